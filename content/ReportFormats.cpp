@@ -22,13 +22,6 @@ std::string_view ReportSectionNumber(int index) {
     return kSectionNumbers[index];
 }
 
-std::string ReportCaptionNumber(int n) {
-    if (n < 0)
-        return "　　";
-    const std::string_view number = ReportSectionNumber(n);
-    return number.empty() ? std::string() : std::string(number) + "）";
-}
-
 const char* ReportFormatPair::Select() const { return text[g_UnitSystem == 1 ? 1 : 0]; }
 
 namespace {

@@ -14,11 +14,6 @@
 std::string_view ReportSectionNumber(int index);
 inline constexpr int kReportSectionNumberCount = 35;
 
-// A caption number "１）" from index n. Before the first section is opened
-// (n negative, 0xFFFF decoded) two full-width blanks stand in place of number
-// and bracket; an index past the table gives "".
-std::string ReportCaptionNumber(int n);
-
 // One 16-bit half of a report-item word, sign-extended: 0xFFFF is -1, the
 // index of a section or subsection not opened yet.
 constexpr int LowHalf(int word) { return static_cast<short>(word & 0xFFFF); }

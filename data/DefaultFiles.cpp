@@ -226,10 +226,6 @@ std::string formatName(const char* format, int a, int b = 0, int c = 0) {
 
 } // namespace
 
-std::string GetProgramFolder() {
-    return halvane::files::ProgramFolder();
-}
-
 std::string ConditionDefaultsFileName(int unit) {
     return formatName("Qm7D%d.def", unit);
 }

@@ -17,9 +17,6 @@
 #include <string>
 #include <vector>
 
-// The folder of the running executable, with its trailing separator.
-std::string GetProgramFolder();
-
 // File names without folder. kind: 0 old, 1 A, 2 B (the name carries kind + 1);
 // vehicles 1 to 3; unit 0 conventional, 1 SI.
 std::string ConditionDefaultsFileName(int unit);

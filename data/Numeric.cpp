@@ -56,21 +56,8 @@ int DoubleArraysDiffer(const double* a, const double* b, int count) {
     return 0;
 }
 
-int IntArraysDiffer(const int* a, const int* b, int count) {
-    for (int i = 0; i < count; ++i)
-        if (a[i] != b[i])
-            return 1;
-    return 0;
-}
-
 std::string LoadStringRing(unsigned id) {
     return std::string(halvane::LoadResourceString(id));
-}
-
-std::string LoadJoinedStrings(unsigned id1, unsigned id2) {
-    std::string joined(halvane::LoadResourceString(id1));
-    joined += halvane::LoadResourceString(id2);
-    return joined;
 }
 
 double InterpolateLogLinear(const double xs[2], const double ys[2], double x) {

@@ -19,12 +19,10 @@ int PairState(double a, double b);
 int IsInRange(double x, double lo, double hi);
 int CompareTol(double a, double b);
 int DoubleArraysDiffer(const double* a, const double* b, int count);
-int IntArraysDiffer(const int* a, const int* b, int count);
 // Straight-line interpolation of log10 y over x through (xs[0], ys[0]) and
 // (xs[1], ys[1]); both ys positive and the xs distinct.
 double InterpolateLogLinear(const double xs[2], const double ys[2], double x);
 
-// String-table texts; each loader returns a copy, so any number of results can
+// A string-table text; each call returns a copy, so any number of results can
 // be held at once.
 std::string LoadStringRing(unsigned id);
-std::string LoadJoinedStrings(unsigned id1, unsigned id2);

@@ -159,13 +159,6 @@ void ProjectDocument::SetReportItem(int index, int kind, int page, int itemCode,
     m_reportItems[index] = SReportItem{kind, page, itemCode, check, {w0, w1, w2, w3, w4}};
 }
 
-void ProjectDocument::SetPrintPageEntry(int a, int b, int c, int d, int item, int page) {
-    const int slot = 1 + 20 * d + item;
-    if (a < 0 || a >= 4 || b < 0 || b >= 4 || c < 0 || c >= 5 || slot < 0 || slot >= 41)
-        return;
-    m_printPages[a][b][c][slot] = page;
-}
-
 int ProjectDocument::GetCheckOrdinal(int check) const {
     int count = 0;
     for (int k = 0; k < kDesignCheckCount; ++k) {
@@ -176,15 +169,6 @@ int ProjectDocument::GetCheckOrdinal(int check) const {
             return count - 1;
     }
     return count - 1;
-}
-
-int ProjectDocument::FindCheckOfPage(int page) const {
-    if (page >= m_pageRange[kPageRangeInputData][0] && page <= m_pageRange[kPageRangeInputData][1])
-        return 1;
-    for (int k = 0; k < kDesignCheckCount; ++k)
-        if (m_outputInclude[k] && page >= m_pageRange[k][0] && page <= m_pageRange[k][1])
-            return k;
-    return -1;
 }
 
 void ProjectDocument::FindCatalogMember(SMemberSection* member, int keepUnits) const {

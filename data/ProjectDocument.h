@@ -71,11 +71,9 @@ public:
     // Ignores an index outside the table: callers stop at the limit.
     void SetReportItem(int index, int kind, int page, int itemCode, int check, int w0, int w1, int w2, int w3,
                        int w4);
-    void SetPrintPageEntry(int a, int b, int c, int d, int item, int page);
     // check's place among the checks the report includes, from 0; a check
     // not included: the last one's.
     int GetCheckOrdinal(int check) const;
-    int FindCheckOfPage(int page) const;
     // Fills the other-axis values of a member from the catalogue; keepUnits 0
     // converts I and Z of the catalogue to the members' units.
     void FindCatalogMember(SMemberSection* member, int keepUnits) const;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kIntermediatePiles = 3;
-constexpr int kBolts = 8;
 using halvane::codes::kBothAxes;
 constexpr int kProjectionLength = 3;  // fourth bracing height of the shape
 constexpr int kTieCount = 2;
@@ -69,8 +68,4 @@ void PresetTieData(STieData& t) {
         t.tierCount = CountBracingLevels();
     if (t.tieCount == 0 && hasPiles)
         t.tieCount = kTieCount;
-}
-
-int BoltCheckStateAfterChange() {
-    return EvaluateCheckOutcome(kBolts);
 }

@@ -18,6 +18,3 @@ void PresetPileConditions(SPileHeadConditions& c, bool pileScreen);
 void PresetBracingData(SBracingData& b);
 // Horizontal ties: spacing, horizontal force, tiers and 2 ties.
 void PresetTieData(STieData& t);
-// The state check 8 keeps after a changed bolt screen: the screen calculated
-// the bolts itself, so the check keeps its new outcome instead of being cleared.
-int BoltCheckStateAfterChange();

@@ -251,15 +251,6 @@ std::string DataFileForReading(std::string_view name) {
     return ProgramFolder() + std::string(name);
 }
 
-std::string DataFileForWriting(std::string_view name) {
-    // Never the program folder: an install or upgrade puts the shipped files
-    // back there, and whatever the user registered would be gone.
-    const std::string user = UserDataFolder();
-    if (user.empty() || !makeFolders(user))
-        return {};
-    return user + std::string(name);
-}
-
 FileError SaveDataFile(std::string_view name, std::string_view bytes, std::string* failure) {
     const std::string user = UserDataFolder();
     FileError error = FileError::Missing;

@@ -64,12 +64,9 @@ void SetUserDataFolderForTesting(const std::string& folder);
 // Where to read a data file that ships beside the program: the user's copy
 // when there is one, else the program folder's.
 std::string DataFileForReading(std::string_view name);
-// Where to write it: always the user's data folder (created on demand),
-// never the program folder, which an install or upgrade replaces. Empty when
-// the folder cannot be made.
-std::string DataFileForWriting(std::string_view name);
-// Writes the user's copy of a data file; on failure `failure` (when given)
-// gets "PATH: cause".
+// Writes the user's copy of a data file, always in the user's data folder
+// (created on demand), never the program folder, which an install or upgrade
+// replaces; on failure `failure` (when given) gets "PATH: cause".
 [[nodiscard]] FileError SaveDataFile(std::string_view name, std::string_view bytes, std::string* failure = nullptr);
 // Removes the user's copy of a data file (the shipped one is never touched);
 // true when none is left.

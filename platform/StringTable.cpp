@@ -6,6 +6,11 @@
 namespace halvane {
 namespace {
 
+struct StringTableEntry {
+    unsigned id;
+    std::string_view text;
+};
+
 // Each res/strings/*.inc holds lines of the form  STR(id, "text")
 #define STR(id, text) StringTableEntry{id, text},
 constexpr StringTableEntry kRawEntries[] = {
@@ -39,8 +44,5 @@ std::string_view LoadResourceString(unsigned id) {
         return {};
     return it->text;
 }
-
-const StringTableEntry* StringTableBegin() { return sortedEntries().data() + 1; }
-const StringTableEntry* StringTableEnd() { return sortedEntries().data() + kCount; }
 
 } // namespace halvane

@@ -9,13 +9,4 @@ namespace halvane {
 // The text of a string-table entry; "" for an id without an entry.
 std::string_view LoadResourceString(unsigned id);
 
-// Every id of the table in ascending order, with the number of entries;
-// duplicates stay in the list so that a test can find them.
-struct StringTableEntry {
-    unsigned id;
-    std::string_view text;
-};
-const StringTableEntry* StringTableBegin();
-const StringTableEntry* StringTableEnd();
-
 } // namespace halvane

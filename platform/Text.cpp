@@ -81,10 +81,6 @@ bool utf8ToCp932(std::string_view utf8, std::string& out) {
     return toCp932Converter().run(utf8, out, false, true);
 }
 
-bool cp932ToUtf8(std::string_view cp932, std::string& out) {
-    return toUtf8Converter().run(cp932, out, false, false);
-}
-
 std::string toCp932(std::string_view utf8) {
     std::string out;
     (void)toCp932Converter().run(utf8, out, true, true);

@@ -14,10 +14,6 @@ namespace halvane::text {
 // character CP932 cannot hold or is not valid UTF-8: nothing is dropped silently.
 [[nodiscard]] bool utf8ToCp932(std::string_view utf8, std::string& out);
 
-// Converts CP932 to UTF-8. Fails (and leaves out empty) on a byte sequence that
-// is not valid CP932.
-[[nodiscard]] bool cp932ToUtf8(std::string_view cp932, std::string& out);
-
 // Lenient forms for display: an unconvertible character becomes "?" (one cell).
 std::string toCp932(std::string_view utf8);
 std::string toUtf8(std::string_view cp932);

@@ -26,8 +26,6 @@ const ResultCounts kNoResults; // answers 0: nothing calculated
 
 } // namespace
 
-int ReportKindRecordIndex(int kind) { return listing_kind::recordOf(kind); }
-
 LineCounters::LineCounters(int check, const ProjectDocument* document, const ResultCounts* results)
     : m_check(check), m_document(document), m_results(results != nullptr ? results : &kNoResults) {}
 
@@ -43,22 +41,6 @@ LineCounters LineCounters::ForCheck(int check) const {
 
 void LineCounters::SetResultCounts(const ResultCounts* results) {
     m_results = results != nullptr ? results : &kNoResults;
-}
-
-int LineCounters::members() const {
-    const int c = m_check;
-    if (c < 0 || c >= kDesignCheckCount)
-        return 0;
-    return std::clamp(g_CheckMemberCount[c], 0, kMaxCheckMembers);
-}
-
-int LineCounters::girders() const { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
-
-int LineCounters::detailOutput() const {
-    const int c = m_check;
-    if (m_document == nullptr || c < 0 || c >= kDesignCheckCount)
-        return 1;
-    return m_document->m_itemSelection[c].headingOption;
 }
 
 // ---- live-load data ----
@@ -139,13 +121,6 @@ bool HasSubgradeReactionSection() { return g_CalcConditions.kHMode == 1; }
 int LineCounters::CountDeflectionLines() const { return itemLines(ReportItem::Deflection); }
 
 // ---- live-load and arbitrary-load sub-lists ----
-
-int LineCounters::CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounter) const {
-    int count = loadCaseCounter == 0 && memberCounter == 0 ? 2 : 0; // section heading
-    if (members() > 1 && loadCaseCounter == 0)
-        count += 2; // member caption
-    return count;
-}
 
 int LineCounters::liveCaseLines(ReportItem item, const LiveCaseEntryWords& words) const {
     return itemLines(item, PackLiveCaseEntry(words).data());
@@ -414,10 +389,6 @@ int LineCounters::CountUltimateBearingFormulaLines() const {
     return itemLines(ReportItem::UltimateBearingFormula);
 }
 
-int LineCounters::CountBearingCalcPlaceholderLines() const {
-    return itemLines(ReportItem::BearingCalcPlaceholder);
-}
-
 int LineCounters::CountRequiredEmbedmentLines() const {
     return itemLines(ReportItem::RequiredEmbedment);
 }
@@ -446,10 +417,6 @@ int LineCounters::CountPileLiveReactionPlaceholderLines() const {
 
 int LineCounters::CountPileFreeReactionPlaceholderLines() const {
     return itemLines(ReportItem::PileFreeReactionPlaceholder);
-}
-
-int LineCounters::CountPileBearingCalcPlaceholderLines() const {
-    return itemLines(ReportItem::PileBearingCalcPlaceholder);
 }
 
 int LineCounters::CountPileMaxReactionSummaryLines() const {

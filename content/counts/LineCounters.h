@@ -46,7 +46,6 @@ public:
     LineCounters ForCheck(int check) const;
     int check() const { return m_check; }
     void SetResultCounts(const ResultCounts* results);
-    void SetDocument(const ProjectDocument* document) { m_document = document; }
     // The result counts the counters read (never null); the page builders
     // ask them which cases and girders to list.
     const ResultCounts& results() const { return *m_results; }
@@ -82,7 +81,6 @@ public:
 
     // Live-load and arbitrary-load sub-lists of the floor system and the
     // main girder (items 21 to 23, 90 to 92, 99).
-    int CountLiveCaseHeaderLines(int loadCaseCounter, int memberCounter) const;
     int CountLiveMomentShearLines(int member, int kind, int direction, int effect, int loadCaseCounter,
                                   int memberCounter) const;
     int CountMainGirderLiveReactionLines(int member, int kind, int direction, int effect, int loadCaseCounter,
@@ -172,7 +170,6 @@ public:
     int CountEmbedmentMembersLines() const;
     int CountSoilLayerTableLines() const;
     int CountUltimateBearingFormulaLines() const;
-    int CountBearingCalcPlaceholderLines() const;
     int CountRequiredEmbedmentLines() const;
     int CountUltimateBearingCalcLines(int subsectionWord, int member) const;
     int CountPileTitleLines() const;
@@ -181,7 +178,6 @@ public:
     int CountPileAllowableStressLines() const;
     int CountPileSoilLayerTableLines() const { return CountSoilLayerTableLines(); }
     int CountPileUltimateBearingFormulaLines() const { return CountUltimateBearingFormulaLines(); }
-    int CountPileBearingCalcPlaceholderLines() const;
     int CountPileRequiredEmbedmentLines() const { return CountRequiredEmbedmentLines(); }
     int CountPileSubgradeReactionLines(int member, int axis) const;
     int CountPileHeadMomentLines(int axis) const;
@@ -189,9 +185,6 @@ public:
     int CountPileTipForcesLines() const;
 
 private:
-    int members() const;
-    int girders() const;
-    int detailOutput() const;
     // The content height of an item of the check for its words (nullptr:
     // all 0), and of an entry of these families.
     int itemLines(ReportItem item, const int* words = nullptr) const;
@@ -202,7 +195,3 @@ private:
     const ProjectDocument* m_document;
     const ResultCounts* m_results;
 };
-
-// The live-load record index (LiveLoadKind) of a report load kind 1 to 15:
-// kind - 1 for 1 to 9, then 9, 10, 11 for the L-load pairs; -1 otherwise.
-int ReportKindRecordIndex(int kind);

@@ -18,7 +18,7 @@ struct LoadPart {
 };
 
 // A load as at most two shapes over the same extent; count 0 means no load
-// (an unknown type, or intensities that do not compare, i.e. NaN).
+// (intensities that do not compare, i.e. NaN).
 struct LoadParts {
     int count = 0;
     LoadPart part[2] = {};
@@ -37,31 +37,6 @@ LoadParts splitByEnds(double q1, double q2, double c)
     } else if (q1 > q2) {
         p.part[p.count++] = {Shape::Uniform, q2};
         p.part[p.count++] = {Shape::Falling, q1 - q2};
-    }
-    return p;
-}
-
-LoadParts splitByType(int type, double w1, double w2)
-{
-    LoadParts p;
-    switch (type) {
-    case 1:
-        p.part[p.count++] = {Shape::Point, w1};
-        break;
-    case 2:
-    case 3:
-        p.part[p.count++] = {Shape::Uniform, w1};
-        break;
-    case 4:
-        p.part[p.count++] = {Shape::Uniform, w1};
-        p.part[p.count++] = {Shape::Rising, w2 - w1};
-        break;
-    case 5:
-        p.part[p.count++] = {Shape::Uniform, w2};
-        p.part[p.count++] = {Shape::Falling, w1 - w2};
-        break;
-    default:
-        break;
     }
     return p;
 }
@@ -367,33 +342,9 @@ void sumSimpleReactions(const LoadParts& p, double a, double c, double L, double
 
 // ---- simple beam ----
 
-void SimpleBeamReactionsPoint(double P, double a, double L, double& RA, double& RB)
-{
-    simpleReactions(Shape::Point, P, a, 0.0, L, RA, RB);
-}
-
 void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& RA, double& RB)
 {
     simpleReactions(Shape::Uniform, w, a, c, L, RA, RB);
-}
-
-void SimpleBeamReactionsRising(double w, double a, double c, double L, double& RA, double& RB)
-{
-    simpleReactions(Shape::Rising, w, a, c, L, RA, RB);
-}
-
-void SimpleBeamReactionsFalling(double w, double a, double c, double L, double& RA, double& RB)
-{
-    simpleReactions(Shape::Falling, w, a, c, L, RA, RB);
-}
-
-void SimpleBeamReactionsByType(int type, double L, double a, double c, double w1, double w2, double& RA,
-                               double& RB)
-{
-    const LoadParts p = splitByType(type, w1, w2);
-    if (p.count == 0)
-        return;
-    sumSimpleReactions(p, a, c, L, RA, RB);
 }
 
 void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
@@ -411,21 +362,6 @@ double SimpleBeamMomentUniform(double w, double a, double c, double L, double x)
     return simpleMoment(Shape::Uniform, w, a, c, L, x);
 }
 
-double SimpleBeamMomentRising(double w, double a, double c, double L, double x)
-{
-    return simpleMoment(Shape::Rising, w, a, c, L, x);
-}
-
-double SimpleBeamMomentFalling(double w, double a, double c, double L, double x)
-{
-    return simpleMoment(Shape::Falling, w, a, c, L, x);
-}
-
-double SimpleBeamMomentByType(int type, double L, double a, double c, double w1, double w2, double x)
-{
-    return sumSimple(Effect::Moment, splitByType(type, w1, w2), a, c, L, x, 0);
-}
-
 double SimpleBeamMoment(double a, double c, double q1, double q2, double L, double x)
 {
     return sumSimple(Effect::Moment, splitByEnds(q1, q2, c), a, c, L, x, 0);
@@ -439,21 +375,6 @@ double SimpleBeamShearPoint(double P, double a, double L, double x, int side)
 double SimpleBeamShearUniform(double w, double a, double c, double L, double x)
 {
     return simpleShear(Shape::Uniform, w, a, c, L, x, 0);
-}
-
-double SimpleBeamShearRising(double w, double a, double c, double L, double x)
-{
-    return simpleShear(Shape::Rising, w, a, c, L, x, 0);
-}
-
-double SimpleBeamShearFalling(double w, double a, double c, double L, double x)
-{
-    return simpleShear(Shape::Falling, w, a, c, L, x, 0);
-}
-
-double SimpleBeamShearByType(int type, double L, double a, double c, double w1, double w2, double x)
-{
-    return sumSimple(Effect::Shear, splitByType(type, w1, w2), a, c, L, x, 0);
 }
 
 double SimpleBeamShear(double a, double c, double q1, double q2, double L, double x, int side)
@@ -477,46 +398,6 @@ double CantileverShearPoint(double P, double a, double l, double x, int side)
     return cantileverShear(Shape::Point, P, a, 0.0, l, x, side);
 }
 
-double CantileverMomentUniform(double w, double a, double c, double l, double x)
-{
-    return cantileverMoment(Shape::Uniform, w, a, c, l, x);
-}
-
-double CantileverShearUniform(double w, double a, double c, double l, double x)
-{
-    return cantileverShear(Shape::Uniform, w, a, c, l, x, 0);
-}
-
-double CantileverMomentRising(double w, double a, double c, double l, double x)
-{
-    return cantileverMoment(Shape::Rising, w, a, c, l, x);
-}
-
-double CantileverShearRising(double w, double a, double c, double l, double x)
-{
-    return cantileverShear(Shape::Rising, w, a, c, l, x, 0);
-}
-
-double CantileverMomentFalling(double w, double a, double c, double l, double x)
-{
-    return cantileverMoment(Shape::Falling, w, a, c, l, x);
-}
-
-double CantileverShearFalling(double w, double a, double c, double l, double x)
-{
-    return cantileverShear(Shape::Falling, w, a, c, l, x, 0);
-}
-
-double CantileverMomentByType(int type, double l, double a, double c, double w1, double w2, double x)
-{
-    return sumCantilever(Effect::Moment, splitByType(type, w1, w2), a, c, l, x);
-}
-
-double CantileverShearByType(int type, double l, double a, double c, double w1, double w2, double x)
-{
-    return sumCantilever(Effect::Shear, splitByType(type, w1, w2), a, c, l, x);
-}
-
 double CantileverMoment(double a, double c, double q1, double q2, double l, double x)
 {
     return sumCantilever(Effect::Moment, splitByEnds(q1, q2, c), a, c, l, x);
@@ -535,26 +416,6 @@ double LoadResultant(double q1, double q2, double c)
 }
 
 // ---- overhanging beam ----
-
-void OverhangBeamReactionsPoint(double P, double a, double d, double e, double& R1, double& R2)
-{
-    overhangReactions(Shape::Point, P, a, 0.0, d, e, R1, R2);
-}
-
-void OverhangBeamReactionsUniform(double w, double a, double c, double d, double e, double& R1, double& R2)
-{
-    overhangReactions(Shape::Uniform, w, a, c, d, e, R1, R2);
-}
-
-void OverhangBeamReactionsRising(double w, double a, double c, double d, double e, double& R1, double& R2)
-{
-    overhangReactions(Shape::Rising, w, a, c, d, e, R1, R2);
-}
-
-void OverhangBeamReactionsFalling(double w, double a, double c, double d, double e, double& R1, double& R2)
-{
-    overhangReactions(Shape::Falling, w, a, c, d, e, R1, R2);
-}
 
 void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
                            double& R2)
@@ -576,21 +437,6 @@ double OverhangBeamMomentPoint(double P, double a, double d, double e, double x)
     return overhangForce(Effect::Moment, Shape::Point, P, a, 0.0, d, e, x);
 }
 
-double OverhangBeamMomentUniform(double w, double a, double c, double d, double e, double x)
-{
-    return overhangForce(Effect::Moment, Shape::Uniform, w, a, c, d, e, x);
-}
-
-double OverhangBeamMomentRising(double w, double a, double c, double d, double e, double x)
-{
-    return overhangForce(Effect::Moment, Shape::Rising, w, a, c, d, e, x);
-}
-
-double OverhangBeamMomentFalling(double w, double a, double c, double d, double e, double x)
-{
-    return overhangForce(Effect::Moment, Shape::Falling, w, a, c, d, e, x);
-}
-
 double OverhangBeamMoment(double a, double c, double q1, double q2, double d, double e, double x)
 {
     return sumOverhang(Effect::Moment, splitByEnds(q1, q2, c), a, c, d, e, x);
@@ -599,21 +445,6 @@ double OverhangBeamMoment(double a, double c, double q1, double q2, double d, do
 double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int /*side*/)
 {
     return overhangForce(Effect::Shear, Shape::Point, P, a, 0.0, d, e, x);
-}
-
-double OverhangBeamShearUniform(double w, double a, double c, double d, double e, double x)
-{
-    return overhangForce(Effect::Shear, Shape::Uniform, w, a, c, d, e, x);
-}
-
-double OverhangBeamShearRising(double w, double a, double c, double d, double e, double x)
-{
-    return overhangForce(Effect::Shear, Shape::Rising, w, a, c, d, e, x);
-}
-
-double OverhangBeamShearFalling(double w, double a, double c, double d, double e, double x)
-{
-    return overhangForce(Effect::Shear, Shape::Falling, w, a, c, d, e, x);
 }
 
 double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int /*side*/)

@@ -23,33 +23,18 @@
 // q2 at a + c) and split it into the uniform part min(q1, q2) plus a rising or
 // falling triangle of the difference; a load shorter than 1e-10 is a point q1.
 
-// Load types of the *ByType dispatchers: 1 point, 2 and 3 uniform w1,
-// 4 rising trapezoid (w1 to w2), 5 falling trapezoid (w1 to w2).
-
 // ---- simple beam ----
-void SimpleBeamReactionsPoint(double P, double a, double L, double& RA, double& RB);
 void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& RA, double& RB);
-void SimpleBeamReactionsRising(double w, double a, double c, double L, double& RA, double& RB);
-void SimpleBeamReactionsFalling(double w, double a, double c, double L, double& RA, double& RB);
-// A type outside 1 to 5 leaves RA and RB untouched.
-void SimpleBeamReactionsByType(int type, double L, double a, double c, double w1, double w2,
-                               double& RA, double& RB);
 void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB);
 
 double SimpleBeamMomentPoint(double P, double a, double L, double x);
 double SimpleBeamMomentUniform(double w, double a, double c, double L, double x);
-double SimpleBeamMomentRising(double w, double a, double c, double L, double x);
-double SimpleBeamMomentFalling(double w, double a, double c, double L, double x);
-double SimpleBeamMomentByType(int type, double L, double a, double c, double w1, double w2, double x);
 double SimpleBeamMoment(double a, double c, double q1, double q2, double L, double x);
 
 // side picks the value at a section within 1e-10 of a point load: 0 the left
 // side (R_A), anything else the right side (-R_B).
 double SimpleBeamShearPoint(double P, double a, double L, double x, int side);
 double SimpleBeamShearUniform(double w, double a, double c, double L, double x);
-double SimpleBeamShearRising(double w, double a, double c, double L, double x);
-double SimpleBeamShearFalling(double w, double a, double c, double L, double x);
-double SimpleBeamShearByType(int type, double L, double a, double c, double w1, double w2, double x);
 // A load shorter than 1e-10 counts as a point only when |q2| < 1e-10 as well;
 // otherwise it has no extent and no shear.
 double SimpleBeamShear(double a, double c, double q1, double q2, double L, double x, int side);
@@ -57,16 +42,9 @@ double SimpleBeamShear(double a, double c, double q1, double q2, double L, doubl
 // ---- cantilever (length l) ----
 double CantileverMomentPoint(double P, double a, double l, double x);
 double CantileverShearPoint(double P, double a, double l, double x, int side);
-// The uniform-load forms give 0 at x >= l once the section is beyond the load,
-// so the section lists also evaluate l - 0.00001 to catch the fixed-end value.
-double CantileverMomentUniform(double w, double a, double c, double l, double x);
-double CantileverShearUniform(double w, double a, double c, double l, double x);
-double CantileverMomentRising(double w, double a, double c, double l, double x);
-double CantileverShearRising(double w, double a, double c, double l, double x);
-double CantileverMomentFalling(double w, double a, double c, double l, double x);
-double CantileverShearFalling(double w, double a, double c, double l, double x);
-double CantileverMomentByType(int type, double l, double a, double c, double w1, double w2, double x);
-double CantileverShearByType(int type, double l, double a, double c, double w1, double w2, double x);
+// The distributed-load forms give 0 at x >= l once the section is beyond the
+// load, so the section lists also evaluate l - 0.00001 to catch the fixed-end
+// value.
 double CantileverMoment(double a, double c, double q1, double q2, double l, double x);
 double CantileverShear(double a, double c, double q1, double q2, double l, double x);
 
@@ -74,23 +52,13 @@ double CantileverShear(double a, double c, double q1, double q2, double l, doubl
 double LoadResultant(double q1, double q2, double c);
 
 // ---- overhanging beam (overhang d, span e) ----
-void OverhangBeamReactionsPoint(double P, double a, double d, double e, double& R1, double& R2);
-void OverhangBeamReactionsUniform(double w, double a, double c, double d, double e, double& R1, double& R2);
-void OverhangBeamReactionsRising(double w, double a, double c, double d, double e, double& R1, double& R2);
-void OverhangBeamReactionsFalling(double w, double a, double c, double d, double e, double& R1, double& R2);
 void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
                            double& R2);
 
 double OverhangBeamMomentPoint(double P, double a, double d, double e, double x);
-double OverhangBeamMomentUniform(double w, double a, double c, double d, double e, double x);
-double OverhangBeamMomentRising(double w, double a, double c, double d, double e, double x);
-double OverhangBeamMomentFalling(double w, double a, double c, double d, double e, double x);
 double OverhangBeamMoment(double a, double c, double q1, double q2, double d, double e, double x);
 
 // A section on a point load always takes the left-hand value; side is kept
 // for symmetry with the other shear families and does not change the result.
 double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int side);
-double OverhangBeamShearUniform(double w, double a, double c, double d, double e, double x);
-double OverhangBeamShearRising(double w, double a, double c, double d, double e, double x);
-double OverhangBeamShearFalling(double w, double a, double c, double d, double e, double x);
 double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int side);

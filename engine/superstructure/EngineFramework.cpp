@@ -157,20 +157,6 @@ void GetSpanLengths(double* out) {
     out[3] = g_ShapeData.overhangRight;
 }
 
-SegmentList AcrossGirdersModel() {
-    SegmentList model;
-    model.supportCount = ShapeGirderCount();
-    GetGirderSpacings(model.element);
-    return model;
-}
-
-SegmentList GirderSupportModel() {
-    SegmentList model;
-    model.supportCount = ShapePileCount();
-    GetGirderSupportSpans(model.element);
-    return model;
-}
-
 SegmentList AlongGirdersModel(int calc) {
     double ll = g_ShapeData.overhangLeft;
     double l = g_ShapeData.span;

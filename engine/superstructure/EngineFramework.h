@@ -89,12 +89,10 @@ void GetGirderSpacings(double* out);      // across the girders: girderCount sup
 void GetGirderSupportSpans(double* out);  // along the pile line: pileCount supports
 void GetSpanLengths(double* out);         // Ll, L, Ln, Lr
 
-// The three models with their support counts. Along the girders the adjacent
-// span makes three supports when it is longer than 1e-10, else two supports
-// with elements Ll, L, Lr, 0; for the girder support (calc 2) without
+// The model along the girders with its support count. The adjacent span
+// makes three supports when it is longer than 1e-10, else two supports with
+// elements Ll, L, Lr, 0; for the girder support (calc 2) without
 // considerAdjacentSpan the adjacent span and the right overhang are dropped.
-SegmentList AcrossGirdersModel();
-SegmentList GirderSupportModel();
 SegmentList AlongGirdersModel(int calc);
 
 // Girder and pile counts of the shape record, clamped to 0 .. 10: the record

@@ -1,6 +1,5 @@
 #include "engine/superstructure/NumericUtils.h"
 
-#include <vector>
 
 double SumDoubles(const double* values, int count) {
     double sum = 0.0;
@@ -17,13 +16,6 @@ double MaxDouble(const double* values, int count) {
     return best;
 }
 
-double MinDouble(const double* values, int count) {
-    double best = 1e99;
-    for (int i = 0; i < count; ++i)
-        if (values[i] < best)
-            best = values[i];
-    return best;
-}
 
 int IndexOfMax(const double* values, int count) {
     const double best = MaxDouble(values, count);
@@ -33,24 +25,8 @@ int IndexOfMax(const double* values, int count) {
     return 0;
 }
 
-void Differences(const double* src, double* dst, int count) {
-    for (int i = 0; i < count - 1; ++i)
-        dst[i] = src[i + 1] - src[i];
-}
 
-int FindSegmentIndex(const double* bounds, double x, int count) {
-    for (int i = 0; i < count; ++i)
-        if (x + kTolerance >= bounds[i] && x <= bounds[i + 1] - kTolerance)
-            return i;
-    return 0;
-}
 
-int ContainsValue(const double* values, double x, int count) {
-    for (int i = 0; i < count; ++i)
-        if (std::fabs(values[i] - x) < kTolerance)
-            return 1;
-    return 0;
-}
 
 int CountValue(const double* values, double x, int count) {
     int found = 0;
@@ -77,38 +53,10 @@ void BubbleSortDoubles(double* values, int count, int order) {
                 SwapDoubles(values[j], values[j - 1]);
 }
 
-int SortIndexByValue(const double* values, int* index, int count, int order) {
-    if (count <= 1)
-        return 0;
-    std::vector<double> scratch(values, values + count);
-    for (int i = 0; i + 1 < count; ++i)
-        for (int j = count - 1; j > i; --j)
-            if (outOfOrder(scratch[j], scratch[j - 1], order)) {
-                SwapDoubles(scratch[j], scratch[j - 1]);
-                SwapInts(index[j], index[j - 1]);
-            }
-    return 0;
-}
 
-void CopyDoubles(const double* src, double* dst, int count) {
-    for (int i = 0; i < count; ++i)
-        dst[i] = src[i];
-}
 
-void CopyInts(const int* src, int* dst, int count) {
-    for (int i = 0; i < count; ++i)
-        dst[i] = src[i];
-}
 
-void FillDoubles(double* dst, double value, int count) {
-    for (int i = 0; i < count; ++i)
-        dst[i] = value;
-}
 
-void FillInts(int* dst, int value, int count) {
-    for (int i = 0; i < count; ++i)
-        dst[i] = value;
-}
 
 int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line) {
     line = PlaneLine{LineKind::General, 0.0, 0.0, 0.0};

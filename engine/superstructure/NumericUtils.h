@@ -1,7 +1,7 @@
 #pragma once
 // Small numeric, array and plane-geometry helpers of the calculation engines.
-// The engines call them inside their searches, so none allocates (except
-// SortIndexByValue) and the scalar ones are inline.
+// The engines call them inside their searches, so none allocates and the
+// scalar ones are inline.
 //
 // Tolerances: 1e-10 for comparisons, 1e-40 for closed intervals and 0.00001
 // as the smallest divisor SafeDivide accepts.
@@ -45,12 +45,6 @@ inline void SwapDoubles(double& a, double& b) {
     b = t;
 }
 
-inline void SwapInts(int& a, int& b) {
-    const int t = a;
-    a = b;
-    b = t;
-}
-
 // Area of a circle of diameter d.
 inline double CalcCircleArea(double d) {
     return d * d * std::numbers::pi / 4.0;
@@ -63,31 +57,16 @@ inline int IsWeakAxisSection(int sectionType) {
 }
 
 double SumDoubles(const double* values, int count);
-// -1e99 and 1e99 for an empty array.
+// -1e99 for an empty array.
 double MaxDouble(const double* values, int count);
-double MinDouble(const double* values, int count);
 // First index within 1e-10 below the maximum, so the earliest of near-equal
 // maxima wins; 0 for an empty array.
 int IndexOfMax(const double* values, int count);
-// dst[i] = src[i + 1] - src[i] for i < count - 1.
-void Differences(const double* src, double* dst, int count);
-// bounds holds count + 1 ascending values; the first i with
-// bounds[i] - 1e-10 <= x <= bounds[i + 1] - 1e-10, or 0 when x lies in none.
-int FindSegmentIndex(const double* bounds, double x, int count);
 // Values within 1e-10 of x.
-int ContainsValue(const double* values, double x, int count);
 int CountValue(const double* values, double x, int count);
 
 // order 1 ascending, 2 descending; equal values keep their order.
 void BubbleSortDoubles(double* values, int count, int order);
-// Sorts index[] by the values as BubbleSortDoubles would sort the values,
-// which stay unchanged. Returns 0.
-int SortIndexByValue(const double* values, int* index, int count, int order);
-
-void CopyDoubles(const double* src, double* dst, int count);
-void CopyInts(const int* src, int* dst, int count);
-void FillDoubles(double* dst, double value, int count);
-void FillInts(int* dst, int value, int count);
 
 // InterpolateLogLinear lives in data/Numeric.h: the bearing factors use it too.
 

@@ -40,8 +40,6 @@ public:
 
     int GetScriptDrop() const { return scriptDrop; }
     int GetItalicGap() const { return italicGap; }
-    int GetDpiX() const { return dpiX; }
-    int GetDpiY() const { return dpiY; }
 
     // Whole millimetres: mm * dpi * 10 / 254 in integers, the division last.
     int MmToDeviceX(int mm) const { return mm * dpiX * 10 / 254; }

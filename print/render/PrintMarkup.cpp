@@ -138,60 +138,6 @@ int CPrintPage::DrawMarkupRunVertical(Device& dc, int* x, int* y, std::string_vi
     return w + 2 * along;
 }
 
-int CPrintPage::PrintSubscriptText(Device& dc, int x, int* y, std::string_view text, int lines) {
-    const std::size_t mark = text.find('_');
-    const std::string_view head = text.substr(0, mark);
-    dc.TextOut(x, *y, head);
-    const int hw1 = dc.GetTextExtent(head).cx;
-    int end = x + hw1;
-    if (mark != std::string_view::npos) {
-        const std::string_view tail = text.substr(mark + 1);
-        const int s = spaceWidth(dc);
-        const FontScope scope(dc, fontSet->GetScriptFont());
-        const int dx = (s - spaceWidth(dc)) / 2;
-        dc.TextOut(x + hw1 + dx, *y + fontSet->GetScriptDrop(), tail);
-        end = x + hw1 + dc.GetTextExtent(tail).cx + 2 * dx;
-    }
-    AdvanceLines(y, lines);
-    return end;
-}
-
-int CPrintPage::PrintSuperscriptText(Device& dc, int x, int* y, std::string_view text, int lines) {
-    const std::size_t mark = text.find('^');
-    if (mark == std::string_view::npos || mark + 1 >= text.size()) {
-        const std::string_view line = text.substr(0, mark);
-        dc.TextOut(x, *y, line);
-        AdvanceLines(y, lines);
-        return x + dc.GetTextExtent(line).cx;
-    }
-    const std::string_view head = text.substr(0, mark);
-    // The raised character is taken whole, whatever its length in UTF-8.
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(text[mark + 1]);
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    const std::string_view raised = text.substr(mark + 1, length);
-    const std::string_view rest = text.substr(std::min(text.size(), mark + 1 + length));
-    std::string line(head);
-    line += ' ';
-    line += rest;
-    dc.TextOut(x, *y, line);
-    const int headWidth = dc.GetTextExtent(head).cx;
-    const int lineWidth = dc.GetTextExtent(line).cx;
-    {
-        const int s = spaceWidth(dc);
-        const FontScope scope(dc, fontSet->GetScriptFont());
-        const int dx = (s - spaceWidth(dc)) / 2;
-        dc.TextOut(x + headWidth + dx, *y - 2 * dx, raised);
-    }
-    AdvanceLines(y, lines);
-    return x + lineWidth;
-}
-
 int CPrintPage::PrintPlainText(Device& dc, int x, int y, std::string_view text, int draw, int vertical) {
     const FontDesc old = vertical == 1 ? dc.SelectFont(fontSet->GetVerticalFont()) : FontDesc{};
     const int w = dc.GetTextExtent(text).cx;
@@ -223,15 +169,6 @@ int CPrintPage::PrintLabelAt(Device& dc, int x, int y, std::string_view text, in
     return 1;
 }
 
-int CPrintPage::PrintMarkupLabelAt(Device& dc, int x, int y, const char* text, int alignment, int vertical) {
-    const CFigAnchor anchor(x, y, HalfWidth(), vertical);
-    const int w = MeasureMarkup(dc, text);
-    const int h = spaceHeight(dc);
-    Point p = FreeLabelPos(anchor.GetTextPos(w, h, alignment), w, h, vertical, labelRow(alignment, h, vertical));
-    PrintMarkupText(dc, &p.x, &p.y, text, 0, 1, vertical);
-    return 1;
-}
-
 CPrintPage::Point CPrintPage::PrintLineLabel(Device& dc, int x1, int y1, int x2, int y2, std::string_view text,
                                              int placement, int vertical, int draw) {
     CFigLine line(x1, y1, x2, y2, HalfWidth(), vertical);
@@ -239,18 +176,6 @@ CPrintPage::Point CPrintPage::PrintLineLabel(Device& dc, int x1, int y1, int x2,
     const Point p = line.GetLabelPos(w, spaceHeight(dc), placement);
     if (draw == 1)
         PrintPlainText(dc, p.x, p.y, text, 1, vertical);
-    return p;
-}
-
-CPrintPage::Point CPrintPage::PrintMarkupLineLabel(Device& dc, int x1, int y1, int x2, int y2, const char* text,
-                                                   int placement, int vertical, int draw) {
-    CFigLine line(x1, y1, x2, y2, HalfWidth(), vertical);
-    const int w = MeasureMarkup(dc, text);
-    const Point p = line.GetLabelPos(w, spaceHeight(dc), placement);
-    if (draw == 1) {
-        Point at = p;
-        PrintMarkupText(dc, &at.x, &at.y, text, 0, 1, vertical);
-    }
     return p;
 }
 
@@ -354,41 +279,6 @@ CPrintPage::Rect CPrintPage::PrintFraction(Device& dc, int* x, int* y, const cha
     return bar;
 }
 
-void CPrintPage::PrintFractionVertical(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
-                                       const char* denominator, const char* suffix, int numeratorWidth,
-                                       int denominatorWidth) {
-    const int lh = LineHeight();
-    const int barX = *x + lh * 6 / 7;
-    const int sideX = *x + lh / 2;
-    const int denominatorX = *x + lh;
-    FractionLayout f;
-    f.pad = std::max(1, fontSet->GetHalfCharWidth(1) / 2);
-    f.pw = prefix ? MeasureMarkup(dc, prefix) : 0;
-    f.sw = suffix ? MeasureMarkup(dc, suffix) : 0;
-    f.nw = numeratorWidth != 0 ? numeratorWidth + 2 * f.pad : MeasureMarkup(dc, numerator);
-    f.dw = denominatorWidth != 0 ? denominatorWidth + 2 * f.pad : MeasureMarkup(dc, denominator);
-    // Along a vertical text distances grow toward smaller y.
-    f.place(0);
-    const int numeratorY = *y - f.numeratorAt;
-    const int denominatorY = *y - f.denominatorAt;
-    const int barEnd = *y - f.pw - f.bw - 2 * f.pad;
-    DrawLine(dc, barX, *y - f.pw, barX, barEnd);
-    const BkModeScope mode(dc, BackgroundMode::Transparent);
-    int px = 0, py = 0;
-    if (prefix) {
-        px = sideX, py = *y;
-        PrintMarkupText(dc, &px, &py, prefix, 0, 1, 1);
-    }
-    px = *x, py = numeratorY;
-    PrintMarkupText(dc, &px, &py, orEmpty(numerator), 0, 1, 1);
-    px = denominatorX, py = denominatorY;
-    PrintMarkupText(dc, &px, &py, orEmpty(denominator), 0, 1, 1);
-    if (suffix) {
-        px = sideX, py = barEnd;
-        PrintMarkupText(dc, &px, &py, suffix, 0, 1, 1);
-    }
-}
-
 CPrintPage::Point CPrintPage::DrawRadicalSign(Device& dc, int x, int y, int width, int height, int rootIndex) {
     const int lh = LineHeight();
     CFigRadicalSign sign(x, y, lh, HalfWidth());
@@ -399,71 +289,4 @@ CPrintPage::Point CPrintPage::DrawRadicalSign(Device& dc, int x, int y, int widt
         dc.TextOut(x, y - lh / 14, std::to_string(rootIndex));
     }
     return {2 * HalfWidth(), 0};
-}
-
-int CPrintPage::PrintRootText(Device& dc, int x, int* y, const char* text, int lines) {
-    const int w = MeasureMarkup(dc, text);
-    CFigRadicalSign sign(x, *y, LineHeight(), HalfWidth());
-    sign.Layout(w, spaceHeight(dc));
-    sign.Draw(dc, 0, 0);
-    int tx = x + 2 * HalfWidth();
-    PrintMarkupText(dc, &tx, y, text, lines, 1, 0);
-    return w + x + 2 * HalfWidth();
-}
-
-int CPrintPage::PrintRootTextHalfLine(Device& dc, int x, int* y, const char* text) {
-    int lineY = *y + static_cast<int>(LineHeight() * 0.5);
-    return PrintRootText(dc, x, &lineY, text, 0);
-}
-
-void CPrintPage::PrintRootFraction(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
-                                   const char* denominator, const char* suffix, int lines, int flags,
-                                   int rootIndex) {
-    const int lh = LineHeight();
-    const int th = spaceHeight(dc);
-    const int barY = *y + lh * 6 / 7;
-    const int sideY = *y + lh / 2;
-    const int denominatorY = *y + lh;
-    const int room = 2 * HalfWidth();
-    FractionLayout f;
-    f.pad = std::max(1, fontSet->GetHalfCharWidth(1) / 2);
-    f.pw = prefix ? MeasureMarkup(dc, prefix) : 0;
-    f.nw = numerator ? MeasureMarkup(dc, numerator) : 0;
-    f.dw = denominator ? MeasureMarkup(dc, denominator) : 0;
-    f.sw = suffix ? MeasureMarkup(dc, suffix) : 0;
-    const int low = flags & 0xF;
-    if (low & 1)
-        f.dw += room;
-    if (low & 2)
-        f.nw += room;
-    f.place(*x);
-    const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
-    int o = 0;
-    if (flags & 0xF0)
-        o = DrawRadicalSign(dc, *x, *y, f.bw + f.pw + f.sw + 2 * f.pad, lh + th, rootIndex).x;
-    int dOff = 0;
-    int nOff = 0;
-    if (low & 1)
-        dOff = DrawRadicalSign(dc, f.denominatorAt + o, barY + lh / 7, f.dw - room, lh * 6 / 7, rootIndex).x;
-    if (low & 2)
-        nOff = DrawRadicalSign(dc, f.numeratorAt + o, *y - lh / 14, f.nw - room, lh * 6 / 7, rootIndex).x;
-    DrawLine(dc, *x + f.pw + o, barY, *x + f.pw + f.bw + 2 * f.pad + o, barY);
-    int px = 0, py = 0;
-    if (prefix) {
-        px = *x + o, py = sideY;
-        PrintMarkupText(dc, &px, &py, prefix, 0, 1, 0);
-    }
-    px = f.numeratorAt + o + nOff, py = *y;
-    PrintMarkupText(dc, &px, &py, orEmpty(numerator), 0, 1, 0);
-    px = f.denominatorAt + o + dOff, py = denominatorY;
-    PrintMarkupText(dc, &px, &py, orEmpty(denominator), 0, 1, 0);
-    const int suffixX = *x + f.pw + f.bw + 2 * f.pad + o;
-    if (suffix) {
-        px = suffixX, py = sideY;
-        PrintMarkupText(dc, &px, &py, suffix, 0, 1, 0);
-    }
-    dc.SetBkMode(oldMode);
-    if (lines != 0)
-        AdvanceLines(y, lines);
-    *x = suffixX + f.sw;
 }

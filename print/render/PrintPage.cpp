@@ -1,10 +1,6 @@
 #include "print/render/PrintPage.h"
 
-#include "data/Numeric.h"
-#include "platform/Text.h"
 #include "print/render/PrintFontSet.h"
-
-#include <cstdio>
 
 using halvane::draw::Capability;
 
@@ -82,10 +78,6 @@ void CPrintPage::PrintText(Device& dc, int x, int* y, std::string_view text, int
     AdvanceLines(y, n);
 }
 
-void CPrintPage::PrintIndentedText(Device& dc, int* y, std::string_view text, int n) {
-    PrintText(dc, GetColumnX(4), y, text, n);
-}
-
 void CPrintPage::PrintFontText(Device& dc, int x, int* y, std::string_view text, int n,
                                const halvane::draw::FontDesc& font) {
     const halvane::draw::FontScope scope(dc, font);
@@ -105,54 +97,6 @@ void CPrintPage::PrintBracketedHeading(Device& dc, int* y, std::string_view text
     line += text;
     line += " >>";
     PrintFontText(dc, GetColumnX(0), y, line, n, fontSet->GetLargeGothicFont());
-}
-
-// Widths in a format ("%8s") count half-width cells, so a string is formatted
-// in its CP932 form and turned back.
-std::string CPrintPage::FormatPrintString(const char* format, std::string_view text) {
-    const std::string cp = halvane::text::toCp932(text);
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, cp.c_str());
-    return halvane::text::toUtf8(buffer);
-}
-
-template <typename... Args>
-static std::string formatAscii(const char* format, Args... args) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
-
-std::string CPrintPage::FormatPrintValue(const char* format, double v) {
-    return formatAscii(format, AddRoundingBias(v));
-}
-
-std::string CPrintPage::FormatPrintValues2(const char* format, double a, double b) {
-    return formatAscii(format, AddRoundingBias(a), AddRoundingBias(b));
-}
-
-std::string CPrintPage::FormatPrintValues3(const char* format, double a, double b, double c) {
-    return formatAscii(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
-}
-
-std::string CPrintPage::FormatPrintFixed2(double v) {
-    return formatAscii("%.2lf", AddRoundingBias(v));
-}
-
-std::string CPrintPage::FormatPrintFixed3(double v) {
-    return formatAscii("%.3lf", AddRoundingBias(v));
-}
-
-std::string CPrintPage::FormatPrintInteger(int v) {
-    return std::to_string(v);
-}
-
-std::string CPrintPage::FormatPrintInt(const char* format, int v) {
-    return formatAscii(format, v);
-}
-
-std::string CPrintPage::FormatPrintAbsRange(double a, double b) {
-    return formatAscii("%6.3lf", a < 0 ? -a : a) + "～" + formatAscii("%6.3lf", b < 0 ? -b : b);
 }
 
 int CPrintPage::MmToDeviceX(int mm) const { return fontSet->MmToDeviceX(mm); }

@@ -4,7 +4,7 @@
 // the page, text columns counted in half-width characters, a table grid and
 // the state of a dimension chain; the vertical position is an int owned by
 // the caller and advanced in whole lines. Its operations are spread over
-// PrintPage.cpp (page, text, formatters), PrintMarkup.cpp (mark-up and
+// PrintPage.cpp (page and text), PrintMarkup.cpp (mark-up and
 // formulas), PrintTable.cpp (tables) and PrintPrimitives.cpp (figures).
 //
 // Print mark-up: "^" superscript, "_" subscript, "~" italic, "`" back to
@@ -86,21 +86,9 @@ public:
     const std::vector<TableSpan>& tableSpans() const { return m_tables; }
 
     void PrintText(Device& dc, int x, int* y, std::string_view text, int n);
-    void PrintIndentedText(Device& dc, int* y, std::string_view text, int n);
     void PrintHeadingText(Device& dc, int* y, std::string_view text, int n);
     void PrintLargeHeading(Device& dc, int* y, std::string_view text, int n);
     void PrintBracketedHeading(Device& dc, int* y, std::string_view text, int n);
-
-    // ---- formatters (C locale; "bias" moves each double 1e-10 away from 0) ----
-    static std::string FormatPrintString(const char* format, std::string_view text);
-    static std::string FormatPrintValue(const char* format, double v);
-    static std::string FormatPrintValues2(const char* format, double a, double b);
-    static std::string FormatPrintValues3(const char* format, double a, double b, double c);
-    static std::string FormatPrintFixed2(double v);
-    static std::string FormatPrintFixed3(double v);
-    static std::string FormatPrintInteger(int v);
-    static std::string FormatPrintInt(const char* format, int v);
-    static std::string FormatPrintAbsRange(double a, double b);
 
     int MmToDeviceX(int mm) const;
     int MmToDeviceY(int mm) const;
@@ -115,15 +103,10 @@ public:
     int PrintMarkupTextHalfLine(Device& dc, int* x, int* y, const char* text);
     int DrawMarkupRun(Device& dc, int* x, int* y, std::string_view run, int state, int draw, int afterSubscript);
     int DrawMarkupRunVertical(Device& dc, int* x, int* y, std::string_view run, int state, int draw);
-    int PrintSubscriptText(Device& dc, int x, int* y, std::string_view text, int lines);
-    int PrintSuperscriptText(Device& dc, int x, int* y, std::string_view text, int lines);
     int PrintPlainText(Device& dc, int x, int y, std::string_view text, int draw, int vertical);
     int PrintLabelAt(Device& dc, int x, int y, std::string_view text, int alignment, int vertical);
-    int PrintMarkupLabelAt(Device& dc, int x, int y, const char* text, int alignment, int vertical);
     Point PrintLineLabel(Device& dc, int x1, int y1, int x2, int y2, std::string_view text, int placement,
                          int vertical, int draw);
-    Point PrintMarkupLineLabel(Device& dc, int x1, int y1, int x2, int y2, const char* text, int placement,
-                               int vertical, int draw);
     // upper and lower may be empty; the symbol is drawn as plain text.
     void PrintTallSymbol(Device& dc, int* x, int* y, std::string_view symbol, int lines, int advance,
                          std::string_view upper, std::string_view lower);
@@ -131,15 +114,7 @@ public:
     Rect PrintFraction(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
                        const char* denominator, const char* suffix, int lines, int numeratorWidth,
                        int denominatorWidth, int trim);
-    void PrintFractionVertical(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
-                               const char* denominator, const char* suffix, int numeratorWidth, int denominatorWidth);
-    // flags: 1 a sign over the denominator, 2 over the numerator; 0xF0 one
-    // over the whole expression.
-    void PrintRootFraction(Device& dc, int* x, int* y, const char* prefix, const char* numerator,
-                           const char* denominator, const char* suffix, int lines, int flags, int rootIndex);
     Point DrawRadicalSign(Device& dc, int x, int y, int width, int height, int rootIndex);
-    int PrintRootText(Device& dc, int x, int* y, const char* text, int lines);
-    int PrintRootTextHalfLine(Device& dc, int x, int* y, const char* text);
 
     // ---- tables ----
     void BeginTable(Device& dc, int x, int* y, const int* widths, int columns, int rows, int frame);
@@ -160,30 +135,8 @@ public:
 
     // ---- figure primitives ----
     void DrawLine(Device& dc, int x1, int y1, int x2, int y2);
-    void DrawLineBetween(Device& dc, Point a, Point b);
     void DrawRectangle(Device& dc, const Rect& r);
-    void DrawTriangle(Device& dc, const Point* points);
-    void DrawCross(Device& dc, halvane::draw::Size s, Point p);
-    // gap, extensionOffset and overshoot in whole millimetres, converted
-    // across the dimension line.
-    Point PrintDimension(Device& dc, int flags, int gap, int extensionOffset, int overshoot, const char* label,
-                         int x1, int y1, int x2, int y2, int baseX, int baseY, int outsideAllowed);
-    Point PrintDimensionChain(Device& dc, int flags, int gap, int extensionOffset, int overshoot,
-                              const std::string* labels, const Point* points, int count, int baseX, int baseY);
-    Point PrintChainLink(Device& dc, int flags, int gap, int extensionOffset, int overshoot, const char* label, int x1,
-                         int y1, int x2, int y2, int baseX, int baseY, int lastLinkIndex);
-    static Point FindExtremePoint(int side, const Point* points, int count);
-    void ClearChainState();
-    void DrawAxisArrow(Device& dc, int x1, int y1, int x2, int y2);
-    // direction 0 down, 1 up, 2 left, 3 right.
-    void DrawArrowhead(Device& dc, int x, int y, int direction);
-    void DrawArrowLine(Device& dc, int x1, int y1, int x2, int y2, int direction);
-    void DrawLoadArrows(Device& dc, Point A, Point B, Point C, Point D, int direction, int baseLine, int spacing,
-                        int heads);
-    void DrawDashedLine(Device& dc, int x1, int y1, int x2, int y2, const int* pattern, int count);
-    void DrawHatchMarks(Device& dc, int x, int y, int length, double angle);
     void DrawCircledNumber(Device& dc, int x, int y, int n, int style);
-    Point DrawHBeamSection(Device& dc, Point p, int orientation, int flangeWidth, int depth, int thickness);
 
     // ---- labels that keep apart ----
     // While on (a figure's own page turns it on), chain, dimension and point
@@ -200,10 +153,6 @@ public:
     Point tableSize;
     std::vector<int> columnX;
     std::vector<int> rowY;
-    int labelFlipped = 0;
-    int chainLinkIndex = 0;
-    int lastLabelEnd = 0;
-    int shortLinkState = 0;
     bool keepLabelsApart = false;
     std::vector<halvane::figure::TextBox> placedLabels;
 
@@ -214,6 +163,4 @@ private:
     int HalfWidth() const;
     void PrintFontText(Device& dc, int x, int* y, std::string_view text, int n, const halvane::draw::FontDesc& font);
     int MeasureMarkup(Device& dc, const char* text);
-    void SplitLoadArrows(Device& dc, int a, int c, int m, int direction, int heads, int baseY, int tipY, double k,
-                         double q, int depth);
 };

@@ -1,13 +1,11 @@
 #include "report/document/MirelFile.h"
 
-#include "data/Numeric.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
 #include <cerrno>
 #include <cstdarg>
-#include <cmath>
 
 namespace {
 
@@ -459,37 +457,6 @@ void CMirelFile::WriteReportTable(int margin, int left, int top, int form) {
         WriteReportLine(line);
     }
     WriteReportLine("@Chart_End;");
-}
-
-std::string CMirelFile::FormatReportText(const char* format, std::string_view text) {
-    // Formatting the CP932 forms makes a "%8s" width count half-width cells.
-    const std::string f = halvane::text::toCp932(format);
-    const std::string t = halvane::text::toCp932(text);
-    return halvane::text::toUtf8(formatString(f.c_str(), t.c_str()));
-}
-
-std::string CMirelFile::FormatReportValue(const char* format, double value) {
-    return formatString(format, AddRoundingBias(value));
-}
-
-std::string CMirelFile::FormatReportValues2(const char* format, double a, double b) {
-    return formatString(format, AddRoundingBias(a), AddRoundingBias(b));
-}
-
-std::string CMirelFile::FormatReportValues3(const char* format, double a, double b, double c) {
-    return formatString(format, AddRoundingBias(a), AddRoundingBias(b), AddRoundingBias(c));
-}
-
-std::string CMirelFile::FormatFixed2(double value) { return formatString("%.2lf", AddRoundingBias(value)); }
-
-std::string CMirelFile::FormatFixed3(double value) { return formatString("%.3lf", AddRoundingBias(value)); }
-
-std::string CMirelFile::FormatReportInteger(int value) { return formatString("%d", value); }
-
-std::string CMirelFile::FormatReportInt(const char* format, int value) { return formatString(format, value); }
-
-std::string CMirelFile::FormatAbsRange(double a, double b) {
-    return formatString("%6.3lf～%6.3lf", std::fabs(a), std::fabs(b));
 }
 
 std::string EnsureTrailingBackslash(const std::string& path) {

@@ -106,7 +106,6 @@ public:
     void WriteTabbedText(int margin, std::string_view field1, int column2 = 0, std::string_view field2 = {},
                          int column3 = 0, std::string_view field3 = {}, int column4 = 0,
                          std::string_view field4 = {}, int column5 = 0, std::string_view field5 = {});
-    static int TabColumn(int n) { return n; }
 
     // The pending table. Indexes outside it are ignored, so a caller's slip
     // never writes outside the cells.
@@ -122,20 +121,6 @@ public:
     int TableColumnCount() const { return m_tableColumns; }
     int TableRowCount() const { return m_tableRows; }
     const CReportTableCell* TableCell(int column, int row) const;
-
-    // Value formatting; every value is nudged 1e-10 away from zero first so
-    // that decimal halves stored just below round away from zero. The format
-    // is applied on the CP932 form, so "%8s" pads to eight half-width cells.
-    static std::string FormatReportText(const char* format, std::string_view text);
-    static std::string FormatReportValue(const char* format, double value);
-    static std::string FormatReportValues2(const char* format, double a, double b);
-    static std::string FormatReportValues3(const char* format, double a, double b, double c);
-    static std::string FormatFixed2(double value);
-    static std::string FormatFixed3(double value);
-    static std::string FormatReportInteger(int value);
-    static std::string FormatReportInt(const char* format, int value);
-    // "%6.3lf～%6.3lf" of the magnitudes, not nudged.
-    static std::string FormatAbsRange(double a, double b);
 
 private:
     std::string fontSpec(const CReportFont& font, int margin) const;

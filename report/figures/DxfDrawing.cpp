@@ -86,21 +86,11 @@ double CDxfDrawing::SetDxfTextHeight(double height) {
     return std::exchange(m_textHeight, height);
 }
 
-int CDxfDrawing::GetDxfTextWidth(std::string_view text) const { return halvane::figure::SchematicSheet::Cells(text); }
-
 namespace {
 
 DxfPoint dxfPoint(halvane::figure::SheetPoint p) { return {p.x, p.y}; }
 
 } // namespace
-
-// The sheets' one placement rule, kept in the drawing's own points.
-CDxfDrawing::TextPlacement CDxfDrawing::placeText(int x, int y, std::string_view text, int align,
-                                                  int vertical) const {
-    const halvane::figure::SheetTextPlacement p =
-        halvane::figure::PlaceSheetText(x, y, text, align, vertical, m_textHeight);
-    return {dxfPoint(p.insertion), dxfPoint(p.end), p.vertical, dxfPoint(p.anchor)};
-}
 
 DxfPoint CDxfDrawing::keepApart(const TextPlacement& p, std::string_view text, int align) {
     // Measured as drawn: a half-width cell is half the text height wide.
@@ -166,15 +156,5 @@ void CDxfDrawing::DrawDxfLoadArrows(int x1, int y1, int x2, int y2, int x3, int 
         return;
     for (const halvane::figure::SheetStroke& s :
          halvane::figure::LoadBlockArrows(x1, y1, x2, y2, x3, y3, x4, y4, static_cast<Head>(type), drawBase != 0, step))
-        DrawDxfLine(s.x1, s.y1, s.x2, s.y2);
-}
-
-void CDxfDrawing::DrawDxfArrowHead(int x, int y, int type) {
-    using halvane::figure::Head;
-    if (type < static_cast<int>(Head::Down) || type > static_cast<int>(Head::Right))
-        return;
-    std::vector<halvane::figure::SheetStroke> strokes;
-    halvane::figure::AppendArrowHead(strokes, x, y, static_cast<Head>(type));
-    for (const halvane::figure::SheetStroke& s : strokes)
         DrawDxfLine(s.x1, s.y1, s.x2, s.y2);
 }

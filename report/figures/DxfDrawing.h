@@ -62,7 +62,6 @@ public:
     // and they keep clear of texts the writer drew before them by the same
     // rule (away from their anchor: downward for a text hanging below it).
     void DrawDxfTextAt(double x, double y, std::string_view text, bool vertical, bool hangsBelow = false);
-    int GetDxfTextWidth(std::string_view text) const;
     unsigned char SetDxfLineAttribute(unsigned char value);
     double SetDxfTextHeight(double height);
     double GetDxfTextHeight() const { return m_textHeight; }
@@ -70,8 +69,6 @@ public:
     // ---- load arrows ----
     void DrawDxfLoadArrows(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int type, int drawBase,
                            int step);
-    // type 0 down, 1 up, 2 left, 3 right.
-    void DrawDxfArrowHead(int x, int y, int type);
 
 private:
     // Where a text goes, before it keeps clear of the texts drawn before it.
@@ -81,7 +78,6 @@ private:
         bool vertical;
         DxfPoint anchor; // set by placeTextBeside
     };
-    TextPlacement placeText(int x, int y, std::string_view text, int align, int vertical) const;
     TextPlacement placeTextBeside(int x1, int y1, int x2, int y2, std::string_view text, int align,
                                   int vertical) const;
     // Moves a text that would overlap one drawn before it to the first free

@@ -52,4 +52,13 @@ TEST_F(CheckedMemberCaptionTest, StylesNamesAndBounds) {
     }
 }
 
+// The name column counts half-width cells of the CP932 form, so a full-width
+// character takes two.
+TEST(PaddedToEightCells, CountsHalfWidthCells) {
+    EXPECT_EQ(PaddedToEightCells("Ｈ形鋼"), "  Ｈ形鋼");
+    EXPECT_EQ(PaddedToEightCells("床組"), "    床組");
+    EXPECT_EQ(PaddedToEightCells("H"), "       H");
+    EXPECT_EQ(PaddedToEightCells(""), "        ");
+}
+
 } // namespace

@@ -18,9 +18,6 @@ TEST(ReportSectionNumber, FullWidthNumbersWithinTheTableOnly) {
     EXPECT_EQ(ReportSectionNumber(35), "");
     EXPECT_EQ(ReportSectionNumber(LowHalf(0xFFFF)), "");
     EXPECT_EQ(ReportSectionNumber(0xFFFF), "");
-    EXPECT_EQ(ReportCaptionNumber(0), "１）");
-    EXPECT_EQ(ReportCaptionNumber(-1), "　　");
-    EXPECT_EQ(ReportCaptionNumber(35), "");
 }
 
 TEST(ReportFormats, WordHalvesAndUnitSystemChoice) {
@@ -49,6 +46,9 @@ TEST(ReportFormats, RoundedAddsTheNudgePlainDoesNot) {
         {"%.2lf", 0.125, "0.12", "0.13"},     // an exact half: printf rounds to even
         {"%.2lf", -0.125, "-0.12", "-0.13"},  // away from zero on both sides
         {"%.3lf", 1.0005, "1.000", "1.001"},  // stored just below the half
+        {"%.2lf", 2.675, "2.67", "2.68"},     // the same on both sides of zero
+        {"%.2lf", -2.675, "-2.67", "-2.68"},
+        {"%.2lf", 0.0, "0.00", "0.00"},
         {"%.3lf", 0.0005, "0.001", "0.001"},
         {"%.3lf", 1.0004999, "1.000", "1.000"},   // well below: the nudge is too small to matter
         {"%.3lf", -0.0, "0.000", "0.000"},        // no minus sign on a zero
@@ -63,7 +63,10 @@ TEST(ReportFormats, RoundedAddsTheNudgePlainDoesNot) {
     }
     // Every number of a line gets the nudge.
     EXPECT_EQ(FormatRounded("%.2lf×%.2lf", 0.125, -0.125), "0.13×-0.13");
+    EXPECT_EQ(FormatRounded("%.1lf/%.1lf/%.1lf", 0.25, -0.25, 1.0), "0.3/-0.3/1.0");
+    EXPECT_EQ(FormatRounded("＝ %.3lf＋%.3lf", 1.0005, 2.0), "＝ 1.001＋2.000");
     EXPECT_EQ(FormatPlain("P@_{%d}", 3), "P@_{3}");
+    EXPECT_EQ(FormatPlain("%d|%3d", -12, 7), "-12|  7");
 }
 
 TEST(ReportFormats, PairFollowsTheUnitSystem) {
@@ -80,6 +83,7 @@ TEST(ReportFormats, AbsRangeWritesMagnitudesAsEntered) {
     EXPECT_EQ(FormatAbsRange(-1.5, -12.25), " 1.500～12.250");
     EXPECT_EQ(FormatAbsRange(0.0, 1.0005), " 0.000～ 1.000");   // no nudge
     EXPECT_EQ(FormatAbsRange(-0.0, 3.0), " 0.000～ 3.000");
+    EXPECT_EQ(FormatAbsRange(-1.5, 2.25), " 1.500～ 2.250");
 }
 
 // The format is written conversion by conversion: each kind of argument

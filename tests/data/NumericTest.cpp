@@ -101,10 +101,6 @@ TEST(ArraysDiffer, ComparesOnlyTheGivenCount) {
     EXPECT_EQ(DoubleArraysDiffer(a, b, 2), 0);
     EXPECT_EQ(DoubleArraysDiffer(a, b, 3), 1);
     EXPECT_EQ(DoubleArraysDiffer(a, b, 0), 0);
-    const int i[] = {1, 2, 3};
-    const int j[] = {1, 2, 4};
-    EXPECT_EQ(IntArraysDiffer(i, j, 2), 0);
-    EXPECT_EQ(IntArraysDiffer(i, j, 3), 1);
 }
 
 TEST(StringLoaders, CopiesOutlastLaterCalls) {
@@ -115,6 +111,4 @@ TEST(StringLoaders, CopiesOutlastLaterCalls) {
     EXPECT_EQ(first, "床組の設計");
     EXPECT_EQ(later, "主桁の設計");
     EXPECT_EQ(LoadStringRing(1), "");
-    EXPECT_EQ(LoadJoinedStrings(64062, 64070), "床組の設計ﾎﾞﾙﾄの設計");
-    EXPECT_EQ(LoadJoinedStrings(1, 64063), "主桁の設計");
 }

@@ -170,10 +170,6 @@ TEST_F(ProjectDocumentTest, TablesIgnoreEntriesBeyondTheirSize) {
     EXPECT_EQ(m_doc->m_reportItems[2999].words[4], 5);
     m_doc->SetReportItem(3000, 5, 7, 500, 2, 1, 2, 3, 4, 5);
     m_doc->SetReportItem(-1, 5, 7, 500, 2, 1, 2, 3, 4, 5);
-    m_doc->SetPrintPageEntry(3, 3, 4, 1, 19, 42);
-    EXPECT_EQ(m_doc->m_printPages[3][3][4][40], 42);
-    m_doc->SetPrintPageEntry(3, 3, 4, 2, 0, 42);   // slot 41 does not exist
-    m_doc->SetPrintPageEntry(4, 0, 0, 0, 0, 42);
 }
 
 } // namespace

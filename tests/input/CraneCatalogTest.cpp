@@ -317,7 +317,7 @@ std::vector<std::string> namesOf(const Catalog& catalog) {
 template <class Catalog, class Crane>
 void readRegisterReadAgain(const std::string& fileName, const std::string& text, const Crane& added,
                            bool refused) {
-    ASSERT_TRUE(files::WriteFileAtomically(files::DataFileForWriting(fileName), text));
+    ASSERT_EQ(files::SaveDataFile(fileName, text), files::FileError::None);
     Catalog first;
     first.Load();
     const RegisterStatus status = first.Register(added, kNeverAsked);

@@ -65,9 +65,11 @@ TEST(Files, DataFilesPreferTheUsersCopy) {
     EXPECT_EQ(DataFileForReading("x.def"), program + "x.def");
     ASSERT_TRUE(WriteFileAtomically(user + "x.def", "1"));
     EXPECT_EQ(DataFileForReading("x.def"), user + "x.def");
-    EXPECT_EQ(DataFileForWriting("x.def"), user + "x.def");
-    // Never the program folder, writable or not: an install replaces it.
-    EXPECT_EQ(DataFileForWriting("y.def"), user + "y.def");
+    // Saved to the user's folder, never the program folder, writable or not:
+    // an install replaces it.
+    EXPECT_EQ(SaveDataFile("y.def", "2"), FileError::None);
+    EXPECT_TRUE(FileExists(user + "y.def"));
+    EXPECT_FALSE(FileExists(program + "y.def"));
     ASSERT_TRUE(WriteFileAtomically(program + "x.def", "shipped"));
     EXPECT_TRUE(RemoveDataFile("x.def"));
     EXPECT_FALSE(FileExists(user + "x.def"));

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
 using halvane::LoadResourceString;
 
 TEST(StringTable, LooksUpAndMissesQuietly) {
@@ -14,9 +19,26 @@ TEST(StringTable, LooksUpAndMissesQuietly) {
 
 TEST(StringTable, IdsAreUnique) {
     // The table is gathered from several files; an id defined twice would make
-    // one of its texts unreachable.
-    for (auto* e = halvane::StringTableBegin(); e + 1 < halvane::StringTableEnd(); ++e)
-        EXPECT_NE(e->id, (e + 1)->id) << "string id " << e->id << " defined twice";
+    // one of its texts unreachable. Read from the files the build gathers.
+    std::map<unsigned, std::string> seen;
+    int entries = 0;
+    for (const auto& part : std::filesystem::directory_iterator(std::string(HALVANE_SOURCE_DIR) + "/res/strings")) {
+        if (part.path().extension() != ".inc")
+            continue;
+        std::ifstream in(part.path());
+        std::string line;
+        for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+            if (line.rfind("STR(", 0) != 0)
+                continue;
+            ++entries;
+            const unsigned id = static_cast<unsigned>(std::stoul(line.substr(4)));
+            const std::string where = part.path().filename().string() + ":" + std::to_string(lineNo);
+            const auto [it, added] = seen.emplace(id, where);
+            EXPECT_TRUE(added) << "string id " << id << " defined at " << it->second << " and " << where;
+            EXPECT_NE(LoadResourceString(id), "") << where;
+        }
+    }
+    EXPECT_GT(entries, 0);
 }
 
 TEST(StringTable, NamedIdsLeadToTheirTexts) {

@@ -9,10 +9,9 @@ TEST(Text, MicrosoftCharactersSurviveRoundTrip) {
     // These map only under the CP932 table, not under plain Shift_JIS.
     for (const char* s : {"～", "－", "①", "≦", "ﾌｧｲﾙ", "床組", "tf･m", "（kgf/cm^2`）"}) {
         SCOPED_TRACE(s);
-        std::string cp, back;
+        std::string cp;
         ASSERT_TRUE(utf8ToCp932(s, cp));
-        ASSERT_TRUE(cp932ToUtf8(cp, back));
-        EXPECT_EQ(back, s);
+        EXPECT_EQ(toUtf8(cp), s);
     }
 }
 
@@ -30,8 +29,7 @@ TEST(Text, UnmappableCharacterIsAnErrorNotALoss) {
     EXPECT_FALSE(utf8ToCp932("a\xF0\x9F\x98\x80z", cp)); // an emoji has no CP932 code
     EXPECT_TRUE(cp.empty());
     EXPECT_EQ(toCp932("a\xF0\x9F\x98\x80z"), "a?z");
-    std::string utf;
-    EXPECT_FALSE(cp932ToUtf8("\x81", utf)); // a lead byte without its trail byte
+    EXPECT_EQ(toUtf8("a\x81"), "a?"); // a lead byte without its trail byte shows, never vanishes
 }
 
 TEST(Text, CutNeverSplitsADoubleByteCharacter) {

@@ -1,6 +1,7 @@
 #include "content/counts/LineCounters.h"
 
 #include "content/sections/GirderSupportContent.h"
+#include "content/sections/ListingKinds.h"
 #include "engine/CheckOutcome.h"
 
 #include "data/CheckState.h"
@@ -442,8 +443,8 @@ TEST_F(LineCountersTest, LoadKindsReadTheirRecords) {
     EXPECT_EQ(content::GirderSupportRecordOf(16), kFreeLoadResultKind);   // the arbitrary-load block
     EXPECT_EQ(content::GirderSupportRecordOf(11), 9);
     EXPECT_EQ(content::GirderSupportRecordOf(17), -1);
-    EXPECT_EQ(ReportKindRecordIndex(0), -1);
-    EXPECT_EQ(ReportKindRecordIndex(16), -1);
+    EXPECT_EQ(listing_kind::recordOf(0), -1);
+    EXPECT_EQ(listing_kind::recordOf(16), -1);
 }
 
 // The reaction summary shows the viewer's lines whatever the detailed-output

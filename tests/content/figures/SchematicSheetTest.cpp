@@ -25,3 +25,24 @@ TEST(SchematicSheet, FixedNudgesAwayFromZero) {
         EXPECT_EQ(SchematicSheet::Fixed(c.value, c.decimals), c.want);
     }
 }
+
+// A sheet text's width in the cells the sheets lay texts out by.
+TEST(SchematicSheet, CellsCountFullWidthCharacters) {
+    struct Case {
+        const char* text;
+        int cells;
+    };
+    const Case cases[] = {
+        {"主桁方向", 4},
+        {"ab", 2},
+        {"ﾗｱ", 1},       // ﾗ counts half a cell, ｱ a whole one
+        {"ﾗﾘﾙﾚﾛ", 2},    // five half cells
+        {"ｱｲｳ", 3},
+        {"1.50", 4},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(SchematicSheet::Cells(c.text), c.cells);
+    }
+}

@@ -135,20 +135,9 @@ TEST(BeamFormulas, SimpleBeamMatchesStatics)
                 m = SimpleBeamMomentUniform(w, l.a, l.c, L, x);
                 v = SimpleBeamShearUniform(w, l.a, l.c, L, x);
                 break;
-            case Shape::Rising:
-                m = SimpleBeamMomentRising(w, l.a, l.c, L, x);
-                v = SimpleBeamShearRising(w, l.a, l.c, L, x);
-                break;
-            case Shape::Falling:
-                m = SimpleBeamMomentFalling(w, l.a, l.c, L, x);
-                v = SimpleBeamShearFalling(w, l.a, l.c, L, x);
-                break;
-            case Shape::Trapezoid: {
-                const int type = l.q1 < l.q2 ? 4 : 5;
-                m = SimpleBeamMomentByType(type, L, l.a, l.c, l.q1, l.q2, x);
-                v = SimpleBeamShearByType(type, L, l.a, l.c, l.q1, l.q2, x);
-                break;
-            }
+            default:
+                // The triangles and trapezoids go through the end-intensity forms alone.
+                return;
             }
             EXPECT_NEAR(m, ref.moment, kTol);
             EXPECT_NEAR(v, ref.shear, kTol);
@@ -170,36 +159,14 @@ TEST(BeamFormulas, CantileverMatchesStatics)
     for (const FormulaCase& c : cases) {
         SCOPED_TRACE(c.name);
         const FormulaLoad& ld = c.load;
-        const double w = shapeIntensity(c);
         forEachSection(l, [&](double x) {
             const Reference ref = cantilever(ld, x);
             EXPECT_NEAR(CantileverMoment(ld.a, ld.c, ld.q1, ld.q2, l, x), ref.moment, kTol);
             EXPECT_NEAR(CantileverShear(ld.a, ld.c, ld.q1, ld.q2, l, x), ref.shear, kTol);
-            double m = 0.0, v = 0.0;
-            switch (c.shape) {
-            case Shape::Point:
-                m = CantileverMomentPoint(ld.q1, ld.a, l, x);
-                v = CantileverShearPoint(ld.q1, ld.a, l, x, 0);
-                break;
-            case Shape::Uniform:
-                m = CantileverMomentUniform(w, ld.a, ld.c, l, x);
-                v = CantileverShearUniform(w, ld.a, ld.c, l, x);
-                break;
-            case Shape::Rising:
-                m = CantileverMomentRising(w, ld.a, ld.c, l, x);
-                v = CantileverShearRising(w, ld.a, ld.c, l, x);
-                break;
-            case Shape::Falling:
-                m = CantileverMomentFalling(w, ld.a, ld.c, l, x);
-                v = CantileverShearFalling(w, ld.a, ld.c, l, x);
-                break;
-            case Shape::Trapezoid:
-                m = CantileverMomentByType(5, l, ld.a, ld.c, ld.q1, ld.q2, x);
-                v = CantileverShearByType(5, l, ld.a, ld.c, ld.q1, ld.q2, x);
-                break;
+            if (c.shape == Shape::Point) {
+                EXPECT_NEAR(CantileverMomentPoint(ld.q1, ld.a, l, x), ref.moment, kTol);
+                EXPECT_NEAR(CantileverShearPoint(ld.q1, ld.a, l, x, 0), ref.shear, kTol);
             }
-            EXPECT_NEAR(m, ref.moment, kTol);
-            EXPECT_NEAR(v, ref.shear, kTol);
         });
     }
 }
@@ -223,7 +190,6 @@ TEST(BeamFormulas, OverhangBeamMatchesStatics)
     for (const FormulaCase& c : cases) {
         SCOPED_TRACE(c.name);
         const FormulaLoad& l = c.load;
-        const double w = shapeIntensity(c);
         const Reference atZero = overhangBeam(l, d, e, 0.0);
         double r1 = 0.0, r2 = 0.0;
         OverhangBeamReactions(l.a, l.c, l.q1, l.q2, d, e, r1, r2);
@@ -233,31 +199,10 @@ TEST(BeamFormulas, OverhangBeamMatchesStatics)
             const Reference ref = overhangBeam(l, d, e, x);
             EXPECT_NEAR(OverhangBeamMoment(l.a, l.c, l.q1, l.q2, d, e, x), ref.moment, kTol);
             EXPECT_NEAR(OverhangBeamShear(l.a, l.c, l.q1, l.q2, d, e, x, 0), ref.shear, kTol);
-            double m = 0.0, v = 0.0;
-            switch (c.shape) {
-            case Shape::Point:
-                m = OverhangBeamMomentPoint(l.q1, l.a, d, e, x);
-                v = OverhangBeamShearPoint(l.q1, l.a, d, e, x, 0);
-                break;
-            case Shape::Uniform:
-                m = OverhangBeamMomentUniform(w, l.a, l.c, d, e, x);
-                v = OverhangBeamShearUniform(w, l.a, l.c, d, e, x);
-                break;
-            case Shape::Rising:
-                m = OverhangBeamMomentRising(w, l.a, l.c, d, e, x);
-                v = OverhangBeamShearRising(w, l.a, l.c, d, e, x);
-                break;
-            case Shape::Falling:
-                m = OverhangBeamMomentFalling(w, l.a, l.c, d, e, x);
-                v = OverhangBeamShearFalling(w, l.a, l.c, d, e, x);
-                break;
-            case Shape::Trapezoid:
-                m = OverhangBeamMoment(l.a, l.c, l.q1, l.q2, d, e, x);
-                v = OverhangBeamShear(l.a, l.c, l.q1, l.q2, d, e, x, 0);
-                break;
+            if (c.shape == Shape::Point) {
+                EXPECT_NEAR(OverhangBeamMomentPoint(l.q1, l.a, d, e, x), ref.moment, kTol);
+                EXPECT_NEAR(OverhangBeamShearPoint(l.q1, l.a, d, e, x, 0), ref.shear, kTol);
             }
-            EXPECT_NEAR(m, ref.moment, kTol);
-            EXPECT_NEAR(v, ref.shear, kTol);
         });
     }
 }
@@ -267,7 +212,7 @@ TEST(BeamFormulas, OverhangBeamMatchesStatics)
 TEST(BeamFormulas, TextbookValuesAndSectionRules)
 {
     double ra = 0.0, rb = 0.0;
-    SimpleBeamReactionsPoint(10.0, 4.0, 10.0, ra, rb);
+    SimpleBeamReactions(10.0, 0.0, 4.0, 0.0, 10.0, ra, rb);   // a point: no length
     EXPECT_DOUBLE_EQ(ra, 6.0);
     EXPECT_DOUBLE_EQ(rb, 4.0);
     EXPECT_DOUBLE_EQ(SimpleBeamMomentPoint(10.0, 4.0, 10.0, 4.0), 24.0);      // P a b / L
@@ -277,20 +222,20 @@ TEST(BeamFormulas, TextbookValuesAndSectionRules)
     EXPECT_DOUBLE_EQ(SimpleBeamMomentUniform(2.0, 0.0, 10.0, 10.0, 5.0), 25.0);  // w L^2 / 8
     EXPECT_DOUBLE_EQ(SimpleBeamShearUniform(2.0, 0.0, 10.0, 10.0, 0.0), 10.0);   // w L / 2
     // Triangle over the whole span: R_A = w L / 6, max moment w L^2 / (9 sqrt 3).
-    SimpleBeamReactionsRising(6.0, 0.0, 3.0, 3.0, ra, rb);
+    SimpleBeamReactions(0.0, 6.0, 0.0, 3.0, 3.0, ra, rb);
     EXPECT_NEAR(ra, 3.0, 1e-12);
     EXPECT_NEAR(rb, 6.0, 1e-12);
-    EXPECT_NEAR(SimpleBeamMomentRising(6.0, 0.0, 3.0, 3.0, 3.0 / std::sqrt(3.0)), 54.0 / (9.0 * std::sqrt(3.0)),
+    EXPECT_NEAR(SimpleBeamMoment(0.0, 3.0, 0.0, 6.0, 3.0, 3.0 / std::sqrt(3.0)), 54.0 / (9.0 * std::sqrt(3.0)),
                 1e-12);
 
     // Cantilever: w l^2 / 2 at the fixed end while the section is inside the
     // load; beyond the load the fixed end itself reads 0, which is why the
     // section lists also evaluate l - 0.00001.
-    EXPECT_DOUBLE_EQ(CantileverMomentUniform(1.0, 0.0, 2.0, 2.0, 1.0), -0.5);
-    EXPECT_DOUBLE_EQ(CantileverMomentUniform(1.0, 0.0, 2.0, 2.0, 2.0), -2.0);
-    EXPECT_NEAR(CantileverMomentUniform(1.0, 0.0, 1.0, 2.0, 1.99999), -1.49999, 1e-12);
-    EXPECT_EQ(CantileverMomentUniform(1.0, 0.0, 1.0, 2.0, 2.0), 0.0);
-    EXPECT_NEAR(CantileverMomentFalling(3.0, 0.0, 2.0, 2.0, 2.0), -4.0, 1e-12);
+    EXPECT_DOUBLE_EQ(CantileverMoment(0.0, 2.0, 1.0, 1.0, 2.0, 1.0), -0.5);
+    EXPECT_DOUBLE_EQ(CantileverMoment(0.0, 2.0, 1.0, 1.0, 2.0, 2.0), -2.0);
+    EXPECT_NEAR(CantileverMoment(0.0, 1.0, 1.0, 1.0, 2.0, 1.99999), -1.49999, 1e-12);
+    EXPECT_EQ(CantileverMoment(0.0, 1.0, 1.0, 1.0, 2.0, 2.0), 0.0);
+    EXPECT_NEAR(CantileverMoment(0.0, 2.0, 3.0, 0.0, 2.0, 2.0), -4.0, 1e-12);
     EXPECT_NEAR(CantileverMomentPoint(3.0, 0.5, 2.0, 2.0), -4.5, 1e-12);
     // On the load: side 0 is just left of it (nothing yet), other sides just right.
     EXPECT_EQ(CantileverShearPoint(3.0, 0.5, 2.0, 0.5, 0), 0.0);
@@ -298,7 +243,7 @@ TEST(BeamFormulas, TextbookValuesAndSectionRules)
     EXPECT_EQ(CantileverShearPoint(3.0, 0.0, 2.0, 0.0, 0), -3.0);  // at the free end
 
     double r1 = 0.0, r2 = 0.0;
-    OverhangBeamReactionsPoint(2.0, 0.0, 1.0, 4.0, r1, r2);
+    OverhangBeamReactions(0.0, 0.0, 2.0, 0.0, 1.0, 4.0, r1, r2);   // a point: no length
     EXPECT_DOUBLE_EQ(r1, 2.5);
     EXPECT_DOUBLE_EQ(r2, -0.5);
     EXPECT_DOUBLE_EQ(OverhangBeamMomentPoint(2.0, 0.0, 1.0, 4.0, 1.0), -2.0);
@@ -328,21 +273,13 @@ TEST(BeamFormulas, DegenerateInputsGiveZero)
     EXPECT_EQ(ra, 0.0);
     EXPECT_EQ(rb, 0.0);
 
-    // Triangles of no length: the guarded divisions keep the cubic terms finite.
-    EXPECT_EQ(SimpleBeamMomentRising(4.0, 1.0, 0.0, 5.0, 1.0), 0.0);
-    EXPECT_EQ(CantileverMomentFalling(4.0, 1.0, 0.0, 2.0, 1.5), 0.0);
-    EXPECT_TRUE(std::isfinite(CantileverShearFalling(4.0, 1.0, 1e-7, 2.0, 1.00000005)));
+    // A triangle of next to no length: the guarded divisions keep the cubic
+    // terms finite.
+    EXPECT_TRUE(std::isfinite(CantileverShear(1.0, 1e-7, 4.0, 0.0, 2.0, 1.00000005)));
+    EXPECT_TRUE(std::isfinite(SimpleBeamMoment(1.0, 1e-7, 0.0, 4.0, 5.0, 1.00000005)));
 
     // A zero-length load with a second intensity is no point load for the shear.
     EXPECT_EQ(SimpleBeamShear(2.0, 0.0, 5.0, 1.0, 10.0, 1.0, 0), 0.0);
     EXPECT_DOUBLE_EQ(SimpleBeamShear(2.0, 0.0, 5.0, 0.0, 10.0, 1.0, 0), 4.0);
 
-    // Unknown load types: the reactions stay as they were, the forces are 0.
-    ra = 7.0;
-    rb = 8.0;
-    SimpleBeamReactionsByType(6, 10.0, 1.0, 2.0, 3.0, 3.0, ra, rb);
-    EXPECT_EQ(ra, 7.0);
-    EXPECT_EQ(rb, 8.0);
-    EXPECT_EQ(SimpleBeamMomentByType(0, 10.0, 1.0, 2.0, 3.0, 3.0, 2.0), 0.0);
-    EXPECT_EQ(CantileverShearByType(9, 2.0, 0.0, 1.0, 3.0, 3.0, 0.5), 0.0);
 }

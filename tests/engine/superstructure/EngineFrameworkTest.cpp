@@ -178,23 +178,26 @@ TEST_F(BeamModels, SegmentLists) {
     setPiles({-0.5, 3.0, 7.0});
     setSpans(1.0, 10.0, 8.0, 1.5);
 
-    const SegmentList across = AcrossGirdersModel();
-    EXPECT_EQ(across.supportCount, 4);
+    double across[kSegmentListCapacity];
+    GetGirderSpacings(across);
+    EXPECT_EQ(ShapeGirderCount(), 4);
     const double wantAcross[] = {0, 2.5, 2.5, 3.0, 0};
     for (int i = 0; i < 5; ++i)
-        EXPECT_DOUBLE_EQ(across.element[i], wantAcross[i]) << i;
+        EXPECT_DOUBLE_EQ(across[i], wantAcross[i]) << i;
 
     // A pile left of the origin gives no overhang before it; the overhang
     // after the last pile reaches the last girder.
-    const SegmentList support = GirderSupportModel();
-    EXPECT_EQ(support.supportCount, 3);
+    double support[kSegmentListCapacity];
+    GetGirderSupportSpans(support);
+    EXPECT_EQ(ShapePileCount(), 3);
     const double wantSupport[] = {0, 3.5, 4.0, 1.0};
     for (int i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(support.element[i], wantSupport[i]) << i;
+        EXPECT_DOUBLE_EQ(support[i], wantSupport[i]) << i;
     g_ShapeData.pilePos[0] = 0.5;
     g_ShapeData.pilePos[2] = 9.0;
-    EXPECT_DOUBLE_EQ(GirderSupportModel().element[0], 0.5);
-    EXPECT_DOUBLE_EQ(GirderSupportModel().element[3], 0.0);
+    GetGirderSupportSpans(support);
+    EXPECT_DOUBLE_EQ(support[0], 0.5);
+    EXPECT_DOUBLE_EQ(support[3], 0.0);
 
     SegmentList along = AlongGirdersModel(1);
     EXPECT_EQ(along.supportCount, 3);
@@ -222,8 +225,8 @@ TEST_F(BeamModels, CountsFromAFileAreBounded) {
     g_ShapeData.girderCount = 500;
     g_ShapeData.pileCount = -3;
     g_ShapeData.girderPos[9] = 9.0;
-    EXPECT_EQ(AcrossGirdersModel().supportCount, kMaxGirders);
-    EXPECT_EQ(GirderSupportModel().supportCount, 0);
+    EXPECT_EQ(ShapeGirderCount(), kMaxGirders);
+    EXPECT_EQ(ShapePileCount(), 0);
     EXPECT_DOUBLE_EQ(GetMaxGirderSpacing(), 9.0);
     EXPECT_EQ(GetMaxPileSpacing(), 0.0);
     EXPECT_EQ(GetGirderSpacing(9), 0.0);

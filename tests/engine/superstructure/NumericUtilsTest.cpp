@@ -21,14 +21,12 @@ TEST(SafeDivide, GuardsSmallDivisors) {
     }
 }
 
-TEST(ArrayReductions, SumsAndExtremes) {
+TEST(ArrayReductions, SumsAndMaxima) {
     const double v[] = {1.0, -4.0, 3.0, 2.5};
     EXPECT_EQ(SumDoubles(v, 4), 2.5);
     EXPECT_EQ(SumDoubles(v, 0), 0.0);
     EXPECT_EQ(MaxDouble(v, 4), 3.0);
-    EXPECT_EQ(MinDouble(v, 4), -4.0);
     EXPECT_EQ(MaxDouble(v, 0), -1e99);
-    EXPECT_EQ(MinDouble(v, 0), 1e99);
     EXPECT_EQ(MaxDouble(v, 2), 1.0); // only the first count values
 }
 
@@ -60,32 +58,10 @@ TEST(MagnitudePickers, TiesAndTolerance) {
     }
 }
 
-TEST(FindSegmentIndex, BoundsBelongToTheNextSegment) {
-    const double bounds[] = {0.0, 2.0, 5.0, 6.0};
-    struct Case { double x; int want; };
-    const Case cases[] = {
-        {0.0, 0},
-        {-5e-11, 0},     // within the tolerance before the first bound
-        {1.0, 0},
-        {2.0, 1},        // an inner bound starts the next segment
-        {2.0 - 5e-11, 1},
-        {2.0 - 2e-10, 0},
-        {5.5, 2},
-        {6.0, 0},        // the last bound is in no segment
-        {7.0, 0},
-        {-1.0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.x);
-        EXPECT_EQ(FindSegmentIndex(bounds, c.x, 3), c.want);
-    }
-}
-
-TEST(ValueSearch, ContainsAndCountsWithinTolerance) {
+TEST(ValueSearch, CountsWithinTolerance) {
     const double v[] = {1.0, 2.0, 1.0 + 5e-11, 3.0};
-    EXPECT_EQ(ContainsValue(v, 1.0, 4), 1);
-    EXPECT_EQ(ContainsValue(v, 3.0, 3), 0);
-    EXPECT_EQ(ContainsValue(v, 2.0 + 2e-10, 4), 0);
+    EXPECT_EQ(CountValue(v, 3.0, 3), 0);
+    EXPECT_EQ(CountValue(v, 2.0 + 2e-10, 4), 0);
     EXPECT_EQ(CountValue(v, 1.0, 4), 2);
     EXPECT_EQ(CountValue(v, 4.0, 4), 0);
 }
@@ -108,53 +84,6 @@ TEST(BubbleSortDoubles, StableInBothOrders) {
     double unknownOrder[] = {2.0, 1.0};
     BubbleSortDoubles(unknownOrder, 2, 0);
     EXPECT_EQ(unknownOrder[0], 2.0);
-}
-
-TEST(SortIndexByValue, PermutesIndexStablyAndKeepsValues) {
-    // The index need not start as 0, 1, 2...: it is permuted alongside.
-    const double values[] = {2.0, 1.0, 2.0, 0.0};
-    int index[] = {10, 11, 12, 13};
-    EXPECT_EQ(SortIndexByValue(values, index, 4, 2), 0);
-    EXPECT_EQ(std::vector<int>(index, index + 4), (std::vector<int>{10, 12, 11, 13}));
-    EXPECT_EQ(std::vector<double>(values, values + 4), (std::vector<double>{2.0, 1.0, 2.0, 0.0}));
-
-    int ascending[] = {0, 1, 2, 3};
-    EXPECT_EQ(SortIndexByValue(values, ascending, 4, 1), 0);
-    EXPECT_EQ(std::vector<int>(ascending, ascending + 4), (std::vector<int>{3, 1, 0, 2}));
-
-    int single[] = {7};
-    EXPECT_EQ(SortIndexByValue(values, single, 1, 1), 0);
-    EXPECT_EQ(SortIndexByValue(values, nullptr, 0, 1), 0);
-}
-
-TEST(ArrayCopies, CopyFillAndDifferences) {
-    const double src[] = {1.0, 3.0, 6.0, 10.0};
-    double diff[4] = {-7.0, -7.0, -7.0, -7.0};
-    Differences(src, diff, 4);
-    EXPECT_EQ(std::vector<double>(diff, diff + 4), (std::vector<double>{2.0, 3.0, 4.0, -7.0}));
-    Differences(src, diff, 0); // nothing to write
-    Differences(src, diff, 1);
-
-    double d[3];
-    FillDoubles(d, 1.5, 3);
-    EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{1.5, 1.5, 1.5}));
-    CopyDoubles(src, d, 2);
-    EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{1.0, 3.0, 1.5}));
-
-    int i[3];
-    FillInts(i, -1, 3);
-    const int isrc[] = {4, 5};
-    CopyInts(isrc, i, 2);
-    EXPECT_EQ(std::vector<int>(i, i + 3), (std::vector<int>{4, 5, -1}));
-
-    int a = 1, b = 2;
-    SwapInts(a, b);
-    double x = 1.0, y = 2.0;
-    SwapDoubles(x, y);
-    EXPECT_EQ(a, 2);
-    EXPECT_EQ(b, 1);
-    EXPECT_EQ(x, 2.0);
-    EXPECT_EQ(y, 1.0);
 }
 
 TEST(InterpolateLogLinear, StraightInLogY) {

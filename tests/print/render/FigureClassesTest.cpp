@@ -34,49 +34,12 @@ TEST(FigLine, OrdersItsEndsByDirection) {
         CFigLine line(c.a.x, c.a.y, c.b.x, c.b.y, 40, 0);
         Size extent;
         EXPECT_EQ(line.GetDirection(&extent), c.direction);
-        EXPECT_EQ(line.GetStart(), c.start);
+        EXPECT_EQ(line.start.GetPoint(), c.start);
     }
     // A label a quarter of the way from the start of a rising line.
     CFigLine rising(300, 50, 100, 250, 40, 0);
     EXPECT_EQ(rising.GetLabelPos(0, 0, 0x200), (Point{150, 200}));
     EXPECT_EQ(rising.labelPoint, (Point{150, 200}));
-}
-
-TEST(FigDimension, LayoutLinear) {
-    CFigDimension dim(600, 600);
-    dim.LayoutLinear(0x20010, {150, 400}, {0, 0}, {90, 420}, 50, 10, 20);
-    const Point want[6] = {{90, 410}, {90, 350}, {90, 330}, {150, 390}, {150, 350}, {150, 330}};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(dim.GetPoint(i), want[i]) << i;
-    EXPECT_EQ(dim.GetLength(), 60);
-    // A base across coordinate places the line from it.
-    dim.LayoutLinear(0x20010, {150, 400}, {0, 300}, {90, 420}, 50, 10, 20);
-    EXPECT_EQ(dim.GetPoint(1).y, 250);
-    // On the right of vertical points the line runs down at x + gap.
-    dim.LayoutLinear(0x24010, {100, 500}, {0, 0}, {120, 200}, 50, 10, 20);
-    EXPECT_EQ(dim.GetPoint(1), (Point{170, 200}));
-    EXPECT_EQ(dim.GetPoint(4), (Point{170, 500}));
-}
-
-TEST(FigDimension, EndMarksAndLeaders) {
-    halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{600, 600});
-    CFigDimension dim(600, 600);
-    dim.LayoutLinear(0x20010, {0, 1000}, {0, 0}, {1000, 1000}, 100, 0, 0);
-    // 1.5 mm = 35, 0.5 mm = 11 at 600 dpi.
-    dim.Draw(dc, 0x20010, 0);
-    ASSERT_EQ(dc.Calls().size(), 4u);
-    EXPECT_EQ(dc.Calls()[0].points[1], (Point{35, 900 - 11}));
-    EXPECT_EQ(dc.Calls()[3].points[1], (Point{1000 - 35, 900 + 11}));
-    dc.Clear();
-    dim.Draw(dc, 0x20010, 1);
-    ASSERT_EQ(dc.Calls().size(), 6u);
-    EXPECT_EQ(dc.Calls()[0].points[1], (Point{-35, 889}));
-    EXPECT_EQ(dc.Calls()[4].points[1], (Point{-46, 900})); // 4/3 of the arrow beyond
-    dc.Clear();
-    dim.Draw(dc, 0xA0000, 0);
-    ASSERT_EQ(dc.Calls().size(), 3u);
-    EXPECT_EQ(dc.Calls()[0].kind, halvane::draw::CallKind::Ellipse);
-    EXPECT_EQ(dc.Calls()[0].points[0], (Point{-8, 892})); // 0.35 mm = 8
 }
 
 TEST(FigRadicalSign, Layout) {
@@ -85,7 +48,7 @@ TEST(FigRadicalSign, Layout) {
     const Point want[5] = {{0, 48}, {20, 32}, {40, 80}, {60, -8}, {280, -8}};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(sign.corners[i], want[i]);
-    EXPECT_EQ(sign.GetRadicandPos(), (Point{80, 0}));
+    EXPECT_EQ(sign.radicandPos, (Point{80, 0}));
     halvane::draw::RecordingDevice dc;
     dc.MoveTo(5, 6);
     sign.Draw(dc, 1, 1);

@@ -95,35 +95,20 @@ TEST(PrintMarkup, ItalicGapAndEdgeTexts) {
     EXPECT_EQ(b.count(CallKind::Text), texts);
 }
 
-TEST(PrintMarkup, OneMarkerTexts) {
-    RenderBench b;
-    int y = 0;
-    EXPECT_EQ(b.page.PrintSuperscriptText(b.dc, 10, &y, "(kN/m^2)", 1), 10 + 7 * 40);
-    expectRuns(b, {{"(kN/m )", {10, 0}, -80}, {"2", {10 + 200 + 5, -10}, -60}});
-    EXPECT_EQ(y, 112);
-    b.dc.Clear();
-    EXPECT_EQ(b.page.PrintSubscriptText(b.dc, 10, &y, "σ_ca", 0), 10 + 80 + 60 + 10);
-    expectRuns(b, {{"σ", {10, 112}, -80}, {"ca", {95, 132}, -60}});
-    EXPECT_EQ(b.page.PrintSubscriptText(b.dc, 10, &y, "abc", 0), 130);
-    // The raised character is taken whole, a full-width one too.
-    b.dc.Clear();
-    b.page.PrintSuperscriptText(b.dc, 0, &y, "m^２)", 0);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"m )", "２"}));
-}
-
 TEST(PrintMarkup, LabelsArePlacedByTheAnchorRules) {
     RenderBench b;
     // A 120 x 80 box centred on the point, and one above and right of it.
     b.page.PrintLabelAt(b.dc, 1000, 1000, "abc", 0, 0);
-    b.page.PrintMarkupLabelAt(b.dc, 1000, 1000, "x_1", 0x18, 0);
-    b.page.PrintLineLabel(b.dc, 0, 500, 400, 500, "ab", 0x10, 0, 1);
-    const Point at = b.page.PrintMarkupLineLabel(b.dc, 0, 500, 400, 500, "ab", 0x10, 0, 0);
+    b.page.PrintLabelAt(b.dc, 1000, 1000, "x", 0x18, 0);
+    const Point at = b.page.PrintLineLabel(b.dc, 0, 500, 400, 500, "ab", 0x10, 0, 1);
     EXPECT_EQ(at, (Point{160, 500 - 104}));
+    // Measuring only draws nothing and finds the same place.
+    EXPECT_EQ(b.page.PrintLineLabel(b.dc, 0, 500, 400, 500, "ab", 0x10, 0, 0), at);
     const auto got = runs(b);
-    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].at, (Point{940, 960}));
     EXPECT_EQ(got[1].at, (Point{1040, 1000 - 104}));
-    EXPECT_EQ(got[3].at, (Point{160, 396}));
+    EXPECT_EQ(got[2].at, (Point{160, 396}));
 }
 
 TEST(PrintMarkup, FractionCentresTheNarrowerPart) {
@@ -150,23 +135,7 @@ TEST(PrintMarkup, FractionCentresTheNarrowerPart) {
     EXPECT_EQ(got[1].at.x, 15 + (330 - 40) / 2);
 }
 
-TEST(PrintMarkup, VerticalFractionCentresAlongTheText) {
-    RenderBench b;
-    int x = 500, y = 2000;
-    b.page.PrintFractionVertical(b.dc, &x, &y, nullptr, "a", "abcde", nullptr, 0, 0);
-    const auto got = runs(b);
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].at, (Point{500, 2000 - 15 - 80}));
-    EXPECT_EQ(got[1].at, (Point{612, 2000 - 15}));
-    EXPECT_EQ(x, 500);
-    EXPECT_EQ(y, 2000);
-    const auto lines = b.callsOf(CallKind::Line);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].points[0], (Point{596, 2000}));
-    EXPECT_EQ(lines[0].points[1], (Point{596, 2000 - 200 - 30}));
-}
-
-TEST(PrintMarkup, RadicalSignsAndRootFraction) {
+TEST(PrintMarkup, RadicalSigns) {
     RenderBench b;
     EXPECT_EQ(b.page.DrawRadicalSign(b.dc, 0, 0, 200, 80, 0), (Point{80, 0}));
     const auto strokes = b.callsOf(CallKind::Line);
@@ -174,18 +143,13 @@ TEST(PrintMarkup, RadicalSignsAndRootFraction) {
     EXPECT_EQ(strokes[0].points[0], (Point{0, 80 - 32}));
     EXPECT_EQ(strokes[3].points[1], (Point{280, -8}));
 
-    // 0x11: one sign over the denominator, one over everything, both with 3.
+    EXPECT_EQ(b.dc.CurrentFont(), b.fonts.GetBaseFont());
+    // A root index is set small above the sign.
     b.dc.Clear();
-    int x = 0, y = 1000;
-    b.page.PrintRootFraction(b.dc, &x, &y, "k=", "a", "b", nullptr, 2, 0x11, 3);
-    EXPECT_EQ(b.count(CallKind::Line), 4 + 4 + 1);
-    int indices = 0;
-    for (const auto& r : runs(b))
-        indices += r.text == "3" ? 1 : 0;
-    EXPECT_EQ(indices, 2);
-    EXPECT_EQ(y, 1224);
-    // prefix 80 + pad 15 + denominator (40 + sign room 80) + pad 15, after the outer sign's 80.
-    EXPECT_EQ(x, 80 + 80 + 120 + 30);
+    b.page.DrawRadicalSign(b.dc, 0, 0, 200, 80, 3);
+    const auto index = runs(b);
+    ASSERT_EQ(index.size(), 1u);
+    EXPECT_EQ(index[0].text, "3");
     EXPECT_EQ(b.dc.CurrentFont(), b.fonts.GetBaseFont());
 }
 

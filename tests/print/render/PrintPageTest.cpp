@@ -33,18 +33,6 @@ TEST(PrintPage, PrintAreaKeepsToWhatTheDeviceCanPrint) {
     }
 }
 
-TEST(PrintPage, FormattersRoundHalfAwayFromZeroAndCountCells) {
-    EXPECT_EQ(CPrintPage::FormatPrintFixed2(2.675), "2.68"); // the double lies just below 2.675
-    EXPECT_EQ(CPrintPage::FormatPrintFixed2(-2.675), "-2.68");
-    EXPECT_EQ(CPrintPage::FormatPrintFixed2(0.0), "0.00");
-    EXPECT_EQ(CPrintPage::FormatPrintFixed3(1.0005), "1.001");
-    EXPECT_EQ(CPrintPage::FormatPrintAbsRange(-1.5, 2.25), " 1.500～ 2.250");
-    EXPECT_EQ(CPrintPage::FormatPrintValues2("%.1lf/%.1lf", 0.25, -0.25), "0.3/-0.3");
-    // "%8s" pads to eight half-width cells: a full-width character is two.
-    EXPECT_EQ(CPrintPage::FormatPrintString("%8s", "床組"), "    床組");
-    EXPECT_EQ(CPrintPage::FormatPrintInt("%3d", 7), "  7");
-}
-
 TEST(PrintPage, FlowAdvancesInWholeLinesAndColumns) {
     RenderBench b;
     b.page.currentPoint = {490, 372};

@@ -1,5 +1,6 @@
 #include "report/document/ContentWriter.h"
 
+#include "content/CheckedMemberCaption.h"
 #include "content/blocks/Blocks.h"
 #include "content/sections/SharedContent.h"
 #include "content/sections/ValueTableContent.h"
@@ -108,7 +109,7 @@ TEST(ContentWriter, MemberTableTakesTheLayoutsWidthsRulesAndSpan) {
         f.SetTableCell(4, 1, "τ", 1, -1, -1);
         f.SetTableCell(2, 2, "mm", 1, -1, -1);
         f.SetTableCell(0, 3, " 1", 1, -1, -1);
-        f.SetTableCell(1, 3, CMirelFile::FormatReportText("%8s", LoadStringRing(64300)), 1, -1, -1);
+        f.SetTableCell(1, 3, PaddedToEightCells(LoadStringRing(64300)), 1, -1, -1);
         f.SetTableCell(2, 3, FormatHSectionSize(300, 300, 10, 15, 0), 1, -1, -1);
         f.SetTableCell(3, 3, "1", 1, -1, -1);
         f.SetTableCell(4, 3, "2", 1, -1, -1);

@@ -478,19 +478,7 @@ TEST(MirelFolders, OutputFolderGetsOneTrailingSeparator) {
     EXPECT_EQ(EnsureTrailingBackslash(""), "/");
 }
 
-TEST(MirelFormatters, NudgeRoundsHalvesAwayFromZero) {
-    EXPECT_EQ(CMirelFile::FormatFixed2(2.675), "2.68");
-    EXPECT_EQ(CMirelFile::FormatFixed2(-2.675), "-2.68");
-    EXPECT_EQ(CMirelFile::FormatFixed3(0.0), "0.000");
-    EXPECT_EQ(CMirelFile::FormatReportValue("%.3lf", -0.0004), "-0.000");
-    EXPECT_EQ(CMirelFile::FormatReportValues2("＝ %.3lf＋%.3lf", 1.0005, 2.0), "＝ 1.001＋2.000");
-    EXPECT_EQ(CMirelFile::FormatReportValues3("%.1lf/%.1lf/%.1lf", 0.25, -0.25, 1.0), "0.3/-0.3/1.0");
-    EXPECT_EQ(CMirelFile::FormatAbsRange(-1.5, -0.25), " 1.500～ 0.250");
-    EXPECT_EQ(CMirelFile::FormatReportInteger(-12), "-12");
-    EXPECT_EQ(CMirelFile::FormatReportInt("%2d", 3), " 3");
-    // "%8s" pads to eight half-width cells: a full-width name takes two each.
-    EXPECT_EQ(CMirelFile::FormatReportText("%8s", "Ｈ形鋼"), "  Ｈ形鋼");
-    EXPECT_EQ(CMirelFile::FormatReportText("%8s", "H"), "       H");
+TEST(MirelFormatters, MakeSpacesNeverNegative) {
     EXPECT_EQ(MakeSpaces(3), "   ");
     EXPECT_EQ(MakeSpaces(-2), "");
 }

@@ -11,28 +11,6 @@
 
 using DxfDrawingTest = DxfTest;
 
-TEST_F(DxfDrawingTest, TextWidthCountsFullWidthCells) {
-    CDxfDrawing d;
-    struct Case {
-        const char* text;
-        int cells;
-    };
-    const Case cases[] = {
-        {"主桁方向", 4},
-        {"ab", 2},
-        {"ﾗｱ", 1},       // ﾗ counts half a cell, ｱ a whole one
-        {"ﾗﾘﾙﾚﾛ", 2},    // five half cells
-        {"ｱｲｳ", 3},
-        {"1.50", 4},
-        {"", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(d.GetDxfTextWidth(c.text), c.cells);
-    }
-    EXPECT_EQ(d.GetDxfTextWidth("主桁方向") * static_cast<int>(d.GetDxfTextHeight()), 88);
-}
-
 TEST_F(DxfDrawingTest, PlacesTextsByAlignment) {
     CDxfDrawing d;
     startDrawing(d);

@@ -235,7 +235,7 @@ TEST_F(LiveLoadCaseSectionsTest, OldLLoadDeckSumNeedsNoEarlierEntry) {
     // -12.2 (field 11), their magnitudes times a = 0.4: 4.12 and 9.72.
     write([](ItemContent& out) { AddFloorCasePositions(out, kCheckFloorSystem, 0, 11, 0, 0, UnitNotation::Report); });
     const std::string alone = finish();
-    EXPECT_NE(alone.find(CMirelFile::FormatReportValues2("＝ %.3lf＋%.3lf", 4.12, 9.72)), std::string::npos)
+    EXPECT_NE(alone.find(FormatRounded("＝ %.3lf＋%.3lf", 4.12, 9.72)), std::string::npos)
         << alone;
     EXPECT_NE(alone.find("13.840 tf･m"), std::string::npos);
 }

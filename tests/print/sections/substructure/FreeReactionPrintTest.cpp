@@ -1,5 +1,6 @@
 #include "content/sections/ReactionContent.h"
 
+#include "content/ReportFormats.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -119,7 +120,7 @@ TEST_F(FreeReactionPrintTest, PileTotalListsTheNonZeroParts) {
         EXPECT_EQ(lines, t.lines);
         EXPECT_EQ(lines, counters().CountFreeReactionInfluenceLines(4, 0, 0, 0));
         // The viewer's padding to the symbol's column stays before the value.
-        EXPECT_TRUE(hasText(CPrintPage::FormatPrintValue("   ＝ %.3lf", r.total) + " tf")) << texts();
+        EXPECT_TRUE(hasText(FormatRounded("   ＝ %.3lf", r.total) + " tf")) << texts();
     }
     // With no part the symbol line is "＝ " alone.
     std::fill(r.typeReactions, r.typeReactions + 4, 0.0);

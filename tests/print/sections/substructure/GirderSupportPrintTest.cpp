@@ -2,6 +2,7 @@
 // their content.
 
 #include "content/blocks/Blocks.h"
+#include "content/ReportFormats.h"
 #include "content/items/ContentBuilders.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
@@ -221,7 +222,7 @@ TEST_F(GirderSupportPrintTest, PileDeadReactionsAddUpTheirRows) {
     EXPECT_EQ(runContent(ReportItem::PileDeadReactionMisc, {0, 0}), 28);
     EXPECT_TRUE(hasText(FormatMetreValue(1.5, 0)));   // the position without its sign
     EXPECT_EQ(runContent(ReportItem::PileDeadReactionSelfWeight, {1, 0}), 26);
-    EXPECT_TRUE(hasText(CPrintPage::FormatPrintAbsRange(0.5, 2.5)));
+    EXPECT_TRUE(hasText(FormatAbsRange(0.5, 2.5)));
     EXPECT_TRUE(hasText("　２）桁受け自重による中間杭の最大反力"));
     EXPECT_EQ(runContent(ReportItem::PileDeadReactionTotal, {2, 0}), 10);
     for (double v : {3.0, 0.5, 3.5})

@@ -147,12 +147,12 @@ TEST_F(FreeLoadPrintTest, EveryPartPrintsItsCountedHeightWithBoundedRows) {
                     EXPECT_EQ(draw(kFloor, w),
                               counters.CountFloorFreeLoadMomentShearLines(effect, 1, part, first ? 0 : 5,
                                                                           first ? 0 : 2));
-                    EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", rows + 1)), 0);
+                    EXPECT_EQ(countText(FormatPlain("%2d", rows + 1)), 0);
                     EXPECT_EQ(countText("Σ"), 1);
                     g_CurrentCheck = 1;
                     EXPECT_EQ(draw(kReaction, w),
                               counters.CountMainGirderFreeReactionLines(effect, 1, part, first ? 0 : 5, first ? 0 : 2));
-                    EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", rows + 1)), 0);
+                    EXPECT_EQ(countText(FormatPlain("%2d", rows + 1)), 0);
                     EXPECT_EQ(draw(kAlong, w),
                               counters.CountMainGirderFreeMomentShearLines(effect, 1, part, 0));
                     EXPECT_EQ(countText("Σ"), 1);

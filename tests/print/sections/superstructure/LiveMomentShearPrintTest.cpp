@@ -11,6 +11,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "content/counts/LineCounters.h"
 #include "content/counts/RecordResultCounts.h"
+#include "content/sections/ListingKinds.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
@@ -48,11 +49,11 @@ std::vector<int> liveWords(int kind, int direction, int effect, int counter = 1,
 }
 
 SFloorCaseRecord& floorCase(int effect, int direction, int kind, int member = 0) {
-    return g_FloorResults[effect].caseRecords[direction][ReportKindRecordIndex(kind)][member];
+    return g_FloorResults[effect].caseRecords[direction][listing_kind::recordOf(kind)][member];
 }
 
 SGirderCaseRecord& girderCase(int effect, int direction, int kind, int member = 0) {
-    return g_GirderResults.effect[effect].caseRecords[direction][ReportKindRecordIndex(kind)][member];
+    return g_GirderResults.effect[effect].caseRecords[direction][listing_kind::recordOf(kind)][member];
 }
 
 // Every kind, direction and load model prints the height its counter gives,
@@ -90,7 +91,7 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
                                           counters.CountLiveMomentShearLines(0, kind, d, effect, 1, 1))
                                     << (steel == 0 ? "deck plates" : "H-steel");
                                 EXPECT_EQ(countText("Σ"), 1);
-                                EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", expectedRows)),
+                                EXPECT_EQ(countText(FormatPlain("%2d", expectedRows)),
                                           expectedRows > 0 ? 1 : 0);
                                 EXPECT_EQ(countText("主桁直角方向"), 1);
                             }
@@ -100,7 +101,7 @@ TEST_F(LiveMomentShearPrintTest, EveryKindDirectionAndModelPrintsItsCountedHeigh
                             EXPECT_EQ(draw(girderMomentShear, liveWords(kind, d, effect)),
                                       counters.CountMainGirderLiveMomentShearLines(0, kind, d, effect, 1));
                             EXPECT_EQ(countText("Σ"), 1);
-                            EXPECT_EQ(countText(CPrintPage::FormatPrintInt("%2d", expectedRows + 1)), 0);
+                            EXPECT_EQ(countText(FormatPlain("%2d", expectedRows + 1)), 0);
                             EXPECT_EQ(countText("主桁方向"), 1);
                         }
                     }

@@ -1,6 +1,7 @@
 // Item 22 on the printed page, through its content builder.
 
 #include "data/CheckState.h"
+#include "content/ReportFormats.h"
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -105,8 +106,8 @@ TEST_F(MainGirderLiveReactionPrintTest, UniformPartOfAnLLoadHasNoCaptionAndReads
     EXPECT_TRUE(hasText("ａ）最大主桁反力"));
     EXPECT_FALSE(hasTextContaining("本目の主桁"));
     EXPECT_FALSE(hasTextContaining("載荷する場合"));
-    EXPECT_TRUE(hasText(CPrintPage::FormatPrintAbsRange(-0.5, 1.5)));
-    EXPECT_TRUE(hasText(CPrintPage::FormatPrintAbsRange(-1.5, 2.5)));
+    EXPECT_TRUE(hasText(FormatAbsRange(-0.5, 1.5)));
+    EXPECT_TRUE(hasText(FormatAbsRange(-1.5, 2.5)));
     EXPECT_TRUE(hasText(FormatAreaLoadValue(0.35, 0)));
     EXPECT_TRUE(hasText(FormatLineLoadValue(3.5, 0)));    // Σ of the second component
     EXPECT_FALSE(hasText(FormatLineLoadValue(7.0, 0)));
@@ -152,8 +153,8 @@ TEST_F(MainGirderLiveReactionPrintTest, OldTLoadAcrossTheGirders) {
     const double unequal[] = {0.0, 14.0, 8.0};
     std::copy(unequal, unequal + 3, g_TLoads[0].loadData);
     EXPECT_EQ(item(1, 1), legendOnly + 12);
-    EXPECT_TRUE(hasTextContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 8.0)));
-    EXPECT_EQ(textsContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 0.0)), 2);
+    EXPECT_TRUE(hasTextContaining(FormatRounded("＝ %7.3lf tf", 8.0)));
+    EXPECT_EQ(textsContaining(FormatRounded("＝ %7.3lf tf", 0.0)), 2);
 }
 
 TEST_F(MainGirderLiveReactionPrintTest, TruckCraneAxlesFollowTheFirst) {
@@ -171,12 +172,12 @@ TEST_F(MainGirderLiveReactionPrintTest, TruckCraneAxlesFollowTheFirst) {
     g_TruckLoadCases[kMainGirder][1] = 2.0;
     g_TruckLoadCases[kMainGirder][2] = 6.0;
     EXPECT_EQ(item(8, 0), oneAxle + 6);
-    EXPECT_TRUE(hasTextContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 3.0)));
-    EXPECT_TRUE(hasTextContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 9.0)));
+    EXPECT_TRUE(hasTextContaining(FormatRounded("＝ %7.3lf tf", 3.0)));
+    EXPECT_TRUE(hasTextContaining(FormatRounded("＝ %7.3lf tf", 9.0)));
 
     g_TruckLoadCases[kMainGirder][0] = 0.0;
     item(8, 0);
-    EXPECT_EQ(textsContaining(CPrintPage::FormatPrintValue("＝ %7.3lf tf", 0.0)), 2);
+    EXPECT_EQ(textsContaining(FormatRounded("＝ %7.3lf tf", 0.0)), 2);
 }
 
 TEST_F(MainGirderLiveReactionPrintTest, LoadCountsOutsideTheGridAreBounded) {
