@@ -26,12 +26,9 @@ enum class Label {
     VolumeMarkup,
     MomentOfInertia,
     KgfPerMetre,
-    KgfPerCm,
     Stress,
-    SubgradeModulus,
     Force,
     Moment,
-    MomentPerMetre,
     LineLoad,
     AreaLoad,
     UnitWeight,
@@ -74,16 +71,11 @@ constexpr LabelRow kLabels[] = {
      {{"cm^4", "（cm^4）"}, {"×10^4` mm^4", "（mm^4）"}},
      {{"cm@^{4}", "（cm@^{4}）"}, {"×10@^{4} mm@^{4}", "（mm@^{4}）"}}},
     {Label::KgfPerMetre, {{"kgf/m", "（kgf/m）"}, {"N/m", "（N/m）"}}, {kNone, kNone}},
-    {Label::KgfPerCm, {{"kgf/cm", "（kgf/cm）"}, {"N/mm", "（N/mm）"}}, {kNone, kNone}},
     {Label::Stress,
      {{"kgf/cm^2", "（kgf/cm^2）"}, {"N/mm^2", "（N/mm^2）"}},
      {{"kgf/cm@^{2}", "（kgf/cm@^{2}）"}, {"N/mm@^{2}", "（N/mm@^{2}）"}}},
-    {Label::SubgradeModulus,
-     {{"kgf/cm^3", "（kgf/cm^3）"}, {"N/mm^3", "（N/mm^3）"}},
-     {{"kgf/cm@^{3}", "（kgf/cm@^{3}）"}, {"N/mm@^{3}", "（N/mm@^{3}）"}}},
     {Label::Force, {{"tf", "（tf）"}, {"kN", "（kN）"}}, {kNone, kNone}},
     {Label::Moment, {{"tf･m", "（tf･m）"}, {"kN･m", "（kN･m）"}}, {kNone, kNone}},
-    {Label::MomentPerMetre, {{"tf･m/m", "（tf･m/m）"}, {"kN･m/m", "（kN･m/m）"}}, {kNone, kNone}},
     {Label::LineLoad, {{"tf/m", "（tf/m）"}, {"kN/m", "（kN/m）"}}, {kNone, kNone}},
     {Label::AreaLoad,
      {{"tf/m^2", "（tf/m^2）"}, {"kN/m^2", "（kN/m^2）"}},
@@ -143,14 +135,10 @@ enum class Value {
     MomentOfInertia,
     Metre,
     WideMetre,
-    SquareMetre,
-    Millimetre,
     PreciseSectionLength,
     Fixed7p4,
     PerMetre,
-    SquareMillimetre,
     CoarseSectionLength,
-    Fixed4p2,
     Fixed6p1,
     Fixed5p3,
     ForceNumber,
@@ -195,17 +183,11 @@ constexpr ValueRow kValues[] = {
      {"（cm@^{4}）", "×10@^{4}（mm@^{4}）"}},
     {Value::Metre, 1.0, {"%6.3lf", "%6.3lf"}, {"（m）", "（m）"}, {}},
     {Value::WideMetre, 1.0, {"%7.3lf", "%7.3lf"}, {"（m）", "（m）"}, {}},
-    {Value::SquareMetre, 1.0, {"%8.3lf", "%8.3lf"}, {"（m^2`）", "（m^2`）"},
-     {"（m@^{2}）", "（m@^{2}）"}},
-    {Value::Millimetre, 1.0, {"%5.0lf", "%5.0lf"}, {"（mm）", "（mm）"}, {}},
     {Value::PreciseSectionLength, 0.1, {"%7.3lf", "%7.2lf"}, {"（cm）", "（mm）"}, {}},
     {Value::Fixed7p4, 1.0, {"%7.4lf", "%7.4lf"}, {}, {}},
     {Value::PerMetre, 1.0, {"%7.5lf", "%7.5lf"}, {"（m^-1）", "（m^-1）"},
      {"（m@^{-1}）", "（m@^{-1}）"}},
-    {Value::SquareMillimetre, 1.0, {"%6.0lf", "%6.0lf"}, {"（mm^2`）", "（mm^2`）"},
-     {"（mm@^{2}）", "（mm@^{2}）"}},
     {Value::CoarseSectionLength, 0.1, {"%6.1lf", "%5.0lf"}, {"（cm）", "（mm）"}, {}},
-    {Value::Fixed4p2, 1.0, {"%4.2lf", "%4.2lf"}, {}, {}},
     {Value::Fixed6p1, 1.0, {"%6.1lf", "%6.1lf"}, {}, {}},
     {Value::Fixed5p3, 1.0, {"%5.3lf", "%5.3lf"}, {}, {}},
     {Value::ForceNumber, 1.0, {"%6.3lf", "%6.2lf"}, {}, {}},
@@ -280,16 +262,11 @@ std::string UnitLabelMomentOfInertia(int bracketed, UnitNotation notation) {
     return unitLabel(Label::MomentOfInertia, bracketed, notation);
 }
 std::string UnitLabelKgfPerMetre(int bracketed) { return plainLabel(Label::KgfPerMetre, bracketed); }
-std::string UnitLabelKgfPerCm(int bracketed) { return plainLabel(Label::KgfPerCm, bracketed); }
 std::string UnitLabelStress(int bracketed, UnitNotation notation) {
     return unitLabel(Label::Stress, bracketed, notation);
 }
-std::string UnitLabelSubgradeModulus(int bracketed, UnitNotation notation) {
-    return unitLabel(Label::SubgradeModulus, bracketed, notation);
-}
 std::string UnitLabelForce(int bracketed) { return plainLabel(Label::Force, bracketed); }
 std::string UnitLabelMoment(int bracketed) { return plainLabel(Label::Moment, bracketed); }
-std::string UnitLabelMomentPerMetre(int bracketed) { return plainLabel(Label::MomentPerMetre, bracketed); }
 std::string UnitLabelLineLoad(int bracketed) { return plainLabel(Label::LineLoad, bracketed); }
 std::string UnitLabelAreaLoad(int bracketed, UnitNotation notation) {
     return unitLabel(Label::AreaLoad, bracketed, notation);
@@ -349,20 +326,11 @@ std::string FormatMetreValue(double value, int withUnit, UnitNotation notation) 
 std::string FormatWideMetreValue(double value, int withUnit, UnitNotation notation) {
     return formatValue(Value::WideMetre, value, withUnit, notation);
 }
-std::string FormatSquareMetreValue(double value, int withUnit, UnitNotation notation) {
-    return formatValue(Value::SquareMetre, value, withUnit, notation);
-}
-std::string FormatMillimetreValue(double value, int withUnit, UnitNotation notation) {
-    return formatValue(Value::Millimetre, value, withUnit, notation);
-}
 std::string FormatPreciseSectionLength(double value, int withUnit, UnitNotation notation) {
     return formatValue(Value::PreciseSectionLength, value, withUnit, notation);
 }
 std::string FormatPerMetreValue(double value, int withUnit, UnitNotation notation) {
     return formatValue(Value::PerMetre, value, withUnit, notation);
-}
-std::string FormatSquareMillimetreValue(double value, int withUnit, UnitNotation notation) {
-    return formatValue(Value::SquareMillimetre, value, withUnit, notation);
 }
 std::string FormatCoarseSectionLength(double value, int withUnit, UnitNotation notation) {
     return formatValue(Value::CoarseSectionLength, value, withUnit, notation);
@@ -377,7 +345,6 @@ std::string FormatHSectionSize(double H, double B, double t1, double t2, int wit
 }
 
 std::string FormatFixed7p4(double value, int /*unused*/) { return formatValue(Value::Fixed7p4, value, 0); }
-std::string FormatFixed4p2(double value) { return formatValue(Value::Fixed4p2, value, 0); }
 std::string FormatInt3(int value) { return printText("%3d", value); } // integers get no bias
 std::string FormatFixed6p1(double value) { return formatValue(Value::Fixed6p1, value, 0); }
 std::string FormatFixed5p3(double value) { return formatValue(Value::Fixed5p3, value, 0); }

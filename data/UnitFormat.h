@@ -27,12 +27,9 @@ std::string UnitLabelSectionModulus(int bracketed, UnitNotation notation);
 std::string UnitLabelVolumeMarkup(int bracketed);
 std::string UnitLabelMomentOfInertia(int bracketed, UnitNotation notation);
 std::string UnitLabelKgfPerMetre(int bracketed);
-std::string UnitLabelKgfPerCm(int bracketed);
 std::string UnitLabelStress(int bracketed, UnitNotation notation);
-std::string UnitLabelSubgradeModulus(int bracketed, UnitNotation notation);
 std::string UnitLabelForce(int bracketed);
 std::string UnitLabelMoment(int bracketed);
-std::string UnitLabelMomentPerMetre(int bracketed);
 std::string UnitLabelLineLoad(int bracketed);
 std::string UnitLabelAreaLoad(int bracketed, UnitNotation notation);
 std::string UnitLabelUnitWeight(int bracketed, UnitNotation notation);
@@ -60,18 +57,14 @@ std::string FormatSectionModulusValue(double value, int withUnit, UnitNotation n
 std::string FormatMomentOfInertiaValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 std::string FormatMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 std::string FormatWideMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
-std::string FormatSquareMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
-std::string FormatMillimetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 std::string FormatPreciseSectionLength(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 std::string FormatPerMetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
-std::string FormatSquareMillimetreValue(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 std::string FormatCoarseSectionLength(double value, int withUnit, UnitNotation notation = UnitNotation::Screen);
 // H×B×t1×t2 of an H section, all in mm.
 std::string FormatHSectionSize(double H, double B, double t1, double t2, int withUnit);
 
 // Number-only formatters.
 std::string FormatFixed7p4(double value, int unused);
-std::string FormatFixed4p2(double value);
 std::string FormatInt3(int value);
 std::string FormatFixed6p1(double value);
 std::string FormatFixed5p3(double value);

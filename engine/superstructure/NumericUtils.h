@@ -24,16 +24,6 @@ inline double QuotientOrZero(double a, double b) {
     return b != 0.0 ? a / b : 0.0;
 }
 
-// x when |x| exceeds |y| by at least 1e-10, else y: ties go to the second.
-inline double LargerMagnitude(double x, double y) {
-    return std::fabs(x) - std::fabs(y) >= kTolerance ? x : y;
-}
-
-// y when |x| is larger by at least 1e-10, else x: ties keep the first.
-inline double SmallerMagnitude(double x, double y) {
-    return std::fabs(x) - std::fabs(y) >= kTolerance ? y : x;
-}
-
 // lo <= x <= hi with a margin of 1e-40 on both ends.
 inline int IsWithinClosed(double lo, double x, double hi) {
     return (x + 1e-40 >= lo && x <= hi + 1e-40) ? 1 : 0;
@@ -104,10 +94,6 @@ inline double VectorLength(double dx, double dy) {
 
 inline double PointDistance(double x0, double y0, double x1, double y1) {
     return VectorLength(x0 - x1, y0 - y1);
-}
-
-inline int PointsCoincide(double x0, double y0, double x1, double y1) {
-    return PointDistance(x0, y0, x1, y1) < kTolerance ? 1 : 0;
 }
 
 inline void MakePoint(double x, double y, PlanePoint& point) {

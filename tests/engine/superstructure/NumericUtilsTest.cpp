@@ -42,22 +42,6 @@ TEST(IndexOfMax, EarliestOfNearEqualMaxima) {
     EXPECT_EQ(IndexOfMax(negative, 0), 0);
 }
 
-TEST(MagnitudePickers, TiesAndTolerance) {
-    struct Case { double x, y, larger, smaller; };
-    const Case cases[] = {
-        {-3.0, 2.0, -3.0, 2.0},
-        {2.0, -3.0, -3.0, 2.0},
-        {3.0, -3.0, -3.0, 3.0},               // equal: larger keeps y, smaller keeps x
-        {1.0 + 5e-11, 1.0, 1.0, 1.0 + 5e-11}, // within the tolerance: a tie
-        {1.0 + 2e-10, 1.0, 1.0 + 2e-10, 1.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        EXPECT_EQ(LargerMagnitude(c.x, c.y), c.larger);
-        EXPECT_EQ(SmallerMagnitude(c.x, c.y), c.smaller);
-    }
-}
-
 TEST(ValueSearch, CountsWithinTolerance) {
     const double v[] = {1.0, 2.0, 1.0 + 5e-11, 3.0};
     EXPECT_EQ(CountValue(v, 3.0, 3), 0);
@@ -108,7 +92,7 @@ TEST(SectionHelpers, CircleAreaAndWeakAxis) {
     }
 }
 
-TEST(PlaneGeometry, LengthsAndCoincidence) {
+TEST(PlaneGeometry, Lengths) {
     // Lengths whose square is not above 1e-10 are 0. The square of the double
     // 0.00001 lands one step above 1e-10, so the cut shows just either side.
     EXPECT_EQ(VectorLength(0.0000099, 0.0), 0.0);
@@ -116,8 +100,6 @@ TEST(PlaneGeometry, LengthsAndCoincidence) {
     EXPECT_GT(VectorLength(0.0000101, 0.0), 0.0);
     EXPECT_EQ(VectorLength(3.0, -4.0), 5.0);
     EXPECT_EQ(PointDistance(1.0, 1.0, 4.0, 5.0), 5.0);
-    EXPECT_EQ(PointsCoincide(1.0, 1.0, 1.0 + 5e-6, 1.0), 1); // below the VectorLength threshold
-    EXPECT_EQ(PointsCoincide(1.0, 1.0, 1.0 + 2e-5, 1.0), 0);
 }
 
 TEST(PlaneGeometry, MakeLineKinds) {
