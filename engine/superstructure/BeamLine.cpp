@@ -133,6 +133,76 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
     return 0.0;
 }
 
+// A point load on an overhanging beam (overhang d, span e) with what depends
+// on the load alone worked out once: OverhangBeamMomentPoint and
+// OverhangBeamShearPoint evaluated by the same operations in the same order,
+// so the walk's sums stay bit for bit, at a few comparisons per section.
+struct OverhangPoint {
+    int where = 0;     // 0 off the beam, 1 on the overhang, 2 in the span
+    double p = 0.0;
+    double a = 0.0;
+    double r1 = 0.0;   // on the overhang: the span's reaction at the first support
+    double spanA = 0.0;  // in the span: the place from the first support, and
+    double ra = 0.0;     // the reactions of the span as a simple beam
+    double rb = 0.0;
+};
+
+OverhangPoint overhangPoint(double p, double a, double d, double e)
+{
+    OverhangPoint t;
+    t.p = p;
+    t.a = a;
+    if (IsWithinClosed(0.0, a, d)) {
+        t.where = 1;
+        t.r1 = SafeDivide(p * (d + e - a), e);
+    } else if (IsWithinClosed(d, a, d + e)) {
+        t.where = 2;
+        t.spanA = a - d;
+        t.ra = SafeDivide((e - t.spanA) * p, e);
+        t.rb = SafeDivide(t.spanA * p, e);
+    }
+    return t;
+}
+
+double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
+{
+    if (t.where == 1) {
+        if (IsWithinClosed(0.0, x, d)) {
+            // The overhang as a cantilever, sections on the load taking its left side.
+            if (moment)
+                return t.a < x && x <= d + kTolerance ? -t.p * (x - t.a) : 0.0;
+            double xs = x;
+            if (std::fabs(x - t.a) < kTolerance)
+                xs = std::fabs(x) >= kTolerance ? x - kTolerance : x + kTolerance;
+            return t.a < xs && xs <= d ? -t.p : 0.0;
+        }
+        if (IsWithinClosed(d, x, d + e))
+            return moment ? (x - d) * t.r1 - t.p * (x - t.a) : t.r1 - t.p;
+        return 0.0;
+    }
+    if (t.where == 2) {
+        if (IsWithinClosed(0.0, x, d) || !IsWithinClosed(d, x, d + e))
+            return 0.0;
+        const double xs = x - d;
+        const double as = t.spanA;
+        if (moment) {
+            if (0.0 <= xs && xs <= as)
+                return xs * t.ra;
+            if (as < xs && xs <= e)
+                return (e - xs) * t.rb;
+            return 0.0;
+        }
+        if (std::fabs(xs - as) < kTolerance)
+            return t.ra;
+        if (0.0 <= xs && xs < as)
+            return t.ra;
+        if (as < xs && xs <= e)
+            return -t.rb;
+        return 0.0;
+    }
+    return 0.0;
+}
+
 bool measuredFromFarEnd(SupportBeamModel model)
 {
     return model == SupportBeamModel::RightOverhang || model == SupportBeamModel::RightCantilever;
@@ -725,6 +795,13 @@ private:
             m_fastValues[j] = v;
             magnitude += std::fabs(v) * plan.scales[j];
         }
+        m_overhang = span.model == SupportBeamModel::LeftOverhang || span.model == SupportBeamModel::RightOverhang;
+        if (m_overhang) {
+            m_d = span.model == SupportBeamModel::LeftOverhang ? span.m1 : span.m2;
+            m_e = span.model == SupportBeamModel::LeftOverhang ? span.m2 : span.m1;
+            for (int j = 0; j < m_fastCount; ++j)
+                m_points[j] = overhangPoint(m_fastValues[j], m_fastPlaces[j], m_d, m_e);
+        }
         // Every product a formula forms is below 2 |P| (length + 1) times
         // the scale; an evaluation rounds each a few times and the sum once
         // per load. The factor 1e-12 is some 10^4 times the unit roundoff.
@@ -738,9 +815,15 @@ private:
         if (!m_scratch.known[i]) {
             const double xs = sectionOf(span, m_table[i]);
             double sum = 0.0;
-            for (int k = 0; k < m_fastCount; ++k)
-                sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
-                                        span.m2, xs);
+            if (m_overhang) {
+                const bool moment = span.effect == 0;
+                for (int k = 0; k < m_fastCount; ++k)
+                    sum += overhangPointForce(m_points[k], moment, m_d, m_e, xs);
+            } else {
+                for (int k = 0; k < m_fastCount; ++k)
+                    sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
+                                            span.m2, xs);
+            }
             m_scratch.sums[i] = sum;
             m_scratch.known[i] = 1;
             m_scratch.set[m_scratch.setCount++] = i;
@@ -797,6 +880,10 @@ private:
     int m_fastCount = 0;
     const double* m_fastPlaces = nullptr;
     double m_fastValues[kFastWalkLoads];  // the first m_fastCount are set
+    bool m_overhang = false;              // an overhanging beam: m_points are set
+    double m_d = 0.0;
+    double m_e = 0.0;
+    OverhangPoint m_points[kFastWalkLoads];
     double m_margin = 0.0;
     SupportBeamWalkScratch& m_scratch;
 };
