@@ -44,8 +44,10 @@ int main(int argc, char* argv[]) {
         break;
     }
     // The shipped data files come from one folder for the whole run, the
-    // print switches' included: found once, from where the program lies.
+    // print switches' included: found once, from where the program lies; the
+    // user's copies likewise, from the environment the program started with.
     halvane::files::SetProgramFolder(halvane::files::ExecutableProgramFolder());
+    halvane::files::SetUserDataFolder(halvane::files::EnvironmentUserDataFolder());
     // Without a display Qt would end the program before it could print; the
     // off-screen platform serves the print switches, and a window start is
     // refused below.

@@ -37,7 +37,7 @@ std::string makeScratch() {
         fail("cannot make a temporary folder in", halvane::process::TempFolderBase());
     folder += '/';
     files::SetProgramFolder(folder);
-    files::SetUserDataFolderForTesting(folder);
+    files::SetUserDataFolder(folder);
     for (const char* name : kShippedFiles) {
         const std::string source = std::string(HALVANE_SOURCE_DIR) + "/res/data/" + name;
         if (!halvane::process::CopyFileInto(source, folder))

@@ -16,24 +16,12 @@
 namespace halvane::files {
 namespace {
 
-bool systemProcessAlive(long pid) {
+bool processRuns(long pid) {
     // EPERM: it runs, under another user.
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-bool (*&processProbe())(long) {
-    static bool (*probe)(long) = systemProcessAlive;
-    return probe;
-}
-
-std::string& hostOverride() {
-    static std::string host;
-    return host;
-}
-
 std::string hostName() {
-    if (!hostOverride().empty())
-        return hostOverride();
     char buffer[HOST_NAME_MAX + 1] = {};
     if (gethostname(buffer, sizeof buffer - 1) != 0)
         return "localhost";
@@ -134,7 +122,7 @@ LockState ProbeLock(const std::string& path, LockHolder* holder) {
     if (thisHost && found.pid == static_cast<long>(getpid()))
         return LockState::Ours;
     // A process on another host cannot be asked: its lock stands.
-    if (thisHost && !processProbe()(found.pid))
+    if (thisHost && !processRuns(found.pid))
         return LockState::Free;
     return LockState::Held;
 }
@@ -199,7 +187,7 @@ int RemoveLeftoverTempFiles(const std::string& folder, long minimumAgeSeconds) {
         const long age = static_cast<long>(now - st.st_mtim.tv_sec);
         if (pid == pidSelf || age < (pid == 0 ? kUnknownWriterAge : minimumAgeSeconds))
             continue;
-        if (pid != 0 && processProbe()(pid))
+        if (pid != 0 && processRuns(pid))
             continue;
         if (unlinkat(dirFd, entry->d_name, 0) == 0)
             ++removed;
@@ -207,8 +195,5 @@ int RemoveLeftoverTempFiles(const std::string& folder, long minimumAgeSeconds) {
     closedir(dir);
     return removed;
 }
-
-void SetProcessProbeForTesting(bool (*alive)(long pid)) { processProbe() = alive ? alive : systemProcessAlive; }
-void SetHostNameForTesting(const std::string& host) { hostOverride() = host; }
 
 } // namespace halvane::files

@@ -39,8 +39,4 @@ void ReleaseLock(const std::string& path);
 inline constexpr long kLeftoverMinimumAge = 10 * 60;
 int RemoveLeftoverTempFiles(const std::string& folder, long minimumAgeSeconds = kLeftoverMinimumAge);
 
-// The seams the tests use: whether a process is running, the host name.
-void SetProcessProbeForTesting(bool (*alive)(long pid));
-void SetHostNameForTesting(const std::string& host);
-
 } // namespace halvane::files

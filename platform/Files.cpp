@@ -19,7 +19,7 @@ std::string& programFolderSetting() {
     static std::string folder;
     return folder;
 }
-std::string& userFolderOverride() {
+std::string& userFolderSetting() {
     static std::string folder;
     return folder;
 }
@@ -233,16 +233,20 @@ std::string ProgramFolderFor(const std::string& executableFolder) {
 }
 
 std::string UserDataFolder() {
-    if (!userFolderOverride().empty())
-        return userFolderOverride();
+    if (!userFolderSetting().empty())
+        return userFolderSetting();
+    return EnvironmentUserDataFolder();
+}
+
+void SetUserDataFolder(const std::string& folder) { userFolderSetting() = withSlash(folder); }
+
+std::string EnvironmentUserDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return withSlash(xdg) + "halvane/";
     if (const char* home = std::getenv("HOME"); home && *home)
         return withSlash(home) + ".local/share/halvane/";
     return {};
 }
-
-void SetUserDataFolderForTesting(const std::string& folder) { userFolderOverride() = withSlash(folder); }
 
 std::string DataFileForReading(std::string_view name) {
     const std::string user = UserDataFolder();

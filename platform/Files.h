@@ -53,13 +53,18 @@ std::string ExecutableProgramFolder();
 // The same for a given executable folder.
 std::string ProgramFolderFor(const std::string& executableFolder);
 // The user's data folder, where every file the program writes for the user
-// (registered members and cranes, saved defaults) lives: $XDG_DATA_HOME/halvane/
-// (or ~/.local/share/halvane/), with a trailing '/'. Not created until
-// something is written.
+// (registered members and cranes, saved defaults) lives, with a trailing '/':
+// the folder SetUserDataFolder set, else the one found from the environment.
+// Not created until something is written.
 std::string UserDataFolder();
-
-// Tests point the user's folder elsewhere; an empty text restores the default.
-void SetUserDataFolderForTesting(const std::string& folder);
+// Sets the user's data folder (a trailing '/' is added); an empty text goes
+// back to finding it from the environment. The program sets it once at
+// start-up; a tool that makes projects from a catalogue folder of its own
+// sets that.
+void SetUserDataFolder(const std::string& folder);
+// $XDG_DATA_HOME/halvane/ (or ~/.local/share/halvane/); empty when neither
+// variable names a folder.
+std::string EnvironmentUserDataFolder();
 
 // Where to read a data file that ships beside the program: the user's copy
 // when there is one, else the program folder's.

@@ -16,8 +16,8 @@ extern char** environ;
 namespace halvane::process {
 namespace {
 
-std::string& tempBaseOverride() {
-    static std::string folder; // set only by tests
+std::string& tempBaseSetting() {
+    static std::string folder;
     return folder;
 }
 
@@ -45,8 +45,8 @@ bool writeAll(int fd, const char* data, size_t size) {
 } // namespace
 
 std::string TempFolderBase() {
-    if (!tempBaseOverride().empty())
-        return tempBaseOverride();
+    if (!tempBaseSetting().empty())
+        return tempBaseSetting();
     const char* env = std::getenv("TMPDIR");
     if (env != nullptr && *env != '\0')
         return withoutTrailingSlash(env);
@@ -54,12 +54,10 @@ std::string TempFolderBase() {
 }
 
 std::string SetTempFolderBase(const std::string& folder) {
-    std::string previous = tempBaseOverride();
-    tempBaseOverride() = withoutTrailingSlash(folder);
+    std::string previous = tempBaseSetting();
+    tempBaseSetting() = withoutTrailingSlash(folder);
     return previous;
 }
-
-void SetTempFolderBaseForTesting(const std::string& folder) { static_cast<void>(SetTempFolderBase(folder)); }
 
 bool MakeTempFolder(const std::string& prefix, std::string& folder) {
     folder.clear();

@@ -9,14 +9,13 @@
 
 namespace halvane::process {
 
-// The folder temporary folders are made in: $TMPDIR when set, else /tmp;
-// without a trailing '/'.
+// The folder temporary folders are made in, without a trailing '/': the
+// folder SetTempFolderBase set, else $TMPDIR when set, else /tmp.
 std::string TempFolderBase();
-// Points the base elsewhere (the program's session folder; tests: a missing
-// folder makes creation fail); an empty text restores the default. Returns
-// the setting it replaced.
+// Points the base elsewhere (the program's session folder, while the session
+// lasts); an empty text goes back to $TMPDIR or /tmp. Returns the setting it
+// replaced.
 std::string SetTempFolderBase(const std::string& folder);
-void SetTempFolderBaseForTesting(const std::string& folder);
 
 // Creates a new, empty folder "<base>/<prefix>XXXXXX" readable only by the
 // user and returns its path without a trailing '/'; false when that fails.

@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
     }
     const std::string out = std::string(argv[2]) + "/";
     halvane::files::SetProgramFolder(argv[1]);
-    halvane::files::SetUserDataFolderForTesting(argv[1]);
+    halvane::files::SetUserDataFolder(argv[1]);
     auto doc = std::make_unique<ProjectDocument>();
     struct Example {
         bool (*build)(ProjectDocument&);

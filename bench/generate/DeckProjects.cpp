@@ -300,7 +300,7 @@ int writeDeckProject(int argc, char** argv, const char* tool, bool (*make)(Proje
         return 2;
     }
     halvane::files::SetProgramFolder(argv[1]);
-    halvane::files::SetUserDataFolderForTesting(argv[1]);
+    halvane::files::SetUserDataFolder(argv[1]);
     auto doc = std::make_unique<ProjectDocument>();
     if (!make(*doc) || !doc->SaveProjectFile(argv[2])) {
         std::fprintf(stderr, "%s: %s could not be written\n", tool, argv[2]);

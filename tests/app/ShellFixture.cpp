@@ -12,7 +12,7 @@
 void ShellTest::SetUp() {
     ASSERT_TRUE(m_programDir.isValid() && m_userDir.isValid() && m_workDir.isValid());
     m_oldCurrent = QDir::currentPath();
-    halvane::files::SetUserDataFolderForTesting(m_userDir.path().toStdString());
+    halvane::files::SetUserDataFolder(m_userDir.path().toStdString());
     halvane::SetMessageSink(&messages);
     QSettings(QStringLiteral("Kobel"), QStringLiteral("Halvane")).clear();
 }
@@ -23,7 +23,7 @@ void ShellTest::TearDown() {
     processEvents();
     halvane::SetMessageSink(nullptr);
     halvane::files::SetProgramFolder({});
-    halvane::files::SetUserDataFolderForTesting({});
+    halvane::files::SetUserDataFolder({});
     QDir::setCurrent(m_oldCurrent);
 }
 

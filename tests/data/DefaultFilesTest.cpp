@@ -26,7 +26,7 @@ protected:
         m_user = testsupport::makeTempFolder();
         ASSERT_FALSE(m_program.empty() || m_user.empty());
         halvane::files::SetProgramFolder(m_program);
-        halvane::files::SetUserDataFolderForTesting(m_user);
+        halvane::files::SetUserDataFolder(m_user);
         g_DataUnitSystem = 0;
         g_UnitSystem = 0;
         InitInputRecordDefaults(&g_CalcConditions);
@@ -35,7 +35,7 @@ protected:
         std::filesystem::remove_all(m_program);
         std::filesystem::remove_all(m_user);
         halvane::files::SetProgramFolder("");
-        halvane::files::SetUserDataFolderForTesting("");
+        halvane::files::SetUserDataFolder("");
         g_DataUnitSystem = 1;
         g_UnitSystem = 1;
     }
@@ -384,7 +384,7 @@ TEST_F(DefaultFilesTest, WritesFallBackToTheUsersFolderAndFailCleanly) {
 
     // Neither folder usable: nothing is written and the writers say so.
     halvane::files::SetProgramFolder("/nonexistent-halvane-folder/");
-    halvane::files::SetUserDataFolderForTesting("/dev/null/halvane/");
+    halvane::files::SetUserDataFolder("/dev/null/halvane/");
     EXPECT_EQ(WriteBoltDefaults(pair), 0);
     const std::vector<std::string> names = {"a"};
     EXPECT_EQ(WriteMiscLoadNames(&names), 0);

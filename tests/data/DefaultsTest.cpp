@@ -30,13 +30,13 @@ protected:
         m_program = testsupport::makeTempFolder();
         m_user = testsupport::makeTempFolder();
         halvane::files::SetProgramFolder(m_program);
-        halvane::files::SetUserDataFolderForTesting(m_user);
+        halvane::files::SetUserDataFolder(m_user);
     }
     void TearDown() override {
         std::filesystem::remove_all(m_program);
         std::filesystem::remove_all(m_user);
         halvane::files::SetProgramFolder("");
-        halvane::files::SetUserDataFolderForTesting("");
+        halvane::files::SetUserDataFolder("");
         g_DataUnitSystem = 1;
         g_UnitSystem = 1;
     }

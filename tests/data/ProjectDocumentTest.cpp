@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override {
         halvane::files::SetProgramFolder("");
-        halvane::files::SetUserDataFolderForTesting("");
+        halvane::files::SetUserDataFolder("");
     }
     std::vector<int> listedGroups(int check) const {
         std::vector<int> groups;

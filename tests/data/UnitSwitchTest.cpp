@@ -46,7 +46,7 @@ class UnitSwitchTest : public ::testing::Test {
 protected:
     void TearDown() override {
         halvane::files::SetProgramFolder("");
-        halvane::files::SetUserDataFolderForTesting("");
+        halvane::files::SetUserDataFolder("");
         g_DataUnitSystem = 1;
         g_UnitSystem = 1;
     }

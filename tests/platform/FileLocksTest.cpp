@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A namespace, not a using-directive, which would reach the next files of a unity batch.
@@ -15,23 +18,41 @@ namespace halvane::files {
 
 namespace {
 
-// Process 4242 runs; every other process of the tests' making is gone.
-constexpr long kLivePid = 4242;
-bool onlyLivePidRuns(long pid) { return pid == kLivePid; }
+std::string thisHost() {
+    char buffer[HOST_NAME_MAX + 1] = {};
+    return gethostname(buffer, sizeof buffer - 1) == 0 ? std::string(buffer) : std::string("localhost");
+}
 
+// A child that runs until the fixture ends it: another program holding a
+// lock. Another that has ended and been reaped: a program that crashed.
 class FileLocks : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = testsupport::makeTempFolder();
         ASSERT_FALSE(m_dir.empty());
-        SetProcessProbeForTesting(onlyLivePidRuns);
-        SetHostNameForTesting("here");
+        m_host = thisHost();
+        m_livePid = fork();
+        ASSERT_GE(m_livePid, 0);
+        if (m_livePid == 0) {
+            for (;;)
+                pause();
+        }
+        const pid_t dead = fork();
+        ASSERT_GE(dead, 0);
+        if (dead == 0)
+            _exit(0);
+        int status = 0;
+        ASSERT_EQ(waitpid(dead, &status, 0), dead);
+        m_deadPid = dead;
         m_project = m_dir + "p.pzs";
         ASSERT_TRUE(WriteFileAtomically(m_project, "project"));
     }
     void TearDown() override {
-        SetProcessProbeForTesting(nullptr);
-        SetHostNameForTesting("");
+        if (m_livePid > 0) {
+            kill(m_livePid, SIGKILL);
+            int status = 0;
+            waitpid(m_livePid, &status, 0);
+        }
         std::filesystem::remove_all(m_dir);
     }
     void writeLock(const std::string& text) const { ASSERT_TRUE(WriteFileAtomically(LockFileFor(m_project), text)); }
@@ -39,9 +60,14 @@ protected:
         std::string text;
         return ReadWholeFile(LockFileFor(m_project), text) ? text : std::string("(none)");
     }
+    // The lock's text for a process of this host.
+    std::string lockOf(long pid) const { return std::to_string(pid) + "\n" + m_host + "\n"; }
 
     std::string m_dir;
     std::string m_project;
+    std::string m_host;
+    pid_t m_livePid = -1;
+    long m_deadPid = 0;
 };
 
 // Sets a file's modification time `seconds` into the past.
@@ -53,7 +79,12 @@ void age(const std::string& path, long seconds) {
 } // namespace
 
 TEST_F(FileLocks, LiveLocksAreToldAndStaleOnesTakenOver) {
-    const std::string ours = std::to_string(getpid()) + "\nhere\n";
+    const std::string ours = lockOf(getpid());
+    const std::string running = lockOf(m_livePid);
+    const std::string crashed = lockOf(m_deadPid);
+    // A process on another host cannot be asked, even one whose number has
+    // ended here.
+    const std::string otherHost = std::to_string(m_deadPid) + "\nnot-" + m_host + "\n";
     EXPECT_EQ(LockFileFor(m_project), m_dir + ".~lock.p.pzs#");
     const struct Case {
         const char* what;
@@ -63,9 +94,9 @@ TEST_F(FileLocks, LiveLocksAreToldAndStaleOnesTakenOver) {
         std::string after;    // the lock afterwards
     } cases[] = {
         {"no lock", "", LockState::Free, LockState::Ours, ours},
-        {"a running program", "4242\nhere\n", LockState::Held, LockState::Held, "4242\nhere\n"},
-        {"a crashed program", "4243\nhere\n", LockState::Free, LockState::Ours, ours},
-        {"another host", "4243\nthere\n", LockState::Held, LockState::Held, "4243\nthere\n"},
+        {"a running program", running, LockState::Held, LockState::Held, running},
+        {"a crashed program", crashed, LockState::Free, LockState::Ours, ours},
+        {"another host", otherHost, LockState::Held, LockState::Held, otherHost},
         {"this program", ours, LockState::Ours, LockState::Ours, ours},
         {"not a lock of ours", "user,host,0;", LockState::Held, LockState::Held, "user,host,0;"},
     };
@@ -92,9 +123,16 @@ TEST_F(FileLocks, OneLockForTheFileALinkNames) {
     ASSERT_EQ(symlink("p.pzs", link.c_str()), 0);
     ASSERT_EQ(TakeLock(link), LockState::Ours);
     EXPECT_EQ(LockFileFor(link), LockFileFor(m_project));
-    SetHostNameForTesting("elsewhere");   // as another program sees it
-    EXPECT_EQ(ProbeLock(m_project), LockState::Held);
-    SetHostNameForTesting("here");
+    // As another program sees it: a child process probes the file by its
+    // own name and says what it found through its exit status.
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0)
+        _exit(static_cast<int>(ProbeLock(m_project)));
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(static_cast<LockState>(WEXITSTATUS(status)), LockState::Held);
     ReleaseLock(m_project);
     EXPECT_EQ(ProbeLock(link), LockState::Free);
 }
@@ -111,21 +149,23 @@ TEST_F(FileLocks, EmptyLockIsHeldWhileFresh) {
 // a writer that is gone. Nothing else in the folder is touched.
 TEST_F(FileLocks, LeftoverTemporaryFilesOfKilledWritesAreRemoved) {
     const long hour = 60 * 60;
+    const std::string dead = ".halvane-" + std::to_string(m_deadPid) + "-";
+    const std::string live = ".halvane-" + std::to_string(m_livePid) + "-";
     const struct Case {
-        const char* name;
+        std::string name;
         long age;
         bool folder;
         bool removed;
     } cases[] = {
-        {".halvane-4243-a1B2c3", hour, false, true},        // writer gone, old
-        {".halvane-4243-d4E5f6", 10, false, false},         // writer gone, but just written
-        {".halvane-4242-g7H8i9", hour, false, false},       // writer still running
+        {dead + "a1B2c3", hour, false, true},               // writer gone, old
+        {dead + "d4E5f6", 10, false, false},                // writer gone, but just written
+        {live + "g7H8i9", hour, false, false},              // writer still running
         {".halvane-j1K2l3", 2 * 24 * hour, false, true},    // an older version's, days old
         {".halvane-m4N5o6", hour, false, false},            // an older version's, writer unknown
-        {".halvane-4243-p7Q8r9", hour, true, false},        // a folder
-        {".halvane-4243-toolong", hour, false, false},      // not a name this program makes
+        {dead + "p7Q8r9", hour, true, false},               // a folder
+        {dead + "toolong", hour, false, false},             // not a name this program makes
         {".halvane-notes", hour, false, false},
-        {"halvane-4243-a1B2c3", hour, false, false},
+        {dead.substr(1) + "a1B2c3", hour, false, false},
         {"p.pzs.bak", hour, false, false},
     };
     for (const Case& c : cases) {

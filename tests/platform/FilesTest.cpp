@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,7 +62,7 @@ TEST(Files, DataFilesPreferTheUsersCopy) {
     const std::string program = testsupport::makeTempFolder();
     const std::string user = testsupport::makeTempFolder();
     SetProgramFolder(program);
-    SetUserDataFolderForTesting(user);
+    SetUserDataFolder(user);
     EXPECT_EQ(DataFileForReading("x.def"), program + "x.def");
     ASSERT_TRUE(WriteFileAtomically(user + "x.def", "1"));
     EXPECT_EQ(DataFileForReading("x.def"), user + "x.def");
@@ -75,10 +76,55 @@ TEST(Files, DataFilesPreferTheUsersCopy) {
     EXPECT_FALSE(FileExists(user + "x.def"));
     EXPECT_TRUE(FileExists(program + "x.def"));   // the shipped copy is never removed
     SetProgramFolder("");
-    SetUserDataFolderForTesting("");
+    SetUserDataFolder("");
     // Unset, the folder is found from the executable again.
     EXPECT_EQ(ProgramFolder(), ExecutableProgramFolder());
     EXPECT_EQ(ProgramFolder().back(), '/');
+    EXPECT_EQ(UserDataFolder(), EnvironmentUserDataFolder());
+}
+
+// The user's folder follows the XDG rule: only an absolute XDG_DATA_HOME
+// counts, else the home's; with neither there is none to write to.
+TEST(Files, UserDataFolderFromTheEnvironment) {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> xdg = saved("XDG_DATA_HOME");
+    const std::optional<std::string> home = saved("HOME");
+    const auto set = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    const struct Case {
+        const char* xdg;     // nullptr: unset
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/data", "/home/u", "/data/halvane/"},
+        {"/data/", "/home/u", "/data/halvane/"},
+        {"data", "/home/u", "/home/u/.local/share/halvane/"},
+        {"", "/home/u/", "/home/u/.local/share/halvane/"},
+        {nullptr, "/home/u", "/home/u/.local/share/halvane/"},
+        {nullptr, "", ""},
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(EnvironmentUserDataFolder(), c.folder)
+            << (c.xdg ? c.xdg : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+    }
+    // A setting stands whatever the environment says; cleared, the
+    // environment (here: neither variable) is read again.
+    SetUserDataFolder("/set");
+    EXPECT_EQ(UserDataFolder(), "/set/");
+    SetUserDataFolder("");
+    EXPECT_EQ(UserDataFolder(), "");
+    set("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
 }
 
 // Reads take only regular files within the limit, judged on the opened file
@@ -275,7 +321,7 @@ TEST(Files, DamagedUserDataFileIsSetAside) {
     const std::string program = testsupport::makeTempFolder();
     const std::string user = testsupport::makeTempFolder();
     SetProgramFolder(program);
-    SetUserDataFolderForTesting(user);
+    SetUserDataFolder(user);
     ASSERT_TRUE(WriteFileAtomically(program + "c.dat", "shipped"));
     std::string failure;
     ASSERT_EQ(SaveDataFile("c.dat", "cut", &failure), FileError::None);
@@ -287,11 +333,11 @@ TEST(Files, DamagedUserDataFileIsSetAside) {
     EXPECT_EQ(DataFileForReading("c.dat"), program + "c.dat");
     // A user's folder that cannot be made is named with its cause.
     ASSERT_TRUE(WriteFileAtomically(user + "plain", "x"));
-    SetUserDataFolderForTesting(user + "plain/halvane");
+    SetUserDataFolder(user + "plain/halvane");
     EXPECT_NE(SaveDataFile("c.dat", "x", &failure), FileError::None);
     EXPECT_EQ(failure.rfind(user + "plain/halvane/c.dat: ", 0), 0u) << failure;
     SetProgramFolder("");
-    SetUserDataFolderForTesting("");
+    SetUserDataFolder("");
     std::filesystem::remove_all(program);
     std::filesystem::remove_all(user);
 }

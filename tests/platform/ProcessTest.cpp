@@ -17,7 +17,7 @@ class ProcessTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(halvane::process::MakeTempFolder("process-test-", m_folder)); }
     void TearDown() override {
-        halvane::process::SetTempFolderBaseForTesting("");
+        halvane::process::SetTempFolderBase("");
         fs::remove_all(m_folder);
     }
     std::string m_folder;
@@ -32,7 +32,7 @@ std::string readFileWhenItAppears(const std::string& path) {
 }
 
 TEST_F(ProcessTest, TempFoldersAreNewPrivateAndUnderTheBase) {
-    halvane::process::SetTempFolderBaseForTesting(m_folder + "/");
+    halvane::process::SetTempFolderBase(m_folder + "/");
     std::string a, b;
     ASSERT_TRUE(halvane::process::MakeTempFolder("ZRK", a));
     ASSERT_TRUE(halvane::process::MakeTempFolder("ZRK", b));
@@ -43,7 +43,7 @@ TEST_F(ProcessTest, TempFoldersAreNewPrivateAndUnderTheBase) {
     EXPECT_TRUE(fs::is_empty(a));
     EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_all);
 
-    halvane::process::SetTempFolderBaseForTesting(m_folder + "/missing");
+    halvane::process::SetTempFolderBase(m_folder + "/missing");
     std::string c = "stale";
     EXPECT_FALSE(halvane::process::MakeTempFolder("ZRK", c));
     EXPECT_EQ(c, "");

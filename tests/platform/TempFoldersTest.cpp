@@ -21,7 +21,7 @@ class TempFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(halvane::process::MakeTempFolder("tempfolders-test-", m_base)); }
     void TearDown() override {
-        halvane::process::SetTempFolderBaseForTesting("");
+        halvane::process::SetTempFolderBase("");
         fs::remove_all(m_base);
     }
     // A folder as a run of the program leaves it: the marker naming pid,
@@ -88,7 +88,7 @@ TEST_F(TempFoldersTest, AFolderAViewerStillShowsIsKept) {
 }
 
 TEST_F(TempFoldersTest, ASessionHoldsTheRunsReportFoldersAndGoesAtItsEnd) {
-    halvane::process::SetTempFolderBaseForTesting(m_base);
+    halvane::process::SetTempFolderBase(m_base);
     const std::string ended = leftFolder("halvane-ended2", kEndedRun);
     std::string session;
     std::string report;

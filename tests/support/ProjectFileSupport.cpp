@@ -20,7 +20,7 @@ void PrivateProjectTest::SetUp() {
 
 void PrivateProjectTest::TearDown() {
     halvane::files::SetProgramFolder("");
-    halvane::files::SetUserDataFolderForTesting("");
+    halvane::files::SetUserDataFolder("");
     ProjectDocument::ResetDesignData();
 }
 namespace {
@@ -55,7 +55,7 @@ void setName(char* field, std::size_t size, const char* utf8) { halvane::text::s
 std::string usePrivateProgramFolder(bool conventionalCatalog, bool siCatalog) {
     const std::string folder = makeTempFolder();
     halvane::files::SetProgramFolder(folder);
-    halvane::files::SetUserDataFolderForTesting(folder);
+    halvane::files::SetUserDataFolder(folder);
     if (conventionalCatalog)
         (void)halvane::files::WriteFileAtomically(folder + "Wx4Buzai0.dat", kConventionalCatalog);
     if (siCatalog)

@@ -15,12 +15,12 @@ std::string makeTempFolder() {
 
 PrivateDataFolders::PrivateDataFolders() : program(makeTempFolder()), user(makeTempFolder()) {
     halvane::files::SetProgramFolder(program);
-    halvane::files::SetUserDataFolderForTesting(user);
+    halvane::files::SetUserDataFolder(user);
 }
 
 PrivateDataFolders::~PrivateDataFolders() {
     halvane::files::SetProgramFolder("");
-    halvane::files::SetUserDataFolderForTesting("");
+    halvane::files::SetUserDataFolder("");
     std::error_code ignored;
     std::filesystem::remove_all(program, ignored);
     std::filesystem::remove_all(user, ignored);

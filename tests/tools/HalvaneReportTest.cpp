@@ -34,7 +34,7 @@ struct Choices {
 class HalvaneReportTest : public testing::TestWithParam<const char*> {
 protected:
     void TearDown() override {
-        halvane::process::SetTempFolderBaseForTesting("");
+        halvane::process::SetTempFolderBase("");
         for (int& state : g_CheckState)
             state = 0;
         ProjectDocument::ResetDesignData();
@@ -64,7 +64,7 @@ protected:
 
         const std::string temp = m_scratch.folder() + "/tmp" + std::to_string(++m_runs);
         fs::create_directories(temp);
-        halvane::process::SetTempFolderBaseForTesting(temp);
+        halvane::process::SetTempFolderBase(temp);
         auto report = std::make_unique<ReportOutput>(*doc);
         report->SetCommonFilesFolder(m_scratch.commonFiles());   // no viewer there
         report->OutputReportToViewer(tooltest::examplePath(GetParam()), GetParam());

@@ -118,10 +118,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(m_temp.isValid());
-        halvane::process::SetTempFolderBaseForTesting(m_temp.path().toStdString());
+        halvane::process::SetTempFolderBase(m_temp.path().toStdString());
     }
     void TearDown() override {
-        halvane::process::SetTempFolderBaseForTesting("");
+        halvane::process::SetTempFolderBase("");
         for (int& state : g_CheckState)
             state = 0;
         ShellTest::TearDown();

@@ -96,12 +96,12 @@ protected:
         halvane::files::SetProgramFolder(m_program);
         m_temp = m_scratch.folder() + "/tmp";
         fs::create_directories(m_temp);
-        halvane::process::SetTempFolderBaseForTesting(m_temp);
+        halvane::process::SetTempFolderBase(m_temp);
         s_script.clear();
     }
     void TearDown() override {
         halvane::files::SetProgramFolder("");
-        halvane::process::SetTempFolderBaseForTesting("");
+        halvane::process::SetTempFolderBase("");
         ProjectDocument::ResetDesignData();
     }
 
@@ -236,7 +236,7 @@ TEST_F(ReportOutputTest, WithoutTheViewerTheLauncherSaysSoAfterWriting) {
 
 TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
     m_scratch.installViewer();
-    halvane::process::SetTempFolderBaseForTesting(m_scratch.folder() + "/no-such-tmp");
+    halvane::process::SetTempFolderBase(m_scratch.folder() + "/no-such-tmp");
     m_doc->m_outputInclude[0] = 1;
     m_report->OutputReportToViewer("/w/bridge.pzm", "");
     ASSERT_EQ(m_scratch.messages.shown().size(), 1u);

@@ -101,10 +101,10 @@ TEST_F(ViewerLauncherTest, DefaultsLookUnderTheProgramFolder) {
 }
 
 TEST_F(ViewerLauncherTest, TempFolderAndSettingsCopy) {
-    halvane::process::SetTempFolderBaseForTesting(m_scratch.folder());
+    halvane::process::SetTempFolderBase(m_scratch.folder());
     const CViewerLauncher launcher;
     const std::string folder = launcher.CreateTempOutputFolder();
-    halvane::process::SetTempFolderBaseForTesting("");
+    halvane::process::SetTempFolderBase("");
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(fs::path(folder).filename().string().rfind("ZRK", 0), 0u);
     EXPECT_EQ(fs::path(folder).parent_path().string(), m_scratch.folder());

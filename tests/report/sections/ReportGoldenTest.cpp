@@ -65,13 +65,13 @@ protected:
         m_report->SetCommonFilesFolder(m_scratch.commonFiles());   // no viewer there: one message
         m_temp = m_scratch.folder() + "/tmp";
         fs::create_directories(m_temp);
-        halvane::process::SetTempFolderBaseForTesting(m_temp);
+        halvane::process::SetTempFolderBase(m_temp);
         m_doc->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)
             m_doc->m_outputInclude[check] = 1;
     }
     void TearDown() override {
-        halvane::process::SetTempFolderBaseForTesting("");
+        halvane::process::SetTempFolderBase("");
         for (int& state : g_CheckState)
             state = 0;
         ProjectDocument::ResetDesignData();

@@ -420,11 +420,11 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
     QTemporaryDir program, user;
     ASSERT_TRUE(program.isValid() && user.isValid());
     files::SetProgramFolder(program.path().toStdString());
-    files::SetUserDataFolderForTesting(user.path().toStdString());
+    files::SetUserDataFolder(user.path().toStdString());
     struct Restore {
         ~Restore() {
             files::SetProgramFolder({});
-            files::SetUserDataFolderForTesting({});
+            files::SetUserDataFolder({});
         }
     } restore;
     // The saved defaults are the user's; the program folder is never written.
