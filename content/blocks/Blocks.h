@@ -17,7 +17,6 @@
 // (Blocks.cpp), an ItemContent method that appends it, and its emission in
 // both emitters; their tests show each kind once.
 
-#include <array>
 #include <string>
 #include <variant>
 #include <vector>
