@@ -224,20 +224,20 @@ FigureCall requestView(content::FigureRequest request, int view) {
 }
 
 // The same for a request of the current check.
-FigureCall pageView(content::ContentFigure figure, std::array<int, 4> args, int view) {
-    return requestView({figure, args, g_CurrentCheck}, view);
+FigureCall pageView(content::ContentFigure figure, content::FigureNumbers numbers, int view) {
+    return requestView({figure, numbers, g_CurrentCheck}, view);
 }
 
-// View view of a live-load sheet's figure page (the request's variant in
-// its second number).
+// View view of a live-load sheet's figure page, its variant the T-load,
+// L-load or crawler case.
 FigureCall sheetView(content::ContentFigure figure, int variant, int view) {
-    return pageView(figure, {g_CurrentCheck, variant, 0, 0}, view);
+    return pageView(figure, content::LoadViewNumbers{variant}, view);
 }
 
 // View view (0 across, 1 along) of the girder support's dead-load part part.
 FigureCall deadLoadView(int part, int view) {
     return requestView(
-        {content::ContentFigure::DeadLoadReactionPair, {kCheckGirderSupport, part, 0, 0}, kCheckGirderSupport}, view);
+        {content::ContentFigure::DeadLoadReactionPair, content::DeadLoadNumbers{part}, kCheckGirderSupport}, view);
 }
 
 struct NamedFigure {
@@ -261,10 +261,14 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
 
     // The arbitrary loads of check 1's first member, the first part loaded along the girder.
     const int freePart = loadedGirderFreePart(g_GirderResults.effect[0].freeLoads[0]);
-    add("PaintGirderDirFreeLoad", pageView(content::ContentFigure::FreeLoadAlong, {1, 0, 0, freePart}, 0));
-    add("PaintGirderDirFreeSectionForce-moment", pageView(content::ContentFigure::FreeLoadAlong, {1, 0, 0, freePart}, 1));
-    add("PaintGirderDirFreeSectionForce-shear", pageView(content::ContentFigure::FreeLoadAlong, {1, 1, 0, freePart}, 1));
-    add("PaintFreeReactionLoad", pageView(content::ContentFigure::FreeLoadReaction, {1, 0, 0, freePart}, 0));
+    add("PaintGirderDirFreeLoad",
+        pageView(content::ContentFigure::FreeLoadAlong, content::FreeLoadNumbers{0, 0, freePart}, 0));
+    add("PaintGirderDirFreeSectionForce-moment",
+        pageView(content::ContentFigure::FreeLoadAlong, content::FreeLoadNumbers{0, 0, freePart}, 1));
+    add("PaintGirderDirFreeSectionForce-shear",
+        pageView(content::ContentFigure::FreeLoadAlong, content::FreeLoadNumbers{1, 0, freePart}, 1));
+    add("PaintFreeReactionLoad",
+        pageView(content::ContentFigure::FreeLoadReaction, content::FreeLoadNumbers{0, 0, freePart}, 0));
 
     const int supportKind = governingSupportKind();
     ReactionFigureCase supportFigure;
@@ -283,9 +287,9 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
     add("PaintNthGirderFreeLoad",
         requestView(ReactionFigureRequest(content::ContentFigure::FreeReactionAlong, freeFigure), 0));
     add("PaintGirderSupportSectionForce-moment",
-        pageView(content::ContentFigure::GirderSupportCase, {0, 0, supportKind, 0}, 1));
+        pageView(content::ContentFigure::GirderSupportCase, content::SupportCaseNumbers{0, 0, supportKind}, 1));
     add("PaintGirderSupportSectionForce-shear",
-        pageView(content::ContentFigure::GirderSupportCase, {1, 0, supportKind, 0}, 1));
+        pageView(content::ContentFigure::GirderSupportCase, content::SupportCaseNumbers{1, 0, supportKind}, 1));
 
     // The pile reactions of check 3: the governing live case, the dead loads
     // (girder loads and the support's self weight) and the arbitrary loads.
@@ -300,12 +304,12 @@ void addFiguresOfThePlansAndReactions(std::vector<NamedFigure>& figures) {
         requestView(ReactionFigureRequest(content::ContentFigure::PileReactionLive, pileFigure), 0));
     add("PaintPileReactionInfluence-dead",
         requestView({content::ContentFigure::PileDeadReactionInfluence,
-                     {static_cast<int>(content::PileDeadPart::MiscAndGirders), 0, 0, 0},
+                     content::DeadLoadNumbers{static_cast<int>(content::PileDeadPart::MiscAndGirders)},
                      kCheckIntermediatePile},
                     0));
     add("PaintPileReactionInfluence-selfweight",
         requestView({content::ContentFigure::PileDeadReactionInfluence,
-                     {static_cast<int>(content::PileDeadPart::SupportSelfWeight), 0, 0, 0},
+                     content::DeadLoadNumbers{static_cast<int>(content::PileDeadPart::SupportSelfWeight)},
                      kCheckIntermediatePile},
                     0));
     ReactionFigureCase pileFree;
@@ -321,9 +325,12 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
     const int kind = governingFloorKind(0);
     using Figure = NamedFigure;
     std::vector<Figure> figures = {
-        {"PaintLiveLoadPosition", pageView(content::ContentFigure::FloorLiveCase, {0, 0, 0, kind}, 0)},
-        {"PaintLiveSectionForce-moment", pageView(content::ContentFigure::FloorLiveCase, {0, 0, 0, kind}, 1)},
-        {"PaintLiveSectionForce-shear", pageView(content::ContentFigure::FloorLiveCase, {1, 0, 0, kind}, 1)},
+        {"PaintLiveLoadPosition",
+         pageView(content::ContentFigure::FloorLiveCase, content::LiveCaseNumbers{0, 0, 0, kind}, 0)},
+        {"PaintLiveSectionForce-moment",
+         pageView(content::ContentFigure::FloorLiveCase, content::LiveCaseNumbers{0, 0, 0, kind}, 1)},
+        {"PaintLiveSectionForce-shear",
+         pageView(content::ContentFigure::FloorLiveCase, content::LiveCaseNumbers{1, 0, 0, kind}, 1)},
         {"PaintDeadReactionAcross-uniform", deadLoadView(0, 0)},
         {"PaintDeadReactionAcross-points", deadLoadView(1, 0)},
         {"PaintDeadReactionAlong-symbol", deadLoadView(0, 1)},
@@ -341,18 +348,21 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
         {"PaintTruckCranePlan", sheetView(content::ContentFigure::TruckCranePlan, 0, 0)},
     };
     static constexpr int kFigureKind[kLiveLoadKindCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14};
-    const std::array<int, 4> girderCase = {0, 0, 0, kFigureKind[governingGirderKind()]};
-    const std::array<int, 4> girderShear = {1, 0, 0, girderCase[3]};
+    const content::LiveCaseNumbers girderCase{0, 0, 0, kFigureKind[governingGirderKind()]};
+    const content::LiveCaseNumbers girderShear{1, 0, 0, girderCase.listingKind};
     figures.push_back({"PaintLiveReactionLoad", pageView(content::ContentFigure::GirderLiveReaction, girderCase, 0)});
     figures.push_back({"PaintGirderDirLiveLoad", pageView(content::ContentFigure::GirderLiveLoadAlong, girderCase, 0)});
     figures.push_back(
         {"PaintGirderDirLiveSectionForce-moment", pageView(content::ContentFigure::GirderLiveForceAlong, girderCase, 0)});
     figures.push_back(
         {"PaintGirderDirLiveSectionForce-shear", pageView(content::ContentFigure::GirderLiveForceAlong, girderShear, 0)});
-    figures.push_back({"PaintFreeLoadBeam", pageView(content::ContentFigure::FreeLoadAcross, {0, 0, 0, 1}, 0)});
-    figures.push_back({"PaintFreeSectionForce", pageView(content::ContentFigure::FreeLoadAcross, {0, 0, 0, 1}, 1)});
-    figures.push_back({"PaintGirderSupportLoad",
-                       pageView(content::ContentFigure::GirderSupportCase, {0, 0, governingSupportKind(), 0}, 0)});
+    figures.push_back(
+        {"PaintFreeLoadBeam", pageView(content::ContentFigure::FreeLoadAcross, content::FreeLoadNumbers{0, 0, 1}, 0)});
+    figures.push_back({"PaintFreeSectionForce",
+                       pageView(content::ContentFigure::FreeLoadAcross, content::FreeLoadNumbers{0, 0, 1}, 1)});
+    figures.push_back(
+        {"PaintGirderSupportLoad", pageView(content::ContentFigure::GirderSupportCase,
+                                            content::SupportCaseNumbers{0, 0, governingSupportKind()}, 0)});
     addFiguresOfThePlansAndReactions(figures);
     g_CurrentCheck = 0;
     for (const Figure& f : figures) {

@@ -102,9 +102,9 @@ void ItemContent::formula(int margin, std::string text) { add(BlockKind::Formula
 
 void ItemContent::pageBreak() { add(BlockKind::PageBreak, 0); }
 
-void ItemContent::figure(ContentFigure figure, int check, std::array<int, 4> args, int lines) {
+void ItemContent::figure(ContentFigure figure, int check, FigureNumbers numbers, int lines) {
     Block& b = add(BlockKind::Figure, 0);
-    b.figure = {figure, args, check};
+    b.figure = {figure, numbers, check};
     b.count = lines;
 }
 

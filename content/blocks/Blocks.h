@@ -17,8 +17,8 @@
 // (Blocks.cpp), an ItemContent method that appends it, and its emission in
 // both emitters; their tests show each kind once.
 
-#include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace content {
@@ -42,17 +42,17 @@ enum class BlockKind {
 // in a figure chart, the printed page on the device) through its figure
 // table (report/document/ContentFigures.cpp, print/sections/ContentFigures.cpp)
 // and takes exactly the lines of the request, so the counts hold on both.
+// Each figure names the numbers it reads (FigureNumbers below).
 enum class ContentFigure {
     None,
-    StructureShape,   // args: the check, 1 with the outline along the main girders
+    StructureShape,   // ShapeNumbers
     BearingCapacityChart,   // the tip bearing of a diaphragm wall in sand: no numbers
-    FloorLiveCase,   // args: effect, direction, member, listing kind: the loading and its section-force curve
-    // The arbitrary loads of a beam member; args: the check, the case (0
-    // moment, 1 shear), the member, the load part (0-3).
+    FloorLiveCase,   // LiveCaseNumbers: the loading and its section-force curve
+    // The arbitrary loads of a beam member; FreeLoadNumbers.
     FreeLoadAcross,      // a floor member's loading and its moment or shear curve
     FreeLoadReaction,    // the loading across the girders for the largest girder reaction
     FreeLoadAlong,       // the main girder's loading and its moment or shear curve
-    // The main-girder reactions, their numbers read by ReactionFigureCaseOf
+    // The main-girder reactions; ReactionNumbers, read by ReactionFigureCaseOf
     // (content/sections/ReactionContent.h):
     LiveReactionInfluence,  // across the girders in a live-load case
     LiveReactionAlong,      // the N-th girder along its spans in a live-load case
@@ -60,31 +60,93 @@ enum class ContentFigure {
     FreeReactionInfluence,  // across the girders under an arbitrary-load group, with its load list
     FreeReactionAlong,      // the N-th girder under an arbitrary-load group
     PileReactionFree,       // the pile line of an arbitrary-load group
-    TLoadViews,        // args: the check, the T-load (0 old, 1 A, 2 B); front and side
-    TLoadPlan,         // args: the check, the T-load
-    LLoadViews,        // args: the check, the L-load (0 old, 1 A, 2 B); side, plan and section
-    CrawlerViews,      // args: the check, the crawler case 0 to 3; side, plan and section
-    TruckCraneViews,   // args: the check; front and side
-    TruckCranePlan,    // args: the check
-    TruckCraneWork,    // args: the check; on its outriggers
-    // A live-load case of the main girder; args: effect, direction, member,
-    // listing kind.
+    TLoadViews,        // LoadViewNumbers, the T-load (0 old, 1 A, 2 B); front and side
+    TLoadPlan,         // LoadViewNumbers, the T-load
+    LLoadViews,        // LoadViewNumbers, the L-load (0 old, 1 A, 2 B); side, plan and section
+    CrawlerViews,      // LoadViewNumbers, the crawler case 0 to 3; side, plan and section
+    TruckCraneViews,   // no numbers; front and side
+    TruckCranePlan,    // no numbers
+    TruckCraneWork,    // no numbers; on its outriggers
+    // A live-load case of the main girder; LiveCaseNumbers.
     GirderLiveReaction,     // the load across the main girders, for a girder's largest reaction
     GirderLiveLoadAlong,    // the reactions placed along the girder
     GirderLiveForceAlong,   // their bending moment or shear force along it, captioned below
-    DeadLoadReactionPair,   // args: the check, the dead-load part (content/sections/GirderSupportContent.h)
-    PileDeadReactionInfluence,   // args: the dead-load part (content/sections/PileReactionContent.h)
-    GirderSupportCase,   // args: effect, direction, the case's record (content/sections/GirderSupportContent.h)
+    DeadLoadReactionPair,   // DeadLoadNumbers, a DeadLoadPart (content/sections/GirderSupportContent.h)
+    PileDeadReactionInfluence,   // DeadLoadNumbers, a PileDeadPart (content/sections/PileReactionContent.h)
+    GirderSupportCase,   // SupportCaseNumbers (content/sections/GirderSupportContent.h)
 };
+
+// The numbers of a figure, one kind per family of figures; the check is the
+// request's own.
+struct NoNumbers {
+    friend bool operator==(const NoNumbers&, const NoNumbers&) = default;
+};
+struct ShapeNumbers {
+    bool along = false;   // with the outline along the main girders
+    friend bool operator==(const ShapeNumbers&, const ShapeNumbers&) = default;
+};
+// A live-load case of a floor member or of the main girder.
+struct LiveCaseNumbers {
+    int effect = 0;
+    int direction = 0;
+    int member = 0;
+    int listingKind = 0;   // 1 to 15
+    friend bool operator==(const LiveCaseNumbers&, const LiveCaseNumbers&) = default;
+};
+struct FreeLoadNumbers {
+    int effect = 0;   // 0 moment, 1 shear
+    int member = 0;
+    int part = 0;     // the load part 0 to 3
+    friend bool operator==(const FreeLoadNumbers&, const FreeLoadNumbers&) = default;
+};
+// A main-girder reaction figure; the fields a figure does not use stay 0.
+struct ReactionNumbers {
+    int effect = 0;      // 0 the case of the largest moment, 1 of the largest shear
+    int direction = 0;
+    int part = 0;        // the second load of an L load: 1
+    int kind = 0;        // live-load kind 0 to 11
+    int group = 0;       // arbitrary loads: 0 point, 1 uniform, 2 varying across, 3 varying along
+    int girder = 0;
+    int rows = 0;        // loads in the arbitrary-load list
+    friend bool operator==(const ReactionNumbers&, const ReactionNumbers&) = default;
+};
+// The load sheets: which T-load, L-load or crawler case.
+struct LoadViewNumbers {
+    int variant = 0;
+    friend bool operator==(const LoadViewNumbers&, const LoadViewNumbers&) = default;
+};
+// A dead-load part of the girder support or of the piles.
+struct DeadLoadNumbers {
+    int part = 0;
+    friend bool operator==(const DeadLoadNumbers&, const DeadLoadNumbers&) = default;
+};
+// A case of the girder support's beam, by its record.
+struct SupportCaseNumbers {
+    int effect = 0;
+    int direction = 0;
+    int record = 0;
+    friend bool operator==(const SupportCaseNumbers&, const SupportCaseNumbers&) = default;
+};
+using FigureNumbers = std::variant<NoNumbers, ShapeNumbers, LiveCaseNumbers, FreeLoadNumbers, ReactionNumbers,
+                                   LoadViewNumbers, DeadLoadNumbers, SupportCaseNumbers>;
 
 // A figure travels with the check of the item that asks for it: the figure
 // reads that check's records and names its files by it, whatever check is
 // current while the outputs draw it.
 struct FigureRequest {
     ContentFigure figure = ContentFigure::None;
-    std::array<int, 4> args{};   // the figure's own numbers (a girder, a case, a load kind)
+    FigureNumbers numbers;
     int check = 0;
+    friend bool operator==(const FigureRequest&, const FigureRequest&) = default;
 };
+
+// The request's numbers of kind T; numbers of another kind read as T's
+// defaults, so a figure never reads one family's numbers as another's.
+template <class T>
+T NumbersOf(const FigureRequest& request) {
+    const T* numbers = std::get_if<T>(&request.numbers);
+    return numbers != nullptr ? *numbers : T{};
+}
 
 // The table layouts, named by family and number. A builder names the layout;
 // its grid (widths, spans, broken rules) is content/blocks/TableLayouts.h,
@@ -205,7 +267,7 @@ public:
     void formula(int margin, std::string text);
     void pageBreak();
     // check: the asking item's (its context's), never the current one.
-    void figure(ContentFigure figure, int check, std::array<int, 4> args, int lines);
+    void figure(ContentFigure figure, int check, FigureNumbers numbers, int lines);
     void heading(int level, std::string text);
     // The last Subtitle, Text or Legend block takes lines on the printed
     // page, the rest left blank under it; the viewer writes the line alone.

@@ -131,9 +131,10 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
     constexpr int kCheck = kCheckGirderSupport;
     constexpr int kWidth = 9;
     constexpr BeamSheet kSheet{900, 530, 200, 80, 790, 500};
-    const int effect = request.args[0];
-    const int direction = request.args[1];
-    const int record = request.args[2];
+    const content::SupportCaseNumbers numbers = content::NumbersOf<content::SupportCaseNumbers>(request);
+    const int effect = numbers.effect;
+    const int direction = numbers.direction;
+    const int record = numbers.record;
     auto own = std::make_unique<SGirderSupportCase>();
     const content::GirderSupportCase c = content::GirderSupportCaseIn(
         *records.supportResults, records.shape->pilePos[0], effect, direction, record, *own);

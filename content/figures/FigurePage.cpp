@@ -90,8 +90,8 @@ void sheetChart(FigurePage& page, std::initializer_list<int> widths, int rows) {
 // Front and side view of a T-load (0 old, 1 A, 2 B) side by side.
 void tLoadViews(FigurePage& page, const content::FigureRequest& r, int lines, FigureOutput out,
                 const FigureRecords& rec) {
-    const int check = r.args[0];
-    const int t = std::clamp(r.args[1], 0, kTLoadRecordCount - 1);
+    const int check = r.check;
+    const int t = std::clamp(content::NumbersOf<content::LoadViewNumbers>(r).variant, 0, kTLoadRecordCount - 1);
     const STLoad& load = rec.tLoads[t];
     const bool old = t == 0;
     sheetChart(page, {45, 45}, 8);
@@ -108,8 +108,8 @@ void tLoadViews(FigurePage& page, const content::FigureRequest& r, int lines, Fi
 // the floor system's check.
 void tLoadPlan(FigurePage& page, const content::FigureRequest& r, int lines, FigureOutput out,
                const FigureRecords& rec) {
-    const int check = r.args[0];
-    const int t = std::clamp(r.args[1], 0, kTLoadRecordCount - 1);
+    const int check = r.check;
+    const int t = std::clamp(content::NumbersOf<content::LoadViewNumbers>(r).variant, 0, kTLoadRecordCount - 1);
     const STLoad& load = rec.tLoads[t];
     constexpr int kABPlanLines = 4;
     const bool old = t == 0;
@@ -123,8 +123,8 @@ void tLoadPlan(FigurePage& page, const content::FigureRequest& r, int lines, Fig
 // Side view above, plan and section below: the old L-load's files carry
 // the check, an A/B load's the check and the variant 0 A or 1 B.
 void lLoadViews(FigurePage& page, const content::FigureRequest& r, int, FigureOutput out, const FigureRecords& rec) {
-    const int check = r.args[0];
-    const int s = std::clamp(r.args[1], 0, kLLoadRecordCount - 1);
+    const int check = r.check;
+    const int s = std::clamp(content::NumbersOf<content::LoadViewNumbers>(r).variant, 0, kLLoadRecordCount - 1);
     const SLLoad& load = rec.lLoads[s];
     const auto name = [&](const char* old, const char* ab) {
         return s == 0 ? fileName(old, check) : fileName(ab, check, s - 1);
@@ -145,8 +145,8 @@ void lLoadViews(FigurePage& page, const content::FigureRequest& r, int, FigureOu
 // The crawler crane in case 0 to 3: side view above, plan and section below.
 void crawlerViews(FigurePage& page, const content::FigureRequest& r, int, FigureOutput out,
                   const FigureRecords& rec) {
-    const int check = r.args[0];
-    const int k = std::clamp(r.args[1], 0, 3);
+    const int check = r.check;
+    const int k = std::clamp(content::NumbersOf<content::LoadViewNumbers>(r).variant, 0, 3);
     const SCrawlerCrane& crane = *rec.crawler;
     sheetChart(page, {42, 42}, 18);
     addView(page, out, fileName("ccsoukoujisokumen_%d_%d.dxf", check, k), {0, 0, 0, 0, 7}, {0, 12, 30, 4, "側面図"},
@@ -162,7 +162,7 @@ int truckAxles(const STruckCrane& crane) { return std::clamp(crane.axleCount, 1,
 
 void truckCraneViews(FigurePage& page, const content::FigureRequest& r, int lines, FigureOutput out,
                      const FigureRecords& rec) {
-    const int check = r.args[0];
+    const int check = r.check;
     const STruckCrane& crane = *rec.truck;
     sheetChart(page, {15, 65}, 7);
     addView(page, out, fileName("tcsoukoujishoumen%d.dxf", check), {0, 0, 0, 0, 6}, {0, 12, 8, lines, "正面図"},
@@ -177,7 +177,7 @@ constexpr int kCraneLineWidth = 13;
 void truckCranePlan(FigurePage& page, const content::FigureRequest& r, int lines, FigureOutput out,
                     const FigureRecords& rec) {
     const STruckCrane& crane = *rec.truck;
-    addView(page, out, fileName("tcsoukoujiheimen%d.dxf", r.args[0]), {kCraneLineWidth},
+    addView(page, out, fileName("tcsoukoujiheimen%d.dxf", r.check), {kCraneLineWidth},
             {0, 12, 8 * truckAxles(crane) + 14, lines - 1, "平面図"},
             [&](FigureModel& m, bool c) { return BuildTruckCranePlan(m, crane, c); });
 }
@@ -186,7 +186,7 @@ void truckCranePlan(FigurePage& page, const content::FigureRequest& r, int lines
 void truckCraneWork(FigurePage& page, const content::FigureRequest& r, int lines, FigureOutput out,
                     const FigureRecords& rec) {
     const STruckCrane& crane = *rec.truck;
-    addView(page, out, fileName("tcsagyouji%d.dxf", r.args[0]), {kCraneLineWidth}, {0, 20, 60, lines, ""},
+    addView(page, out, fileName("tcsagyouji%d.dxf", r.check), {kCraneLineWidth}, {0, 20, 60, lines, ""},
             [&](FigureModel& m, bool) { return BuildTruckCraneWork(m, crane); });
 }
 
@@ -196,8 +196,8 @@ void truckCraneWork(FigurePage& page, const content::FigureRequest& r, int lines
 // carries its caption under the sheet.
 void structureShape(FigurePage& page, const content::FigureRequest& r, int, FigureOutput,
                     const FigureRecords& rec) {
-    const int check = r.args[0];
-    const bool along = r.args[1] != 0;
+    const int check = r.check;
+    const bool along = content::NumbersOf<content::ShapeNumbers>(r).along;
     const int rows = along ? 15 : 10;
     constexpr int kFrameLines = 12;
     constexpr int kNoSpan = -1;

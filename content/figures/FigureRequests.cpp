@@ -9,17 +9,9 @@
 
 namespace halvane::figure {
 
-namespace {
-
-LiveCaseArgs liveCaseArgsOf(const content::FigureRequest& request) {
-    return {request.args[0], request.args[1], request.args[2], request.args[3]};
-}
-
-} // namespace
-
 FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request, const SFloorEffectResults* floor) {
     FloorLiveCaseFigure f;
-    static_cast<LiveCaseArgs&>(f) = liveCaseArgsOf(request);
+    static_cast<content::LiveCaseNumbers&>(f) = content::NumbersOf<content::LiveCaseNumbers>(request);
     f.kind = listing_kind::recordOf(f.listingKind);
     if (floor == nullptr || f.kind < 0 || f.effect < 0 || f.effect >= kFloorEffectCount || f.direction < 0 ||
         f.direction >= kLoadingDirectionCount || f.member < 0 || f.member >= kMaxCheckMembers)
@@ -30,7 +22,7 @@ FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request,
 
 GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request, const SGirderResults* girder) {
     GirderLiveFigure f;
-    static_cast<LiveCaseArgs&>(f) = liveCaseArgsOf(request);
+    static_cast<content::LiveCaseNumbers&>(f) = content::NumbersOf<content::LiveCaseNumbers>(request);
     const int kind = listing_kind::recordOf(f.listingKind);
     if (girder == nullptr || kind < 0 || f.effect < 0 || f.effect >= kGirderEffectCount || f.direction < 0 ||
         f.direction >= kLoadingDirectionCount || f.member < 0 || f.member >= kMaxCheckMembers)
@@ -49,10 +41,11 @@ const SGirderFreeLoadResult* FreeLoadFigure::girderBlock(const SGirderResults* g
 
 FreeLoadFigure FreeLoadFigureOf(const content::FigureRequest& request) {
     FreeLoadFigure f;
-    f.check = request.args[0];
-    f.effect = std::clamp(request.args[1], 0, 1);
-    f.member = std::clamp(request.args[2], 0, kMaxCheckMembers - 1);
-    f.part = std::clamp(request.args[3], 0, kFreeLoadTypeCount - 1);
+    const content::FreeLoadNumbers n = content::NumbersOf<content::FreeLoadNumbers>(request);
+    f.check = request.check;
+    f.effect = std::clamp(n.effect, 0, 1);
+    f.member = std::clamp(n.member, 0, kMaxCheckMembers - 1);
+    f.part = std::clamp(n.part, 0, kFreeLoadTypeCount - 1);
     return f;
 }
 

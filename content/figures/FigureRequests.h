@@ -15,17 +15,9 @@ struct SGirderResults;
 
 namespace halvane::figure {
 
-// The numbers of a live-load case request, as the request holds them.
-struct LiveCaseArgs {
-    int effect = 0;
-    int direction = 0;
-    int member = 0;
-    int listingKind = 0;   // 1 to 15
-};
-
 // A live-load case of a floor member: its loading and its section-force
 // curve. record is nullptr when a number lies outside the records.
-struct FloorLiveCaseFigure : LiveCaseArgs {
+struct FloorLiveCaseFigure : content::LiveCaseNumbers {
     int kind = 0;          // its live-load record (LiveLoadKind)
     const SFloorCaseRecord* record = nullptr;
 };
@@ -35,13 +27,13 @@ FloorLiveCaseFigure FloorLiveCaseFigureOf(const content::FigureRequest& request,
 // A live-load case of the main girder: the loads across for its reaction,
 // its loading along the girder, or its section-force curve. record is
 // nullptr when a number lies outside the records.
-struct GirderLiveFigure : LiveCaseArgs {
+struct GirderLiveFigure : content::LiveCaseNumbers {
     const SGirderCaseRecord* record = nullptr;
 };
 GirderLiveFigure GirderLiveFigureOf(const content::FigureRequest& request, const SGirderResults* girder);
 
-// The arbitrary-load figures of a member: check, case, member and load
-// part, the last three bounded to the records.
+// The arbitrary-load figures of a member: the request's check, then its
+// case, member and load part bounded to the records.
 struct FreeLoadFigure {
     int check = 0;
     int effect = 0;

@@ -167,8 +167,8 @@ PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, B
 // adjacent span is part of its calculation.
 void DeadLoadPairPage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
                       const FigureRecords& records) {
-    const int check = request.args[0];
-    const int part = request.args[1];
+    const int check = request.check;
+    const int part = content::NumbersOf<content::DeadLoadNumbers>(request).part;
     const SSupportDeadLoads& loads =
         check == kCheckIntermediatePile ? *records.pileDeadLoads : *records.supportDeadLoads;
     const DeadLoadPairValues values = DeadLoadPairOf(part, loads);
@@ -215,7 +215,8 @@ void DeadLoadPairPage(FigurePage& page, const content::FigureRequest& request, i
 // 12, captioned below.
 void PileDeadInfluencePage(FigurePage& page, const content::FigureRequest& request, int, FigureOutput output,
                            const FigureRecords& records) {
-    const bool misc = static_cast<content::PileDeadPart>(request.args[0]) == content::PileDeadPart::MiscAndGirders;
+    const bool misc = static_cast<content::PileDeadPart>(content::NumbersOf<content::DeadLoadNumbers>(request).part) ==
+                      content::PileDeadPart::MiscAndGirders;
     char file[48];
     std::snprintf(file, sizeof file, misc ? "cyuantidispf_%d.dxf" : "cyuantidisps_%d.dxf", kCheckIntermediatePile);
     page.captionsInPageFont = true;

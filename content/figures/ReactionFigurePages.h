@@ -51,16 +51,16 @@ PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, B
                         int valueDecimals = 0);
 
 // A dead load across the main girders and along them, side by side
-// (args: the check, the dead-load part).
+// (the request's check, its DeadLoadNumbers).
 void DeadLoadPairPage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                       const FigureRecords& records);
 // The loads of a dead-load part on the pile line with the influence line of
-// the governing pile (args: the part).
+// the governing pile (the part in its DeadLoadNumbers).
 void PileDeadInfluencePage(FigurePage& page, const content::FigureRequest& request, int lines, FigureOutput output,
                            const FigureRecords& records);
 
 // A live-load case of the main-girder reactions (the request as
-// ReactionFigureRequest packs it): the loads across all girders with the
+// ReactionFigureRequest makes it): the loads across all girders with the
 // governing girder's influence line, the governing girder along its spans,
 // and the loads on the pile line around the governing pile.
 void LiveReactionInfluencePage(FigurePage& page, const content::FigureRequest& request, int lines,

@@ -111,7 +111,7 @@ void buildShape(ItemContent& out, const ItemContext& item) {
     // The outlines across and along the main girders, captioned, then one
     // blank line.
     constexpr int kFigureLines = 14;
-    out.figure(content::ContentFigure::StructureShape, check, {check, along ? 1 : 0, 0, 0},
+    out.figure(content::ContentFigure::StructureShape, check, content::ShapeNumbers{along},
                titleHoldsBlank ? kFigureLines : kFigureLines - 1);
 
     // The deck width is the position of the last girder; no girder, no

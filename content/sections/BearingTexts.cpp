@@ -300,7 +300,9 @@ void addRows(content::ItemContent& out, int check, Part part, UnitNotation notat
         case Op::Text: out.text(row.margin, row.text); break;
         case Op::Blank: out.blank(row.margin); break;
         case Op::Legend: out.legend(kLegendMargin, row.text, kLegendColumn, legendDescription(row, notation)); break;
-        case Op::Chart: out.figure(content::ContentFigure::BearingCapacityChart, check, {}, kChartLines); break;
+        case Op::Chart:
+            out.figure(content::ContentFigure::BearingCapacityChart, check, content::NoNumbers{}, kChartLines);
+            break;
         case Op::Join: break;
         }
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 using content::ContentFigure;
+using content::FreeLoadNumbers;
 using content::ItemContent;
 
 namespace {
@@ -429,7 +430,8 @@ void buildFloorFreeLoad(ItemContent& out, const ItemContext& item) {
         return;
     }
     partOpening(out, item, e, kFloorCheck);
-    out.figure(ContentFigure::FreeLoadAcross, item.check, {item.check, e.effect, e.member, e.part}, kFigurePairLines);
+    out.figure(ContentFigure::FreeLoadAcross, item.check, FreeLoadNumbers{e.effect, e.member, e.part},
+               kFigurePairLines);
     out.blank();
     xMaxLine(out, "x@_{max}　", e.effect);
     partTable(out, withPartSymbol(kFloorTables[e.part], e.part, e.effect), floorRows(block, e.part), e.effect, item.notation);
@@ -459,7 +461,7 @@ void buildGirderFreeReaction(ItemContent& out, const ItemContext& item) {
     sentence += ReportSectionNumber(girder);
     sentence += "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる";
     out.text(kMargin, std::move(sentence));
-    out.figure(ContentFigure::FreeLoadReaction, item.check, {item.check, e.effect, e.member, e.part},
+    out.figure(ContentFigure::FreeLoadReaction, item.check, FreeLoadNumbers{e.effect, e.member, e.part},
                e.part == 2 ? kShortReactionFigureLines : kReactionFigureLines);
     out.blank(2);
     partTable(out, kReactionTables[e.part], reactionRows(block, e.part), e.effect, item.notation);
@@ -475,7 +477,7 @@ void buildGirderFreeMomentShear(ItemContent& out, const ItemContext& item) {
         return;
     const SGirderFreeLoadResult& block = g_GirderResults.effect[e.effect].freeLoads[e.member];
     spacedText(out, kMargin, e.effect == 0 ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
-    out.figure(ContentFigure::FreeLoadAlong, item.check, {item.check, e.effect, e.member, e.part}, kFigurePairLines);
+    out.figure(ContentFigure::FreeLoadAlong, item.check, FreeLoadNumbers{e.effect, e.member, e.part}, kFigurePairLines);
     out.blank();
     xMaxLine(out, "x@_{max}", e.effect);
     out.blank();

@@ -24,6 +24,7 @@
 #include <vector>
 
 using content::ContentFigure;
+using content::LiveCaseNumbers;
 using content::ItemContent;
 
 namespace {
@@ -492,8 +493,8 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
     // the figure takes what the page list leaves it.
     const bool flat = w.direction == 1 && (w.listingKind == 5 || w.listingKind == 7);
     const int figureLines = reactionLeadInLines(item, second, lLoad, flat) - (out.lines() - start) - 1;
-    out.figure(ContentFigure::GirderLiveReaction, item.check, {w.effect, w.direction, w.member, w.listingKind},
-               figureLines);
+    out.figure(ContentFigure::GirderLiveReaction, item.check,
+               LiveCaseNumbers{w.effect, w.direction, w.member, w.listingKind}, figureLines);
     out.blank();
 
     const CaseBlocks blocks(out, w.effect, item.notation);
@@ -527,10 +528,10 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
         return;
     }
     const SGirderCaseRecord& r = *record;
-    const std::array<int, 4> args = {cw.effect, cw.direction, cw.member, cw.listingKind};
-    out.figure(ContentFigure::GirderLiveLoadAlong, item.check, args, kAlongFigureLines);
+    const LiveCaseNumbers numbers{cw.effect, cw.direction, cw.member, cw.listingKind};
+    out.figure(ContentFigure::GirderLiveLoadAlong, item.check, numbers, kAlongFigureLines);
     // The section-force figure has its caption on a line of its own.
-    out.figure(ContentFigure::GirderLiveForceAlong, item.check, args, kAlongFigureLines + 1);
+    out.figure(ContentFigure::GirderLiveForceAlong, item.check, numbers, kAlongFigureLines + 1);
     out.blank();
     out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");

@@ -235,7 +235,8 @@ constexpr int kHandrailReactionColumns = 28;
 
 void addFigurePair(ItemContent& out, const char* label, int check, content::DeadLoadPart part, int lines) {
     out.text(kMargin, label);
-    out.figure(content::ContentFigure::DeadLoadReactionPair, check, {check, static_cast<int>(part)}, lines);
+    out.figure(content::ContentFigure::DeadLoadReactionPair, check, content::DeadLoadNumbers{static_cast<int>(part)},
+               lines);
 }
 
 void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
@@ -429,7 +430,8 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
     const int record = content::GirderSupportRecordOf(kind);
     auto own = std::make_unique<SGirderSupportCase>();
     const content::GirderSupportCase c = content::GirderSupportCaseOf(effect, direction, record, *own);
-    out.figure(content::ContentFigure::GirderSupportCase, item.check, {effect, direction, record}, kCaseFigureLines);
+    out.figure(content::ContentFigure::GirderSupportCase, item.check,
+               content::SupportCaseNumbers{effect, direction, record}, kCaseFigureLines);
     out.blank();
 
     legend(out, "x@_{max}", moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");

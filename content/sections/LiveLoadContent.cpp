@@ -125,8 +125,8 @@ void buildFloorCase(ItemContent& out, const ItemContext& item) {
     if (headed)
         AddPrintedSpacing(out);
 
-    out.figure(content::ContentFigure::FloorLiveCase, item.check, {effect, direction, member, listingKind},
-               kFigurePairLines);
+    out.figure(content::ContentFigure::FloorLiveCase, item.check,
+               content::LiveCaseNumbers{effect, direction, member, listingKind}, kFigurePairLines);
     out.blank();
     out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");

@@ -16,6 +16,8 @@
 #include <string>
 
 using content::ContentFigure;
+using content::LoadViewNumbers;
+using content::NoNumbers;
 using content::ItemContent;
 using content::Table;
 using content::TableCell;
@@ -131,14 +133,14 @@ void addTLoadRows(ItemContent& out, const ItemContext& item, TRow kind, int t) {
 void buildTLoadSpec(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     out.text(kTitleMargin, "Ｔ荷重諸元");
-    out.figure(ContentFigure::TLoadViews, check, {check, 0, 0, 0}, kTLoadViewLines);
+    out.figure(ContentFigure::TLoadViews, check, LoadViewNumbers{0}, kTLoadViewLines);
     out.blank();
     addTLoadRows(out, item, TRow::Weight, 0);
     addTLoadRows(out, item, TRow::WheelLoads, 0);
     out.blank();
     // The plan and the wheel intensities belong to the floor system.
     if (check == 0) {
-        out.figure(ContentFigure::TLoadPlan, check, {check, 0, 0, 0}, kOldTLoadPlanLines);
+        out.figure(ContentFigure::TLoadPlan, check, LoadViewNumbers{0}, kOldTLoadPlanLines);
         out.blank(2);
         addTLoadRows(out, item, TRow::WheelIntensities, 0);
     }
@@ -150,12 +152,12 @@ void buildTLoadSpecAB(ItemContent& out, const ItemContext& item) {
     // 1 A, 2 B; a word naming neither is read as the nearer one.
     const int t = std::clamp(UnpackLoadSpecEntry(item.words).variant + 1, 1, 2);
     out.text(kTitleMargin, t == 1 ? "Ｔ荷重（Ａ活荷重）諸元" : "Ｔ荷重（Ｂ活荷重）諸元");
-    out.figure(ContentFigure::TLoadViews, check, {check, t, 0, 0}, kTLoadViewLines);
+    out.figure(ContentFigure::TLoadViews, check, LoadViewNumbers{t}, kTLoadViewLines);
     out.blank(2);
     addTLoadRows(out, item, TRow::Load, t);
     // Distributed wheels on the floor system: the plan and the intensity.
     if (check == 0 && GetDesignSelector(3) != 0) {
-        out.figure(ContentFigure::TLoadPlan, check, {check, t, 0, 0}, kTLoadPlanLines);
+        out.figure(ContentFigure::TLoadPlan, check, LoadViewNumbers{t}, kTLoadPlanLines);
         addTLoadRows(out, item, TRow::Intensity, t);
     }
     content::EndSection(out, item.words);
@@ -164,7 +166,7 @@ void buildTLoadSpecAB(ItemContent& out, const ItemContext& item) {
 void buildLLoadSpec(ItemContent& out, const ItemContext& item) {
     const SLLoad& load = g_LLoads[0];
     out.text(kTitleMargin, "Ｌ荷重諸元");
-    out.figure(ContentFigure::LLoadViews, item.check, {item.check, 0, 0, 0}, kLLoadViewLines);
+    out.figure(ContentFigure::LLoadViews, item.check, LoadViewNumbers{0}, kLLoadViewLines);
     out.blank();
     out.legend(kDataMargin, "p@_{ }", 16, FormatRounded(ReportFmtLineLoad, load.p1Bending));
     out.legend(kDataMargin, "q@_{ }", 16, FormatRounded(ReportFmtAreaLoad, load.p1Shear));
@@ -202,7 +204,7 @@ Table lLoadIntensityTable(const SLLoad& load) {
 void buildLLoadSpecAB(ItemContent& out, const ItemContext& item) {
     const int v = std::clamp(UnpackLoadSpecEntry(item.words).variant, 0, 1);
     out.text(kTitleMargin, v == 0 ? "Ｌ荷重（Ａ活荷重）諸元" : "Ｌ荷重（Ｂ活荷重）諸元");
-    out.figure(ContentFigure::LLoadViews, item.check, {item.check, v + 1, 0, 0}, kLLoadViewLines);
+    out.figure(ContentFigure::LLoadViews, item.check, LoadViewNumbers{v + 1}, kLLoadViewLines);
     out.blank();
     out.table(8, lLoadIntensityTable(g_LLoads[v + 1]));
     content::EndSection(out, item.words);
@@ -219,7 +221,7 @@ void buildCrawlerCraneSpec(ItemContent& out, const ItemContext& item) {
     const SCrawlerCrane& crane = g_CrawlerCrane;
     const SCrawlerLoadCase& d = g_CrawlerLoadCases[liveLoadCheck(item)];
     out.text(kTitleMargin, kTitles[c]);
-    out.figure(ContentFigure::CrawlerViews, item.check, {item.check, c, 0, 0}, kCrawlerViewLines);
+    out.figure(ContentFigure::CrawlerViews, item.check, LoadViewNumbers{c}, kCrawlerViewLines);
     out.blank(2);
 
     // Mode 0 spreads the track load over the shoe width, 1 takes it as a
@@ -335,7 +337,7 @@ void buildTruckCraneRunSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck(item)];
     out.text(kTitleMargin, "トラッククレーン走行時諸元");
-    out.figure(ContentFigure::TruckCraneViews, item.check, {item.check, 0, 0, 0}, kTruckCraneViewLines);
+    out.figure(ContentFigure::TruckCraneViews, item.check, NoNumbers{}, kTruckCraneViewLines);
     out.blank(2);
     out.legend({{kDataMargin, "車両重量"}, {22, "W"}, {25, FormatRounded(ReportFmtForce, crane.vehicleWeight)}});
     out.legend({{kDataMargin, "車輪荷重"}, {22, "p"}});
@@ -355,7 +357,7 @@ void buildTruckCraneRunSpec(ItemContent& out, const ItemContext& item) {
 void buildTruckCraneWheelSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck(item)];
-    out.figure(ContentFigure::TruckCranePlan, item.check, {item.check, 0, 0, 0}, kTruckCranePlanLines);
+    out.figure(ContentFigure::TruckCranePlan, item.check, NoNumbers{}, kTruckCranePlanLines);
     out.blank();
     out.text(kDataMargin, "車輪荷重強度　　q");
     out.blank();
@@ -370,7 +372,7 @@ void buildTruckCraneWorkSpec(ItemContent& out, const ItemContext& item) {
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& lc = g_TruckLoadCases[liveLoadCheck(item)];
     out.text(kTitleMargin, "トラッククレーン作業時諸元");
-    out.figure(ContentFigure::TruckCraneWork, item.check, {item.check, 0, 0, 0}, kTruckCraneWorkLines);
+    out.figure(ContentFigure::TruckCraneWork, item.check, NoNumbers{}, kTruckCraneWorkLines);
     out.blank();
     out.legend({{kDataMargin, "アウトリガー自重"}, {30, "W"}, {33, FormatRounded(ReportFmtForce, crane.workingWeight)}});
     out.legend({{kDataMargin, "吊り荷重"}, {30, "T"}, {33, FormatRounded(ReportFmtForce, crane.workingLiftedLoad)}});

@@ -95,8 +95,8 @@ void legend(ItemContent& out, std::string symbol, std::string meaning) {
 }
 
 void addInfluenceFigure(ItemContent& out, const ItemContext& item, content::PileDeadPart part) {
-    out.figure(content::ContentFigure::PileDeadReactionInfluence, item.check, {static_cast<int>(part)},
-               kInfluenceFigureLines);
+    out.figure(content::ContentFigure::PileDeadReactionInfluence, item.check,
+               content::DeadLoadNumbers{static_cast<int>(part)}, kInfluenceFigureLines);
     out.blank(2);
 }
 

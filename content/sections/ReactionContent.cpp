@@ -91,7 +91,7 @@ void legend(ItemContent& out, const std::string& symbol, const std::string& mean
 
 void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c, int lines) {
     const FigureRequest request = ReactionFigureRequest(figure, c);
-    out.figure(request.figure, request.check, request.args, lines);
+    out.figure(request.figure, request.check, request.numbers, lines);
 }
 
 // Without a document only the height is asked: the words of the heading do
@@ -771,46 +771,47 @@ void buildNothing(ItemContent&, const ItemContext&) {}
 } // namespace
 
 FigureRequest ReactionFigureRequest(ContentFigure figure, const ReactionFigureCase& c) {
+    // Each figure keeps only the numbers it reads, so equal figures make equal requests.
+    content::ReactionNumbers n;
     switch (figure) {
     case ContentFigure::LiveReactionInfluence:
     case ContentFigure::LiveReactionAlong:
-        return {figure, {c.check, c.effect, PackHalves(c.direction, c.part), c.kind}, c.check};
-    case ContentFigure::PileReactionLive: return {figure, {c.check, c.direction, c.kind, 0}, c.check};
-    case ContentFigure::FreeReactionInfluence: return {figure, {c.check, c.effect, c.group, c.rows}, c.check};
-    case ContentFigure::FreeReactionAlong: return {figure, {c.check, c.effect, c.girder, c.group}, c.check};
-    case ContentFigure::PileReactionFree: return {figure, {c.check, c.group, 0, 0}, c.check};
-    default: return {figure, {}, c.check};
+        n.effect = c.effect;
+        n.direction = c.direction;
+        n.part = c.part;
+        n.kind = c.kind;
+        break;
+    case ContentFigure::PileReactionLive:
+        n.direction = c.direction;
+        n.kind = c.kind;
+        break;
+    case ContentFigure::FreeReactionInfluence:
+        n.effect = c.effect;
+        n.group = c.group;
+        n.rows = c.rows;
+        break;
+    case ContentFigure::FreeReactionAlong:
+        n.effect = c.effect;
+        n.girder = c.girder;
+        n.group = c.group;
+        break;
+    case ContentFigure::PileReactionFree: n.group = c.group; break;
+    default: break;
     }
+    return {figure, n, c.check};
 }
 
 ReactionFigureCase ReactionFigureCaseOf(const FigureRequest& r) {
+    const auto n = content::NumbersOf<content::ReactionNumbers>(r);
     ReactionFigureCase c;
-    c.check = r.args[0];
-    switch (r.figure) {
-    case ContentFigure::LiveReactionInfluence:
-    case ContentFigure::LiveReactionAlong:
-        c.effect = r.args[1];
-        c.direction = LowHalf(r.args[2]);
-        c.part = HighHalf(r.args[2]);
-        c.kind = r.args[3];
-        break;
-    case ContentFigure::PileReactionLive:
-        c.direction = r.args[1];
-        c.kind = r.args[2];
-        break;
-    case ContentFigure::FreeReactionInfluence:
-        c.effect = r.args[1];
-        c.group = r.args[2];
-        c.rows = r.args[3];
-        break;
-    case ContentFigure::FreeReactionAlong:
-        c.effect = r.args[1];
-        c.girder = r.args[2];
-        c.group = r.args[3];
-        break;
-    case ContentFigure::PileReactionFree: c.group = r.args[1]; break;
-    default: break;
-    }
+    c.check = r.check;
+    c.effect = n.effect;
+    c.direction = n.direction;
+    c.part = n.part;
+    c.kind = n.kind;
+    c.group = n.group;
+    c.girder = n.girder;
+    c.rows = n.rows;
     return c;
 }
 

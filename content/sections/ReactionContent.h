@@ -24,9 +24,9 @@ int FreeLoadListRows(int check, int effect, int group);
 
 inline constexpr int kFreeLoadListColumn = 58;
 
-// What a reaction figure draws: the builder packs it into the request's
-// numbers, both outputs read it back here. Fields a figure does not use
-// stay 0.
+// What a reaction figure draws: the builder puts it into the request as
+// ReactionNumbers, both outputs read it back here with the request's
+// check. Fields a figure does not use stay 0.
 struct ReactionFigureCase {
     int check = 0;
     int effect = 0;      // 0 the case of the largest moment, 1 of the largest shear

@@ -99,25 +99,27 @@ FigureRecords HeldResults::Records(int check) const {
 }
 
 content::FigureRequest FloorLiveCaseRequest(int listingKind, int effect, int direction, int member) {
-    return {content::ContentFigure::FloorLiveCase, {effect, direction, member, listingKind}, kCheckFloorSystem};
+    return {content::ContentFigure::FloorLiveCase, content::LiveCaseNumbers{effect, direction, member, listingKind},
+            kCheckFloorSystem};
 }
 
 content::FigureRequest GirderLiveRequest(content::ContentFigure figure, int listingKind, int effect, int direction,
                                          int member) {
-    return {figure, {effect, direction, member, listingKind}, kCheckMainGirder};
+    return {figure, content::LiveCaseNumbers{effect, direction, member, listingKind}, kCheckMainGirder};
 }
 
 content::FigureRequest FreeLoadRequest(content::ContentFigure figure, int part, int effect, int member) {
     const int check = figure == content::ContentFigure::FreeLoadAcross ? kCheckFloorSystem : kCheckMainGirder;
-    return {figure, {check, effect, member, part}, check};
+    return {figure, content::FreeLoadNumbers{effect, member, part}, check};
 }
 
 content::FigureRequest GirderSupportCaseRequest(int effect, int direction, int record) {
-    return {content::ContentFigure::GirderSupportCase, {effect, direction, record, 0}, kCheckGirderSupport};
+    return {content::ContentFigure::GirderSupportCase, content::SupportCaseNumbers{effect, direction, record},
+            kCheckGirderSupport};
 }
 
 content::FigureRequest SheetRequest(content::ContentFigure figure, int check, int variant) {
-    return {figure, {check, variant, 0, 0}, check};
+    return {figure, content::LoadViewNumbers{variant}, check};
 }
 
 FigureStatus WriteSheetView(std::string& result, std::string_view folder, std::string_view name,
@@ -136,10 +138,12 @@ bool PaintSheetView(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::
 }
 
 content::FigureRequest StructureShapeRequest(int check, bool along) {
-    return {content::ContentFigure::StructureShape, {check, along ? 1 : 0, 0, 0}, check};
+    return {content::ContentFigure::StructureShape, content::ShapeNumbers{along}, check};
 }
 
-content::FigureRequest BearingChartRequest() { return {content::ContentFigure::BearingCapacityChart, {}, 0}; }
+content::FigureRequest BearingChartRequest() {
+    return {content::ContentFigure::BearingCapacityChart, content::NoNumbers{}, 0};
+}
 
 FigureStatus WriteShapeView(std::string& result, std::string_view folder, std::string_view name,
                             const SShapeData& shape, int check, int view) {
@@ -231,7 +235,7 @@ content::FigureRequest PileSelfWeightReaction(const double* row, int pile) {
     g_PileDeadReaction.d2RowCount = 1;
     std::copy_n(row, 5, g_PileDeadReaction.d2Rows[0]);
     return {content::ContentFigure::PileDeadReactionInfluence,
-            {static_cast<int>(content::PileDeadPart::SupportSelfWeight), 0, 0, 0},
+            content::DeadLoadNumbers{static_cast<int>(content::PileDeadPart::SupportSelfWeight)},
             kCheckIntermediatePile};
 }
 

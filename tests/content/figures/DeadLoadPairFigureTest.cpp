@@ -65,7 +65,7 @@ TEST_F(DeadLoadPairFigureTest, BothOutputsNameTheLoadsAlong) {
     for (int part = 0; part < 3; ++part) {
         SCOPED_TRACE(part);
         const content::FigureRequest request{content::ContentFigure::DeadLoadReactionPair,
-                                             {kCheckGirderSupport, part, 0, 0}};
+                                             content::DeadLoadNumbers{part}, kCheckGirderSupport};
         halvane::figure::FigurePage page;
         ASSERT_TRUE(halvane::figure::BuildFigurePage(page, request, 9, halvane::figure::FigureOutput::Viewer,
                                                      records));

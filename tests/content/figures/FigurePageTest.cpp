@@ -17,12 +17,19 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 using content::ContentFigure;
+using content::DeadLoadNumbers;
+using content::FreeLoadNumbers;
+using content::LiveCaseNumbers;
+using content::LoadViewNumbers;
+using content::NoNumbers;
+using content::ReactionNumbers;
+using content::ShapeNumbers;
+using content::SupportCaseNumbers;
 using halvane::figure::FigureModel;
 using halvane::figure::FigureOutput;
 using halvane::figure::FigurePage;
@@ -189,19 +196,18 @@ struct View {
 struct FigurePageCase {
     const char* name;
     ContentFigure figure;
-    std::array<int, 4> args;
+    int check;
+    content::FigureNumbers numbers;
     bool chart;   // the viewer places the views in a chart
     std::vector<View> views;
 };
 
-// The numbers of a reaction figure of check in its first case (largest
-// moment, parallel, T-load; the point loads, rows of them, on the first
-// girder).
-std::array<int, 4> reactionCase(ContentFigure figure, int check, int rows = 0) {
+// The numbers of a reaction figure in its first case (largest moment,
+// parallel, T-load; the point loads, rows of them, on the first girder).
+ReactionNumbers reactionCase(ContentFigure figure, int rows = 0) {
     ReactionFigureCase c;
-    c.check = check;
     c.rows = rows;
-    return ReactionFigureRequest(figure, c).args;
+    return content::NumbersOf<ReactionNumbers>(ReactionFigureRequest(figure, c));
 }
 
 
@@ -221,35 +227,40 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
         // The viewer's files carry the outlines' captions under their sheets.
         {"structure shape",
          ContentFigure::StructureShape,
-         {0, 1, 0, 0},
+         0,
+         ShapeNumbers{true},
          true,
          {{"keijyouPara0.dxf", "主桁直角方向", {"①", "②", "③", "3.00", "1.50", "1.50"}},
           {"keijyouAng0.dxf", "主桁方向", {"1.00", "5.00", "1.00"}}}},
         // In the fixture's units, whatever the project's.
         {"bearing chart",
          ContentFigure::BearingCapacityChart,
-         {},
+         0,
+         NoNumbers{},
          false,
          {{"shijiryokuzu.dxf", "", {"0", "5", "50", "（ｋＮ／ｍ２）", "ｑｄ／Ｎ"}}}},
         // Three old vehicles, all wheel loads different: W3 W2 W1 W2 W3.
         {"old T-load views",
          ContentFigure::TLoadViews,
-         {0, 0, 0, 0},
+         0,
+         LoadViewNumbers{0},
          true,
          {{"tfrontdisp0.dxf", "正面図", {"W3", "W2", "W1", "W2", "W3", "1.75", "1.00"}},
           {"tsidedisp0.dxf", "側面図", {"Pr", "Pf", "Pr", "Pf", "Pr", "Pf", "4.00", "3.00"}}}},
         // Two B vehicles of pattern 1.
         {"B T-load views",
          ContentFigure::TLoadViews,
-         {1, 2, 0, 0},
+         1,
+         LoadViewNumbers{2},
          true,
          {{"tfrontdispS_1_2.dxf", "正面図", {"P", "P", "1.75", "1.00"}}, {"tsidedispS_1_2.dxf", "側面図", {}}}},
-        {"old T-load plan", ContentFigure::TLoadPlan, {0, 0, 0, 0}, true, {{"tplanedisp0.dxf", "平面図", {}}}},
+        {"old T-load plan", ContentFigure::TLoadPlan, 0, LoadViewNumbers{0}, true, {{"tplanedisp0.dxf", "平面図", {}}}},
         // An A/B plan stands on a figure line.
-        {"A T-load plan", ContentFigure::TLoadPlan, {0, 1, 0, 0}, false, {{"tplanedispS_0_1.dxf", "平面図", {}}}},
+        {"A T-load plan", ContentFigure::TLoadPlan, 0, LoadViewNumbers{1}, false, {{"tplanedispS_0_1.dxf", "平面図", {}}}},
         {"A L-load views",
          ContentFigure::LLoadViews,
-         {2, 1, 0, 0},
+         2,
+         LoadViewNumbers{1},
          true,
          {{"lkajyusokumen_2_0.dxf", "側面図", {}},
           {"lkajyuheimen_2_0.dxf", "平面図", {}},
@@ -257,76 +268,89 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
         // Lifting in front: the contact length is the prepared case's.
         {"crawler lifting in front",
          ContentFigure::CrawlerViews,
-         {1, 1, 0, 0},
+         1,
+         LoadViewNumbers{1},
          true,
          {{"ccsoukoujisokumen_1_1.dxf", "側面図", {"　q(z)"}},
           {"ccsoukoujiheimen_1_1.dxf", "平面図", {"3.70", "4.14", "0.76"}},
           {"ccsoukoujidanmen_1_1.dxf", "断面図", {}}}},
         {"truck crane running",
          ContentFigure::TruckCraneViews,
-         {3, 0, 0, 0},
+         3,
+         NoNumbers{},
          true,
          {{"tcsoukoujishoumen3.dxf", "正面図", {"pi", "pi", "2.000"}},
           {"tcsoukoujisokumen3.dxf", "側面図", {"p1", "p2", "p3", "3.000", "1.400"}}}},
         {"truck crane plan",
          ContentFigure::TruckCranePlan,
-         {3, 0, 0, 0},
+         3,
+         NoNumbers{},
          false,
          {{"tcsoukoujiheimen3.dxf", "平面図", {"2.000", "0.500", "0.200"}}}},
         {"truck crane working",
          ContentFigure::TruckCraneWork,
-         {3, 0, 0, 0},
+         3,
+         NoNumbers{},
          false,
          {{"tcsagyouji3.dxf", "", {"p1", "p2", "p3", "p4", "5.500", "4.600", "0.600", "0.600"}}}},
         // The handrail loads across, named as loads along.
         {"handrail dead loads",
          ContentFigure::DeadLoadReactionPair,
-         {2, 2, 0, 0},
+         2,
+         DeadLoadNumbers{2},
          true,
          {{"ketadeadloaddispparatesuri2.dxf", "主桁直角方向", {"①", "②", "③", "0.300", "0.400", "1.20"}},
           {"ketadeadloaddispangltesuri2.dxf", "主桁方向", {"1.000", "5.000", "1.000", "P1, P2"}}}},
         // The intermediate piles' girder self weight at every girder.
         {"girder self weight on the piles",
          ContentFigure::DeadLoadReactionPair,
-         {3, 1, 0, 0},
+         3,
+         DeadLoadNumbers{1},
          true,
          {{"ketadeadloaddispparas3.dxf", "主桁直角方向", {"③", "2.75", "2.75", "2.75"}},
           {"ketadeadloaddispangls3.dxf", "主桁方向", {"2.75"}}}},
         // The first T-load case across, along the girder and on the piles.
         {"live loads across",
          ContentFigure::LiveReactionInfluence,
-         reactionCase(ContentFigure::LiveReactionInfluence, 2),
+         2,
+         reactionCase(ContentFigure::LiveReactionInfluence),
          false,
          {{"ketalifeloaddisppara_2_0_0_0.dxf", "主桁直角方向", {"①", "②", "③", "0.500", "40.00", "40.00"}}}},
         {"live loads along",
          ContentFigure::LiveReactionAlong,
-         reactionCase(ContentFigure::LiveReactionAlong, 2),
+         2,
+         reactionCase(ContentFigure::LiveReactionAlong),
          false,
          {{"ketalifeloaddispangl1_2_0_0_0_0_0.dxf", "主桁方向", {"1.000", "5.000", "40.00"}}}},
         {"live loads on the middle pile",
          ContentFigure::PileReactionLive,
-         reactionCase(ContentFigure::PileReactionLive, 3),
+         3,
+         reactionCase(ContentFigure::PileReactionLive),
          false,
          {{"cyuantidisp_3_0_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "30.00", "45.00"}}}},
         // One point load of the arbitrary loads.
         {"arbitrary loads across",
          ContentFigure::FreeReactionInfluence,
-         reactionCase(ContentFigure::FreeReactionInfluence, 2, 1),
+         2,
+         reactionCase(ContentFigure::FreeReactionInfluence, 1),
          false,
          {{"ketafreeloaddisppara_2_0_1.dxf", "主桁直角方向", {"1.50", "1.50", "①", "②", "③", "P1"}}}},
         {"arbitrary loads along",
          ContentFigure::FreeReactionAlong,
-         reactionCase(ContentFigure::FreeReactionAlong, 2, 0),
+         2,
+         reactionCase(ContentFigure::FreeReactionAlong),
          false,
          {{"ketafreeloaddispangl_2_0_0_0.dxf", "主桁方向", {"1.00", "5.00", "P1"}}}},
         {"arbitrary loads on the middle pile",
          ContentFigure::PileReactionFree,
-         reactionCase(ContentFigure::PileReactionFree, 3, 0),
+         3,
+         reactionCase(ContentFigure::PileReactionFree),
          false,
          {{"cyuantifreedisp_3_0.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "1.500", "0.500", "15.00"}}}},
         {"girder loads on the middle pile",
          ContentFigure::PileDeadReactionInfluence,
-         {0, 0, 0, 0},
+         3,
+         DeadLoadNumbers{0},
          false,
          {{"cyuantidispf_3.dxf", "主桁直角方向", {"Ⅰ", "Ⅱ", "Ⅲ", "12.00", "24.00", "12.00"}}}},
     };
@@ -342,9 +366,9 @@ TEST_F(FigurePageTest, EveryKindFromRecordsAlone) {
         SCOPED_TRACE(c.name);
         FigurePage viewer;
         FigurePage print;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(viewer, {c.figure, c.args}, 8, FigureOutput::Viewer,
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(viewer, {c.figure, c.numbers, c.check}, 8, FigureOutput::Viewer,
                                                      fixture.records()));
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(print, {c.figure, c.args}, 8, FigureOutput::Print,
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(print, {c.figure, c.numbers, c.check}, 8, FigureOutput::Print,
                                                      fixture.records()));
         EXPECT_EQ(viewer.chart, c.chart);
         ASSERT_EQ(viewer.figures.size(), c.views.size());
@@ -388,8 +412,8 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
     const RecordFixture fixture;
     for (const FigureOutput output : {FigureOutput::Viewer, FigureOutput::Print}) {
         FigurePage pile;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(pile, {ContentFigure::PileDeadReactionInfluence, {0, 0, 0, 0}},
-                                                     14, output, fixture.records()));
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(
+            pile, {ContentFigure::PileDeadReactionInfluence, DeadLoadNumbers{0}, 3}, 14, output, fixture.records()));
         ASSERT_EQ(pile.figures.size(), 1u);
         const halvane::figure::PageFigure& f = pile.figures[0];
         const halvane::figure::ReactionInfluence* line = nullptr;
@@ -413,7 +437,7 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
         // gives up the bottom its caption needs.
         FigurePage live;
         const ContentFigure pileLive = ContentFigure::PileReactionLive;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(live, {pileLive, reactionCase(pileLive, 3)}, 16, output,
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(live, {pileLive, reactionCase(pileLive), 3}, 16, output,
                                                      fixture.records()));
         ASSERT_EQ(live.figures.size(), 1u);
         if (output == FigureOutput::Print) {
@@ -425,14 +449,14 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
         // The arbitrary loads' list stands beside their figure across.
         FigurePage free;
         const ContentFigure freeAcross = ContentFigure::FreeReactionInfluence;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(free, {freeAcross, reactionCase(freeAcross, 2, 1)}, 9, output,
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(free, {freeAcross, reactionCase(freeAcross, 1), 2}, 9, output,
                                                      fixture.records()));
         EXPECT_TRUE(free.hasTable);
         EXPECT_EQ(free.tableColumn, 58);
 
         FigurePage dead;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, {2, 0, 0, 0}}, 9,
-                                                     output, fixture.records()));
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, DeadLoadNumbers{0}, 2},
+                                                     9, output, fixture.records()));
         for (const auto& view : dead.figures) {
             for (const auto& p : view.model.Primitives())
                 EXPECT_NE(p.kind, PrimitiveKind::Influence);
@@ -448,7 +472,7 @@ TEST_F(FigurePageTest, OtherRequestsAreNotAnswered) {
     const RecordFixture fixture;
     FigurePage page;
     page.chart = true;
-    EXPECT_FALSE(halvane::figure::BuildFigurePage(page, {ContentFigure::None, {}}, 8, FigureOutput::Viewer,
+    EXPECT_FALSE(halvane::figure::BuildFigurePage(page, {ContentFigure::None, NoNumbers{}, 0}, 8, FigureOutput::Viewer,
                                                   fixture.records()));
     EXPECT_TRUE(page.figures.empty());
     EXPECT_FALSE(page.chart);
@@ -546,7 +570,8 @@ struct BeamView {
 struct BeamCase {
     const char* name;
     ContentFigure figure;
-    std::array<int, 4> args;
+    int check;
+    content::FigureNumbers numbers;
     std::vector<BeamView> views;
 };
 
@@ -558,7 +583,7 @@ struct BeamCase {
 // printed curve laid along the beam it stands under.
 TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
     const BeamCase cases[] = {
-        {"floor case", ContentFigure::FloorLiveCase, {0, 0, 0, 1},
+        {"floor case", ContentFigure::FloorLiveCase, 0, LiveCaseNumbers{0, 0, 0, 1},
          {{"msyukaloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"1.500", "①", "②"}},
           {"msyukadanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::UnderBeam, 8, 8, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.75", "12.50"}}}},
@@ -566,30 +591,30 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
         // around the girder is the project's (no girders here).
         // Across the records' three girders around the middle one, which
         // governs; the project has none.
-        {"girder reaction", ContentFigure::GirderLiveReaction, {0, 0, 0, 1},
+        {"girder reaction", ContentFigure::GirderLiveReaction, 1, LiveCaseNumbers{0, 0, 0, 1},
          {{"msshuantidisp_1_0_0_0_0_1.dxf", 12, FrameFit::ReactionLine, 0, 10, "主桁直角方向", "主桁直角方向",
            {"①", "②", "③", "0.500", "1.000", "50.00"}}}},
-        {"girder loading", ContentFigure::GirderLiveLoadAlong, {0, 0, 0, 1},
+        {"girder loading", ContentFigure::GirderLiveLoadAlong, 1, LiveCaseNumbers{0, 0, 0, 1},
          {{"mssyuloaddisp_1_0_0_0_0_1.dxf", 8, FrameFit::Beam, 0, 12, "", "", {"5.000", "2.000", "3.000", "30.00"}}}},
-        {"girder curve", ContentFigure::GirderLiveForceAlong, {0, 0, 0, 1},
+        {"girder curve", ContentFigure::GirderLiveForceAlong, 1, LiveCaseNumbers{0, 0, 0, 1},
          {{"mssyudanmendisp_1_0_0_0_0_1.dxf", 8, FrameFit::UnderBeam, 0, 11, "主桁方向", "主桁方向",
            {"Xmax ＝ 2.50", "45.00"}}}},
-        {"floor arbitrary loads", ContentFigure::FreeLoadAcross, {0, 1, 0, 0},
+        {"floor arbitrary loads", ContentFigure::FreeLoadAcross, 0, FreeLoadNumbers{1, 0, 0},
          {{"msyukafreedisp_0_1_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"1.50", "①", "②", "P1"}},
           {"msyukafreedanmen_0_1_0_0.dxf", 8, FrameFit::UnderBeam, 8, 8, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.74", "-6.25"}}}},
-        {"girder arbitrary reaction", ContentFigure::FreeLoadReaction, {1, 0, 0, 0},
+        {"girder arbitrary reaction", ContentFigure::FreeLoadReaction, 1, FreeLoadNumbers{0, 0, 0},
          {{"mssyuantifreedisp_1_0_0_0.dxf", 10, FrameFit::ReactionLine, 0, 12, "主桁直角方向", "主桁直角方向",
            {"①", "②", "③", "P1"}}}},
         // The viewer's curve of the arbitrary loads along the girder has no
         // caption of its own.
-        {"girder arbitrary loads", ContentFigure::FreeLoadAlong, {1, 0, 0, 0},
+        {"girder arbitrary loads", ContentFigure::FreeLoadAlong, 1, FreeLoadNumbers{0, 0, 0},
          {{"mssyufreedisp_1_0_0_0.dxf", 8, FrameFit::Beam, 0, 8, "", "", {"5.00", "P1"}},
           {"mssyufreedanmendisp_1_0_0_0.dxf", 8, FrameFit::UnderBeam, 8, 8, "主桁方向", "", {"Xmax ＝ 2.00", "24.00"}}}},
         // One force row up to the first empty position, on the cantilever
         // (model 300) to the first pile that the case governs; the curve's
         // extreme is the row's part.
-        {"girder support", ContentFigure::GirderSupportCase, {0, 0, 0, 0},
+        {"girder support", ContentFigure::GirderSupportCase, 2, SupportCaseNumbers{0, 0, 0},
          {{"msketaloaddisp_2_0_0_0_0_1.dxf", 9, FrameFit::Beam, 0, 8, "", "", {"0.500", "Ⅰ", "0.250", "40.00"}},
           {"msketadanmendisp_2_0_0_0_0_1_300.dxf", 9, FrameFit::UnderBeam, 8, 6, "主桁直角方向", "主桁直角方向",
            {"Xmax ＝ 0.50", "7.00"}}}},
@@ -601,9 +626,9 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
         SCOPED_TRACE(c.name);
         FigurePage viewer;
         FigurePage print;
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(viewer, {c.figure, c.args}, 12, FigureOutput::Viewer,
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(viewer, {c.figure, c.numbers, c.check}, 12, FigureOutput::Viewer,
                                                      fixture.records()));
-        ASSERT_TRUE(halvane::figure::BuildFigurePage(print, {c.figure, c.args}, 12, FigureOutput::Print,
+        ASSERT_TRUE(halvane::figure::BuildFigurePage(print, {c.figure, c.numbers, c.check}, 12, FigureOutput::Print,
                                                      fixture.records()));
         EXPECT_FALSE(viewer.chart);
         EXPECT_TRUE(print.captionsInPageFont);

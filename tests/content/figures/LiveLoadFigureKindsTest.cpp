@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -159,7 +158,7 @@ protected:
     }
 
     // Every view of one request's pages, both outputs, both unit systems.
-    void expectOneDrawing(const std::string& name, ContentFigure figure, std::array<int, 4> args,
+    void expectOneDrawing(const std::string& name, ContentFigure figure, content::FigureNumbers numbers,
                           const FigureRecords& records) {
         SCOPED_TRACE(name);
         for (const int units : {1, 0}) {
@@ -167,8 +166,10 @@ protected:
             g_UnitSystem = units;
             FigurePage viewerPage;
             FigurePage printPage;
-            ASSERT_TRUE(halvane::figure::BuildFigurePage(viewerPage, {figure, args}, 8, FigureOutput::Viewer, records));
-            ASSERT_TRUE(halvane::figure::BuildFigurePage(printPage, {figure, args}, 8, FigureOutput::Print, records));
+            ASSERT_TRUE(
+                halvane::figure::BuildFigurePage(viewerPage, {figure, numbers, 0}, 8, FigureOutput::Viewer, records));
+            ASSERT_TRUE(
+                halvane::figure::BuildFigurePage(printPage, {figure, numbers, 0}, 8, FigureOutput::Print, records));
             ASSERT_EQ(viewerPage.figures.size(), printPage.figures.size());
             for (std::size_t f = 0; f < viewerPage.figures.size(); ++f) {
                 SCOPED_TRACE(viewerPage.figures[f].file);
@@ -229,8 +230,8 @@ TEST_F(LiveLoadFigureKindsTest, TLoadViewsAreOneDrawing) {
                 const std::string tag = std::to_string(variant) + "/" + std::to_string(vehicles) + "/" +
                                         std::to_string(static_cast<int>(light));
                 const FigureRecords records = halvane::figure::ProjectFigureRecords(0);
-                expectOneDrawing("views " + tag, ContentFigure::TLoadViews, {0, variant, 0, 0}, records);
-                expectOneDrawing("plan " + tag, ContentFigure::TLoadPlan, {0, variant, 0, 0}, records);
+                expectOneDrawing("views " + tag, ContentFigure::TLoadViews, content::LoadViewNumbers{variant}, records);
+                expectOneDrawing("plan " + tag, ContentFigure::TLoadPlan, content::LoadViewNumbers{variant}, records);
             }
 }
 
@@ -241,7 +242,8 @@ TEST_F(LiveLoadFigureKindsTest, LLoadViewsAreOneDrawing) {
     FigureRecords records = halvane::figure::ProjectFigureRecords(0);
     records.lLoads = l;
     for (int variant = 0; variant < 3; ++variant)
-        expectOneDrawing("views " + std::to_string(variant), ContentFigure::LLoadViews, {0, variant, 0, 0}, records);
+        expectOneDrawing("views " + std::to_string(variant), ContentFigure::LLoadViews,
+                         content::LoadViewNumbers{variant}, records);
 }
 
 TEST_F(LiveLoadFigureKindsTest, CrawlerViewsAreOneDrawing) {
@@ -259,7 +261,7 @@ TEST_F(LiveLoadFigureKindsTest, CrawlerViewsAreOneDrawing) {
             FigureRecords records = halvane::figure::ProjectFigureRecords(0);
             records.crawler = &crane;
             const std::string tag = std::to_string(mode) + "/" + std::to_string(state);
-            expectOneDrawing("views " + tag, ContentFigure::CrawlerViews, {0, state, 0, 0}, records);
+            expectOneDrawing("views " + tag, ContentFigure::CrawlerViews, content::LoadViewNumbers{state}, records);
         }
 }
 
@@ -297,8 +299,8 @@ TEST_F(LiveLoadFigureKindsTest, TruckCraneViewsAreOneDrawing) {
         FigureRecords records = halvane::figure::ProjectFigureRecords(0);
         records.truck = &crane;
         const std::string tag = k.name;
-        expectOneDrawing("views " + tag, ContentFigure::TruckCraneViews, {0, 0, 0, 0}, records);
-        expectOneDrawing("plan " + tag, ContentFigure::TruckCranePlan, {0, 0, 0, 0}, records);
-        expectOneDrawing("work " + tag, ContentFigure::TruckCraneWork, {0, 0, 0, 0}, records);
+        expectOneDrawing("views " + tag, ContentFigure::TruckCraneViews, content::NoNumbers{}, records);
+        expectOneDrawing("plan " + tag, ContentFigure::TruckCranePlan, content::NoNumbers{}, records);
+        expectOneDrawing("work " + tag, ContentFigure::TruckCraneWork, content::NoNumbers{}, records);
     }
 }

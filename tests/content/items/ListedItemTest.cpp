@@ -133,13 +133,20 @@ std::string dump(const content::ItemContent& content) {
             s += "|" + f.text;
         for (const content::TableCell& cell : b.table.cells)
             s += "|" + cell.text;
-        for (const int a : b.figure.args)
-            s += "|" + std::to_string(a);
         if (b.kind == content::BlockKind::Figure)
             s += "|check " + std::to_string(b.figure.check);
         s += "\n";
     }
     return s;
+}
+
+// The figures an item asks for, their numbers whole.
+std::vector<content::FigureRequest> figuresOf(const content::ItemContent& content) {
+    std::vector<content::FigureRequest> figures;
+    for (const content::Block& b : content.blocks())
+        if (b.kind == content::BlockKind::Figure)
+            figures.push_back(b.figure);
+    return figures;
 }
 
 // A project of the report corpus, with a scratch folder (the corpus's
@@ -221,6 +228,7 @@ TEST_P(AnotherCheckCurrent, EveryBuilderFollowsTheContextsCheck) {
             g_CurrentCheck = (check + 4) % kDesignCheckCount;
             builder(other, context);
             EXPECT_EQ(dump(other), dump(same));
+            EXPECT_TRUE(figuresOf(other) == figuresOf(same));
         }
     }
 }

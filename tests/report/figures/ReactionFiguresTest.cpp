@@ -27,7 +27,7 @@ FigureStatus writeDeadLoadView(std::string& path, const std::string& folder, con
                                int view) {
     return testsupport::WriteView(
         path, folder, name,
-        testsupport::ProjectView({content::ContentFigure::DeadLoadReactionPair, {check, part, 0, 0}, check},
+        testsupport::ProjectView({content::ContentFigure::DeadLoadReactionPair, content::DeadLoadNumbers{part}, check},
                                  halvane::figure::FigureOutput::Viewer, view));
 }
 
