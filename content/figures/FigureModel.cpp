@@ -11,6 +11,13 @@ namespace {
 
 constexpr double kRowGap = 0.2;          // between a moved label and the row it left, in text heights
 constexpr double kArrowHeadShare = 0.4;  // an arrow head in text heights on a chain
+// An arrow head as the viewer's figures draw it (15 units at a text height
+// of 22): a link shorter than two of them has its heads outside.
+constexpr double kHeadFitShare = 15.0 / 22.0;
+// The dimension line run on past a point to hold an outside head: the head
+// and its half width again.
+constexpr double kOutsideRunShare = 20.0 / 22.0;
+constexpr double kJunctionShare = 5.0 / 22.0;   // a junction mark's radius
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
 // Between two labels on one line, in text heights: a tenth keeps them two
@@ -141,13 +148,18 @@ struct Clearance {
 };
 
 // The parts of the segment a-b that stay drawn, as fractions from a, in
-// order; `pieces` is reused to keep the loop free of allocation.
-void visiblePieces(ModelPoint a, ModelPoint b, const std::vector<Clearance>& texts, std::vector<Interval>& pieces) {
+// order; `pieces` is reused to keep the loop free of allocation. An arrow
+// keeps its tip (keepTip): where the tip lies in a label's gap, its shaft
+// stops at the glyphs instead, so that the head still stands at the tip.
+void visiblePieces(ModelPoint a, ModelPoint b, const std::vector<Clearance>& texts, std::vector<Interval>& pieces,
+                   bool keepTip = false) {
     pieces.assign(1, Interval{0.0, 1.0});
     for (const Clearance& c : texts) {
         if (!SegmentCrossesBox(a, b, c.ink))
             continue;
-        const Interval cut = insideOf(a, b, c.gap);
+        Interval cut = insideOf(a, b, c.gap);
+        if (keepTip && cut.to >= 1.0)
+            cut = insideOf(a, b, c.ink);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const Interval p = pieces[i];
             if (cut.to <= p.from || cut.from >= p.to)
@@ -170,6 +182,14 @@ void visiblePieces(ModelPoint a, ModelPoint b, const std::vector<Clearance>& tex
             }
         }
     }
+}
+
+// Whether a disk reaches into a box: its centre is nearer the box than its
+// radius.
+bool diskMeets(ModelPoint centre, double radius, const TextBox& box) {
+    const double dx = centre.x - std::clamp(centre.x, box.left, box.right);
+    const double dy = centre.y - std::clamp(centre.y, box.bottom, box.top);
+    return dx * dx + dy * dy < radius * radius;
 }
 
 } // namespace
@@ -326,6 +346,40 @@ void FigureModel::Influence(ReactionInfluence line) {
     m_influences.push_back(std::move(line));
 }
 
+// The arrow heads of a chain's links, the points p running along the
+// dimension line at(s): inside a link long enough for two, else outside it
+// pointing in, on the dimension line run on past the point. Beside a long
+// link the outside head is that link's own inside head; where two short
+// links meet, a junction mark stands instead. An outside head's shaft is the
+// whole run, so that labels keep clear of the head as the outputs draw it.
+template <class At>
+void FigureModel::chainHeads(const double* p, int count, double textHeight, At at) {
+    const double head = kArrowHeadShare * textHeight;
+    const double run = kOutsideRunShare * textHeight;
+    const auto isShort = [&](int i) { return std::fabs(p[i + 1] - p[i]) < 2 * kHeadFitShare * textHeight; };
+    const int last = count - 2;
+    for (int i = 0; i <= last; ++i) {
+        const double a = p[i];
+        const double b = p[i + 1];
+        const double d = b >= a ? 1.0 : -1.0;
+        if (!isShort(i)) {
+            Arrow(at(a + d * head), at(a));
+            Arrow(at(b - d * head), at(b));
+            continue;
+        }
+        if (i == 0)
+            Arrow(at(a - d * run), at(a));
+        else if (isShort(i - 1)) {
+            const ModelPoint centre = at(a);
+            FigurePrimitive& mark = add(PrimitiveKind::Circle, &centre, 1);
+            mark.size = kJunctionShare * textHeight;
+            mark.value = kJunctionMark;
+        }
+        if (i == last)
+            Arrow(at(b + d * run), at(b));
+    }
+}
+
 void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels,
                                  double offset, double textHeight) {
     if (x == nullptr || count < 2)
@@ -335,14 +389,10 @@ void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, co
     for (int i = 0; i < count; ++i)
         Line({x[i], base.y}, {x[i], y + overshoot});
     Line({x[0], y}, {x[count - 1], y});
-    const double head = kArrowHeadShare * textHeight;
+    chainHeads(x, count, textHeight, [y](double s) { return ModelPoint{s, y}; });
     for (int i = 0; i + 1 < count; ++i) {
         const double a = x[i];
         const double b = x[i + 1];
-        if (b - a > 2 * head) {
-            Arrow({a + head, y}, {a, y});
-            Arrow({b - head, y}, {b, y});
-        }
         if (labels == nullptr || labels[i].empty())
             continue;
         // A label wider than its dimension would run through the extension
@@ -373,7 +423,7 @@ void FigureModel::VerticalDimensionChain(ModelPoint base, const double* y, int c
     for (int i = 0; i < count; ++i)
         Line({base.x, y[i]}, {x + overshoot, y[i]});
     Line({x, y[0]}, {x, y[count - 1]});
-    const double head = kArrowHeadShare * textHeight;
+    chainHeads(y, count, textHeight, [x](double s) { return ModelPoint{x, s}; });
     const double lift = kLabelLift * textHeight;
     const bool descending = y[count - 1] < y[0];
     for (int i = 0; i + 1 < count; ++i) {
@@ -381,10 +431,6 @@ void FigureModel::VerticalDimensionChain(ModelPoint base, const double* y, int c
         const double b = y[i + 1];
         const double low = std::min(a, b);
         const double high = std::max(a, b);
-        if (high - low > 2 * head) {
-            Arrow({x, a + (b > a ? head : -head)}, {x, a});
-            Arrow({x, b + (b > a ? -head : head)}, {x, b});
-        }
         if (labels == nullptr || labels[i].empty())
             continue;
         // An upward text's box lies left of its anchor: on the base's side
@@ -573,10 +619,10 @@ void FigureModel::breakLinesAtLabels() {
         case PrimitiveKind::Line:
         case PrimitiveKind::GuideLine:
         case PrimitiveKind::Arrow: {
-            visiblePieces(pts[0], pts[1], texts, pieces);
             // An arrow keeps its head on the piece that reaches its tip; one
             // whose tip a label covers is left whole, pointing at it.
             const bool arrow = p.kind == PrimitiveKind::Arrow;
+            visiblePieces(pts[0], pts[1], texts, pieces, arrow);
             if (arrow && (pieces.empty() || pieces.back().to < 1.0)) {
                 emit(p, p.kind, pts, 2);
                 break;
@@ -616,6 +662,15 @@ void FigureModel::breakLinesAtLabels() {
                 emit(p, p.kind, run.data(), static_cast<int>(run.size()));
             break;
         }
+        case PrimitiveKind::Circle:
+            // A junction mark under a label is left out, as the chain line
+            // is broken there: drawn, it would run through the label's digits.
+            if (p.value == kJunctionMark && std::any_of(texts.begin(), texts.end(), [&](const Clearance& c) {
+                    return diskMeets(pts[0], p.size, c.ink);
+                }))
+                break;
+            emit(p, p.kind, pts, p.count);
+            break;
         default: emit(p, p.kind, pts, p.count); break;
         }
     }

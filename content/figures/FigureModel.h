@@ -42,6 +42,10 @@ enum class PrimitiveKind : uint8_t {
     Influence,   // the influence line of entry value of FigureModel::Influences(); no points
 };
 
+// A circle's value where it marks where two short links of a dimension
+// chain meet: a label may cover it, as it may the chain line.
+constexpr int kJunctionMark = 1;
+
 struct FigurePrimitive {
     PrimitiveKind kind = PrimitiveKind::Line;
     HAlign hAlign = HAlign::Left;
@@ -52,7 +56,7 @@ struct FigurePrimitive {
     int first = 0;           // the first point in FigureModel::points()
     int count = 0;
     double size = 0.0;       // text height, circle radius, load-arrow step
-    int value = 0;           // a number mark's number, an influence line's entry
+    int value = 0;           // a number mark's number, an influence line's entry, kJunctionMark on a circle
     std::string text;        // UTF-8
 };
 
@@ -132,11 +136,11 @@ public:
     void Influence(ReactionInfluence line);
     // A horizontal chain of dimensions along y = base.y + offset (offset
     // above the base) between the given x (ascending), extension lines down
-    // to base.y, arrow heads at each point and a label centred above each
-    // dimension. A label wider than its dimension stands beside the chain at
-    // its ends, or above the extension lines' ends inside it, so that no
-    // extension line runs through it. Labels that are empty leave their
-    // dimension unlabelled.
+    // to base.y, arrow heads at each point (outside a dimension too short for
+    // two, pointing in; a junction mark between two such) and a label centred
+    // above each dimension. A label wider than its dimension stands beside
+    // the chain at its ends, or a row higher inside it, so that no extension
+    // line runs through it. Empty labels leave their dimension unlabelled.
     void DimensionChain(ModelPoint base, const double* x, int count, const std::string* labels, double offset,
                         double textHeight);
     // The same chain turned upright: along x = base.x + offset between the
@@ -177,6 +181,8 @@ public:
 
 private:
     FigurePrimitive& add(PrimitiveKind kind, const ModelPoint* points, int count);
+    template <class At>
+    void chainHeads(const double* p, int count, double textHeight, At at);
     void breakLinesAtLabels();
     void addKeyList(const std::vector<std::string>& listed, double height, std::vector<TextBox>& placed);
 

@@ -4,6 +4,7 @@
 
 #include "content/figures/FigureModel.h"
 
+#include "platform/Text.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -221,6 +223,71 @@ TEST(FigureModel, NoExtensionLineRunsThroughAnUprightChainLabel) {
             EXPECT_FALSE(halvane::figure::SegmentCrossesBox(m.PointOf(p, 0), m.PointOf(p, 1), box));
         }
     }
+}
+
+// A link too short for two arrow heads (as the viewer draws them: 0.2 long
+// at text height 0.3) has them outside, pointing in: at an end of the chain
+// on the dimension line run on past the end, beside a long link that link's
+// own head, and between two short links a junction mark. Every point of the
+// chain is marked once, and no head stands inside a short link.
+TEST(FigureModel, AShortChainLinkHasItsArrowHeadsOutside) {
+    const double p[] = {0.0, 0.2, 5.0, 5.1, 5.2, 10.0};   // links 0, 2 and 3 short
+    const bool isShort[] = {true, false, true, true, false};
+    const std::string labels[] = {"0.200", "4.800", "0.100", "0.100", "4.800"};
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        FigureModel m;
+        if (upright)
+            m.VerticalDimensionChain({0.0, 0.0}, p, 6, labels, 2.0, 0.3);
+        else
+            m.DimensionChain({0.0, 0.0}, p, 6, labels, 2.0, 0.3);
+        const auto along = [&](ModelPoint q) { return upright ? q.y : q.x; };
+        std::vector<double> marked;
+        for (const auto& prim : m.Primitives()) {
+            if (prim.kind == PrimitiveKind::Circle)
+                marked.push_back(along(m.PointOf(prim, 0)));
+            if (prim.kind != PrimitiveKind::Arrow)
+                continue;
+            const double tail = along(m.PointOf(prim, 0));
+            marked.push_back(along(m.PointOf(prim, 1)));
+            for (int i = 0; i < 5; ++i) {
+                if (isShort[i]) {
+                    EXPECT_FALSE(tail > p[i] && tail < p[i + 1]) << "a head inside link " << i;
+                }
+            }
+        }
+        for (double point : p)
+            EXPECT_EQ(std::count_if(marked.begin(), marked.end(), [&](double t) { return std::fabs(t - point) < 1e-9; }),
+                      1)
+                << point;
+        // The short first link's head stands before the chain pointing in,
+        // on a run of the line at least as long as the head the viewer draws.
+        const auto first = std::find_if(m.Primitives().begin(), m.Primitives().end(), [&](const auto& prim) {
+            return prim.kind == PrimitiveKind::Arrow && along(m.PointOf(prim, 1)) == 0.0;
+        });
+        ASSERT_NE(first, m.Primitives().end());
+        EXPECT_LE(along(m.PointOf(*first, 0)), -15.0 / 22.0 * 0.3);
+    }
+}
+
+// A label that stands on a chain of short links (a load value the rule put
+// there, where the chain line is broken for it) hides the junction mark under
+// it, which would otherwise run through its digits; the other marks stay.
+TEST(FigureModel, AJunctionMarkUnderALabelIsLeftOut) {
+    const double x[] = {0.0, 0.35, 0.7, 1.05, 6.0};   // at text height 0.3 the first three links are short
+    FigureModel m;
+    m.DimensionChain({0.0, 0.0}, x, 5, nullptr, 2.0, 0.3);
+    m.Text({0.7, 2.0}, "5", 0.3, HAlign::Centre, VAlign::Middle);
+    m.SeparateLabels();
+    std::vector<double> marks;
+    for (const auto& prim : m.Primitives()) {
+        if (prim.kind == PrimitiveKind::Circle)
+            marks.push_back(m.PointOf(prim, 0).x);
+        if (prim.kind == PrimitiveKind::Text) {
+            EXPECT_EQ(m.PointOf(prim, 0), (ModelPoint{0.7, 2.0}));
+        }
+    }
+    EXPECT_EQ(marks, std::vector<double>{0.35});
 }
 
 // A label that the arrows of a load block would run through moves up a row
@@ -448,5 +515,44 @@ TEST(FigureCaption, PrintedCaptionMovesClearOfTheLabelsTheFigureDrew) {
         const halvane::figure::TextBox& label = labels[0];
         EXPECT_GE(drawn.points[0].y, label.top);   // below the label's lower edge
         EXPECT_EQ(drawn.points[0].x, first.x);
+    }
+}
+
+// A chain with short links in the viewer's DXF: the outside heads are the
+// file's own strokes (two barbs meeting at the point from outside the link),
+// a junction mark stands between two short links, and no stroke of the file
+// runs through a label.
+TEST_F(FigureBackEndsTest, ShortLinksHaveTheirHeadsOutsideInTheViewersFile) {
+    const double x[] = {100.0, 110.0, 300.0, 305.0, 310.0, 500.0};   // at text height 22 a link under 30 is short
+    const std::string labels[] = {"0.100", "1.900", "0.050", "0.050", "1.900"};
+    FigureModel m;
+    m.DimensionChain({0.0, 0.0}, x, 6, labels, 100.0, 22.0);
+    m.SeparateLabels();
+    CDxfDrawing d;
+    startDrawing(d);
+    WriteFigureToDxf(d, m, DxfFigureStyle{});
+    const std::vector<DxfCall> lines = callsOf("line");
+    // Strokes ending at a point of the line (y 100) from one side: a head's barbs.
+    const auto barbsAt = [&](double px, double side) {
+        return std::count_if(lines.begin(), lines.end(), [&](const DxfCall& c) {
+            return c.args[2] == px && c.args[3] == 100.0 && c.args[1] != 100.0 && (c.args[0] - px) * side > 0;
+        });
+    };
+    EXPECT_EQ(barbsAt(100.0, -1), 2);   // the short first link's head, before it
+    EXPECT_EQ(barbsAt(100.0, 1), 0);
+    EXPECT_EQ(barbsAt(500.0, -1), 2);   // the long last link's own head, inside it
+    EXPECT_EQ(barbsAt(500.0, 1), 0);
+    EXPECT_EQ(countOf("polyline"), 1);  // the junction mark between the two 5-unit links
+    const auto texts = callsOf("text");
+    ASSERT_EQ(texts.size(), 5u);
+    for (const DxfCall& t : texts) {
+        const double w = 0.5 * 22.0 * halvane::text::displayWidth(t.text);
+        // The file holds whole units: a line may end a unit further in than
+        // the model put it.
+        const auto box = halvane::figure::InkOfText({t.args[0], t.args[1], t.args[0] + w, t.args[1] + 22.0}, 22.0);
+        const halvane::figure::TextBox ink{box.left + 1, box.bottom + 1, box.right - 1, box.top - 1};
+        for (const DxfCall& l : lines)
+            EXPECT_FALSE(halvane::figure::SegmentCrossesBox({l.args[0], l.args[1]}, {l.args[2], l.args[3]}, ink))
+                << t.text << " crossed by " << DescribeDxfCall(l);
     }
 }
