@@ -1,5 +1,7 @@
 #include "data/Catalog.h"
 
+#include "data/FileDamageText.h"
+
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -397,23 +399,12 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]) {
 namespace {
 
 // Why a catalogue's text cannot be read whole, said after the file's name.
-constexpr char kEmptyFile[] = "空のﾌｧｲﾙです。";
 constexpr char kLineCut[] = "%1行目の途中で切れています。";
 constexpr char kLineUnreadable[] = "%1行目が読めません。";
 constexpr char kNoCraneCount[] = "1行目に登録数がありません。";
 constexpr char kCraneCountOutOfRange[] = "登録数 %1 が 0～50 の範囲にありません。";
 constexpr char kCraneEntriesCut[] = "登録数 %1 に対して、%2件目の途中でﾌｧｲﾙが終わっています。";
 constexpr char kCraneEntryUnreadable[] = "%2件目 (%1行目) が読めません。";
-constexpr char kTooLargeLimit[] = "(上限 %1 MB)";
-
-std::string withNumbers(const char* format, long long first, long long second = 0) {
-    std::string text = format;
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(first));
-    if (const std::size_t at = text.find("%2"); at != std::string::npos)
-        text.replace(at, 2, std::to_string(second));
-    return text;
-}
 
 bool blankOnly(std::string_view text) { return text.find_first_not_of(kBlanks) == std::string_view::npos; }
 
@@ -421,13 +412,13 @@ bool blankOnly(std::string_view text) { return text.find_first_not_of(kBlanks) =
 // the file was cut.
 std::string lineFault(const LineReader& lines, std::string_view text) {
     const bool cut = lines.atEnd() && !text.empty() && text.back() != '\n';
-    return withNumbers(cut ? kLineCut : kLineUnreadable, lines.lineNumber());
+    return file_damage::WithNumbers(cut ? kLineCut : kLineUnreadable, {lines.lineNumber()});
 }
 
 // Mirrors parseMemberText: empty when the text reads.
 std::string memberTextFault(std::string_view text) {
     if (blankOnly(text))
-        return kEmptyFile;
+        return file_damage::kEmptyFile;
     LineReader lines(text);
     std::string_view line;
     SMemberSection member{};
@@ -442,21 +433,21 @@ std::string memberTextFault(std::string_view text) {
 template <typename Crane, typename ParseEntry>
 std::string craneTextFault(std::string_view text, ParseEntry parseEntry) {
     if (blankOnly(text))
-        return kEmptyFile;
+        return file_damage::kEmptyFile;
     LineReader lines(text);
     std::string_view first;
     int count = 0;
     if (!lines.next(first) || !parseInt(Words(first)[0], count))
         return kNoCraneCount;
     if (count < 0 || count > kCraneCatalogCapacity)
-        return withNumbers(kCraneCountOutOfRange, count);
+        return file_damage::WithNumbers(kCraneCountOutOfRange, {count});
     for (int i = 0; i < count; ++i) {
         Crane crane{};
         if (parseEntry(lines, crane))
             continue;
         if (lines.atEnd())
-            return withNumbers(kCraneEntriesCut, count, i + 1);
-        return withNumbers(kCraneEntryUnreadable, lines.lineNumber(), i + 1);
+            return file_damage::WithNumbers(kCraneEntriesCut, {count, i + 1});
+        return file_damage::WithNumbers(kCraneEntryUnreadable, {lines.lineNumber(), i + 1});
     }
     return {};
 }
@@ -486,7 +477,8 @@ std::string DamagedUserCatalogFile(CatalogFile file, int unitSystem) {
         error != files::FileError::None) {
         std::string message = files::FileErrorMessage(path, error);
         if (error == files::FileError::TooLarge)
-            message += withNumbers(kTooLargeLimit, static_cast<long long>(kMaxCatalogFileBytes >> 20));
+            message += file_damage::WithNumbers(file_damage::kTooLargeLimit,
+                                                {static_cast<long long>(kMaxCatalogFileBytes >> 20)});
         return message;
     }
     std::string fault;

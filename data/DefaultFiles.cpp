@@ -1,6 +1,7 @@
 #include "data/DefaultFiles.h"
 
 #include "data/DesignCodes.h"
+#include "data/FileDamageText.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
@@ -114,23 +115,10 @@ bool parseInt(std::string_view token, int& out) {
 }
 
 // Texts of what is wrong with a default-value file, after its path.
-constexpr char kEmptyFile[] = "空のﾌｧｲﾙです。";
 constexpr char kValuesCut[] = "途中で切れています (値 %1 個、%2 個必要)。";
 constexpr char kValueUnreadable[] = "%1番目の値が数値として読めません。";
 constexpr char kValuesLeftOver[] = "%1 個の値の後に余分な値があります。";
 constexpr char kChoiceOutOfRange[] = "%1番目の値 %2 が %3～%4 の範囲にありません。";
-constexpr char kTooLargeLimit[] = "(上限 %1 MB)";
-
-std::string withNumbers(const char* format, std::initializer_list<long long> numbers) {
-    std::string text = format;
-    char mark[3] = {'%', '1', '\0'};
-    for (const long long number : numbers) {
-        if (const std::size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, 2, std::to_string(number));
-        ++mark[1];
-    }
-    return text;
-}
 
 // The first non-blank line of a default-value file, with the file's path for
 // what the reader finds wrong in it.
@@ -161,7 +149,8 @@ bool readFirstLine(const std::string& name, DefaultLine& in) {
         if (in.failure && error != files::FileError::Missing) {
             *in.failure = files::FileErrorMessage(in.path, error);
             if (error == files::FileError::TooLarge)
-                *in.failure += withNumbers(kTooLargeLimit, {static_cast<long long>(kMaxDefaultFileBytes >> 20)});
+                *in.failure += file_damage::WithNumbers(file_damage::kTooLargeLimit,
+                                                        {static_cast<long long>(kMaxDefaultFileBytes >> 20)});
         }
         return false;
     }
@@ -174,7 +163,7 @@ bool readFirstLine(const std::string& name, DefaultLine& in) {
         found = true;
         return false;
     });
-    return found || in.damaged(kEmptyFile);
+    return found || in.damaged(file_damage::kEmptyFile);
 }
 
 // Parses exactly count numbers from the rest of a line; anything missing,
@@ -184,11 +173,11 @@ bool scanDoubles(const DefaultLine& in, std::string_view line, double* values, i
     for (int i = 0; i < count; ++i) {
         const std::string_view token = nextToken(line);
         if (token.empty())
-            return in.damaged(withNumbers(kValuesCut, {before + i, before + count}));
+            return in.damaged(file_damage::WithNumbers(kValuesCut, {before + i, before + count}));
         if (!parseDouble(token, values[i]))
-            return in.damaged(withNumbers(kValueUnreadable, {before + i + 1}));
+            return in.damaged(file_damage::WithNumbers(kValueUnreadable, {before + i + 1}));
     }
-    return nextToken(line).empty() || in.damaged(withNumbers(kValuesLeftOver, {before + count}));
+    return nextToken(line).empty() || in.damaged(file_damage::WithNumbers(kValuesLeftOver, {before + count}));
 }
 
 // Writes the user's copy; an empty text is a line that could not be
@@ -281,11 +270,12 @@ static bool readConditionFile(SCalcConditions* rec, std::string* failure) {
     for (int i = 0; i < kConditionIntCount; ++i) {
         const std::string_view token = nextToken(line);
         if (token.empty())
-            return in.damaged(withNumbers(kValuesCut, {i, kConditionIntCount + kConditionDoubleCount}));
+            return in.damaged(file_damage::WithNumbers(kValuesCut, {i, kConditionIntCount + kConditionDoubleCount}));
         if (!parseInt(token, ints[i]))
-            return in.damaged(withNumbers(kValueUnreadable, {i + 1}));
+            return in.damaged(file_damage::WithNumbers(kValueUnreadable, {i + 1}));
         if (ints[i] < kInts[i].lo || ints[i] > kInts[i].hi)
-            return in.damaged(withNumbers(kChoiceOutOfRange, {i + 1, ints[i], kInts[i].lo, kInts[i].hi}));
+            return in.damaged(
+                file_damage::WithNumbers(kChoiceOutOfRange, {i + 1, ints[i], kInts[i].lo, kInts[i].hi}));
     }
     double doubles[kConditionDoubleCount];
     if (!scanDoubles(in, line, doubles, kConditionDoubleCount, kConditionIntCount))
