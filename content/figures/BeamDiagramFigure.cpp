@@ -2,10 +2,10 @@
 
 #include "content/figures/FigureText.h"
 #include "data/Numeric.h"
-#include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -29,7 +29,8 @@ constexpr double kNamedPairThreshold = 30000.0;
 constexpr double kNamedDeadThreshold = 10000.0;
 
 std::string valueText(double v, const BeamDiagramInput& in) {
-    return FigureNumber(v, in.valueDecimals > 0 ? in.valueDecimals : g_UnitSystem == 0 ? 3 : 2);
+    assert(in.valueDecimals > 0 && "the caller gives the decimals of its records' units");
+    return FigureNumber(v, in.valueDecimals);
 }
 
 // Where a support letter stands beside its support.

@@ -48,8 +48,8 @@ struct BeamDiagramInput {
     int wallBelow = 50;               // the wall's reach under and over the beam
     int wallAbove = 370;
     int pileCount = 0;                // for the pile numbers of the overhang models
-    // The decimals of the loads' values; 0: as the project's units write
-    // them (3 in conventional units, 2 in SI).
+    // The decimals of the loads' values, as the records' units write them
+    // (3 in conventional units, 2 in SI); the caller's to give.
     int valueDecimals = 0;
 };
 

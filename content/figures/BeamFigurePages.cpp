@@ -12,7 +12,6 @@
 #include "content/sections/GirderSupportContent.h"
 #include "content/sections/ListingKinds.h"
 #include "data/CommonRecords.h"
-#include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 
@@ -165,9 +164,8 @@ void GirderSupportCasePage(FigurePage& page, const content::FigureRequest& reque
                                                                          .segment = c.segment,
                                                                          .beamCode = beam.code,
                                                                          .caption = caption,
-                                                                         .shape = records.shape,
                                                                          .valueDecimals = records.si ? 2 : 3};
-                                      drawn = BuildGirderSupportDiagram(m, in);
+                                      drawn = BuildGirderSupportDiagram(m, *records.shape, in);
                                   });
     // No diagram, no file; the line still names it.
     force.drawn = drawn;

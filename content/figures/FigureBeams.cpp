@@ -1,6 +1,5 @@
 #include "content/figures/FigureBeams.h"
 
-#include "data/DesignRecords.h"
 #include "data/Numeric.h"
 
 #include <algorithm>
@@ -87,8 +86,7 @@ int NthGirderInfluenceCode(const int* flags, int reactionUnit) {
     return group == 0 ? 0 : group + reactionUnit;
 }
 
-double NthGirderLoadOffset(int code) {
-    const SShapeData& s = g_ShapeData;
+double NthGirderLoadOffset(const SShapeData& s, int code) {
     switch (code) {
     case 101:
     case 105:

@@ -27,6 +27,6 @@ PileLineBeam PileBeamAround(const SShapeData& shape, bool overhangBeam, int pile
 // Ll, L, Ln, Lr (group of the arrangement + the reaction's unit); 0 when no
 // arrangement fits or flags is null.
 int NthGirderInfluenceCode(const int* spanFlags, int reactionUnit);
-// How far along the girder the loaded stretch of an influence code starts:
-// the arbitrary-load lists measure from there.
-double NthGirderLoadOffset(int influenceCode);
+// How far along the girder of shape the loaded stretch of an influence code
+// starts: the arbitrary-load lists measure from there.
+double NthGirderLoadOffset(const SShapeData& shape, int influenceCode);

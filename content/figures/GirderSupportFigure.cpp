@@ -1,13 +1,12 @@
 #include "content/figures/GirderSupportFigure.h"
 
 #include "content/figures/SchematicSheet.h"
-#include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
-#include "data/UnitSystem.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -386,9 +385,10 @@ int GirderSupportLoads(const double (*rows)[3], int rowCount, const GirderSuppor
     return count;
 }
 
-bool BuildGirderSupportDiagram(FigureModel& model, const GirderSupportDiagramInput& in) {
+bool BuildGirderSupportDiagram(FigureModel& model, const SShapeData& shape, const GirderSupportDiagramInput& in) {
+    assert(in.valueDecimals > 0 && "the caller gives the decimals of its records' units");
     model.Clear();
-    const Structure st{in.shape != nullptr ? *in.shape : g_ShapeData};
+    const Structure st{shape};
     const auto pile = [&st](int i) { return st.pile(i); };
     const auto firstGirder = [&st] { return st.firstGirder(); };
     const auto lastGirder = [&st] { return st.lastGirder(); };
@@ -463,8 +463,7 @@ bool BuildGirderSupportDiagram(FigureModel& model, const GirderSupportDiagramInp
 
     SchematicSheet s(model);
     if (CompareTol(L, 0.0) > 0) {
-        const int decimals = in.valueDecimals > 0 ? in.valueDecimals : g_UnitSystem == 0 ? 3 : 2;
-        const Diagram g{s, kFrameWidth / L, C, L, xAtRunningMax, loads, points, decimals};
+        const Diagram g{s, kFrameWidth / L, C, L, xAtRunningMax, loads, points, in.valueDecimals};
         const bool moment = in.forceKind == 0;
         switch (kind) {
         case Model::Cantilever: moment ? drawCantileverMoment(g) : drawCantileverShear(g); break;

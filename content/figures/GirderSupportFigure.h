@@ -60,14 +60,16 @@ struct GirderSupportDiagramInput {
     int segment = 0;
     int beamCode = kSupportFirstSpan;   // the load figure's model
     bool caption = false;    // the viewer's figure carries its caption
-    const SShapeData* shape = nullptr;   // the structure; nullptr: the project's
-    int valueDecimals = 0;   // of the values; 0: as the project's units write them
+    // Of the values, as the records' units write them (3 in conventional
+    // units, 2 in SI); the caller's to give.
+    int valueDecimals = 0;
 };
 
-// Builds the section-force diagram into model (cleared first); false when
-// there is none (the right overhang with fewer than two piles). A model of no
-// length draws its axes only; an extreme of 0 lays the curve on the base
-// line. The rows are taken in order of position, whatever order they have.
-bool BuildGirderSupportDiagram(FigureModel& model, const GirderSupportDiagramInput& input);
+// Builds the section-force diagram of the girder support of shape into
+// model (cleared first); false when there is none (the right overhang with
+// fewer than two piles). A model of no length draws its axes only; an
+// extreme of 0 lays the curve on the base line. The rows are taken in order
+// of position, whatever order they have.
+bool BuildGirderSupportDiagram(FigureModel& model, const SShapeData& shape, const GirderSupportDiagramInput& input);
 
 } // namespace halvane::figure

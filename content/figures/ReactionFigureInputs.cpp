@@ -4,9 +4,6 @@
 #include "content/figures/FigureLoadRules.h"
 #include "content/sections/PileReactionContent.h"
 #include "data/CheckRecords.h"
-#include "data/CheckState.h"
-#include "data/DesignQueries.h"
-#include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
 
@@ -296,7 +293,7 @@ ReactionFigureInput NthGirderFreeLoadInput(const SShapeData& shape, const int* s
     const int m = ReadFigureLoads(rule, entries, t == 0 ? 4 : 5, std::clamp(count, 0, kMaxFreeLoads), in.loads);
     // The lists measure from the start of the loaded stretch (past the left
     // overhang where the influence line starts there).
-    const double offset = NthGirderLoadOffset(in.influenceCode);
+    const double offset = NthGirderLoadOffset(shape, in.influenceCode);
     for (int i = 0; i < m; ++i) {
         in.loads[i].start += offset;
         if (!in.pointLoads)

@@ -158,6 +158,44 @@ TEST_F(ReactionFigureInputsTest, NthGirderLiveLoadSlotsAndArrangement) {
     EXPECT_EQ(none.influenceCode, 0);
     EXPECT_EQ(none.n, 0);
 }
+// The arbitrary-load lists along the girder measure from the start of the
+// loaded stretch of the shape the figure is drawn for, not of the project's
+// (whose overhang and spans here are all 0).
+TEST_F(ReactionFigureInputsTest, NthGirderFreeLoadsMeasureFromTheGivenShape) {
+    SShapeData shape{};
+    shape.overhangLeft = 1.5;
+    shape.span = 10.0;
+    shape.adjacentSpan = 8.0;
+    shape.overhangRight = 2.0;
+    const double point[4] = {2.0, 5.0};
+    const double uniform[5] = {2.0, 3.0, 4.0};
+    struct Case {
+        int flags[4];
+        int unit;
+        int influenceCode;
+        double firstSpan;
+        double offset;   // Ll, Ll + L, L or nothing
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, 1, 101, 1.5, 1.5},
+        {{1, 1, 1, 1}, 6, 106, 1.5, 11.5},
+        {{0, 1, 1, 1}, 6, 306, 10.0, 10.0},
+        {{0, 1, 0, 0}, 1, 701, 10.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.influenceCode);
+        const ReactionFigureInput p = halvane::figure::NthGirderFreeLoadInput(shape, c.flags, point, 0, 1, c.unit);
+        EXPECT_EQ(p.influenceCode, c.influenceCode);
+        EXPECT_EQ(p.spans[0], c.firstSpan);
+        ASSERT_EQ(p.loadCount, 1);
+        EXPECT_DOUBLE_EQ(p.loads[0].start, 2.0 + c.offset);
+        const ReactionFigureInput u = halvane::figure::NthGirderFreeLoadInput(shape, c.flags, uniform, 1, 1, c.unit);
+        ASSERT_EQ(u.loadCount, 1);
+        EXPECT_DOUBLE_EQ(u.loads[0].start, 2.0 + c.offset);
+        EXPECT_DOUBLE_EQ(u.loads[0].end, 3.0 + c.offset);
+    }
+}
+
 
 // Rows of the distributed form run from x to P, uniform at y (the fourth
 // value is no intensity); a pile the structure lacks keeps its beam and

@@ -249,8 +249,8 @@ TEST_F(ReactionFiguresTest, NthGirderCodesAndSuppressedFigure) {
     EXPECT_EQ(NthGirderInfluenceCode(all, 1), 101);
     const int lnOnly[4] = {0, 0, 1, 0};
     EXPECT_EQ(NthGirderInfluenceCode(lnOnly, 1), 0);
-    EXPECT_DOUBLE_EQ(NthGirderLoadOffset(306), 8.0);
-    EXPECT_DOUBLE_EQ(NthGirderLoadOffset(211), 9.0);
+    EXPECT_DOUBLE_EQ(NthGirderLoadOffset(g_ShapeData, 306), 8.0);
+    EXPECT_DOUBLE_EQ(NthGirderLoadOffset(g_ShapeData, 211), 9.0);
 
     double entries[kAlongRowCapacity][10] = {};
     entries[0][0] = 1.0, entries[0][1] = 10.0;
