@@ -316,7 +316,7 @@ void FreeReactionInfluencePage(FigurePage& page, const content::FigureRequest& r
         return;
     page.captionsInPageFont = true;
     page.hasTable = true;
-    page.table = FreeLoadListTable(f.check, f.effect, f.group);
+    page.table = FreeLoadListTable(*records.supportResults, *records.pileResults, f.check, f.effect, f.group);
     page.tableColumn = kFreeLoadListColumn;
     const ReactionFigureInput input = FreeReactionInfluenceInput(*records.shape, v.positions, v.values, f.group, f.rows);
     PrintFrame frame{0, 12, 35, 8, kAcrossCaption, FrameFit::Beam, {}, 0.0, 0.0};

@@ -75,10 +75,6 @@ int CountInfluenceValues(const double* values) {
     return n;
 }
 
-bool ReactionFreeViewOf(int check, int effect, int group, ReactionFreeView& v) {
-    return ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, group, v);
-}
-
 bool ReactionFreeViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
                         int effect, int group, ReactionFreeView& v) {
     if (!inRange(group, kFreeLoadTypeCount))

@@ -50,7 +50,7 @@ struct ReactionFreeView {
     int supportCase = 0;
 };
 
-[[nodiscard]] bool ReactionFreeViewOf(int check, int effect, int group, ReactionFreeView& v);
+// false for an effect or group outside the records.
 [[nodiscard]] bool ReactionFreeViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles,
                                       int check, int effect, int group, ReactionFreeView& v);
 

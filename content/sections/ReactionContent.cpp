@@ -2,7 +2,7 @@
 
 #include "content/ReportFormats.h"
 #include "content/counts/LineCounters.h"
-#include "content/counts/RecordResultCounts.h"
+#include "content/counts/ResultCounts.h"
 #include "content/sections/LiveLoadContent.h"
 #include "content/sections/ReactionCaseView.h"
 #include "content/sections/ReactionEntryWords.h"
@@ -136,6 +136,37 @@ Table listTable(int layout, const char* first, const std::vector<std::string>& s
             t.at(c, r + 2).text = cells[static_cast<size_t>(r * (t.columns - 1) + c - 1)];
     }
     return t;
+}
+
+// An arbitrary-load group's list as the line counters read it: the list
+// beside the figure then has the rows the page list counted, whichever
+// results the view was taken from.
+class FreeListEntries final : public ResultCounts {
+public:
+    explicit FreeListEntries(const ReactionFreeView& v) : m_view(v) {}
+    void girderSupportFreeLoad(int, int, int i, double* position, double* value) const override {
+        entry(i, position, value);
+    }
+    void pileFreeLoad(int, int i, double* position, double* value) const override { entry(i, position, value); }
+
+private:
+    void entry(int i, double* position, double* value) const {
+        const bool listed = i >= 0 && i < kFreeLoadListCapacity;
+        *position = listed ? m_view.positions[i] : 0.0;
+        *value = listed ? m_view.values[i] : 0.0;
+    }
+
+    const ReactionFreeView& m_view;
+};
+static_assert(kPileFreeListCapacity == kFreeLoadListCapacity, "both checks list their loads alike");
+
+// Rows of the view's list (the view has chosen the check's list and case).
+int freeListRows(const ReactionFreeView& v, int check, int group) {
+    const FreeListEntries entries(v);
+    const LineCounters counters(check, nullptr, &entries);
+    const int rows = check == kSupportCheck ? counters.CountFreeLoadResultRows(0, group)
+                                            : counters.CountPileFreeLoadResultRows(group);
+    return std::clamp(rows, 0, group == 0 ? kFreeLoadListCapacity : kMaxFreeLoads);
 }
 
 void valueTable(ItemContent& out, int margin, int layout, int rows, const std::vector<std::string>& headers,
@@ -634,7 +665,7 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
         return;
     }
     ReactionFreeView v;
-    if (!ReactionFreeViewOf(check, effect, type, v)) {
+    if (!ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, type, v)) {
         content::EndSection(out, item.words);
         return;
     }
@@ -650,7 +681,7 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
     // The load list stands beside the figure and the reactions under it: the
     // figure draws it and takes the lines the entry has left, headings
     // counted at two lines each and the taller of the two columns.
-    const int rows = FreeLoadListRows(check, effect, type);
+    const int rows = freeListRows(v, check, type);
     const int after = 1 + girderCount() + 2;
     int lines = 1 + std::max(girderCount() + 14, rows + 2);
     if (counter == 0 && position == 0)
@@ -718,7 +749,7 @@ void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
     const int type = words.type;
     const int effect = support ? words.effect : 0;
     ReactionFreeView v;
-    if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(check, effect, type, v)) {
+    if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, type, v)) {
         content::EndSection(out, item.words);
         return;
     }
@@ -815,19 +846,18 @@ ReactionFigureCase ReactionFigureCaseOf(const FigureRequest& r) {
     return c;
 }
 
-int FreeLoadListRows(int check, int effect, int group) {
-    const RecordResultCounts results;
-    const LineCounters counters(check, nullptr, &results);
-    const int rows = check == kSupportCheck ? counters.CountFreeLoadResultRows(effect, group)
-                                            : counters.CountPileFreeLoadResultRows(group);
-    return std::clamp(rows, 0, group == 0 ? kFreeLoadListCapacity : kMaxFreeLoads);
+int FreeLoadListRows(const SGirderSupportResults& support, const SPileReactionResults& piles, int check, int effect,
+                     int group) {
+    ReactionFreeView v;
+    return ReactionFreeViewOf(support, piles, check, effect, group, v) ? freeListRows(v, check, group) : 0;
 }
 
-Table FreeLoadListTable(int check, int effect, int group) {
+Table FreeLoadListTable(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
+                        int effect, int group) {
     ReactionFreeView v;
-    if (!ReactionFreeViewOf(check, effect, group, v))
+    if (!ReactionFreeViewOf(support, piles, check, effect, group, v))
         return listTable(kPointListLayout, "No", {}, {}, {}, 0);
-    const int rows = FreeLoadListRows(check, effect, group);
+    const int rows = freeListRows(v, check, group);
     const bool pair = group >= 2;
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(rows * 3));

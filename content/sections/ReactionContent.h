@@ -10,17 +10,22 @@
 
 #include <span>
 
+struct SGirderSupportResults;
+struct SPileReactionResults;
+
 std::span<const ContentBinding> ReactionContent();
 
 // The load list that stands beside the influence figure of an arbitrary-load
 // group, at kFreeLoadListColumn (its figure request draws it there, so the two
 // share their lines): "No", positions and intensities, one row per load (point loads) or per
-// start-end pair. Empty (no rows) for a group outside the records.
-content::Table FreeLoadListTable(int check, int effect, int group);
+// start-end pair, read from the given results. Empty (no rows) for a group outside the records.
+content::Table FreeLoadListTable(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
+                                 int effect, int group);
 
-// Rows of an arbitrary-load group's list: check 2 the case effect's, check
-// 3 the piles'.
-int FreeLoadListRows(int check, int effect, int group);
+// Rows of an arbitrary-load group's list in the given results: check 2 the
+// case effect's, check 3 the piles'.
+int FreeLoadListRows(const SGirderSupportResults& support, const SPileReactionResults& piles, int check, int effect,
+                     int group);
 
 inline constexpr int kFreeLoadListColumn = 58;
 

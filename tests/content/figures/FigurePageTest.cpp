@@ -446,13 +446,22 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
             EXPECT_EQ(live.figures[0].frame.fit, halvane::figure::FrameFit::ReactionLine);
         }
 
-        // The arbitrary loads' list stands beside their figure across.
+        // The arbitrary loads' list stands beside their figure across,
+        // listing the records' one point load while the project's results
+        // hold two others.
+        for (int i = 0; i < 2; ++i) {
+            g_GirderSupportResults.effect[0].freeLoads.pointLoadPositions[i] = 4.0 + i;
+            g_GirderSupportResults.effect[0].freeLoads.pointLoadValues[i] = 99.0;
+        }
         FigurePage free;
         const ContentFigure freeAcross = ContentFigure::FreeReactionInfluence;
         ASSERT_TRUE(halvane::figure::BuildFigurePage(free, {freeAcross, reactionCase(freeAcross, 1), 2}, 9, output,
                                                      fixture.records()));
         EXPECT_TRUE(free.hasTable);
         EXPECT_EQ(free.tableColumn, 58);
+        ASSERT_EQ(free.table.rows, 3);
+        EXPECT_EQ(free.table.at(1, 2).text, "  1.000");
+        EXPECT_EQ(free.table.at(2, 2).text, "  15.00");
 
         FigurePage dead;
         ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, DeadLoadNumbers{0}, 2},
