@@ -15,19 +15,14 @@ namespace halvane::figure {
 
 namespace {
 
-// The line on its output: the supports at the output's x, the beam line's
-// ends, and the output's measures with the base line placed.
-struct Layout {
+// The line on its output: the output's measures, the supports at its x,
+// the beam line's ends and the base line.
+struct Layout : InfluenceFrame {
     const int* supportX = nullptr; // n + 1 values, the beam's ends first and last
     int n = 0;
     double left = 0.0;             // the beam line's ends
     double right = 0.0;
     double baseY = 0.0;            // the base line; ordinates are drawn below it
-    double unitDepth = 0.0;        // how far below the base line 1.0 lies
-    double textHeight = 0.0;
-    double labelOffset = 0.0;      // a label's base line, left of its stroke
-    double labelGap = 0.0;         // between a label and the base line
-    double peakReach = 0.0;        // a load point this close labels the peak
 };
 
 // ---- the code table ----
@@ -330,17 +325,8 @@ bool LayOutInfluence(const ReactionInfluence& line, const InfluencePlacement& at
     std::vector<SLoadProfilePoint> profile = line.profile;
     for (SLoadProfilePoint& p : profile)
         p.x = outputX(at, p.x);
-    Layout f;
-    f.supportX = supportX.data();
-    f.n = n;
-    f.left = supportX.front();
-    f.right = supportX.back();
-    f.baseY = at.beamY - frame.baseDrop;
-    f.unitDepth = frame.unitDepth;
-    f.textHeight = frame.textHeight;
-    f.labelOffset = frame.labelOffset;
-    f.labelGap = frame.labelGap;
-    f.peakReach = frame.peakReach;
+    const Layout f{frame, supportX.data(), n, double(supportX.front()), double(supportX.back()),
+                   at.beamY - frame.baseDrop};
     const int count = static_cast<int>(profile.size());
     if (line.coded)
         buildReactionInfluenceLine(out, f, profile.data(), count, line.spans.data(), line.code);
