@@ -29,6 +29,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FrameStyle.h"
@@ -218,8 +219,10 @@ FigureCall requestView(content::FigureRequest request, int view) {
             return;
         const halvane::figure::PageFigure& f = p.figures[static_cast<std::size_t>(view)];
         DeviceFigureStyle style;
-        if (f.drawn && FrameFigureStyle(dc, page, f, r, style))
+        if (f.drawn && FrameFigureStyle(dc, page, f, r, style)) {
             PaintFigureOnDevice(dc, f.model, style);
+            PaintBeamInfluence(dc, f.model, style);
+        }
     };
 }
 

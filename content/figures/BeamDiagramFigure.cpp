@@ -434,7 +434,7 @@ void AddBeamInfluence(FigureModel& m, const BeamDiagramPlan& plan, const double*
     line.supportX.assign(plan.supportX, plan.supportX + plan.n + 1);
     line.spans.assign(spans, spans + plan.n);
     line.profile.assign(plan.profile, plan.profile + plan.profileCount);
-    m.Influence(std::move(line));
+    m.HangInfluence(std::move(line));
 }
 
 } // namespace halvane::figure

@@ -341,9 +341,8 @@ void FigureModel::NumberMark(ModelPoint centre, int number, double reach) {
     p.size = reach;
 }
 
-void FigureModel::Influence(ReactionInfluence line) {
-    add(PrimitiveKind::Influence, nullptr, 0).value = static_cast<int>(m_influences.size());
-    m_influences.push_back(std::move(line));
+void FigureModel::HangInfluence(ReactionInfluence line) {
+    m_influence = std::move(line);
 }
 
 // The arrow heads of a chain's links, the points p running along the
@@ -681,7 +680,7 @@ void FigureModel::breakLinesAtLabels() {
 void FigureModel::Clear() {
     m_primitives.clear();
     m_points.clear();
-    m_influences.clear();
+    m_influence.reset();
 }
 
 void DrawFigure(const FigureModel& model, FigureSink& sink) {
@@ -702,7 +701,6 @@ void DrawFigure(const FigureModel& model, FigureSink& sink) {
                 sink.Text(pts[0], p.text, p.size, p.hAlign, p.vAlign, p.vertical);
             break;
         case PrimitiveKind::NumberMark: sink.NumberMark(pts[0], p.value); break;
-        case PrimitiveKind::Influence: sink.Influence(model.InfluenceOf(p)); break;
         }
     }
 }

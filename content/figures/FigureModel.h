@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,6 @@ enum class PrimitiveKind : uint8_t {
     Circle,      // centre at point 0, radius size
     Text,        // anchor point 0, height size
     NumberMark,  // a support's number in its circle, centred on point 0; value the number, size its reach
-    Influence,   // the influence line of entry value of FigureModel::Influences(); no points
 };
 
 // A circle's value where it marks where two short links of a dimension
@@ -56,14 +56,16 @@ struct FigurePrimitive {
     int first = 0;           // the first point in FigureModel::points()
     int count = 0;
     double size = 0.0;       // text height, circle radius, load-arrow step
-    int value = 0;           // a number mark's number, an influence line's entry, kJunctionMark on a circle
+    int value = 0;           // a number mark's number, kJunctionMark on a circle
     std::string text;        // UTF-8
 };
 
 // The influence line of a support reaction hung under a beam whose line is
 // model y 0: the line it takes and the supports and load points it runs
 // through, in model x. How deep it hangs, how deep 1.0 is drawn and its
-// labels' size are the output's, so each back-end lays it out itself.
+// labels' size are the output's, known once the beam is placed on it: so it
+// is no primitive but values the model carries, which each output has laid
+// out in its own units (LayOutInfluence) and draws after the model.
 struct ReactionInfluence {
     bool coded = false;   // the main girder's coded line, else a simple support's
     int code = 0;         // coded: the influence code; simple: 0 the peak on the left support, else the right
@@ -133,7 +135,9 @@ public:
     // A support's number (counted from 0) in a circle centred at centre;
     // reach is how far the mark may cover round it.
     void NumberMark(ModelPoint centre, int number, double reach);
-    void Influence(ReactionInfluence line);
+    // Hangs the influence line under the beam (one per model; a later one
+    // replaces it).
+    void HangInfluence(ReactionInfluence line);
     // A horizontal chain of dimensions along y = base.y + offset (offset
     // above the base) between the given x (ascending), extension lines down
     // to base.y, arrow heads at each point (outside a dimension too short for
@@ -171,9 +175,8 @@ public:
 
     const std::vector<FigurePrimitive>& Primitives() const { return m_primitives; }
     const std::vector<ModelPoint>& Points() const { return m_points; }
-    const ReactionInfluence& InfluenceOf(const FigurePrimitive& p) const {
-        return m_influences[static_cast<std::size_t>(p.value)];
-    }
+    // The influence line hung under the beam; null when there is none.
+    const ReactionInfluence* Influence() const { return m_influence ? &*m_influence : nullptr; }
     ModelPoint PointOf(const FigurePrimitive& p, int i) const {
         return m_points[static_cast<std::size_t>(p.first + i)];
     }
@@ -188,7 +191,7 @@ private:
 
     std::vector<FigurePrimitive> m_primitives;
     std::vector<ModelPoint> m_points;
-    std::vector<ReactionInfluence> m_influences;
+    std::optional<ReactionInfluence> m_influence;
 };
 
 // A back-end: one call per primitive, in model units.
@@ -204,7 +207,6 @@ public:
     virtual void Circle(ModelPoint centre, double radius) = 0;
     virtual void Text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical) = 0;
     virtual void NumberMark(ModelPoint centre, int number) = 0;
-    virtual void Influence(const ReactionInfluence& line) = 0;
     // A caption is drawn as a text; a back-end that keeps its own texts
     // apart moves it away from the figure.
     virtual void Caption(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v) {
@@ -212,7 +214,8 @@ public:
     }
 };
 
-// Hands every primitive of the model to the back-end, in order.
+// Hands every primitive of the model to the back-end, in order; the
+// influence line is not among them.
 void DrawFigure(const FigureModel& model, FigureSink& sink);
 
 } // namespace halvane::figure

@@ -7,11 +7,23 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace halvane::figure {
 
 namespace {
+
+// The line on its output: the output's measures, the supports at its x,
+// the beam line's ends and the base line.
+struct Layout : InfluenceFrame {
+    const int* supportX = nullptr; // n + 1 values, the beam's ends first and last
+    int n = 0;
+    double left = 0.0;             // the beam line's ends
+    double right = 0.0;
+    double baseY = 0.0;            // the base line; ordinates are drawn below it
+};
 
 // ---- the code table ----
 
@@ -150,7 +162,7 @@ double profilePosition(const SLoadProfilePoint* profile, int i) {
 
 // Where an ordinate is drawn: truncated to whole units of the output, as
 // both outputs always drew them.
-double ordinateY(const InfluenceFrame& f, double v) {
+double ordinateY(const Layout& f, double v) {
     return f.baseY - std::trunc(f.unitDepth * v);
 }
 
@@ -161,7 +173,7 @@ std::string ordinateText(double v) {
 
 // A label runs upward beside the stroke at x, its far end the label gap
 // below the base line, a text height for each character of the text.
-void label(FigureModel& m, const InfluenceFrame& f, double x, std::string_view text) {
+void label(FigureModel& m, const Layout& f, double x, std::string_view text) {
     const double run = f.textHeight * halvane::text::displayWidth(text);
     m.TieredLabel({x - f.labelOffset, f.baseY - f.labelGap - run}, text, f.textHeight, HAlign::Left, VAlign::Bottom,
                   true);
@@ -171,7 +183,7 @@ void label(FigureModel& m, const InfluenceFrame& f, double x, std::string_view t
 // "1.000" on the peak unless a point near it was labelled. anyPointMarksPeak:
 // a point close to the peak counts even when its ordinate was 0.
 template <class Ordinate>
-void addOrdinates(FigureModel& m, const InfluenceFrame& f, int xs, const SLoadProfilePoint* profile, int count,
+void addOrdinates(FigureModel& m, const Layout& f, int xs, const SLoadProfilePoint* profile, int count,
                   bool anyPointMarksPeak, Ordinate ordinateAt) {
     bool peakLabelled = false;
     for (int i = 0; i < count; ++i) {
@@ -193,14 +205,15 @@ void addOrdinates(FigureModel& m, const InfluenceFrame& f, int xs, const SLoadPr
     m.SeparateLabels();
 }
 
-void baseLine(FigureModel& m, const InfluenceFrame& f) {
+void baseLine(FigureModel& m, const Layout& f) {
     m.Line({f.left, f.baseY}, {f.right, f.baseY});
 }
 
-} // namespace
-
-void BuildSupportReactionInfluence(FigureModel& m, const InfluenceFrame& f, int selector,
-                                   const SLoadProfilePoint* profile, int count, const double* spans) {
+// Simple spans: one span with its peak on the left support for selector 0
+// and on the right one otherwise, or two spans with the peak on the middle
+// support; other span counts draw the base line only.
+void buildSupportReactionInfluence(FigureModel& m, const Layout& f, int selector, const SLoadProfilePoint* profile,
+                                   int count, const double* spans) {
     baseLine(m, f);
     if (f.supportX == nullptr || spans == nullptr)
         return;
@@ -227,13 +240,9 @@ void BuildSupportReactionInfluence(FigureModel& m, const InfluenceFrame& f, int 
     });
 }
 
-bool IsInfluenceCodeDrawable(int code, int n) {
-    const InfluenceCase* c = findCase(code);
-    return c && n >= 1 && highestSupport(*c) <= n;
-}
-
-void BuildReactionInfluenceLine(FigureModel& m, const InfluenceFrame& f, const SLoadProfilePoint* profile,
-                                int count, const double* spans, int code) {
+// Coded cases: influence code = span group x 100 + unit.
+void buildReactionInfluenceLine(FigureModel& m, const Layout& f, const SLoadProfilePoint* profile, int count,
+                                const double* spans, int code) {
     baseLine(m, f);
     // A code that names a support the beam does not have would read past
     // the support list: it is refused, as is a code not in the table.
@@ -290,6 +299,40 @@ void BuildReactionInfluenceLine(FigureModel& m, const InfluenceFrame& f, const S
             return 0.0;
         return InfluenceOrdinate(pos(pair->zero), pos(pair->unit), p, c.clamp);
     });
+}
+
+// x of a model x on the output, rounded as the output rounds its points.
+int outputX(const InfluencePlacement& at, int x) {
+    return static_cast<int>(std::lround(at.originX + at.scale * x));
+}
+
+} // namespace
+
+bool IsInfluenceCodeDrawable(int code, int n) {
+    const InfluenceCase* c = findCase(code);
+    return c && n >= 1 && highestSupport(*c) <= n;
+}
+
+bool LayOutInfluence(const ReactionInfluence& line, const InfluencePlacement& at, const InfluenceFrame& frame,
+                     FigureModel& out) {
+    out.Clear();
+    const int n = static_cast<int>(line.spans.size());
+    if (n < 1 || line.supportX.size() != line.spans.size() + 1)
+        return false;
+    std::vector<int> supportX(line.supportX.size());
+    for (std::size_t i = 0; i < supportX.size(); ++i)
+        supportX[i] = outputX(at, line.supportX[i]);
+    std::vector<SLoadProfilePoint> profile = line.profile;
+    for (SLoadProfilePoint& p : profile)
+        p.x = outputX(at, p.x);
+    const Layout f{frame, supportX.data(), n, double(supportX.front()), double(supportX.back()),
+                   at.beamY - frame.baseDrop};
+    const int count = static_cast<int>(profile.size());
+    if (line.coded)
+        buildReactionInfluenceLine(out, f, profile.data(), count, line.spans.data(), line.code);
+    else
+        buildSupportReactionInfluence(out, f, line.code, profile.data(), count, line.spans.data());
+    return true;
 }
 
 } // namespace halvane::figure

@@ -5,67 +5,51 @@
 // an overhang as the influence code says, and at every load point the
 // ordinate as a short stroke with its number.
 //
-// Model units are those of the diagram above it (x as its supports and load
-// points lie, y upwards); the frame says where the base line lies and how
-// deep 1.0 is drawn, which differs between the two outputs.
+// It is laid out in the units of the output that draws the diagram above it,
+// once that output has placed the diagram: where the base line lies and how
+// deep 1.0 is drawn differ between the two outputs.
 
 #include "content/figures/BeamLoadProfile.h"
 #include "content/figures/FigureModel.h"
 
-#include <vector>
-
 namespace halvane::figure {
 
+// An output's measures of the line, in its own units: how far under the
+// beam line the base line lies, how deep 1.0 is drawn and how its labels
+// stand. They are the output's, not the figure's.
 struct InfluenceFrame {
-    const int* supportX = nullptr; // n + 1 values, the beam's ends first and last
-    int n = 0;
-    double left = 0.0;             // the beam line's ends
-    double right = 0.0;
-    double baseY = 0.0;            // the base line; ordinates are drawn below it
-    double unitDepth = 0.0;        // how far below the base line 1.0 lies
+    double baseDrop = 0.0;     // the base line under the beam line
+    double unitDepth = 0.0;    // how far below the base line 1.0 lies
     double textHeight = 0.0;
-    double labelOffset = 0.0;      // a label's base line, left of its stroke
-    double labelGap = 0.0;         // between a label and the base line
-    double peakReach = 0.0;        // a load point this close labels the peak
+    double labelOffset = 0.0;  // a label's base line, left of its stroke
+    double labelGap = 0.0;     // between a label and the base line
+    double peakReach = 0.0;    // a load point this close labels the peak
 };
 
-// Simple spans: one span with its peak on the left support for selector 0
-// and on the right one otherwise, or two spans with the peak on the middle
-// support; other span counts draw the base line only.
-void BuildSupportReactionInfluence(FigureModel& model, const InfluenceFrame& frame, int selector,
-                                   const SLoadProfilePoint* profile, int count, const double* spans);
-
-// Coded cases: influence code = span group x 100 + unit. A code not known,
-// or one that names a support past the beam's last, draws the base line only.
-void BuildReactionInfluenceLine(FigureModel& model, const InfluenceFrame& frame, const SLoadProfilePoint* profile,
-                                int count, const double* spans, int code);
-
-// An influence line of a model placed on an output: its supports and load
-// points at the output's x (xAt of a model x), on the output's beam line y.
-// False when the line has no span or its supports do not fit its spans.
-struct PlacedInfluence {
-    int n = 0;
-    std::vector<int> supportX;
-    std::vector<SLoadProfilePoint> profile;
+// Where an output has drawn the beam the line hangs under, in the output's
+// units with y upwards: a model x lies at originX + scale x, rounded to a
+// whole unit as the output rounds the beam's own points, and the beam line
+// at y beamY.
+struct InfluencePlacement {
+    double originX = 0.0;
+    double scale = 1.0;
+    double beamY = 0.0;
 };
-template <class XAt>
-bool PlaceInfluence(const ReactionInfluence& line, int beamY, XAt xAt, PlacedInfluence& out) {
-    out.n = static_cast<int>(line.spans.size());
-    if (out.n < 1 || line.supportX.size() != line.spans.size() + 1)
-        return false;
-    out.supportX.resize(line.supportX.size());
-    for (std::size_t i = 0; i < out.supportX.size(); ++i)
-        out.supportX[i] = xAt(line.supportX[i]);
-    out.profile = line.profile;
-    for (SLoadProfilePoint& p : out.profile) {
-        p.x = xAt(p.x);
-        p.y = beamY;
-    }
-    return true;
-}
 
-// Whether BuildReactionInfluenceLine draws more than the base line for this
-// code on a beam of n spans.
+// Lays a beam's influence line out on an output, into out (cleared first)
+// in the output's units, for the output to draw as it stands after the
+// beam: the coded line of the line's influence code, or the simple one of
+// one span with its peak on the left support for code 0 and on the right
+// one otherwise, or two spans with the peak on the middle support (other
+// span counts draw the base line only). A coded line whose code is not
+// known, or names a support past the beam's last, draws the base line only.
+// False, out empty, when the line has no span or its supports do not fit
+// its spans.
+bool LayOutInfluence(const ReactionInfluence& line, const InfluencePlacement& at, const InfluenceFrame& frame,
+                     FigureModel& out);
+
+// Whether a coded line of this code draws more than the base line on a beam
+// of n spans.
 bool IsInfluenceCodeDrawable(int code, int n);
 
 } // namespace halvane::figure

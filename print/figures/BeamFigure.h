@@ -1,11 +1,9 @@
 #pragma once
 // How the printed page fits a loaded beam's model (built in the content
 // layer) into its frame, and how it paints the influence line of a
-// reaction under the beam.
+// reaction the model carries under the beam.
 
 #include "platform/draw/Device.h"
-#include "content/figures/BeamLoadProfile.h"
-#include "content/figures/ReactionFigureInputs.h"
 
 #include <vector>
 
@@ -16,8 +14,6 @@ class FigureModel;
 struct BeamAbove;
 struct TextBox;
 }
-
-using SLoadMark = SLoadProfilePoint;
 
 // How a loaded beam's model lies in a printed frame: the box of all it
 // draws but its influence line scaled to fit, centred across, standing a
@@ -44,16 +40,14 @@ bool UnderBeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& 
                           const halvane::figure::BeamAbove& above, halvane::draw::Rect rect,
                           halvane::draw::Rect beamFrame, DeviceFigureStyle& style);
 
-// The two influence lines under a beam; supportX holds n + 1 values. The
-// boxes of their labels are added to drawnLabels when given.
 // How far under the beam line an influence line reaches with its
 // ordinates' labels, device units on the current font.
 int InfluenceReach(halvane::draw::Device& dc, CPrintPage& page);
-void PaintSimpleReactionInfluence(halvane::draw::Device& dc, CPrintPage& page, int unitSupport, int n,
-                                  const int* supportX, halvane::draw::Point beamLeft, halvane::draw::Point beamRight,
-                                  const SLoadMark* marks, int markCount, const double* spans,
-                                  std::vector<halvane::figure::TextBox>* drawnLabels = nullptr);
-void PaintGirderInfluence(halvane::draw::Device& dc, CPrintPage& page, int n, const int* supportX,
-                          halvane::draw::Point beamLeft, halvane::draw::Point beamRight, const SLoadMark* marks,
-                          int markCount, const double* spans, int code,
-                          std::vector<halvane::figure::TextBox>* drawnLabels = nullptr);
+
+// Paints the influence line that a beam figure's model carries under the
+// beam as style has just painted it: laid out in the page's millimetres
+// (style.page), its labels on the device's current font, after the model.
+// Nothing when the model carries none or the style has no page. The boxes of
+// its labels are added to drawnLabels when given.
+void PaintBeamInfluence(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,
+                        const DeviceFigureStyle& style, std::vector<halvane::figure::TextBox>* drawnLabels = nullptr);

@@ -2,8 +2,6 @@
 
 #include "content/figures/GuideDash.h"
 #include "content/figures/SchematicSheet.h"
-#include "content/figures/InfluenceLineFigure.h"
-#include "print/figures/BeamFigure.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 
@@ -150,23 +148,6 @@ void DeviceFigureSink::NumberMark(ModelPoint centre, int number) {
     constexpr int kRomanStyle = 1;
     const Point at = Map(centre);
     m_style.page->DrawCircledNumber(m_dc, at.x, at.y, number, kRomanStyle);
-}
-
-void DeviceFigureSink::Influence(const halvane::figure::ReactionInfluence& line) {
-    const int beamY = Map({0, 0}).y;
-    halvane::figure::PlacedInfluence at;
-    if (m_style.page == nullptr ||
-        !halvane::figure::PlaceInfluence(line, beamY, [this](int x) { return Map({double(x), 0}).x; }, at))
-        return;
-    const Point left{at.supportX.front(), beamY};
-    const Point right{at.supportX.back(), beamY};
-    const int count = static_cast<int>(at.profile.size());
-    if (line.coded)
-        PaintGirderInfluence(m_dc, *m_style.page, at.n, at.supportX.data(), left, right, at.profile.data(), count,
-                             line.spans.data(), line.code, m_drawnLabels);
-    else
-        PaintSimpleReactionInfluence(m_dc, *m_style.page, line.code, at.n, at.supportX.data(), left, right,
-                                     at.profile.data(), count, line.spans.data(), m_drawnLabels);
 }
 
 void PaintFigureOnDevice(halvane::draw::Device& dc, const halvane::figure::FigureModel& model,

@@ -25,8 +25,9 @@ struct DeviceFigureStyle {
     int headLength = 8;   // device units
     int headHalfWidth = 2;
     std::string face = "ＭＳ 明朝";
-    // The printed page that draws number marks and lays influence lines out
-    // in its millimetres; without one (the outline view) they are left out.
+    // The printed page that draws number marks and in whose millimetres
+    // PaintBeamInfluence lays an influence line out; without one (the
+    // outline view) they are left out.
     CPrintPage* page = nullptr;
 };
 
@@ -51,7 +52,6 @@ public:
     void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
               halvane::figure::VAlign v, bool vertical) override;
     void NumberMark(halvane::figure::ModelPoint centre, int number) override;
-    void Influence(const halvane::figure::ReactionInfluence& line) override;
 
     halvane::draw::Point Map(halvane::figure::ModelPoint p) const;
 

@@ -1,8 +1,6 @@
-// Influence lines of support reactions under the printed beam figures: the
-// simple line of one or two spans, and the line along the main girder chosen
-// by the girder influence code (arrangement x 100 + the engine's case). Both
-// come from the geometry the viewer's figures draw, laid under the printed
-// beam: base line 10 mm below it, ordinate 1.0 15 mm further down.
+// Influence lines of support reactions under the printed beam figures, laid
+// out by the geometry the viewer's figures draw, under the printed beam:
+// base line 10 mm below it, ordinate 1.0 15 mm further down.
 
 #include "print/figures/BeamFigure.h"
 
@@ -15,7 +13,6 @@
 #include <cstdlib>
 
 using halvane::draw::Device;
-using halvane::draw::Point;
 
 namespace {
 
@@ -27,29 +24,16 @@ constexpr double kPeakReachMm = 2.5;
 constexpr double kLabelOffsetMm = 0.8;
 constexpr double kLabelGapMm = 1.5;
 
-// The model is the page's own units with y turned upward: model y is the
-// device y negated, so the sink maps it back with scale 1 from origin 0.
-halvane::figure::InfluenceFrame frameOf(Device& dc, CPrintPage& page, int n, const int* supportX, Point left,
-                                        Point right) {
+// The page's measures, its labels on the device's current font.
+halvane::figure::InfluenceFrame frameOf(Device& dc, CPrintPage& page) {
     halvane::figure::InfluenceFrame f;
-    f.supportX = supportX;
-    f.n = n;
-    f.left = left.x;
-    f.right = right.x;
-    f.baseY = -(left.y + page.MmToDeviceY(kBaseDropMm));
+    f.baseDrop = page.MmToDeviceY(kBaseDropMm);
     f.unitDepth = page.MmToDeviceY(kUnitDepthMm);
     f.textHeight = std::abs(dc.CurrentFont().height);
     f.labelOffset = page.MmToDeviceXReal(kLabelOffsetMm);
     f.labelGap = page.MmToDeviceYReal(kLabelGapMm);
     f.peakReach = page.MmToDeviceXReal(kPeakReachMm);
     return f;
-}
-
-void paint(Device& dc, const halvane::figure::FigureModel& model,
-           std::vector<halvane::figure::TextBox>* drawnLabels) {
-    DeviceFigureStyle style;
-    style.face = dc.CurrentFont().face;
-    PaintFigureOnDevice(dc, model, style, drawnLabels);
 }
 
 } // namespace
@@ -62,20 +46,19 @@ int InfluenceReach(Device& dc, CPrintPage& page) {
            std::max(page.MmToDeviceY(kUnitDepthMm), static_cast<int>(std::ceil(page.MmToDeviceYReal(kLabelGapMm) + run)));
 }
 
-void PaintSimpleReactionInfluence(Device& dc, CPrintPage& page, int unitSupport, int n, const int* supportX,
-                                  Point beamLeft, Point beamRight, const SLoadMark* marks, int markCount,
-                                  const double* spans, std::vector<halvane::figure::TextBox>* drawnLabels) {
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildSupportReactionInfluence(model, frameOf(dc, page, n, supportX, beamLeft, beamRight),
-                                                   unitSupport, marks, markCount, spans);
-    paint(dc, model, drawnLabels);
-}
-
-void PaintGirderInfluence(Device& dc, CPrintPage& page, int n, const int* supportX, Point beamLeft,
-                          Point beamRight, const SLoadMark* marks, int markCount, const double* spans, int code,
-                          std::vector<halvane::figure::TextBox>* drawnLabels) {
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildReactionInfluenceLine(model, frameOf(dc, page, n, supportX, beamLeft, beamRight), marks,
-                                                markCount, spans, code);
-    paint(dc, model, drawnLabels);
+void PaintBeamInfluence(Device& dc, const halvane::figure::FigureModel& model, const DeviceFigureStyle& style,
+                        std::vector<halvane::figure::TextBox>* drawnLabels) {
+    const halvane::figure::ReactionInfluence* line = model.Influence();
+    if (line == nullptr || style.page == nullptr)
+        return;
+    // The line is laid out in the page's own units with y turned upward:
+    // the beam line at the style's origin, drawn back with scale 1 from
+    // origin 0.
+    const halvane::figure::InfluencePlacement at{double(style.originX), style.scale, -double(style.originY)};
+    halvane::figure::FigureModel drawing;
+    if (!halvane::figure::LayOutInfluence(*line, at, frameOf(dc, *style.page), drawing))
+        return;
+    DeviceFigureStyle units;
+    units.face = dc.CurrentFont().face;
+    PaintFigureOnDevice(dc, drawing, units, drawnLabels);
 }

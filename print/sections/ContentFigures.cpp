@@ -2,6 +2,7 @@
 
 #include "content/blocks/Blocks.h"
 #include "content/figures/FigurePage.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/FrameStyle.h"
@@ -62,8 +63,11 @@ void paintFigurePage(PrintItemContext& c, const halvane::figure::FigurePage& pag
         for (std::size_t i = 0; i < page.figures.size(); ++i) {
             const halvane::figure::PageFigure& f = page.figures[i];
             DeviceFigureStyle style;
-            if (f.drawn && FrameFigureStyle(c.dc, on, f, rects[i], style, c.page.LineHeight()))
+            if (f.drawn && FrameFigureStyle(c.dc, on, f, rects[i], style, c.page.LineHeight())) {
                 PaintFigureOnDevice(c.dc, f.model, style, &labels[i]);
+                // A beam's influence line is laid out once the beam is placed.
+                PaintBeamInfluence(c.dc, f.model, style, &labels[i]);
+            }
             if (!page.captionsInPageFont)
                 caption(on, i);
         }

@@ -3,7 +3,6 @@
 #include "content/figures/BeamDiagramFigure.h"
 #include "content/figures/GuideDash.h"
 #include "report/figures/DxfDrawing.h"
-#include "report/figures/ReactionInfluence.h"
 
 #include <cmath>
 
@@ -122,21 +121,6 @@ void DxfFigureSink::NumberMark(ModelPoint centre, int number) {
     // The drawing hangs the mark under the point it is given.
     const Xy support = map({centre.x, centre.y + halvane::figure::kNumberMarkDrop});
     m_d.DrawDxfNumberMark(support.x, support.y, number);
-}
-
-void DxfFigureSink::Influence(const halvane::figure::ReactionInfluence& line) {
-    const int y = map({0, 0}).y;
-    halvane::figure::PlacedInfluence at;
-    if (!halvane::figure::PlaceInfluence(line, y, [this](int x) { return map({double(x), 0}).x; }, at))
-        return;
-    const BeamLine beam{at.supportX.front(), y, at.supportX.back()};
-    const int count = static_cast<int>(at.profile.size());
-    if (line.coded)
-        DrawReactionInfluenceLine(m_d, 0, at.n, at.supportX.data(), beam, at.profile.data(), count, line.spans.data(),
-                                  nullptr, line.code);
-    else
-        DrawSupportReactionInfluence(m_d, line.code, at.n, at.supportX.data(), beam, at.profile.data(), count,
-                                     line.spans.data());
 }
 
 void WriteFigureToDxf(CDxfDrawing& drawing, const halvane::figure::FigureModel& model, const DxfFigureStyle& style) {

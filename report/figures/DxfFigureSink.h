@@ -29,7 +29,6 @@ public:
     void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
               halvane::figure::VAlign v, bool vertical) override;
     void NumberMark(halvane::figure::ModelPoint centre, int number) override;
-    void Influence(const halvane::figure::ReactionInfluence& line) override;
     void Caption(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
                  halvane::figure::VAlign v) override;
 

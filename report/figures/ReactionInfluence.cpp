@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kBaseDrop = 100;       // base line below the beam line
+constexpr double kBaseDrop = 100.0;  // base line below the beam line
 constexpr double kUnitDepth = 150.0; // drawn depth of ordinate 1.0
 constexpr double kPeakReach = 25.0;  // a load this close labels the peak
 // A label's base line left of its stroke and its end below the base line:
@@ -15,16 +15,12 @@ constexpr double kPeakReach = 25.0;  // a load this close labels the peak
 constexpr double kLabelOffset = 8.0;
 constexpr double kLabelGap = 15.0;
 
-// The model is drawn in the diagram's own units.
+// The line is laid out in the drawing's own units.
 constexpr DxfFigureStyle kSameUnits{1.0, 0.0, 0.0};
 
-halvane::figure::InfluenceFrame frameOf(const CDxfDrawing& d, int n, const int* supportX, BeamLine beam) {
+halvane::figure::InfluenceFrame frameOf(const CDxfDrawing& d) {
     halvane::figure::InfluenceFrame f;
-    f.supportX = supportX;
-    f.n = n;
-    f.left = beam.left;
-    f.right = beam.right;
-    f.baseY = beam.y - kBaseDrop;
+    f.baseDrop = kBaseDrop;
     f.unitDepth = kUnitDepth;
     // Whole units, as the drawing measures a text's run.
     f.textHeight = std::trunc(d.GetDxfTextHeight());
@@ -36,18 +32,13 @@ halvane::figure::InfluenceFrame frameOf(const CDxfDrawing& d, int n, const int* 
 
 } // namespace
 
-void DrawSupportReactionInfluence(CDxfDrawing& d, int selector, int n, const int* supportX, BeamLine beam,
-                                  const SLoadProfilePoint* profile, int count, const double* spans) {
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildSupportReactionInfluence(model, frameOf(d, n, supportX, beam), selector, profile, count,
-                                                   spans);
-    WriteFigureToDxf(d, model, kSameUnits);
-}
-
-void DrawReactionInfluenceLine(CDxfDrawing& d, int /*modelCode*/, int n, const int* supportX, BeamLine beam,
-                               const SLoadProfilePoint* profile, int count, const double* spans,
-                               const int* /*supportFlags*/, int code) {
-    halvane::figure::FigureModel model;
-    halvane::figure::BuildReactionInfluenceLine(model, frameOf(d, n, supportX, beam), profile, count, spans, code);
-    WriteFigureToDxf(d, model, kSameUnits);
+void WriteBeamInfluence(CDxfDrawing& d, const halvane::figure::FigureModel& model, const DxfFigureStyle& style) {
+    const halvane::figure::ReactionInfluence* line = model.Influence();
+    if (line == nullptr)
+        return;
+    // The beam line on the drawing, in whole units as the figure wrote it.
+    const halvane::figure::InfluencePlacement at{style.originX, style.scale, double(std::lround(style.originY))};
+    halvane::figure::FigureModel drawing;
+    if (halvane::figure::LayOutInfluence(*line, at, frameOf(d), drawing))
+        WriteFigureToDxf(d, drawing, kSameUnits);
 }

@@ -1,6 +1,7 @@
 #include "report/figures/SheetFigureFile.h"
 
 #include "report/figures/DxfFigureSink.h"
+#include "report/figures/ReactionInfluence.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ FigureStatus write(std::string& result, std::string_view folder, std::string_vie
     };
     if (line.beforeModel)
         setCaption();
-    WriteFigureToDxf(d, model, DxfFigureStyle{at.scale, at.originX, at.originY});
+    const DxfFigureStyle style{at.scale, at.originX, at.originY};
+    WriteFigureToDxf(d, model, style);
+    // A beam's influence line is laid out once the beam is placed.
+    WriteBeamInfluence(d, model, style);
     if (!line.beforeModel)
         setCaption();
     return d.SaveDxfFile(result) ? FigureStatus::Written : FigureStatus::SaveFailed;

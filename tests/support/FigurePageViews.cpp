@@ -7,6 +7,7 @@
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/ResultRecords.h"
+#include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FrameStyle.h"
 #include "report/figures/SheetFigureFile.h"
@@ -58,6 +59,7 @@ bool PaintView(halvane::draw::Device& dc, CPrintPage& page, halvane::draw::Rect 
     if (!PrintedStyle(dc, page, frame, view, style))
         return false;
     PaintFigureOnDevice(dc, view.model, style);
+    PaintBeamInfluence(dc, view.model, style);
     return true;
 }
 

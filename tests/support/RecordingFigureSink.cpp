@@ -63,17 +63,23 @@ void RecordingFigureSink::NumberMark(ModelPoint centre, int number) {
     calls.push_back("number " + pt(centre) + " n" + std::to_string(number));
 }
 
-void RecordingFigureSink::Influence(const halvane::figure::ReactionInfluence& line) {
+namespace {
+
+std::string influenceCall(const halvane::figure::ReactionInfluence& line) {
     std::string s = std::string("influence ") + (line.coded ? "coded " : "simple ") + std::to_string(line.code) +
                     " supports";
     for (std::size_t i = 0; i < line.supportX.size(); ++i)
         s += (i == 0 ? " " : ",") + std::to_string(line.supportX[i]);
-    calls.push_back(s + " points " + std::to_string(line.profile.size()));
+    return s + " points " + std::to_string(line.profile.size());
 }
+
+} // namespace
 
 std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model) {
     RecordingFigureSink sink;
     halvane::figure::DrawFigure(model, sink);
+    if (const halvane::figure::ReactionInfluence* line = model.Influence())
+        sink.calls.push_back(influenceCall(*line));
     return sink.calls;
 }
 
@@ -134,9 +140,10 @@ halvane::figure::FigureModel JoinBrokenLines(const halvane::figure::FigureModel&
                      piece.other->vertical);
             break;
         case PrimitiveKind::NumberMark: out.NumberMark(pts[0], piece.other->value, piece.other->size); break;
-        case PrimitiveKind::Influence: out.Influence(model.InfluenceOf(*piece.other)); break;
         }
     }
+    if (const halvane::figure::ReactionInfluence* line = model.Influence())
+        out.HangInfluence(*line);
     return out;
 }
 

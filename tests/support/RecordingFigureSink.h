@@ -2,6 +2,7 @@
 // A back-end of the figure model for tests: one line per primitive call, the
 // numbers in model units rounded to 0.001, e.g. "line 0,0 5,0",
 // "text 2.5,1.2 h0.6 centre bottom "5.000"", "number 20,-40 n2",
+// and RecordFigure's last line for an influence line the model carries,
 // "influence coded 503 supports 0,300,590 points 4".
 
 #include "content/figures/FigureModel.h"
@@ -24,12 +25,12 @@ public:
     void Text(halvane::figure::ModelPoint at, std::string_view text, double height, halvane::figure::HAlign h,
               halvane::figure::VAlign v, bool vertical) override;
     void NumberMark(halvane::figure::ModelPoint centre, int number) override;
-    void Influence(const halvane::figure::ReactionInfluence& line) override;
 
     std::vector<std::string> calls;
 };
 
-// The calls a model makes, as RecordingFigureSink writes them.
+// The calls a model makes, as RecordingFigureSink writes them, then the
+// influence line it carries.
 std::vector<std::string> RecordFigure(const halvane::figure::FigureModel& model);
 
 // Whether the piece c-d goes on along the line a-b, off it by less than

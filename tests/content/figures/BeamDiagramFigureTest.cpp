@@ -243,10 +243,10 @@ TEST_F(BeamDiagramFigureTest, UnsortedLoadsGiveTheirPositiveLengths) {
     EXPECT_EQ(arbitrary.loads[0].start, 5.0);
 }
 
-// The pile numbers and the influence line under a beam are primitives of
-// its model, after everything else: the viewer hangs its numbered circles
-// and lays the line out in its units, the printed page in its own, and both
-// write the same ordinates.
+// The pile numbers under a beam are the last primitives of its model and
+// the influence line comes with it, drawn after them: the viewer hangs its
+// numbered circles and lays the line out in its units, the printed page in
+// its own, and both write the same ordinates.
 TEST_F(BeamDiagramFigureTest, NumberMarksAndInfluenceLineComeWithTheModel) {
     g_UnitSystem = 1;
     g_ShapeData.pileCount = 4;

@@ -416,10 +416,7 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
             pile, {ContentFigure::PileDeadReactionInfluence, DeadLoadNumbers{0}, 3}, 14, output, fixture.records()));
         ASSERT_EQ(pile.figures.size(), 1u);
         const halvane::figure::PageFigure& f = pile.figures[0];
-        const halvane::figure::ReactionInfluence* line = nullptr;
-        for (const auto& p : f.model.Primitives())
-            if (p.kind == PrimitiveKind::Influence)
-                line = &f.model.InfluenceOf(p);
+        const halvane::figure::ReactionInfluence* line = f.model.Influence();
         ASSERT_NE(line, nullptr);
         EXPECT_FALSE(line->coded);
         EXPECT_EQ(line->spans, (std::vector<double>{1.5, 1.5}));
@@ -467,8 +464,7 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
         ASSERT_TRUE(halvane::figure::BuildFigurePage(dead, {ContentFigure::DeadLoadReactionPair, DeadLoadNumbers{0}, 2},
                                                      9, output, fixture.records()));
         for (const auto& view : dead.figures) {
-            for (const auto& p : view.model.Primitives())
-                EXPECT_NE(p.kind, PrimitiveKind::Influence);
+            EXPECT_EQ(view.model.Influence(), nullptr);
             EXPECT_EQ(view.frame.fit, halvane::figure::FrameFit::Beam);
             // The printed miscellaneous loads stand uncaptioned.
             EXPECT_TRUE(view.frame.caption.empty());

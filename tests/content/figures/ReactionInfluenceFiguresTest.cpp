@@ -14,8 +14,10 @@
 #include "platform/Text.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/BeamFigure.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/ReactionFigures.h"
+#include "report/figures/DxfFigureSink.h"
 #include "report/figures/ReactionInfluence.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
@@ -103,13 +105,7 @@ protected:
         calls.clear();
         CDxfDrawing d;
         startDrawing(d);
-        const BeamLine line{0, kBeamY, m_X.back()};
-        if (b.code >= 0)
-            DrawReactionInfluenceLine(d, 500, m_n, m_X.data(), line, m_profile, m_count, b.spans.data(), nullptr,
-                                      b.code);
-        else
-            DrawSupportReactionInfluence(d, -1 - b.code, m_n, m_X.data(), line, m_profile, m_count,
-                                         b.spans.data());
+        WriteBeamInfluence(d, beamWithLine(b), DxfFigureStyle{1.0, 0.0, double(kBeamY)});
         constexpr double base = kBeamY - 100;
         constexpr double depth = 150;
         Drawn out;
@@ -129,19 +125,12 @@ protected:
         halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
         FigureSetup setup{dc};
         CPrintPage& page = setup.page();
-        // The marks of the printed beam: the same profile, laid on the page.
-        SLoadMark marks[kMaxProfilePoints];
-        for (int i = 0; i < m_count; ++i) {
-            marks[i] = m_profile[i];
-            marks[i].y = kPrintBeamY;
-        }
-        const halvane::draw::Point left{0, kPrintBeamY};
-        const halvane::draw::Point right{m_X.back(), kPrintBeamY};
-        if (b.code >= 0)
-            PaintGirderInfluence(dc, page, m_n, m_X.data(), left, right, marks, m_count, b.spans.data(), b.code);
-        else
-            PaintSimpleReactionInfluence(dc, page, -1 - b.code, m_n, m_X.data(), left, right, marks, m_count,
-                                         b.spans.data());
+        // The beam on the page: its line at kPrintBeamY, a model unit a
+        // device unit.
+        DeviceFigureStyle style;
+        style.originY = kPrintBeamY;
+        style.page = &page;
+        PaintBeamInfluence(dc, beamWithLine(b), style);
         const double base = kPrintBeamY + page.MmToDeviceY(10);
         const double depth = page.MmToDeviceY(15);
         const double offset = page.MmToDeviceXReal(0.8);
@@ -161,6 +150,14 @@ protected:
             }
         }
         return out;
+    }
+
+    // A beam's model that carries only the influence line of b.
+    halvane::figure::FigureModel beamWithLine(const Beam& b) const {
+        halvane::figure::FigureModel beam;
+        beam.HangInfluence({b.code >= 0, b.code >= 0 ? b.code : -1 - b.code, m_X, b.spans,
+                            {m_profile, m_profile + m_count}});
+        return beam;
     }
 
     // Where a label may stand: beside a load point or a support.

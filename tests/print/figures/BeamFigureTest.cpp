@@ -3,10 +3,14 @@
 
 #include "tests/support/FigurePageViews.h"
 
+#include "content/figures/BeamLoadProfile.h"
+#include "content/figures/FigureModel.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
 #include "platform/draw/RecordingDevice.h"
+#include "print/figures/BeamFigure.h"
+#include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +190,69 @@ TEST_F(BeamFigureTest, FreeLoadLabelsAtOnePlaceAreJoined) {
     // One label for both, as the viewer writes it.
     EXPECT_EQ(countText("Q1`,Q2"), 1);
     EXPECT_EQ(countText("Q2"), 0);
+}
+
+// The influence line a beam's model carries is painted after the beam,
+// under it as the style placed the beam: its base line 10 mm below the beam
+// line along the beam's mapped ends, 1.0 15 mm further down. The boxes of its
+// labels go to the caller with the beam's own, which the caption set after
+// the figure keeps clear of. Without a page (not a printed beam) or without
+// a line nothing is drawn.
+TEST_F(BeamFigureTest, InfluenceLineIsPaintedUnderThePlacedBeamWithItsLabels) {
+    const double spans[] = {6.0};
+    const int X[] = {0, 600};
+    SBeamLoad load{};
+    load.start = 2.0;
+    load.startIntensity = 1.0;
+    load.isPoint = 1;
+    SLoadProfilePoint profile[kMaxProfilePoints] = {};
+    const int count = BuildPointLoadProfile(profile, &load, 1, X, 1, 0, 100.0, 6.0, spans);
+    halvane::figure::FigureModel beam;
+    beam.HangInfluence({false, 1, {X, X + 2}, {spans, spans + 1}, {profile, profile + count}});
+    DeviceFigureStyle style;
+    style.scale = 2.0;
+    style.originX = 1000;
+    style.originY = 1500;
+    style.page = &page;
+
+    std::vector<halvane::figure::TextBox> labels;
+    PaintBeamInfluence(dc, beam, style, &labels);
+    const int base = 1500 + page.MmToDeviceY(10);
+    const int unit = base + page.MmToDeviceY(15);
+    std::vector<std::string> lines;
+    for (const auto& c : dc.Calls())
+        if (c.kind == CallKind::Line)
+            lines.push_back(std::to_string(c.points[0].x) + "," + std::to_string(c.points[0].y) + " " +
+                            std::to_string(c.points[1].x) + "," + std::to_string(c.points[1].y));
+    const auto drawn = [&](int x1, int y1, int x2, int y2) {
+        const std::string l =
+            std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2) + "," + std::to_string(y2);
+        return std::find(lines.begin(), lines.end(), l) != lines.end();
+    };
+    EXPECT_TRUE(drawn(1000, base, 2200, base));   // the base line
+    EXPECT_TRUE(drawn(2200, base, 2200, unit));   // 1.0 on the right support
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0.333", "1.000"}));
+    ASSERT_EQ(labels.size(), 2u);
+    for (const halvane::figure::TextBox& box : labels) {
+        EXPECT_GT(box.bottom, base);   // its upper edge under the base line
+        EXPECT_LT(box.left, 2200);
+    }
+
+    struct Case {
+        const char* name;
+        bool page;
+        bool line;
+    };
+    for (const Case& c : {Case{"no page", false, true}, Case{"no line", true, false}}) {
+        SCOPED_TRACE(c.name);
+        dc.Clear();
+        labels.clear();
+        DeviceFigureStyle other = style;
+        other.page = c.page ? &page : nullptr;
+        PaintBeamInfluence(dc, c.line ? beam : halvane::figure::FigureModel{}, other, &labels);
+        EXPECT_TRUE(dc.Calls().empty());
+        EXPECT_TRUE(labels.empty());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "report/figures/ReactionInfluence.h"
 
 #include "DxfTestSupport.h"
+#include "report/figures/DxfFigureSink.h"
 
 #include <vector>
 
@@ -27,6 +28,15 @@ TEST(InfluenceOrdinate, StraightLineThroughZeroAndUnit) {
 }
 
 namespace {
+
+// Writes the influence line a beam from x 0 carries, its line at y 500 of
+// the drawing, as the viewer's figure writes it after the beam.
+void writeLine(CDxfDrawing& d, bool coded, int code, const int* X, int n, const SLoadProfilePoint* profile,
+               int count, const double* spans) {
+    halvane::figure::FigureModel beam;
+    beam.HangInfluence({coded, code, {X, X + n + 1}, {spans, spans + n}, {profile, profile + count}});
+    WriteBeamInfluence(d, beam, DxfFigureStyle{1.0, 0.0, 500.0});
+}
 
 struct InfluenceCase {
     int code;
@@ -58,7 +68,7 @@ protected:
         SLoadProfilePoint profile[kMaxProfilePoints] = {};
         const int count = BuildPointProfileAtSupports(profile, loads.data(), static_cast<int>(loads.size()), X, n,
                                                       500, 100.0, SumFigureSpans(spans.data(), n), spans.data());
-        DrawReactionInfluenceLine(d, 500, n, X, {0, 500, X[n]}, profile, count, spans.data(), nullptr, code);
+        writeLine(d, true, code, X, n, profile, count, spans.data());
     }
 
     std::vector<std::string> texts() const {
@@ -128,7 +138,7 @@ TEST_F(ReactionInfluenceTest, SimpleSpans) {
     load.isPoint = 1;
     SLoadProfilePoint profile[kMaxProfilePoints] = {};
     int count = BuildPointLoadProfile(profile, &load, 1, X, 1, 500, 100.0, 8.0, spans);
-    DrawSupportReactionInfluence(d, 3, 1, X, {0, 500, 800}, profile, count, spans);
+    writeLine(d, false, 3, X, 1, profile, count, spans);
     EXPECT_EQ(texts(), (std::vector<std::string>{"0.250", "1.000"}));
     EXPECT_EQ(describedOf("line")[1], "line 800 400 800 250");
 
@@ -137,13 +147,13 @@ TEST_F(ReactionInfluenceTest, SimpleSpans) {
     calls.clear();
     load.start = 0.1;
     count = BuildPointLoadProfile(profile, &load, 1, X, 1, 500, 100.0, 8.0, spans);
-    DrawSupportReactionInfluence(d, 0, 1, X, {0, 500, 800}, profile, count, spans);
+    writeLine(d, false, 0, X, 1, profile, count, spans);
     EXPECT_EQ(texts(), (std::vector<std::string>{"0.988"}));
 
     // More than two spans: the base line only.
     calls.clear();
     const double three[3] = {1.0, 1.0, 1.0};
     const int X3[4] = {0, 100, 200, 300};
-    DrawSupportReactionInfluence(d, 0, 3, X3, {0, 500, 300}, profile, 0, three);
+    writeLine(d, false, 0, X3, 3, profile, 0, three);
     EXPECT_EQ(countOf("line"), 1);
 }
