@@ -77,13 +77,12 @@ int CPrintFontSet::CreateFonts() {
     fonts[5] = f;
     const int scriptHeight = f.height;
     f.height = static_cast<int>(scriptHeight * 0.8);
-    fonts[9] = f;
+    fonts[8] = f;
 
     f.height = evenTowardZero(h0 * largeSize / charSize);
     largeHalfCharWidth = std::abs(f.height / 2);
-    fonts[7] = f;
     f.face = kGothicFace;
-    fonts[8] = f;
+    fonts[7] = f;
     f.height = h0;
     fonts[1] = f;
     return 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The ten fonts and the metrics with which the page writer draws on one
+// The nine fonts and the metrics with which the page writer draws on one
 // device. Everything derives from one size, the width of a half-width
 // character in twips, so that one layout gives the same page on devices of
 // any resolution. A set belongs to the device it was set up on.
@@ -29,9 +29,8 @@ public:
     const halvane::draw::FontDesc& GetVerticalItalicFont() const { return fonts[4]; }
     const halvane::draw::FontDesc& GetScriptFont() const { return fonts[5]; }
     const halvane::draw::FontDesc& GetVerticalScriptFont() const { return fonts[6]; }
-    const halvane::draw::FontDesc& GetLargeFont() const { return fonts[7]; }
-    const halvane::draw::FontDesc& GetLargeGothicFont() const { return fonts[8]; }
-    const halvane::draw::FontDesc& GetSmallScriptFont() const { return fonts[9]; }
+    const halvane::draw::FontDesc& GetLargeGothicFont() const { return fonts[7]; }
+    const halvane::draw::FontDesc& GetSmallScriptFont() const { return fonts[8]; }
 
     // The same set with its upright fonts' half-width cells scaled by scale
     // (0 to 1, rounded down so what is measured never grows), heights kept:
@@ -55,7 +54,7 @@ public:
     int dpiX = 0;
     int dpiY = 0;
     double lineFactor = 1.4;
-    halvane::draw::FontDesc fonts[10];
+    halvane::draw::FontDesc fonts[9];
     int charSize = 0;
     int scriptSize = 0;
     int largeSize = 0;
