@@ -80,7 +80,6 @@ int CPrintFontSet::CreateFonts() {
     fonts[8] = f;
 
     f.height = evenTowardZero(h0 * largeSize / charSize);
-    largeHalfCharWidth = std::abs(f.height / 2);
     f.face = kGothicFace;
     fonts[7] = f;
     f.height = h0;
@@ -92,7 +91,6 @@ int CPrintFontSet::GetHalfCharWidth(int kind) const {
     switch (kind) {
     case 0: return halfCharWidth;
     case 1: return scriptHalfCharWidth;
-    case 2: return largeHalfCharWidth;
     default: return 0;
     }
 }
@@ -113,6 +111,5 @@ CPrintFontSet CPrintFontSet::Condensed(double scale) const {
     }
     set.halfCharWidth = narrower(halfCharWidth);
     set.scriptHalfCharWidth = narrower(scriptHalfCharWidth);
-    set.largeHalfCharWidth = narrower(largeHalfCharWidth);
     return set;
 }

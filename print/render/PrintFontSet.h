@@ -19,7 +19,7 @@ public:
     [[nodiscard]] int SetupFonts(halvane::draw::Device& dc, int size, const std::string& face, int scriptSize,
                                  int largeSize, double lineFactor);
 
-    // 0 base, 1 script, 2 large; 0 for any other kind.
+    // 0 base, 1 script; 0 for any other kind.
     int GetHalfCharWidth(int kind) const;
 
     const halvane::draw::FontDesc& GetBaseFont() const { return fonts[0]; }
@@ -50,7 +50,6 @@ public:
     int lineHeight = 0;
     int halfCharWidth = 0;
     int scriptHalfCharWidth = 0;
-    int largeHalfCharWidth = 0;
     int dpiX = 0;
     int dpiY = 0;
     double lineFactor = 1.4;

@@ -35,7 +35,6 @@ TEST(PrintFontSet, DerivesEveryFontAndMetricFromOneSize) {
         EXPECT_EQ(set.GetHalfCharWidth(1), -c.scriptHeight / 2);
         EXPECT_EQ(set.GetSmallScriptFont().height, c.smallHeight);
         EXPECT_EQ(set.GetLargeGothicFont().height, c.largeHeight);
-        EXPECT_EQ(set.GetHalfCharWidth(2), -c.largeHeight / 2);
         EXPECT_EQ(set.lineHeight, c.lineHeight);
         EXPECT_EQ(set.GetScriptDrop(), c.scriptDrop);
         EXPECT_EQ(set.GetItalicGap(), c.italicGap);
