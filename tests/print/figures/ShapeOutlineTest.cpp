@@ -361,7 +361,7 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
         auto document = std::make_unique<ProjectDocument>();
         ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
         const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
-        const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 597, 527}, 96.0 / 25.4, text, g_ShapeData);
+        paint({0, 0, 595, 525});   // the window's default pane
         ASSERT_TRUE(plan.across);
         const halvane::figure::FigureModel& m = plan.models[0];
         // The chains' lines above the deck, bottom up: piles, girder spacings, overall width.
@@ -404,7 +404,7 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
 TEST_F(ShapeOutlineTest, PanePilesStandAtTheirPositionsUnderTheGirders) {
     girders({0.0, 1.5, 3.0});
     piles({-0.5, 1.5, 3.0, 3.8});
-    const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 600, 500}, 96.0 / 25.4, 12.0, g_ShapeData);
+    paint();
     ASSERT_TRUE(plan.across);
     ASSERT_GT(plan.perMetre, 0.0);
     const halvane::figure::FigureModel& m = plan.models[0];
