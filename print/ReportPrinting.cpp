@@ -289,12 +289,6 @@ PrintSheet ReportPrinting::sheet(int number) const {
     return m_sheets[static_cast<size_t>(number - 1)];
 }
 
-int ReportPrinting::measuredLines(int page) const {
-    if (page < 1 || page > static_cast<int>(m_pageLines.size()))
-        return 0;
-    return m_pageLines[static_cast<size_t>(page - 1)];
-}
-
 void ReportPrinting::walkPage(Device& dc, CPrintPage& page, int pageNumber) {
     int y = page.printArea.top;
     PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, m_document};
@@ -309,7 +303,6 @@ int ReportPrinting::MeasureSheets(const halvane::draw::PageMetrics& metrics, int
 int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
     m_itemCount = std::clamp(itemCount, 0, kMaxReportItems);
     m_sheets.clear();
-    m_pageLines.clear();
     m_pageChecks.clear();
     m_tape = std::make_unique<PageTape>();
     pages = std::max(pages, 1);
@@ -337,7 +330,6 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         // past the last sheet line must not make an empty sheet.
         const int lh = std::max(1, page.LineHeight());
         const int lines = (m_tape->lowestDrawn(p - 1, top) - top + lh - 1) / lh;
-        m_pageLines.push_back(lines);
         // A page taller than a sheet goes on over sheets (CutSheets).
         for (PrintSheet sheet : CutSheets(page, lines * lh, kLinesPerSheet * lh)) {
             sheet.page = p;
@@ -345,10 +337,8 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         }
     }
     // Without the font set nothing was drawn: a sheet per page.
-    for (int p = static_cast<int>(m_pageLines.size()) + 1; p <= pages; ++p) {
-        m_pageLines.push_back(0);
+    for (int p = 1; p <= pages && !fontsReady; ++p)
         m_sheets.push_back({p, 0, 0, 0});
-    }
     return sheetCount();
 }
 

@@ -97,9 +97,6 @@ public:
     int MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages);
     int sheetCount() const { return static_cast<int>(m_sheets.size()); }
     PrintSheet sheet(int number) const;
-    // How far down the text area a page's drawing reaches, in lines, as the
-    // last measurement found it (0 for a page it did not see).
-    int measuredLines(int page) const;
 
     // The report font set on the job's device. False when the device's
     // resolution cannot carry it: a message has been shown and the job must
@@ -128,7 +125,6 @@ private:
     const PrintItemTable& m_table;
     std::unique_ptr<CPrintFontSet> m_fonts;
     std::vector<PrintSheet> m_sheets{PrintSheet{}};
-    std::vector<int> m_pageLines;
     // The pages as measured, and for each the check of the last entry on it
     // or before it.
     std::unique_ptr<PageTape> m_tape;

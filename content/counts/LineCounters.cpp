@@ -39,10 +39,6 @@ LineCounters LineCounters::ForCheck(int check) const {
     return counters;
 }
 
-void LineCounters::SetResultCounts(const ResultCounts* results) {
-    m_results = results != nullptr ? results : &kNoResults;
-}
-
 // ---- live-load data ----
 
 int LineCounters::CountTLoadSpecLines() const { return itemLines(ReportItem::TLoadSpec); }

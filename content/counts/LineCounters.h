@@ -45,7 +45,6 @@ public:
     // The same counters for another check.
     LineCounters ForCheck(int check) const;
     int check() const { return m_check; }
-    void SetResultCounts(const ResultCounts* results);
     // The result counts the counters read (never null); the page builders
     // ask them which cases and girders to list.
     const ResultCounts& results() const { return *m_results; }

@@ -27,7 +27,6 @@ constexpr double kPileChainOffset = 100;
 constexpr double kPileChainAloneOffset = 150;
 constexpr double kAlongLeft = 60;
 constexpr double kAlongDeckTop = 350;
-constexpr double kAlongGirderBottom = 300;
 constexpr int kMaxStations = 2 + kMaxPiles;
 
 // How large the parts of a drawing are, in model units, and how they are
@@ -169,9 +168,6 @@ double depthBelowSupport(const SShapeData& s) {
 double depthScale(const SShapeData& shape, double bandBottom, double pileStub) {
     return SafeDivide(bandBottom - kPileBottom, depthBelowSupport(shape) + pileStub);
 }
-
-// The support band's bottom across, the piles' top along.
-constexpr double kPileTop = kAlongGirderBottom - kCanvasSizes.girderHeight;
 
 // Below the support band: the scale of the heights and where the piles end.
 // On the canvas the piles end at one height and the heights are fitted to
@@ -379,10 +375,6 @@ void BuildBracingBand(FigureModel& m, const SShapeData& shape, const BracingBand
         chainY[count++] = y;
     }
     m.VerticalDimensionChain({band.right, 0}, chainY, count, labels, band.chainGap, band.textHeight);
-}
-
-double ShapeGroundLevel(const SShapeData& shape, double pileStub) {
-    return depthsBelow(shape, kPileTop, pileStub, std::nullopt).ground;
 }
 
 ShapeAcrossOptions ReportShapeAcrossOptions(int designCheck) {

@@ -80,10 +80,9 @@ struct ShapeExtent {
 ShapeExtent ShapeAcrossExtent(const SShapeData& shape, const ShapeAcrossOptions& options);
 ShapeExtent ShapeAlongExtent(const SShapeData& shape, const ShapeAlongOptions& options);
 
-// Where the piles end and the ground lies (when the projection is not 0)
-// in both drawings with piles on the report's canvas, in model units.
+// Where the piles end in both drawings with piles on the report's canvas,
+// in model units.
 inline constexpr double kShapePileTip = 50.0;
-double ShapeGroundLevel(const SShapeData& shape, double pileStub);
 
 // The bracing levels under a support band and the ground, with the chain of
 // their heights right of the band: a tie at each level with the crosses

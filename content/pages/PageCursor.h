@@ -22,10 +22,8 @@ extern int g_CommonInputListed;
 class PageCursor {
 public:
     // entry and page are the list's shared counters; the running count of a
-    // check starts at 0.
-    PageCursor(ProjectDocument& document, int* entry, int* page, int check);
-    // The same, keeping each appended entry's counted height in the report's
-    // list beside the items.
+    // check starts at 0. Each appended entry's counted height is kept in the
+    // report's list beside the items.
     PageCursor(ReportPageList& report, int* entry, int* page, int check);
 
     // Places an item of height lines: returns its blank-line flag (1 when a
@@ -50,9 +48,6 @@ public:
     // keepSubsection leaves the subsection index as it is.
     void openSection(bool keepSubsection = false);
     void openSubsection();
-    // Word 1 of a top-level entry: section index low, subsection index high
-    // (-1 stored as 0xFFFF).
-    int numberWord() const;
 
     int section() const { return m_section; }
     int subsection() const { return m_subsection; }
@@ -75,10 +70,10 @@ private:
         bool opensPage = false;
     };
 
+    ReportPageList& m_report;
     ProjectDocument& m_document;
     HeldHeading m_held;
     int m_lastPage = 0;   // the page of the last entry appended (0: none yet)
-    ReportPageList* m_report = nullptr;
     ReportItemHeight m_placed;
     int* m_entry;
     int* m_page;

@@ -10,7 +10,6 @@
 #include "content/items/ReportItems.h"
 #include "content/pages/PageBuilders.h"
 #include "content/pages/PageCursor.h"
-#include "content/sections/BeamEntryWords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -88,11 +87,8 @@ ReportPageList::ReportPageList(ProjectDocument& document)
     RegisterPageBuilders(*this);
 }
 
-PageCursor::PageCursor(ProjectDocument& document, int* entry, int* page, int check)
-    : m_document(document), m_entry(entry), m_page(page), m_check(check) {}
-
 PageCursor::PageCursor(ReportPageList& report, int* entry, int* page, int check)
-    : m_document(report.document()), m_report(&report), m_entry(entry), m_page(page), m_check(check) {}
+    : m_report(report), m_document(report.document()), m_entry(entry), m_page(page), m_check(check) {}
 
 int PageCursor::place(int height, bool takesBlank, bool newPage) {
     m_running += height;
@@ -129,8 +125,7 @@ void PageCursor::append(int kind, ReportItem item, int word1, int word2, int wor
     m_held = {};
     if (*m_entry < kMaxReportItems) {
         m_document.SetReportItem(*m_entry, kind, *m_page, itemCode, m_check, word1, word2, word3, word4, word5);
-        if (m_report != nullptr)
-            m_report->setItemHeight(*m_entry, m_placed);
+        m_report.setItemHeight(*m_entry, m_placed);
         // A heading that opens its page stays: moving it would leave the
         // page empty; what follows it starts under it instead. Headings are
         // a few lines; only those are built twice.
@@ -152,8 +147,6 @@ void PageCursor::openSection(bool keepSubsection) {
 }
 
 void PageCursor::openSubsection() { ++m_subsection; }
-
-int PageCursor::numberWord() const { return PackBeamEntry({.section = m_section, .subsection = m_subsection})[0]; }
 
 void ReportPageList::setItemHeight(int entry, ReportItemHeight height) {
     if (entry < 0 || entry >= kMaxReportItems)

@@ -33,9 +33,8 @@ public:
 
     ProjectDocument& document() { return m_document; }
     const ProjectDocument& document() const { return m_document; }
-    // Reads the result records of the checks; a test may set its own counts
-    // with SetResultCounts. Each page builder counts with them for the check
-    // it lists (ForCheck).
+    // Reads the result records of the checks. Each page builder counts with
+    // them for the check it lists (ForCheck).
     LineCounters& lineCounters() { return m_counters; }
     // The number of valid entries of the last list built.
     int reportItemCount() const { return m_reportItemCount; }

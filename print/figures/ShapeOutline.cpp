@@ -113,7 +113,7 @@ ShapeOutlinePlan PlanShapeOutline(const Rect& client, double perMm, double textH
             continue;
         }
         plan.perMetre = perMetre;
-        plan.deckTop = client.top + kPanePadding + static_cast<int>(std::lround(above));
+        const int deckTop = client.top + kPanePadding + static_cast<int>(std::lround(above));
         // What width is left goes evenly before, between and after.
         const double gap = (roomWidth - width) / (shown + 1);
         double x = client.left + gap;
@@ -121,7 +121,13 @@ ShapeOutlinePlan PlanShapeOutline(const Rect& client, double perMm, double textH
             if (!drawns[i])
                 continue;
             x += kPanePadding;
-            plan.originX[i] = static_cast<int>(std::lround(x - bounds[i].left));
+            DeviceFigureStyle& style = plan.styles[i];
+            style.scale = 1.0;
+            style.originX = static_cast<int>(std::lround(x - bounds[i].left));
+            style.originY = deckTop;
+            style.headLength = std::max(1, static_cast<int>(std::lround(kHeadMm * perMm)));
+            style.headHalfWidth = std::max(1, static_cast<int>(std::lround(kHeadHalfMm * perMm)));
+            style.face = kGothicFace;
             x += bounds[i].right - bounds[i].left + kPanePadding + gap;
         }
         plan.models[0] = std::move(models[0]);
@@ -131,36 +137,31 @@ ShapeOutlinePlan PlanShapeOutline(const Rect& client, double perMm, double textH
     return {};
 }
 
-void PaintShapeOutline(Device& dc, const Rect& client, const SShapeData& shape) {
+ShapeOutlinePlan PaintShapeOutline(Device& dc, const Rect& client, const SShapeData& shape) {
     const halvane::draw::BrushScope hollow(dc, halvane::draw::kNullBrush);
     const Rect R{client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
     CPrintFontSet fonts;
     // Without its fonts the set has no cell width to lay the panes out by.
     if (fonts.SetupFonts(dc, 110, kGothicFace, 60, 150, 1.2) != 1 || fonts.GetHalfCharWidth(0) <= 0)
-        return;
+        return {};
     const halvane::draw::FontScope base(dc, fonts.GetBaseFont());
 
     if (!IsNonZero(shape.girderCount)) {
         const char* message = "概略図を表示出来ません。";
         const int w = dc.GetTextExtent(message).cx;
         dc.TextOut(R.left + (R.width() - w) / 2, R.top, message);
-        return;
+        return {};
     }
     // A half-width cell is half a character's height.
     const double text = 2.0 * fonts.GetHalfCharWidth(0);
     const double perMm = dc.GetDeviceCaps(halvane::draw::Capability::LogPixelsX) / 25.4;
-    const ShapeOutlinePlan plan = PlanShapeOutline(R, perMm, text, shape);
+    ShapeOutlinePlan plan = PlanShapeOutline(R, perMm, text, shape);
+    if (plan.perMetre <= 0.0)
+        return {};
     const bool drawns[2] = {plan.across, plan.along};
     for (int i = 0; i < 2; ++i) {
-        if (!drawns[i] || plan.perMetre <= 0.0)
-            continue;
-        DeviceFigureStyle style;
-        style.scale = 1.0;
-        style.originX = plan.originX[i];
-        style.originY = plan.deckTop;
-        style.headLength = std::max(1, static_cast<int>(std::lround(kHeadMm * perMm)));
-        style.headHalfWidth = std::max(1, static_cast<int>(std::lround(kHeadHalfMm * perMm)));
-        style.face = kGothicFace;
-        PaintFigureOnDevice(dc, plan.models[i], style);
+        if (drawns[i])
+            PaintFigureOnDevice(dc, plan.models[i], plan.styles[i]);
     }
+    return plan;
 }

@@ -6,8 +6,8 @@
 
 #include "content/figures/FigureModel.h"
 #include "platform/draw/Device.h"
+#include "print/figures/DeviceFigureSink.h"
 
-struct DeviceFigureStyle;
 struct SShapeData;
 
 // The style that draws a shape figure as large as the rectangle allows,
@@ -27,14 +27,17 @@ struct ShapeOutlinePlan {
     bool across = false;
     bool along = false;
     double perMetre = 0.0;   // device units per metre
-    int deckTop = 0;         // device y of the deck top in both
-    int originX[2] = {};     // device x of each drawing's model x 0
     // In device units, y upward from the deck top.
     halvane::figure::FigureModel models[2];
+    // How each model is painted: at scale 1, its x 0 where the drawing
+    // stands, the deck top of both at one device y.
+    DeviceFigureStyle styles[2];
 };
 ShapeOutlinePlan PlanShapeOutline(const halvane::draw::Rect& client, double perMm, double textHeight,
                                   const SShapeData& shape);
 
 // The whole pane: the message when there are no girders, else the planned
 // drawings. Draws nothing when the fonts cannot be made for the device.
-void PaintShapeOutline(halvane::draw::Device& dc, const halvane::draw::Rect& client, const SShapeData& shape);
+// Returns the plan it painted (nothing planned when it drew none).
+ShapeOutlinePlan PaintShapeOutline(halvane::draw::Device& dc, const halvane::draw::Rect& client,
+                                   const SShapeData& shape);

@@ -77,13 +77,11 @@ int CPrintFontSet::CreateFonts() {
     fonts[5] = f;
     const int scriptHeight = f.height;
     f.height = static_cast<int>(scriptHeight * 0.8);
-    fonts[9] = f;
+    fonts[8] = f;
 
     f.height = evenTowardZero(h0 * largeSize / charSize);
-    largeHalfCharWidth = std::abs(f.height / 2);
-    fonts[7] = f;
     f.face = kGothicFace;
-    fonts[8] = f;
+    fonts[7] = f;
     f.height = h0;
     fonts[1] = f;
     return 1;
@@ -93,7 +91,6 @@ int CPrintFontSet::GetHalfCharWidth(int kind) const {
     switch (kind) {
     case 0: return halfCharWidth;
     case 1: return scriptHalfCharWidth;
-    case 2: return largeHalfCharWidth;
     default: return 0;
     }
 }
@@ -114,6 +111,5 @@ CPrintFontSet CPrintFontSet::Condensed(double scale) const {
     }
     set.halfCharWidth = narrower(halfCharWidth);
     set.scriptHalfCharWidth = narrower(scriptHalfCharWidth);
-    set.largeHalfCharWidth = narrower(largeHalfCharWidth);
     return set;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The ten fonts and the metrics with which the page writer draws on one
+// The nine fonts and the metrics with which the page writer draws on one
 // device. Everything derives from one size, the width of a half-width
 // character in twips, so that one layout gives the same page on devices of
 // any resolution. A set belongs to the device it was set up on.
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] int SetupFonts(halvane::draw::Device& dc, int size, const std::string& face, int scriptSize,
                                  int largeSize, double lineFactor);
 
-    // 0 base, 1 script, 2 large; 0 for any other kind.
+    // 0 base, 1 script; 0 for any other kind.
     int GetHalfCharWidth(int kind) const;
 
     const halvane::draw::FontDesc& GetBaseFont() const { return fonts[0]; }
@@ -29,9 +29,8 @@ public:
     const halvane::draw::FontDesc& GetVerticalItalicFont() const { return fonts[4]; }
     const halvane::draw::FontDesc& GetScriptFont() const { return fonts[5]; }
     const halvane::draw::FontDesc& GetVerticalScriptFont() const { return fonts[6]; }
-    const halvane::draw::FontDesc& GetLargeFont() const { return fonts[7]; }
-    const halvane::draw::FontDesc& GetLargeGothicFont() const { return fonts[8]; }
-    const halvane::draw::FontDesc& GetSmallScriptFont() const { return fonts[9]; }
+    const halvane::draw::FontDesc& GetLargeGothicFont() const { return fonts[7]; }
+    const halvane::draw::FontDesc& GetSmallScriptFont() const { return fonts[8]; }
 
     // The same set with its upright fonts' half-width cells scaled by scale
     // (0 to 1, rounded down so what is measured never grows), heights kept:
@@ -51,11 +50,10 @@ public:
     int lineHeight = 0;
     int halfCharWidth = 0;
     int scriptHalfCharWidth = 0;
-    int largeHalfCharWidth = 0;
     int dpiX = 0;
     int dpiY = 0;
     double lineFactor = 1.4;
-    halvane::draw::FontDesc fonts[10];
+    halvane::draw::FontDesc fonts[9];
     int charSize = 0;
     int scriptSize = 0;
     int largeSize = 0;

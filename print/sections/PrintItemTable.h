@@ -28,12 +28,7 @@ struct SReportItem;
 
 class PrintItemTable {
 public:
-    // Whether code prints anything.
-    bool Prints(int code) const;
     // Paints a listed entry's content, built and painted under the entry's
     // own check; false when the entry prints nothing.
     bool Dispatch(PrintItemContext& context, const SReportItem& entry) const;
-    // The same for code and words (those past the code's word count read as
-    // 0) under check.
-    bool Dispatch(PrintItemContext& context, int code, const int* words, int check) const;
 };

@@ -357,10 +357,6 @@ CReportTableCell* CMirelFile::cellAt(int column, int row) {
     return &m_table[static_cast<size_t>(column + row * m_tableColumns)];
 }
 
-const CReportTableCell* CMirelFile::TableCell(int column, int row) const {
-    return const_cast<CMirelFile*>(this)->cellAt(column, row);
-}
-
 void CMirelFile::HideVerticalRule(int column, int firstRow, int endRow) {
     if (firstRow == -1)
         firstRow = 0;

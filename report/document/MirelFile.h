@@ -118,10 +118,6 @@ public:
     // form 0: figure tables, form 1: value tables; left and top -1: no position.
     void WriteReportTable(int margin, int left, int top, int form);
 
-    int TableColumnCount() const { return m_tableColumns; }
-    int TableRowCount() const { return m_tableRows; }
-    const CReportTableCell* TableCell(int column, int row) const;
-
 private:
     std::string fontSpec(const CReportFont& font, int margin) const;
     CReportTableCell* cellAt(int column, int row);

@@ -283,8 +283,10 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     list({{1, 107}, {2, kTallItem}, {3, 91}});
     auto sheets = printAll(3);
     ASSERT_EQ(printing.sheetCount(), 6);
-    EXPECT_EQ(printing.measuredLines(2), 130);
-    EXPECT_EQ(printing.measuredLines(3), 80);
+    std::vector<int> sheetPages;
+    for (int n = 1; n <= printing.sheetCount(); ++n)
+        sheetPages.push_back(printing.sheet(n).page);
+    EXPECT_EQ(sheetPages, (std::vector<int>{1, 2, 2, 2, 3, 3}));
     // Drawn once, to be measured; its three sheets replay that drawing.
     EXPECT_EQ(g_drawnOfTall, 1);
     const RecordingDevice whole = drawWhole(table, *doc, count, 3);
@@ -296,10 +298,19 @@ TEST_F(ReportPrintingTest, AnOverTallPageContinuesOnCountedSheets) {
     EXPECT_FALSE(hasText(*sheets[1], "L56"));
     EXPECT_TRUE(hasText(*sheets[2], "L56"));
     EXPECT_TRUE(hasText(*sheets[5], "value39"));
-    // Exactly 56 lines stay on one sheet.
-    g_linesOfTall = kLinesPerSheet;
-    list({{1, kTallItem}});
-    EXPECT_EQ(printing.MeasureSheets(kPrintA4, count, 1), 1);
+    // A page is measured to its last drawn line: exactly 56 lines stay on
+    // one sheet, one more takes the next.
+    struct Case {
+        int lines;
+        int sheets;
+    };
+    for (const Case c : {Case{kLinesPerSheet, 1}, Case{kLinesPerSheet + 1, 2}, Case{2 * kLinesPerSheet, 2},
+                         Case{2 * kLinesPerSheet + 1, 3}}) {
+        SCOPED_TRACE(c.lines);
+        g_linesOfTall = c.lines;
+        list({{1, kTallItem}});
+        EXPECT_EQ(printing.MeasureSheets(kPrintA4, count, 1), c.sheets);
+    }
 }
 
 // 55 numbered lines, then a heading over a line or a formula of two lines,

@@ -73,8 +73,6 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
     const int count = std::clamp(report.reportItemCount(), 0, kMaxReportItems);
     for (int i = 0; i < count; ++i) {
         const SReportItem& item = doc.m_reportItems[i];
-        if (!table.Prints(item.itemCode))
-            continue;
         halvane::draw::RecordingDevice dc(halvane::draw::PageMetrics{kDpi, kDpi});
         CPrintFontSet fonts;
         if (fonts.SetupFonts(dc, 96, kMinchoFace, 72, 120, 1.4) != 1)
@@ -85,7 +83,8 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
         int y = kTop;
         g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
         PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc};
-        table.Dispatch(context, item);
+        if (!table.Dispatch(context, item))
+            continue;   // the entry prints nothing
         if (visit)
             visit(i, dc, fonts);
 
@@ -106,4 +105,12 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
     }
     g_CurrentCheck = savedCheck;
     return findings;
+}
+
+SReportItem ListedEntry(int code, const int* words, int check) {
+    SReportItem entry{};
+    entry.itemCode = code;
+    entry.check = check;
+    std::copy_n(words, std::size(entry.words), entry.words);
+    return entry;
 }

@@ -6,6 +6,8 @@
 // be drawn below where it stops. A few items are known to differ; they are
 // listed with the reason in one table and reported as kept.
 
+#include "data/ProjectDocument.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +41,11 @@ const char* KeptPrintHeightException(int code);
 using PrintedEntryVisitor =
     std::function<void(int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts)>;
 
-// One finding per entry that prints (PrintItemTable::Prints); the others
-// are skipped. visit, when given, sees every drawn entry.
+// One finding per entry that prints (PrintItemTable::Dispatch paints it);
+// the others are skipped. visit, when given, sees every drawn entry.
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
                                                     const PrintedEntryVisitor& visit = {});
+
+// An entry of code under check with five words, as the page list stores
+// one; the printed report paints it with PrintItemTable::Dispatch.
+SReportItem ListedEntry(int code, const int* words, int check);

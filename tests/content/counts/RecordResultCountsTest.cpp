@@ -494,7 +494,7 @@ void forEachResultItem(int check, const LineCounters& counters, Visit visit) {
 // Lists the result items of a check as a page builder would, by the
 // report's own line counters.
 void listResultItems(ReportPageList& report, const int* /*flags*/, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     forEachResultItem(check, report.lineCounters(), [&cursor](int item, int lines, Growth) {
         if (item < 0)
             return;
@@ -574,10 +574,16 @@ TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {
             ASSERT_GE(document->m_reportItems[i].check, document->m_reportItems[i - 1].check) << i;
         }
 
-        // The items are report content, which reads the records itself: the
-        // list does not hang on the counts it is given.
-        report.lineCounters().SetResultCounts(nullptr);
-        EXPECT_EQ(report.BuildPageList(), lastPage);
+        // The list's counters are those over the records, check by check.
+        for (int check = 0; check < kListedChecks; ++check) {
+            SCOPED_TRACE(check);
+            g_CurrentCheck = check;
+            const std::vector<ItemHeight> listed = itemHeights(check, report.lineCounters());
+            const std::vector<ItemHeight> recorded = itemHeights(check, real);
+            ASSERT_EQ(listed.size(), recorded.size());
+            for (size_t i = 0; i < listed.size(); ++i)
+                EXPECT_EQ(listed[i].lines, recorded[i].lines) << listed[i].item;
+        }
     }
 }
 

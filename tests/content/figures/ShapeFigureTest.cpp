@@ -12,7 +12,6 @@
 #include "platform/Text.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/ShapeOutline.h"
-#include "tests/support/ShapePaints.h"
 #include "tests/support/FigurePageViews.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/figures/DxfTestSupport.h"
@@ -34,10 +33,6 @@ using testsupport::WriteBearingChart;
 using testsupport::WriteShapeView;
 
 namespace {
-
-using testsupport::shape::PaintShapeAcross;
-using testsupport::shape::PaintShapeAlong;
-using testsupport::shape::ShapeLevels;
 
 enum class Corner { Dxf, Device };
 
@@ -114,21 +109,65 @@ protected:
         return out;
     }
 
-    // The device texts mapped back into the model by the figure's style.
-    static std::vector<PlacedText> deviceTexts(const halvane::draw::RecordingDevice& dc, const DeviceFigureStyle& s) {
+    // The device texts mapped back into the model by the figure's style;
+    // with a box, only those within it.
+    static std::vector<PlacedText> deviceTexts(const halvane::draw::RecordingDevice& dc, const DeviceFigureStyle& s,
+                                               const TextBox* box = nullptr) {
         std::vector<PlacedText> out;
-        for (const auto& c : dc.Calls())
-            if (c.kind == halvane::draw::CallKind::Text)
-                out.push_back({c.text, (c.points[0].x - s.originX) / s.scale, (s.originY - c.points[0].y) / s.scale});
+        for (const auto& c : dc.Calls()) {
+            if (c.kind != halvane::draw::CallKind::Text)
+                continue;
+            const double x = (c.points[0].x - s.originX) / s.scale;
+            if (box == nullptr || (x >= box->left - 1.0 && x <= box->right + 1.0))
+                out.push_back({c.text, x, (s.originY - c.points[0].y) / s.scale});
+        }
         return out;
     }
 
+    // A view of the structure shape as the printed page paints it into
+    // kFrame: the texts where its model puts them, none overprinting.
+    void checkPrinted(const SShapeData& shape, int check, int view) {
+        halvane::figure::FigureRecords records;
+        records.shape = &shape;
+        const halvane::figure::PageFigure printed = testsupport::PageView(
+            testsupport::StructureShapeRequest(check, view == testsupport::kAlongView),
+            halvane::figure::FigureOutput::Print, records, view);
+        ASSERT_TRUE(printed.drawn);
+        EXPECT_EQ(testsupport::OverlappingTexts(printed.model), std::vector<std::string>{});
+        RenderBench bench(96, 110, 60, 150, 1.2);
+        DeviceFigureStyle style;
+        ASSERT_TRUE(testsupport::PrintedStyle(bench.dc, bench.page, kFrame, printed, style));
+        ASSERT_TRUE(testsupport::PaintView(bench.dc, bench.page, kFrame, printed));
+        expectSamePlaces(cornerTexts(printed.model, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
+                         "printed");
+        EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
+    }
+
+    // The outline pane's drawings of the structure, as the window paints
+    // them: each drawing's texts where its model puts them, none
+    // overprinting.
+    void checkPane(const SShapeData& shape) {
+        halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
+        const ShapeOutlinePlan plan = PaintShapeOutline(screen, kPane, shape);
+        ASSERT_TRUE(plan.across || plan.along);
+        const bool drawns[2] = {plan.across, plan.along};
+        for (int i = 0; i < 2; ++i) {
+            if (!drawns[i])
+                continue;
+            SCOPED_TRACE(i == 0 ? "pane across" : "pane along");
+            const FigureModel& model = plan.models[i];
+            EXPECT_EQ(testsupport::OverlappingTexts(model), std::vector<std::string>{});
+            const TextBox box = halvane::figure::BoundsOfFigure(model);
+            expectSamePlaces(cornerTexts(model, Corner::Device), deviceTexts(screen, plan.styles[i], &box), 1.0,
+                             "device");
+        }
+        EXPECT_EQ(deviceOverlaps(screen), std::vector<std::string>{});
+    }
+
     // The figure across drawn both ways: the DXF figure of a design check
-    // and the device figure in the mode the same piles give.
+    // and the device figures, printed for the check and in the pane.
     void checkAcross(const SShapeData& shape, int check) {
-        halvane::figure::ShapeAcrossOptions viewer;
-        viewer.piles = check >= 2;
-        viewer.lowCanvas = check == 0;
+        const halvane::figure::ShapeAcrossOptions viewer = halvane::figure::ReportShapeAcrossOptions(check);
         FigureModel model;
         ASSERT_TRUE(halvane::figure::BuildShapeAcross(model, shape, viewer));
         EXPECT_EQ(testsupport::OverlappingTexts(model), std::vector<std::string>{});
@@ -139,37 +178,12 @@ protected:
         ASSERT_EQ(WriteShapeView(path, folder, "a.dxf", shape, check, testsupport::kAcrossView), FigureStatus::Written);
         expectSamePlaces(cornerTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
 
-        const int mode = viewer.piles ? 2 : 1;
-        halvane::figure::ShapeAcrossOptions device;
-        device.piles = device.levels = mode == 2;
-        FigureModel deviceModel;
-        ASSERT_TRUE(halvane::figure::BuildShapeAcross(deviceModel, shape, device));
-        EXPECT_EQ(testsupport::OverlappingTexts(deviceModel), std::vector<std::string>{});
-        const bool levels = shape.bracingHeight[0] != 0 || shape.bracingHeight[1] != 0 ||
-                            shape.bracingHeight[2] != 0 || shape.bracingHeight[3] != 0;
-        if (!levels || mode == 1) {
-            // The levels are the device's alone; the floor system's lower
-            // canvas only lowers the figure.
-            FigureModel same;
-            device.lowCanvas = viewer.lowCanvas;
-            ASSERT_TRUE(halvane::figure::BuildShapeAcross(same, shape, device));
-            EXPECT_EQ(testsupport::RecordFigure(same), testsupport::RecordFigure(model));
-            device.lowCanvas = false;
-        }
-
-        RenderBench bench(96, 110, 60, 150, 1.2);
-        ShapeLevels out;
-        ASSERT_EQ(PaintShapeAcross(bench.dc, bench.page, kFrame, shape, mode, out), kFrame.bottom);
-        DeviceFigureStyle style;
-        ASSERT_TRUE(FitShapeFigure(deviceModel, kFrame, style));
-        expectSamePlaces(cornerTexts(deviceModel, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
-                         "device");
-        EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
+        checkPrinted(shape, check, testsupport::kAcrossView);
+        checkPane(shape);
     }
 
     void checkAlong(const SShapeData& shape) {
-        halvane::figure::ShapeAlongOptions options;
-        options.piles = shape.pileCount > 0;
+        const halvane::figure::ShapeAlongOptions options = halvane::figure::ReportShapeAlongOptions(shape);
         FigureModel model;
         ASSERT_TRUE(halvane::figure::BuildShapeAlong(model, shape, options));
         EXPECT_EQ(testsupport::OverlappingTexts(model), std::vector<std::string>{});
@@ -180,17 +194,8 @@ protected:
         ASSERT_EQ(WriteShapeView(path, folder, "b.dxf", shape, 0, testsupport::kAlongView), FigureStatus::Written);
         expectSamePlaces(cornerTexts(model, Corner::Dxf), dxfTexts(), 0.51, "viewer");
 
-        // Piles along only where the view across drew them.
-        RenderBench bench(96, 110, 60, 150, 1.2);
-        ShapeLevels levels;
-        if (options.piles)
-            levels.pileTipY = 0;
-        ASSERT_EQ(PaintShapeAlong(bench.dc, bench.page, kFrame, shape, levels), kFrame.bottom);
-        DeviceFigureStyle style;
-        ASSERT_TRUE(FitShapeFigure(model, kFrame, style));
-        expectSamePlaces(cornerTexts(model, Corner::Device), deviceTexts(bench.dc, style), 1.0 / style.scale,
-                         "device");
-        EXPECT_EQ(deviceOverlaps(bench.dc), std::vector<std::string>{});
+        checkPrinted(shape, 0, testsupport::kAlongView);
+        checkPane(shape);
     }
 
     void loadExample(const char* name) {
@@ -199,6 +204,7 @@ protected:
     }
 
     const halvane::draw::Rect kFrame{0, 0, 390, 230};
+    const halvane::draw::Rect kPane{0, 0, 800, 600};   // the window's default pane
     std::unique_ptr<ProjectDocument> m_doc;
 };
 

@@ -6,7 +6,7 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
-#include "content/counts/ResultCounts.h"
+#include "data/ResultRecords.h"
 #include "report/document/MirelFile.h"
 #include "content/pages/PageCursor.h"
 #include "content/ReportFormats.h"
@@ -26,23 +26,18 @@ struct Entry {
     int w1, w2, w3, w4, w5;
 };
 
-// Result counts of a check that has arbitrary loads of type 0 on girders 1
-// and 2 (girder support case 1 and intermediate piles).
-class FreeLoadCounts : public ResultCounts {
-public:
-    double girderSupportFreeGirderLoad(int e, int group, int girder) const override {
-        return e == 1 && group == 0 && (girder == 1 || girder == 2) ? 5.0 : 0.0;
-    }
-    void girderSupportFreeLoad(int e, int group, int i, double* position, double* value) const override {
-        const bool filled = e == 1 && group == 0 && i == 0;
-        *position = filled ? 1.0 : 0.0;
-        *value = filled ? 5.0 : 0.0;
-    }
-    int pileFreePileLoadCount(int group) const override { return group == 0 ? 2 : 0; }
-    double pileFreeGirderLoad(int group, int girder) const override {
-        return group == 0 && (girder == 1 || girder == 2) ? 5.0 : 0.0;
-    }
-};
+// The results of a check that has arbitrary loads of type 0 on girders 1
+// and 2 (girder support case 1 and intermediate piles), as the calculation
+// leaves them in the records the page list reads.
+void recordFreeLoadsOnGirders1And2() {
+    SGirderSupportFreeLoadResult& support = g_GirderSupportResults.effect[1].freeLoads;
+    support.acrossShares[0][1] = support.acrossShares[0][2] = 5.0;
+    support.pointLoadPositions[0] = 1.0;
+    support.pointLoadValues[0] = 5.0;
+    SPileFreeLoadResult& piles = g_PileReactionResults.freeLoads;
+    piles.pileRowCounts[0] = 2;
+    piles.acrossSums[0][1] = piles.acrossSums[0][2] = 5.0;
+}
 
 class PageBuildersTest : public ::testing::Test {
 protected:
@@ -63,10 +58,7 @@ protected:
         g_ShapeData.pilePos[0] = 0.0;
         g_ShapeData.pilePos[1] = 2.0;
     }
-    void TearDown() override {
-        m_report->lineCounters().SetResultCounts(nullptr);
-        ProjectDocument::ResetDesignData();
-    }
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
 
     // The applicable items of a check, as the page list takes them.
     std::vector<int> applicable(int check) {
@@ -295,8 +287,7 @@ TEST_F(PageBuildersTest, AnLLoadPairListsBothParts) {
 }
 
 TEST_F(PageBuildersTest, AnArbitraryLoadTypeListsItsLoadedGirders) {
-    FreeLoadCounts counts;
-    m_report->lineCounters().SetResultCounts(&counts);
+    recordFreeLoadsOnGirders1And2();
     g_CalcConditions.computeGirderReactions = 1;
     g_FreeLoads[2].count = 1;
     g_FreeLoads[3].count = 1;

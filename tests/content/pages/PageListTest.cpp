@@ -6,6 +6,7 @@
 #include "data/ProjectDocument.h"
 #include "content/pages/ReportPageList.h"
 #include "content/blocks/Blocks.h"
+#include "content/sections/BeamEntryWords.h"
 #include "tests/support/ScopedContentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
 
 // One section item on the builder's first page.
 void oneItemBuilder(ReportPageList& report, const int*, int* entry, int* page, int check) {
-    PageCursor cursor(report.document(), entry, page, check);
+    PageCursor cursor(report, entry, page, check);
     cursor.place(report.lineCounters().CountBeamCheckTitleLines(), false);
     cursor.append(1, ReportItem::BeamCheckTitle);
 }
@@ -141,7 +142,7 @@ TEST_F(PageListTest, ASingleCheckStartsOnPageOneAndNothingListsNothing) {
 
 TEST_F(PageListTest, ALongListIsCutAtTheListSize) {
     m_report->SetPageBuilder(0, [](ReportPageList& report, const int*, int* entry, int* page, int check) {
-        PageCursor cursor(report.document(), entry, page, check);
+        PageCursor cursor(report, entry, page, check);
         for (int i = 0; i < kMaxReportItems + 5; ++i) {
             cursor.place(1, true);
             cursor.append(21, ReportItem::LiveMomentShear, i);
@@ -178,7 +179,8 @@ TEST(PageCursor, FiftySixLinesAPageWithATrailingBlankWhileThereIsRoom) {
         SCOPED_TRACE(c.name);
         int entry = 0;
         int page = 1;
-        PageCursor cursor(*doc, &entry, &page, 0);
+        ReportPageList report(*doc);
+        PageCursor cursor(report, &entry, &page, 0);
         cursor.setRunning(c.before);
         const bool newPage = std::string_view(c.name).starts_with("chapter");
         EXPECT_EQ(cursor.place(c.height, c.takesBlank, newPage), c.flag);
@@ -218,7 +220,8 @@ TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
         auto doc = std::make_unique<ProjectDocument>();
         int entry = 0;
         int page = 1;
-        PageCursor cursor(*doc, &entry, &page, 0);
+        ReportPageList report(*doc);
+        PageCursor cursor(report, &entry, &page, 0);
         cursor.place(c.before, false);
         cursor.append(kText, ReportItem::FreeLoadTable);
         cursor.place(1, true);
@@ -238,7 +241,8 @@ TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
         auto doc = std::make_unique<ProjectDocument>();
         int entry = 0;
         int page = 1;
-        PageCursor cursor(*doc, &entry, &page, 0);
+        ReportPageList report(*doc);
+        PageCursor cursor(report, &entry, &page, 0);
         if (opening > 0) {
             cursor.place(opening == 1 ? 56 : 10, false);
             cursor.append(kText, ReportItem::FreeLoadTable);
@@ -258,20 +262,26 @@ TEST(PageCursor, AHeadingOnlyEntryKeepsWithTheItemAfterIt) {
     }
 }
 
+// Word 1 of a top-level entry, as the page builders pack it: section index
+// low, subsection index high, -1 stored as 0xFFFF.
 TEST(PageCursor, SectionWordsStartUnopened) {
     auto doc = std::make_unique<ProjectDocument>();
+    ReportPageList report(*doc);
     int entry = 0;
     int page = 1;
-    PageCursor cursor(*doc, &entry, &page, 0);
-    EXPECT_EQ(LowHalf(cursor.numberWord()), -1);
-    EXPECT_EQ(HighHalf(cursor.numberWord()), -1);
-    EXPECT_EQ(static_cast<unsigned>(cursor.numberWord()), 0xFFFFFFFFu);
+    PageCursor cursor(report, &entry, &page, 0);
+    const auto numberWord = [&cursor] {
+        return PackBeamEntry({.section = cursor.section(), .subsection = cursor.subsection()})[0];
+    };
+    EXPECT_EQ(LowHalf(numberWord()), -1);
+    EXPECT_EQ(HighHalf(numberWord()), -1);
+    EXPECT_EQ(static_cast<unsigned>(numberWord()), 0xFFFFFFFFu);
     cursor.openSection();
     cursor.openSubsection();
     cursor.openSubsection();
-    EXPECT_EQ(cursor.numberWord(), 0x10000);
+    EXPECT_EQ(numberWord(), 0x10000);
     cursor.openSection();
-    EXPECT_EQ(cursor.numberWord(), 0xFFFF0001);
+    EXPECT_EQ(numberWord(), 0xFFFF0001);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "report/document/ContentWriter.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/sections/SectionDocumentTest.h"
+#include "tests/support/PrintHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ protected:
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *m_doc};
         const int words[5] = {};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::InputShape), words, g_CurrentCheck));
+        EXPECT_TRUE(
+            PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(ReportItem::InputShape), words, g_CurrentCheck)));
         std::string out;
         for (const std::string& t : bench.dc.Texts())
             out += t + "|";

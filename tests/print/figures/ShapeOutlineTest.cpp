@@ -5,7 +5,6 @@
 // it as a picture with HALVANE_OUTLINE_DIR set).
 
 #include "print/figures/ShapeOutline.h"
-#include "tests/support/ShapePaints.h"
 
 #include "content/figures/ShapeFigure.h"
 #include "data/DesignRecords.h"
@@ -16,6 +15,8 @@
 #include "tests/support/Golden.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 using halvane::draw::CallKind;
 using halvane::draw::DrawCall;
@@ -24,15 +25,15 @@ using halvane::draw::Rect;
 
 namespace {
 
-using testsupport::shape::PaintShapeAcross;
-using testsupport::shape::PaintShapeAlong;
-using testsupport::shape::ShapeLevels;
+constexpr int kAcross = 0;
+constexpr int kAlong = 1;
 
 class ShapeOutlineTest : public ::testing::Test {
 protected:
-    // The outline configuration on a 96 dpi screen: cells 6 wide, 12 high.
-    RenderBench b{96, 110, 60, 150, 1.2};
+    // The pane on a 96 dpi screen.
+    halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{96, 96}};
     const Rect R{0, 0, 600, 500};
+    ShapeOutlinePlan plan;
 
     void SetUp() override { ProjectDocument::ResetDesignData(); }
 
@@ -48,62 +49,137 @@ protected:
         for (double p : positions)
             g_ShapeData.pilePos[i++] = p;
     }
-    int hSections() const {
+    // The pane as the window paints it, into client.
+    void paint(const Rect& client) {
+        dc.Clear();
+        plan = PaintShapeOutline(dc, client, g_ShapeData);
+    }
+    void paint() { paint(R); }
+    // The device point of a model point of a drawing, as the pane painted it.
+    Point pointOf(int drawing, halvane::figure::ModelPoint p) {
+        return DeviceFigureSink(dc, plan.styles[drawing]).Map(p);
+    }
+    // The calls of one drawing: those within its box on the device (the
+    // two stand side by side with padding between them).
+    std::vector<DrawCall> callsOf(int drawing, CallKind kind) {
+        const halvane::figure::TextBox box = halvane::figure::BoundsOfFigure(plan.models[drawing]);
+        const int left = pointOf(drawing, {box.left, 0.0}).x - 1;
+        const int right = pointOf(drawing, {box.right, 0.0}).x + 1;
+        std::vector<DrawCall> out;
+        for (const DrawCall& call : dc.Calls()) {
+            const bool inside = std::all_of(call.points.begin(), call.points.end(),
+                                            [&](const Point& p) { return p.x >= left && p.x <= right; });
+            if (call.kind == kind && inside && !call.points.empty())
+                out.push_back(call);
+        }
+        return out;
+    }
+    std::vector<std::string> textsOf(int drawing) {
+        std::vector<std::string> out;
+        for (const DrawCall& call : callsOf(drawing, CallKind::Text))
+            out.push_back(call.text);
+        return out;
+    }
+    int hSections(int drawing) {
         int n = 0;
-        for (const DrawCall& call : b.callsOf(CallKind::Polyline))
+        for (const DrawCall& call : callsOf(drawing, CallKind::Polyline))
             n += call.points.size() == 13 ? 1 : 0;
         return n;
     }
-    ShapeLevels across(int mode) {
-        ShapeLevels levels;
-        EXPECT_EQ(PaintShapeAcross(b.dc, b.page, R, g_ShapeData, mode, levels), R.bottom);
-        return levels;
+    // The piles' outlines: closed polylines taller than wide.
+    std::vector<DrawCall> pilesOf(int drawing) {
+        std::vector<DrawCall> out;
+        for (const DrawCall& call : callsOf(drawing, CallKind::Polyline)) {
+            if (call.points.size() == 5 &&
+                call.points[2].y - call.points[1].y > call.points[1].x - call.points[0].x)
+                out.push_back(call);
+        }
+        return out;
     }
-    // The device point of a model point of the drawing across, as painted into R.
-    Point acrossPoint(int mode, halvane::figure::ModelPoint p) {
-        halvane::figure::ShapeAcrossOptions options;
-        options.piles = options.levels = mode == 2;
-        halvane::figure::FigureModel model;
-        EXPECT_TRUE(halvane::figure::BuildShapeAcross(model, g_ShapeData, options));
-        DeviceFigureStyle style;
-        EXPECT_TRUE(FitShapeFigure(model, R, style));
-        return DeviceFigureSink(b.dc, style).Map(p);
+    // Lines across below the deck top: the ground (the chains stand above
+    // the deck).
+    std::vector<DrawCall> groundLinesOf(int drawing) {
+        std::vector<DrawCall> out;
+        for (const DrawCall& call : callsOf(drawing, CallKind::Line)) {
+            if (call.points[0].y == call.points[1].y && call.points[0].y > plan.styles[drawing].originY &&
+                std::abs(call.points[1].x - call.points[0].x) > 100)
+                out.push_back(call);
+        }
+        return out;
     }
 };
 
 TEST_F(ShapeOutlineTest, TwoGirdersWithoutPiles) {
     girders({0.0, 3.0});
-    const ShapeLevels levels = across(1);
-    EXPECT_FALSE(levels.groundY || levels.pileTipY);
-    // The deck and the support band filled as the viewer fills them, then
-    // the two girders.
-    const auto polygons = b.callsOf(CallKind::Polygon);
-    ASSERT_GE(polygons.size(), 2u);
-    EXPECT_EQ(polygons[0].points[0], acrossPoint(1, {70, 350}));
-    EXPECT_EQ(polygons[0].points[2], acrossPoint(1, {630, 330}));
-    EXPECT_EQ(hSections(), 2);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"①", "②", "3.00", "3.00"}));
-    // The figure fills the frame's width.
-    EXPECT_LE(acrossPoint(1, {70, 0}).x, R.left + R.width() / 10);
+    paint();
+    ASSERT_TRUE(plan.across);
+    EXPECT_FALSE(plan.along);   // no span
+    EXPECT_TRUE(groundLinesOf(kAcross).empty() && pilesOf(kAcross).empty());
+    // The deck filled from the drawing's left end down from the deck top,
+    // 3 m at the pane's scale; then the band and the two girders.
+    const auto polygons = callsOf(kAcross, CallKind::Polygon);
+    ASSERT_GE(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].points[0], pointOf(kAcross, {0.0, 0.0}));
+    EXPECT_EQ(polygons[0].points[1], pointOf(kAcross, {3.0 * plan.perMetre, 0.0}));
+    EXPECT_EQ(polygons[0].points[2].x, polygons[0].points[1].x);
+    EXPECT_GT(polygons[0].points[2].y, polygons[0].points[1].y);
+    EXPECT_EQ(hSections(kAcross), 2);
+    // The spacing and the overall width.
+    EXPECT_EQ(textsOf(kAcross), (std::vector<std::string>{"3.00", "3.000"}));
+    // The drawing fills the pane's width.
+    EXPECT_LE(polygons[0].points[0].x, R.left + R.width() / 10);
+    EXPECT_GE(polygons[0].points[1].x, R.right - R.width() / 10);
 }
 
 TEST_F(ShapeOutlineTest, GirdersStandingOnThePilesDrawOnlyTheMergedChain) {
     girders({0.0, 3.0});
     piles({0.0, 3.0});
-    const ShapeLevels levels = across(2);
-    ASSERT_TRUE(levels.pileTipY.has_value());
-    EXPECT_EQ(*levels.pileTipY, acrossPoint(2, {0, halvane::figure::kShapePileTip}).y);
-    EXPECT_FALSE(levels.groundY.has_value());
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"①", "②", "Ⅰ", "Ⅱ", "3.00", "3.000"}));
+    paint();
+    ASSERT_TRUE(plan.across);
+    // Without levels the piles reach the stub below the band, and there is
+    // no ground.
+    const auto piles = pilesOf(kAcross);
+    ASSERT_EQ(piles.size(), 2u);
+    const double stub = halvane::figure::ShapeAcrossOptions{}.pileStub;
+    for (const DrawCall& pile : piles)
+        EXPECT_NEAR(pile.points[2].y - pile.points[1].y, stub * plan.perMetre, 1.0);
+    EXPECT_TRUE(groundLinesOf(kAcross).empty());
+    // The merged chain of girders and piles and the overall width.
+    EXPECT_EQ(textsOf(kAcross), (std::vector<std::string>{"3.000", "3.000"}));
+}
+
+// Along the girders, the piles end and the ground lies where they do
+// across: the two drawings share the deck top and the scale.
+TEST_F(ShapeOutlineTest, AlongPilesAndGroundStandAtTheLevelsAcross) {
+    girders({0.0, 3.0});
+    piles({0.0, 3.0});
+    g_ShapeData.span = 5.0;
+    g_ShapeData.bracingHeight[3] = 2.0;
+    paint();
+    ASSERT_TRUE(plan.across && plan.along);
+    const auto across = pilesOf(kAcross);
+    const auto along = pilesOf(kAlong);
+    ASSERT_EQ(across.size(), 2u);
+    ASSERT_EQ(along.size(), 2u);   // one under each support
+    for (const DrawCall& pile : along)
+        EXPECT_EQ(pile.points[2].y, across[0].points[2].y);
+    const auto groundAcross = groundLinesOf(kAcross);
+    const auto groundAlong = groundLinesOf(kAlong);
+    ASSERT_EQ(groundAcross.size(), 1u);
+    ASSERT_EQ(groundAlong.size(), 1u);
+    EXPECT_EQ(groundAlong[0].points[0].y, groundAcross[0].points[0].y);
+    EXPECT_GT(groundAcross[0].points[0].y, across[0].points[1].y);
+    EXPECT_LT(groundAcross[0].points[0].y, across[0].points[2].y);
 }
 
 TEST_F(ShapeOutlineTest, APileBeforeTheFirstGirderMovesTheDeckRight) {
     girders({0.0, 3.0});
     piles({-0.5, 3.0});
-    across(2);
-    // Scale 560 / 3.5 per m: the deck starts 80 units right of where it would.
-    EXPECT_EQ(b.callsOf(CallKind::Polygon)[0].points[0], acrossPoint(2, {150, 350}));
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"①", "②", "Ⅰ", "Ⅱ", "3.00", "3.00", "0.500", "3.000"}));
+    paint();
+    ASSERT_TRUE(plan.across);
+    // The drawing starts at the first pile: the deck 0.5 m right of it.
+    EXPECT_EQ(callsOf(kAcross, CallKind::Polygon)[0].points[0], pointOf(kAcross, {0.5 * plan.perMetre, 0.0}));
+    EXPECT_EQ(textsOf(kAcross), (std::vector<std::string>{"0.500", "3.000", "3.00", "3.000"}));
 }
 
 TEST_F(ShapeOutlineTest, NoAdjacentSpanGivesTwoSupports) {
@@ -111,63 +187,82 @@ TEST_F(ShapeOutlineTest, NoAdjacentSpanGivesTwoSupports) {
     g_ShapeData.overhangLeft = 1.0;
     g_ShapeData.span = 5.0;
     g_ShapeData.overhangRight = 1.0;
-    EXPECT_EQ(PaintShapeAlong(b.dc, b.page, R, g_ShapeData, ShapeLevels{}), R.bottom);
-    EXPECT_EQ(hSections(), 2);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"1.00", "5.00", "1.00"}));
+    paint();
+    ASSERT_TRUE(plan.along);
+    EXPECT_EQ(hSections(kAlong), 2);
+    EXPECT_EQ(textsOf(kAlong), (std::vector<std::string>{"1.000", "5.000", "1.000"}));
 }
 
 TEST_F(ShapeOutlineTest, OnlyTheSecondLevelGivesOneLevelDimensionFromTheBand) {
     girders({0.0, 3.0});
     piles({0.0, 3.0});
     g_ShapeData.bracingHeight[1] = 2.0;
-    across(2);
-    const auto texts = b.callsOf(CallKind::Text);
-    ASSERT_EQ(texts.size(), 7u);
-    EXPECT_EQ(texts[4].text, "2.000");
-    EXPECT_EQ(texts[4].font.escapement, 900);
-    // Its dimension line runs right of the band (whose right end is at
-    // 630 + 20) from the band's bottom down to the level: 2 of 2 + 4 m of
-    // the 220 units to the pile tips.
-    const int levelY = 270 - static_cast<int>(220.0 / 6.0 * 2.0);
-    const Point top = acrossPoint(2, {800, 270});
-    const Point bottom = acrossPoint(2, {800, static_cast<double>(levelY)});
+    paint();
+    ASSERT_TRUE(plan.across);
+    const auto texts = callsOf(kAcross, CallKind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "2.000");
+    EXPECT_EQ(texts[0].font.escapement, 900);
+    // Its dimension line runs right of the support band (the wide outline
+    // the piles hang from) from the band's bottom down to the level, 2 m at
+    // the pane's scale.
+    const auto polylines = callsOf(kAcross, CallKind::Polyline);
+    const auto band = std::find_if(polylines.begin(), polylines.end(), [](const DrawCall& c) {
+        return c.points.size() == 5 && c.points[1].x - c.points[0].x > 100;
+    });
+    ASSERT_NE(band, polylines.end());
+    const int bandBottom = band->points[2].y;
+    const int bandRight = band->points[1].x;
     bool found = false;
-    for (const DrawCall& call : b.callsOf(CallKind::Line))
-        found = found || (call.points[0] == top && call.points[1] == bottom);
+    for (const DrawCall& call : callsOf(kAcross, CallKind::Line)) {
+        const Point& a = call.points[0];
+        const Point& b = call.points[1];
+        found = found || (a.x == b.x && a.x > bandRight && a.y == bandBottom &&
+                          std::abs(b.y - a.y - 2.0 * plan.perMetre) <= 1.0);
+    }
     EXPECT_TRUE(found);
 }
 
 TEST_F(ShapeOutlineTest, WhatCannotBeDrawnIsLeftOut) {
     girders({0.0, 3.0});
     g_ShapeData.span = 5.0;
-    ShapeLevels levels;
-    // A frame of no width has no scale to draw at.
-    EXPECT_EQ(PaintShapeAcross(b.dc, b.page, {0, 0, 0, 500}, g_ShapeData, 1, levels), 0);
-    EXPECT_EQ(PaintShapeAlong(b.dc, b.page, {0, 0, 5, -1}, g_ShapeData, levels), 0);
-    // A deck of negative width has no positive extent.
+    // A pane of no width or no height has no scale to draw at.
+    for (const Rect client : {Rect{0, 0, 0, 500}, Rect{0, 0, 5, -1}}) {
+        paint(client);
+        EXPECT_FALSE(plan.across || plan.along);
+        EXPECT_EQ(plan.perMetre, 0.0);
+        EXPECT_TRUE(dc.Calls().empty());
+    }
+    // A deck of negative width has no positive extent: the view along alone.
     girders({0.0, -3.0});
-    EXPECT_EQ(PaintShapeAcross(b.dc, b.page, R, g_ShapeData, 1, levels), 0);
-    EXPECT_TRUE(b.dc.Calls().empty());
+    paint();
+    EXPECT_FALSE(plan.across);
+    EXPECT_TRUE(plan.along);
+    // With no span either, nothing.
+    g_ShapeData.span = 0.0;
+    paint();
+    EXPECT_FALSE(plan.across || plan.along);
+    EXPECT_TRUE(dc.Calls().empty());
 }
 
-TEST_F(ShapeOutlineTest, AlongDrawingWithoutLevelsDrawsNoPilesOrGround) {
-    // The last girder at 0: the across drawing produces no ground or tips.
+TEST_F(ShapeOutlineTest, AlongDrawingWithoutTheDrawingAcrossDrawsNoPilesOrGround) {
+    // The last girder at 0: no drawing across, whose levels the piles and
+    // the ground along would hang from.
     girders({0.0, 0.0});
     piles({0.0, 3.0});
     g_ShapeData.span = 5.0;
     g_ShapeData.bracingHeight[3] = 2.0;
-    ShapeLevels levels;
-    EXPECT_EQ(PaintShapeAcross(b.dc, b.page, R, g_ShapeData, 2, levels), 0);
-    EXPECT_TRUE(b.dc.Calls().empty());
-    EXPECT_FALSE(levels.pileTipY || levels.groundY);
-    PaintShapeAlong(b.dc, b.page, R, g_ShapeData, levels);
+    paint();
+    EXPECT_FALSE(plan.across);
+    ASSERT_TRUE(plan.along);
     // Deck, girder and two H sections only; no piles, no ground line.
-    int rectangles = 0;
-    for (const DrawCall& call : b.callsOf(CallKind::Polygon))
-        rectangles += call.points.size() == 4 ? 1 : 0;
-    EXPECT_EQ(rectangles, 2);
-    EXPECT_EQ(hSections(), 2);
-    EXPECT_EQ(b.dc.Texts(), (std::vector<std::string>{"5.00"}));
+    const auto polygons = callsOf(kAlong, CallKind::Polygon);
+    EXPECT_EQ(std::count_if(polygons.begin(), polygons.end(), [](const DrawCall& c) { return c.points.size() == 4; }),
+              1);   // the deck; the others are arrow heads
+    EXPECT_EQ(hSections(kAlong), 2);
+    EXPECT_TRUE(pilesOf(kAlong).empty());
+    EXPECT_TRUE(groundLinesOf(kAlong).empty());
+    EXPECT_EQ(textsOf(kAlong), (std::vector<std::string>{"5.000"}));
 }
 
 TEST_F(ShapeOutlineTest, PaneMessageAndFailedFonts) {
@@ -266,7 +361,7 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
         auto document = std::make_unique<ProjectDocument>();
         ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
         const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
-        const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 597, 527}, 96.0 / 25.4, text, g_ShapeData);
+        paint({0, 0, 595, 525});   // the window's default pane
         ASSERT_TRUE(plan.across);
         const halvane::figure::FigureModel& m = plan.models[0];
         // The chains' lines above the deck, bottom up: piles, girder spacings, overall width.
@@ -309,7 +404,7 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
 TEST_F(ShapeOutlineTest, PanePilesStandAtTheirPositionsUnderTheGirders) {
     girders({0.0, 1.5, 3.0});
     piles({-0.5, 1.5, 3.0, 3.8});
-    const ShapeOutlinePlan plan = PlanShapeOutline({0, 0, 600, 500}, 96.0 / 25.4, 12.0, g_ShapeData);
+    paint();
     ASSERT_TRUE(plan.across);
     ASSERT_GT(plan.perMetre, 0.0);
     const halvane::figure::FigureModel& m = plan.models[0];

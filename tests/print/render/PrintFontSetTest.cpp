@@ -34,8 +34,7 @@ TEST(PrintFontSet, DerivesEveryFontAndMetricFromOneSize) {
         EXPECT_EQ(set.GetScriptFont().height, c.scriptHeight);
         EXPECT_EQ(set.GetHalfCharWidth(1), -c.scriptHeight / 2);
         EXPECT_EQ(set.GetSmallScriptFont().height, c.smallHeight);
-        EXPECT_EQ(set.GetLargeFont().height, c.largeHeight);
-        EXPECT_EQ(set.GetHalfCharWidth(2), -c.largeHeight / 2);
+        EXPECT_EQ(set.GetLargeGothicFont().height, c.largeHeight);
         EXPECT_EQ(set.lineHeight, c.lineHeight);
         EXPECT_EQ(set.GetScriptDrop(), c.scriptDrop);
         EXPECT_EQ(set.GetItalicGap(), c.italicGap);
@@ -48,7 +47,6 @@ TEST(PrintFontSet, DerivesEveryFontAndMetricFromOneSize) {
         EXPECT_EQ(set.GetGothicFont().face, kGothicFace);
         EXPECT_EQ(set.GetGothicFont().height, c.height);
         EXPECT_EQ(set.GetLargeGothicFont().face, kGothicFace);
-        EXPECT_EQ(set.GetLargeFont().face, kMinchoFace);
     }
 }
 

@@ -109,12 +109,13 @@ TEST(PrintItemTable, PassesTheWordsEachItemReadsAndSkipsTheRest) {
     int y = 0;
     PrintItemContext context{dc, page, 0, 0, 0, &y, *doc};
     const PrintItemTable table;
-    EXPECT_TRUE(table.Dispatch(context, 92, words, g_CurrentCheck));
+    EXPECT_TRUE(table.Dispatch(context, ListedEntry(92, words, g_CurrentCheck)));
     EXPECT_EQ(seen, (ItemWords{1, 2, 3, 0, 0}));
-    EXPECT_FALSE(table.Dispatch(context, 1100, words, g_CurrentCheck));   // the summary: the viewer's alone
-    EXPECT_FALSE(table.Dispatch(context, 6, words, g_CurrentCheck));      // no item
+    // The summary is the viewer's alone.
+    EXPECT_FALSE(table.Dispatch(context, ListedEntry(1100, words, g_CurrentCheck)));
+    EXPECT_FALSE(table.Dispatch(context, ListedEntry(6, words, g_CurrentCheck)));      // no item
     const ScopedContentBuilder none(ReportItem::MainGirderFreeMomentShear, nullptr);
-    EXPECT_FALSE(table.Dispatch(context, 92, words, g_CurrentCheck));     // an item without a builder
+    EXPECT_FALSE(table.Dispatch(context, ListedEntry(92, words, g_CurrentCheck)));     // an item without a builder
 }
 
 } // namespace

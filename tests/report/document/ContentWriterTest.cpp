@@ -11,6 +11,7 @@
 #include "data/UnitSystem.h"
 #include "data/ProjectDocument.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "tests/support/TestFiles.h"
 
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -123,28 +125,108 @@ TEST(ContentWriter, MemberTableTakesTheLayoutsWidthsRulesAndSpan) {
     EXPECT_EQ(bytes.substr(0, half), bytes.substr(half));
 }
 
-// A table written into a document that is never opened: the pending table
-// stays readable after it is written, with its widths, hidden rules and
-// spans as the viewer reads them.
+// A table cell as the written document holds it, read back from its chart
+// lines: a rule is hidden when its number is missing from the row's list.
+struct WrittenCell {
+    std::string text;
+    int horizontalRuleHidden = 0;
+    int verticalRuleHidden = 0;
+    int columnSpan = 0;         // 0: none written
+    int rowSpan = 0;
+    int width = 0;              // row 0 only
+};
+
+struct WrittenTable {
+    int columns = 0;
+    int rows = 0;
+    std::vector<WrittenCell> cells;   // column + row * columns
+};
+
+std::vector<std::string> splitAt(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::string_view::npos; start = end + 1)
+        parts.emplace_back(text.substr(start, end - start));
+    parts.emplace_back(text.substr(start));
+    return parts;
+}
+
+// The one value table of a written document: the "Column=" line's widths,
+// then a line a row, "4" and the rules it draws, then each cell's text with
+// its alignment code ("@c", "@2c", "@c/2", "@2c/3").
+WrittenTable readChart(const std::string& document) {
+    std::vector<std::string> lines = splitAt(halvane::text::toUtf8(document), '\n');
+    for (std::string& line : lines) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+    WrittenTable t;
+    const auto begin = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.starts_with("@Chart_Begin;"); });
+    if (begin == lines.end() || begin + 1 == lines.end() || !begin[1].starts_with("Column=")) {
+        ADD_FAILURE() << "no table written";
+        return t;
+    }
+    const std::vector<std::string> head = splitAt(begin[1].substr(7), ';');
+    t.columns = std::stoi(head[0]);
+    std::vector<std::string> rowLines;
+    for (auto line = begin + 2; line != lines.end() && *line != "@Chart_End;"; ++line)
+        rowLines.push_back(*line);
+    t.rows = static_cast<int>(rowLines.size());
+    t.cells.resize(static_cast<size_t>(t.columns * t.rows));
+    for (int r = 0; r < t.rows; ++r) {
+        const std::vector<std::string> fields = splitAt(rowLines[static_cast<size_t>(r)], ';');
+        EXPECT_EQ(static_cast<int>(fields.size()), t.columns + 2) << rowLines[static_cast<size_t>(r)];
+        std::vector<int> drawn;
+        for (const std::string& rule : splitAt(fields[0], ',')) {
+            drawn.push_back(std::stoi(rule));
+        }
+        for (int c = 0; c < t.columns && c + 1 < static_cast<int>(fields.size()); ++c) {
+            WrittenCell& cell = t.cells[static_cast<size_t>(c + r * t.columns)];
+            cell.verticalRuleHidden = std::count(drawn.begin() + 1, drawn.end(), 2 * c) == 0 ? 1 : 0;
+            cell.horizontalRuleHidden = std::count(drawn.begin() + 1, drawn.end(), 2 * c + 1) == 0 ? 1 : 0;
+            if (r == 0)
+                cell.width = std::stoi(head[static_cast<size_t>(c + 1)]);
+            const std::string& field = fields[static_cast<size_t>(c + 1)];
+            const size_t at = field.rfind('@');
+            if (at == std::string::npos)
+                continue;
+            cell.text = field.substr(0, at);
+            const std::string code = field.substr(at + 1);
+            const size_t letter = code.find_first_of("lcr");
+            if (letter > 0)
+                cell.columnSpan = std::stoi(code.substr(0, letter));
+            if (const size_t slash = code.find('/'); slash != std::string::npos)
+                cell.rowSpan = std::stoi(code.substr(slash + 1));
+        }
+    }
+    return t;
+}
+
+// A table written into a document, as the viewer will read it: its
+// widths, hidden rules and spans.
 class ContentWriterTableTest : public ::testing::Test {
 protected:
     void SetUp() override { ProjectDocument::ResetDesignData(); }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
-    const CReportTableCell& at(int column, int row) {
-        const CReportTableCell* cell = m_file.TableCell(column, row);
-        EXPECT_NE(cell, nullptr) << column << "," << row;
-        static const CReportTableCell kNone;
-        return cell ? *cell : kNone;
+    void write(const content::Table& t) {
+        m_table = readChart(documentOf([&t](CMirelFile& f) { WriteContentTable(f, 8, t); }));
+    }
+    const WrittenCell& at(int column, int row) {
+        const bool inside = column >= 0 && column < m_table.columns && row >= 0 && row < m_table.rows;
+        EXPECT_TRUE(inside) << column << "," << row;
+        static const WrittenCell kNone;
+        return inside ? m_table.cells[static_cast<size_t>(column + row * m_table.columns)] : kNone;
     }
     std::vector<int> widths() {
         std::vector<int> w;
-        for (int c = 0; c < m_file.TableColumnCount(); ++c)
+        for (int c = 0; c < m_table.columns; ++c)
             w.push_back(at(c, 0).width);
         return w;
     }
 
-    CMirelFile m_file;
+    WrittenTable m_table;
 };
 
 SMemberSection writerMember(int shapeType) {
@@ -189,11 +271,10 @@ TEST_F(ContentWriterTableTest, MemberLayoutsHideRulesAndSpanHeaders) {
         SCOPED_TRACE(c.layout);
         const std::vector<std::string> headers(static_cast<size_t>(3 * c.columns), "h");
         const std::vector<std::string> values(static_cast<size_t>(2 * c.columns), "v");
-        WriteContentTable(m_file, 8,
-                          content::MemberTable({content::TableFamily::Member, c.layout}, headers, members, 2,
-                                               content::Cells(values), c.columns));
-        ASSERT_EQ(m_file.TableColumnCount(), c.columns + 3);
-        ASSERT_EQ(m_file.TableRowCount(), 5);
+        write(content::MemberTable({content::TableFamily::Member, c.layout}, headers, members, 2,
+                                   content::Cells(values), c.columns));
+        ASSERT_EQ(m_table.columns, c.columns + 3);
+        ASSERT_EQ(m_table.rows, 5);
         EXPECT_EQ(widths(), c.widths);
         for (int col = 1; col < c.columns + 3; ++col) {
             EXPECT_EQ(at(col, 0).verticalRuleHidden, contains(c.keptInRow0, col) ? 0 : 1) << "column " << col;
@@ -232,8 +313,8 @@ TEST_F(ContentWriterTableTest, ValueLayoutsTakeTheirWidthsAndSumRule) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << " kH " << c.kHMode);
         g_CalcConditions.kHMode = c.kHMode;
         const std::vector<std::string> cells(static_cast<size_t>(3 * c.columns), "x");
-        WriteContentTable(m_file, 8, content::ValueTable(c.layout, 3, {}, cells, c.columns, c.headerRows));
-        ASSERT_EQ(m_file.TableRowCount(), c.headerRows + 3);
+        write(content::ValueTable(c.layout, 3, {}, cells, c.columns, c.headerRows));
+        ASSERT_EQ(m_table.rows, c.headerRows + 3);
         EXPECT_EQ(widths(), c.widths);
         const int last = c.headerRows + 2;
         EXPECT_EQ(at(0, c.headerRows - 1).horizontalRuleHidden, 1);
@@ -248,7 +329,7 @@ TEST_F(ContentWriterTableTest, ValueLayoutsTakeTheirWidthsAndSumRule) {
 // runs from row 1, the rule under row 0 is hidden under the span alone.
 TEST_F(ContentWriterTableTest, ValueLayout2SpansTheRangeHeader) {
     const std::vector<std::string> headers = {"a", "b", "c", "載荷範囲", "", "d", "", "", "", "x", "y", ""};
-    WriteContentTable(m_file, 8, content::ValueTable(2, 1, headers, {}, 6, 2));
+    write(content::ValueTable(2, 1, headers, {}, 6, 2));
     EXPECT_EQ(at(4, 0).text, "載荷範囲");
     EXPECT_EQ(at(4, 0).columnSpan, 2);
     EXPECT_EQ(at(5, 0).verticalRuleHidden, 0);

@@ -204,7 +204,7 @@ protected:
     int drawItem(ReportItem item, int word1 = 0, int word2 = 0) {
         const int words[5] = {word1, word2, 0, 0, 0};
         return draw([&](PrintItemContext& c) {
-            EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words, g_CurrentCheck));
+            EXPECT_TRUE(PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(item), words, g_CurrentCheck)));
         });
     }
     bool drew(const std::string& part) const {

@@ -12,6 +12,7 @@
 #include "content/counts/RecordResultCounts.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
 
 #include <algorithm>
 #include <memory>
@@ -48,7 +49,7 @@ protected:
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data(), g_CurrentCheck));
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(item), w.data(), g_CurrentCheck)));
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {

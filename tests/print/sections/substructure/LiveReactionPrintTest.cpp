@@ -14,6 +14,7 @@
 #include "content/sections/ReactionCaseView.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,7 +54,7 @@ protected:
         y = kTop;
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), w.data(), g_CurrentCheck));
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(item), w.data(), g_CurrentCheck)));
         return (y - kTop) / bench.page.LineHeight();
     }
     const halvane::draw::DrawCall* textCall(const std::string& t) const {

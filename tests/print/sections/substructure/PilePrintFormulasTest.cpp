@@ -67,7 +67,7 @@ protected:
             const SReportItem& item = doc->m_reportItems[i];
             if (item.itemCode == code) {
                 g_CurrentCheck = item.check;
-                table.Dispatch(context, code, item.words, item.check);
+                table.Dispatch(context, item);
                 break;
             }
         }
@@ -113,7 +113,7 @@ TEST_F(PilePrintFormulasTest, EnteredKHHasNoSubgradeReactionSection) {
     PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, *doc};
     g_CurrentCheck = kCheckPile;
     const int words[5] = {5, 1, 0, 0, 0};
-    EXPECT_TRUE(table.Dispatch(context, 608, words, g_CurrentCheck));
+    EXPECT_TRUE(table.Dispatch(context, ListedEntry(608, words, g_CurrentCheck)));
     EXPECT_EQ(y, 1000);
     EXPECT_TRUE(dc.Calls().empty());
 }

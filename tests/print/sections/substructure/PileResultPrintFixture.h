@@ -86,7 +86,7 @@ protected:
         PrintItemContext context{d->dc, *d->page, d->page->GetColumnX(8), d->page->GetColumnX(12),
                                  d->page->GetColumnX(16), &d->y, *doc};
         const int words[5] = {word0, word1, 0, 0, 0};
-        EXPECT_TRUE(table.Dispatch(context, code, words, g_CurrentCheck));
+        EXPECT_TRUE(table.Dispatch(context, ListedEntry(code, words, g_CurrentCheck)));
         return d;
     }
 

@@ -42,7 +42,7 @@ protected:
         y = 0;
         PrintItemContext c{bench.dc, bench.page, 100, 200, 300, &y, *doc};
         const int words[5] = {0, flags, 0, 0, 0};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words, g_CurrentCheck));
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(item), words, g_CurrentCheck)));
         return y / bench.page.LineHeight();
     }
     std::string joined() const {

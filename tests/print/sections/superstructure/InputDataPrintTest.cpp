@@ -43,7 +43,7 @@ protected:
         PrintItemContext c{bench.dc, bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                            bench.page.GetColumnX(16), &y, *doc};
         const int words[5] = {};
-        EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(item), words, g_CurrentCheck));
+        EXPECT_TRUE(PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(item), words, g_CurrentCheck)));
         return y / bench.page.LineHeight();
     }
     bool has(const std::string& t) const {

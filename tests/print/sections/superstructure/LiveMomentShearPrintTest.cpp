@@ -28,12 +28,14 @@ namespace {
 
 // Item 21 as the printed report draws it: from its content.
 void floorCaseItem(PrintItemContext& c, const int* words) {
-    EXPECT_TRUE(PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::LiveMomentShear), words, g_CurrentCheck));
+    EXPECT_TRUE(
+        PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(ReportItem::LiveMomentShear), words, g_CurrentCheck)));
 }
 
 // Item 23 through its content builder.
 void girderMomentShear(PrintItemContext& c, const int* words) {
-    PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveMomentShear), words, g_CurrentCheck);
+    const int code = ReportItemCode(ReportItem::MainGirderLiveMomentShear);
+    PrintItemTable().Dispatch(c, ListedEntry(code, words, g_CurrentCheck));
 }
 
 class LiveMomentShearPrintTest : public ItemPrintBench {

@@ -15,6 +15,7 @@
 #include "content/counts/RecordResultCounts.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,7 +51,8 @@ protected:
                            bench.page.GetColumnX(16), &y, *doc};
         const int words[5] = {1, 0, direction << 16, kind, 0};
         EXPECT_TRUE(
-            PrintItemTable().Dispatch(c, ReportItemCode(ReportItem::MainGirderLiveReaction), words, g_CurrentCheck));
+            PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(ReportItem::MainGirderLiveReaction), words,
+                                                     g_CurrentCheck)));
         const int lines = (y - kTop) / bench.page.LineHeight();
         const RecordResultCounts results;
         const LineCounters counters(g_CurrentCheck, doc.get(), &results);
