@@ -3,13 +3,10 @@
 // with the JSON writer of ResultsJson.h (same conventions: field names as in
 // the code, fixed arrays as JSON arrays, reserved members left out).
 
-#include "data/DesignQueries.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "tools/GirderSupportJson.h"   // the writer of SSupportDeadLoads
 #include "tools/ResultsJson.h"
-
-#include <string>
 
 namespace halvane::results {
 
@@ -22,9 +19,5 @@ void writeRecord(JsonWriter& out, const SPileDeadReaction& r);
 
 // The records of check 3, as members of the current object.
 void writePileReactionRecords(JsonWriter& out);
-
-// The calculate command of check 3 is enabled only for complete input (two
-// piles at least, the self-weight entries of the dead loads).
-std::string pileReactionRefusal();
 
 } // namespace halvane::results

@@ -104,8 +104,4 @@ void writePileReactionRecords(JsonWriter& out) {
     writeRecord(out, g_PileReactionDeadLoads);
 }
 
-std::string pileReactionRefusal() {
-    return IsCheckInputComplete(kCheckIntermediatePile) ? std::string() : std::string("input incomplete");
-}
-
 } // namespace halvane::results

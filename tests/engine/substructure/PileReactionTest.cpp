@@ -2,6 +2,7 @@
 
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/CalcPrechecks.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "tests/engine/superstructure/FrameworkFixture.h"
@@ -60,7 +61,7 @@ TEST_F(PileReactionExampleTest, ExampleProjectsCalculate) {
     for (const char* file : {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"}) {
         SCOPED_TRACE(file);
         load(file);
-        EXPECT_EQ(halvane::results::pileReactionRefusal(), "");
+        EXPECT_TRUE(calculateCommandEnabled(kCheckIntermediatePile));
         std::vector<std::pair<int, int>> reported;
         SetCalcProgressHandler([&reported](int d, int k) { reported.emplace_back(d, k); });
         const auto before = inputBytes();
