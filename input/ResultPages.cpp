@@ -229,13 +229,6 @@ ResultCell noSolution() {
 
 } // namespace
 
-const ResultCell* ResultGrid::cell(int col, int row) const {
-    const int r = row - headingRows;
-    if (col < 0 || col >= columnCount() || r < 0 || r >= int(rows.size()))
-        return nullptr;
-    return &rows[size_t(r)][size_t(col)];
-}
-
 bool IsGirderReactionMode(int check) {
     return check == kCheckGirderSupport && GetDesignSelector(13) == 0;
 }

@@ -71,8 +71,6 @@ struct ResultGrid {
 
     int columnCount() const { return int(widthUnits.size()); }
     int rowCount() const { return headingRows + int(rows.size()); }
-    // The data cell at a grid position (heading rows counted), or nullptr.
-    const ResultCell* cell(int col, int row) const;
 };
 
 ResultGrid StressCheckGrid(int check);

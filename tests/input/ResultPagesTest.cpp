@@ -36,11 +36,12 @@ protected:
             out.push_back(page.caption);
         return out;
     }
-    // The mark of a data cell: row is the member (or case) index.
+    // The mark of a data cell, read as the page fills its grid: row is the
+    // member (or case) index.
     static ResultMark markAt(const ResultGrid& g, int col, int row) {
-        const ResultCell* cell = g.cell(col, g.headingRows + row);
-        EXPECT_NE(cell, nullptr);
-        return cell ? cell->mark : ResultMark::None;
+        const bool inside = row >= 0 && row < int(g.rows.size()) && col >= 0 && col < int(g.rows[size_t(row)].size());
+        EXPECT_TRUE(inside) << col << "," << row;
+        return inside ? g.rows[size_t(row)][size_t(col)].mark : ResultMark::None;
     }
 };
 

@@ -148,7 +148,7 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
             ASSERT_EQ(model.GetRowCount(), table.rowCount());
             for (int r = table.headingRows; r < table.rowCount(); ++r) {
                 for (int c = 0; c < table.columnCount(); ++c) {
-                    const ResultCell* cell = table.cell(c, r);
+                    const ResultCell* cell = &table.rows[size_t(r - table.headingRows)][size_t(c)];
                     EXPECT_EQ(page->Grid()->GetCellText(c, r).toStdString(), cell->text);
                     EXPECT_EQ(model.CellTextColor(c, r), colourOf(cell->mark)) << c << "," << r;
                     marked += cell->mark != ResultMark::None ? 1 : 0;
