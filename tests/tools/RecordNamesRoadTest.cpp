@@ -21,6 +21,7 @@
 #include "viewer/model/ReportModel.h"
 
 #include "../report/document/ViewerTestSupport.h"
+#include "../viewer/ViewerTestDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -178,11 +179,11 @@ TEST_P(RecordNamesRoadTest, HostileNamesChangeNoCommandAndShowAsText) {
         // The viewer reads the name back as the text it is shown as.
         const std::string shown = halvane::text::recordText(halvane::text::fieldText(g_CrawlerCrane.name,
                                                                                      kCraneNameSize));
-        const viewer::ReportDocument model = viewer::ParseReportDocument(bytes);
+        const std::vector<viewer::ReportPage> pages = viewertest::pagesOf(viewer::PagedDocument(bytes));
         const std::string craneLine = "名称：" + shown;
         bool crane = false;
         bool cell = false;
-        for (const viewer::ReportPage& page : model.pages) {
+        for (const viewer::ReportPage& page : pages) {
             for (const viewer::ReportLine& line : page.lines) {
                 crane = crane || line.text.compare(0, craneLine.size(), craneLine) == 0;
                 for (const viewer::TableCell& tc : line.table.cells) {

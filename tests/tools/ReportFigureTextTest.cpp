@@ -11,6 +11,7 @@
 // kKnown with their reason; nothing else is forgiven.
 
 #include "ReportCorpus.h"
+#include "../viewer/ViewerTestDocuments.h"
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
@@ -101,8 +102,7 @@ FigureTexts viewerFigureTexts(std::string_view cp932, const fs::path& folder) {
         if (!name.empty())
             dxfTexts(fileBytes(folder / std::string(name)), texts);
     };
-    const viewer::ReportDocument doc = viewer::ParseReportDocument(cp932);
-    for (const viewer::ReportPage& page : doc.pages) {
+    for (const viewer::ReportPage& page : viewertest::pagesOf(viewer::PagedDocument(std::string(cp932)))) {
         for (const viewer::ReportLine& line : page.lines) {
             if (line.kind == viewer::LineKind::Figure) {
                 add(line.figure);

@@ -12,6 +12,7 @@
 // captions and legends are held apart by the figure label tests.
 
 #include "ReportCorpus.h"
+#include "../viewer/ViewerTestDocuments.h"
 
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
@@ -35,10 +36,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,13 +130,6 @@ bool pageNumber(const std::string& text) {
 bool continuesFormula(std::string_view text) {
     const size_t at = text.find_first_not_of(' ');
     return at != std::string_view::npos && text.substr(at).rfind("＝", 0) == 0;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 class ReportPageCheckTest : public testing::TestWithParam<PageCase> {
@@ -275,14 +266,14 @@ void ReportPageCheckTest::checkViewerPage(const viewer::ReportPage& page, int in
         switch (line.kind) {
         case viewer::LineKind::Title:
         case viewer::LineKind::Text:
-            plain = viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text));
+            plain = viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text));
             // The writer's measure of mark-up: scripts take their own cells.
             if (line.font.leftMargin + cells * MeasureMarkupWidth(line.text) > kViewerAreaCells)
                 tell(m_beyond, where + "line \"" + plain + "\"");
             break;
         case viewer::LineKind::Equation:
             // Set in two dimensions: its plain text is no measure of its width.
-            plain = viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Formula));
+            plain = viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Formula));
             break;
         case viewer::LineKind::Figure:
             if (line.figureWidth > kViewerAreaCentimetres)
@@ -327,9 +318,10 @@ TEST_P(ReportPageCheckTest, EveryPageHoldsInBothOutputs) {
         *doc, items, std::string("/work/") + c.name + ".pzs", m_folder.string());
     ASSERT_FALSE(document.empty());
 
-    const viewer::ReportDocument written = viewer::ParseReportDocument(readFile(document));
-    for (size_t i = 0; i < written.pages.size(); ++i)
-        checkViewerPage(written.pages[i], static_cast<int>(i));
+    viewer::PagedDocument written;
+    ASSERT_EQ(viewer::LoadReportDocument(document, written), viewer::DocumentStatus::Ok);
+    for (int i = 0; i < written.pageCount(); ++i)
+        checkViewerPage(written.page(i), i);
 
     if (c.options != nullptr)
         c.options(*doc);
@@ -386,9 +378,10 @@ TEST(LongTrainTables, TwoHalvesStandSideBySideInBothOutputs) {
     ASSERT_FALSE(document.empty());
 
     int halves = 0;
-    const viewer::ReportDocument written = viewer::ParseReportDocument(readFile(document));
-    for (size_t p = 0; p < written.pages.size(); ++p) {
-        const std::vector<viewer::ReportLine>& lines = written.pages[p].lines;
+    viewer::PagedDocument written;
+    ASSERT_EQ(viewer::LoadReportDocument(document, written), viewer::DocumentStatus::Ok);
+    for (int p = 0; p < written.pageCount(); ++p) {
+        const std::vector<viewer::ReportLine> lines = written.page(p).lines;
         for (size_t i = 0; i < lines.size(); ++i) {
             const viewer::Table& t = lines[i].table;
             if (lines[i].kind != viewer::LineKind::Table || t.rows < 3 || t.cell(0, 2).text != "27")

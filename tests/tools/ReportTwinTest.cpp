@@ -13,6 +13,7 @@
 // the page frame). Nothing else is forgiven.
 
 #include "ReportCorpus.h"
+#include "../viewer/ViewerTestDocuments.h"
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -135,12 +136,11 @@ void markupTokens(std::string_view text, viewer::MarkupMode mode, EntryDigest& d
 
 EntryDigest viewerDigest(std::string_view cp932) {
     EntryDigest d;
-    const viewer::ReportDocument doc = viewer::ParseReportDocument(cp932);
-    for (const viewer::ReportPage& page : doc.pages) {
+    for (const viewer::ReportPage& page : viewertest::pagesOf(viewer::PagedDocument(std::string(cp932)))) {
         for (const viewer::ReportLine& line : page.lines) {
             switch (line.kind) {
             case viewer::LineKind::Title:
-                d.chapters.push_back(viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
+                d.chapters.push_back(viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
                 d.opensChapter = d.opensChapter || line.level <= 2;
                 markupTokens(line.text, viewer::MarkupMode::Text, d);
                 break;

@@ -1,5 +1,7 @@
 #include "viewer/model/InlineMarkup.h"
 
+#include "ViewerTestDocuments.h"
+
 #include <gtest/gtest.h>
 
 // A namespace, not a using-directive, which would reach the next files of a unity batch.
@@ -67,7 +69,7 @@ TEST(InlineMarkup, DeepNestingIsBounded) {
          level = &level->back().children)
         ++depth;
     EXPECT_LE(depth, kMaxMarkupDepth + 1);
-    EXPECT_NE(MarkupPlainText(nodes).find('x'), std::string::npos);   // nothing is lost
+    EXPECT_NE(viewertest::shownText(nodes).find('x'), std::string::npos);   // nothing is lost
 }
 
 } // namespace

@@ -15,14 +15,9 @@ namespace viewer {
 
 namespace {
 
-ReportDocument parseUtf8(const std::string& text) { return ParseReportDocument(halvane::text::toCp932(text)); }
-
-// Every page of a loaded document, parsed.
-ReportDocument parsedPages(const PagedDocument& paged) {
-    ReportDocument doc;
-    for (int i = 0; i < paged.pageCount(); ++i)
-        doc.pages.push_back(paged.page(i));
-    return doc;
+// Every page of a document given in UTF-8, parsed.
+std::vector<ReportPage> parseUtf8(const std::string& text) {
+    return viewertest::pagesOf(PagedDocument(halvane::text::toCp932(text)));
 }
 
 std::string kinds(const ReportPage& page) {
@@ -38,32 +33,32 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     viewertest::Scratch scratch;
     PagedDocument paged;
     ASSERT_EQ(LoadReportDocument(viewertest::writeSampleReport(scratch.folder()), paged), DocumentStatus::Ok);
-    const ReportDocument doc = parsedPages(paged);
-    ASSERT_EQ(doc.pages.size(), 3u);
+    const std::vector<ReportPage> pages = viewertest::pagesOf(paged);
+    ASSERT_EQ(pages.size(), 3u);
     // Headings, text, two tabbed lines, blank, table, blank, three formulas,
     // heading, figure.
-    EXPECT_EQ(kinds(doc.pages[0]), "TTttttGtEEETF");
-    EXPECT_EQ(kinds(doc.pages[1]), "FtG");
-    EXPECT_EQ(kinds(doc.pages[2]), "t");
+    EXPECT_EQ(kinds(pages[0]), "TTttttGtEEETF");
+    EXPECT_EQ(kinds(pages[1]), "FtG");
+    EXPECT_EQ(kinds(pages[2]), "t");
 
-    const ReportLine& title = doc.pages[0].lines[0];
+    const ReportLine& title = pages[0].lines[0];
     EXPECT_EQ(title.text, "１．床組の設計");   // the closing ';' is no part of it
     EXPECT_EQ(title.level, 1);
     EXPECT_EQ(title.font.face, "ＭＳ ゴシック");
-    EXPECT_EQ(doc.pages[0].lines[1].level, 2);
+    EXPECT_EQ(pages[0].lines[1].level, 2);
 
-    const ReportLine& tabbed = doc.pages[0].lines[3];
+    const ReportLine& tabbed = pages[0].lines[3];
     EXPECT_EQ(tabbed.font.face, "ＭＳ 明朝");
     EXPECT_DOUBLE_EQ(tabbed.font.size, 10.0);
     EXPECT_EQ(tabbed.font.externalLeading, 5);
     EXPECT_EQ(tabbed.font.leftMargin, 8);
     EXPECT_EQ(tabbed.text.substr(0, 13), "σ@_{ca}     ");   // padded to column 16
 
-    EXPECT_EQ(doc.pages[0].lines[5].text, "");   // blank line
-    EXPECT_EQ(doc.pages[0].lines[8].text, "σ = @frac{M}{Z} = @frac{12.5×10^{6}}{1.36×10^{5}} = 92.4 N/mm^{2}");
-    EXPECT_EQ(doc.pages[0].lines[8].font.leftMargin, 8);
+    EXPECT_EQ(pages[0].lines[5].text, "");   // blank line
+    EXPECT_EQ(pages[0].lines[8].text, "σ = @frac{M}{Z} = @frac{12.5×10^{6}}{1.36×10^{5}} = 92.4 N/mm^{2}");
+    EXPECT_EQ(pages[0].lines[8].font.leftMargin, 8);
 
-    const Table& t = doc.pages[0].lines[6].table;
+    const Table& t = pages[0].lines[6].table;
     EXPECT_EQ(t.form, 1);
     ASSERT_EQ(t.widths, (std::vector<int>{16, 12, 12, 10}));
     ASSERT_EQ(t.rows, 4);
@@ -89,15 +84,15 @@ TEST(ReportModel, ReadsWhatTheDocumentWriterWrites) {
     EXPECT_TRUE(t.topRule(2));
     EXPECT_EQ(t.rightRules, std::vector<char>(4, 1));
 
-    const ReportLine& figure = doc.pages[0].lines[12];
+    const ReportLine& figure = pages[0].lines[12];
     EXPECT_EQ(figure.figure, "beam.dxf");
     EXPECT_EQ(figure.figureWidth, 9);
     EXPECT_EQ(figure.font.leftMargin, 8);
     EXPECT_EQ(figure.font.externalLeading, 6);
     EXPECT_EQ(figure.figureFont, "ＭＳ 明朝");
 
-    EXPECT_DOUBLE_EQ(doc.pages[1].lines[1].font.size, 1.5);   // the tiny raw line before a figure table
-    const Table& figures = doc.pages[1].lines[2].table;
+    EXPECT_DOUBLE_EQ(pages[1].lines[1].font.size, 1.5);   // the tiny raw line before a figure table
+    const Table& figures = pages[1].lines[2].table;
     EXPECT_EQ(figures.form, 0);
     EXPECT_EQ(figures.cell(0, 0).figure(), "beam.dxf");
     EXPECT_EQ(figures.cell(1, 0).figure(), "notdxf.dxf");
@@ -144,7 +139,7 @@ TEST(ReportModel, PagesSplitAtEveryPageBreak) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseUtf8(c.text).pages.size(), c.pages);
+        EXPECT_EQ(parseUtf8(c.text).size(), c.pages);
     }
 }
 
@@ -190,9 +185,9 @@ TEST(ReportModel, DamagedTablesKeepTheirBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ReportDocument doc = parseUtf8(c.text);
-        ASSERT_FALSE(doc.pages[0].lines.empty());
-        const Table& t = doc.pages[0].lines[0].table;
+        const std::vector<ReportPage> pages = parseUtf8(c.text);
+        ASSERT_FALSE(pages[0].lines.empty());
+        const Table& t = pages[0].lines[0].table;
         EXPECT_EQ(t.columns(), c.columns);
         EXPECT_EQ(t.rows, c.rows);
         EXPECT_EQ(t.cells.size(), static_cast<std::size_t>(t.columns() * t.rows));
@@ -202,19 +197,19 @@ TEST(ReportModel, DamagedTablesKeepTheirBounds) {
         }
     }
     // The command after an unterminated table is read as such.
-    const ReportDocument doc = parseUtf8(cases[8].text);
-    ASSERT_EQ(doc.pages[0].lines.size(), 2u);
-    EXPECT_EQ(doc.pages[0].lines[1].text, "x");
+    const std::vector<ReportPage> pages = parseUtf8(cases[8].text);
+    ASSERT_EQ(pages[0].lines.size(), 2u);
+    EXPECT_EQ(pages[0].lines[1].text, "x");
 }
 
 // Spans are cut at the table's edge and where an earlier span covers a
 // place, so every place has exactly one owner inside the table.
 TEST(ReportModel, OverlappingSpansAreCut) {
-    const ReportDocument doc = parseUtf8("@Chart_Begin;\nColumn=3;5;5;5;\n"
+    const std::vector<ReportPage> pages = parseUtf8("@Chart_Begin;\nColumn=3;5;5;5;\n"
                                          "4;a@l/3;b@9l;;\n"
                                          "4;;c@3l/2;;\n"
                                          "4;;;d@l;\n");
-    const Table& t = doc.pages[0].lines[0].table;
+    const Table& t = pages[0].lines[0].table;
     ASSERT_EQ(t.rows, 3);
     EXPECT_EQ(t.cell(0, 0).rowSpan, 3);
     EXPECT_EQ(t.cell(1, 0).columnSpan, 2);   // 9 columns asked, 2 left
@@ -229,17 +224,17 @@ TEST(ReportModel, OverlappingSpansAreCut) {
 }
 
 TEST(ReportModel, UnterminatedFormulaBlockEndsAtTheNextCommand) {
-    const ReportDocument doc = parseUtf8("@equation_Begin;LeftMargin=8;\n"
+    const std::vector<ReportPage> pages = parseUtf8("@equation_Begin;LeftMargin=8;\n"
                                          "a = @frac{b}{c}\n"
                                          "d = e\n"
                                          "@Title;Section=2;Text=next;\n"
                                          "@equation_End\n"   // a stray end is dropped
                                          "@f;\n");
-    ASSERT_EQ(doc.pages.size(), 2u);
-    EXPECT_EQ(kinds(doc.pages[0]), "EET");
-    EXPECT_EQ(doc.pages[0].lines[1].text, "d = e");
-    EXPECT_EQ(doc.pages[0].lines[1].font.leftMargin, 8);
-    EXPECT_EQ(doc.pages[0].lines[2].text, "next");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(kinds(pages[0]), "EET");
+    EXPECT_EQ(pages[0].lines[1].text, "d = e");
+    EXPECT_EQ(pages[0].lines[1].font.leftMargin, 8);
+    EXPECT_EQ(pages[0].lines[2].text, "next");
 }
 
 // A page is shrunk as a whole to fit the sheet: one of more lines or bytes

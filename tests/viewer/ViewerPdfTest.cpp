@@ -163,15 +163,16 @@ TEST_F(ViewerPdfTest, ExampleProjectReportsRender) {
         const std::string raw = render(document);
         EXPECT_EQ(pages(raw), pageBreaks(document) + 1);
         const std::string text = squeezed(raw);
-        const viewer::ReportDocument doc = viewer::ParseReportDocument(bytes);
+        viewer::PagedDocument doc;
+        ASSERT_EQ(viewer::LoadReportDocument(document, doc), viewer::DocumentStatus::Ok);
         int headings = 0;
-        for (const viewer::ReportPage& page : doc.pages) {
+        for (const viewer::ReportPage& page : viewertest::pagesOf(doc)) {
             for (const viewer::ReportLine& line : page.lines) {
                 if (line.kind != viewer::LineKind::Title)
                     continue;
                 ++headings;
-                const std::string heading = squeezed(
-                    viewer::MarkupPlainText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
+                const std::string heading =
+                    squeezed(viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
                 EXPECT_NE(text.find(heading), std::string::npos) << heading;
             }
         }

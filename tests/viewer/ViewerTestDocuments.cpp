@@ -214,6 +214,20 @@ int runProgram(const std::vector<std::string>& argv) {
 
 std::string viewerPath() { return CViewerLauncher(HALVANE_RUNTIME_DIR).ViewerExecutablePath(); }
 
+std::vector<viewer::ReportPage> pagesOf(const viewer::PagedDocument& document) {
+    std::vector<viewer::ReportPage> pages;
+    for (int i = 0; i < document.pageCount(); ++i)
+        pages.push_back(document.page(i));
+    return pages;
+}
+
+std::string shownText(const std::vector<viewer::MarkupNode>& nodes) {
+    std::string out;
+    for (const viewer::MarkupNode& node : nodes)
+        out += node.text + shownText(node.children) + shownText(node.denominator);
+    return out;
+}
+
 bool pdfText(const std::string& pdf, std::string& text) {
     const std::string out = pdf + ".txt";
     if (runProgram({"pdftotext", "-enc", "UTF-8", pdf, out}) != 0)

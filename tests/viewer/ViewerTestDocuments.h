@@ -3,6 +3,9 @@
 // report written with the document writer, DXF figures in the form the
 // figure writer produces, and runs of the built viewer and of pdftotext.
 
+#include "viewer/model/InlineMarkup.h"
+#include "viewer/model/ReportModel.h"
+
 #include <string>
 #include <vector>
 
@@ -43,6 +46,13 @@ int runProgram(const std::vector<std::string>& argv);
 // The built viewer, where the report launcher finds it under the program
 // folder.
 std::string viewerPath();
+
+// Every page of a document, parsed as the viewer parses a page it turns to.
+std::vector<viewer::ReportPage> pagesOf(const viewer::PagedDocument& document);
+
+// The text a parsed mark-up shows: the texts of scripts, fractions, roots
+// and brackets in reading order.
+std::string shownText(const std::vector<viewer::MarkupNode>& nodes);
 
 // pdftotext of a PDF file into text; false when it fails. Pages are ended by
 // form feeds.

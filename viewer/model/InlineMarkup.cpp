@@ -113,24 +113,10 @@ private:
     std::size_t m_pos = 0;
 };
 
-void flatten(const std::vector<MarkupNode>& nodes, std::string& out) {
-    for (const MarkupNode& node : nodes) {
-        out += node.text;
-        flatten(node.children, out);
-        flatten(node.denominator, out);
-    }
-}
-
 } // namespace
 
 std::vector<MarkupNode> ParseMarkup(std::string_view utf8, MarkupMode mode) {
     return MarkupParser(utf8, mode).run();
-}
-
-std::string MarkupPlainText(const std::vector<MarkupNode>& nodes) {
-    std::string out;
-    flatten(nodes, out);
-    return out;
 }
 
 } // namespace viewer

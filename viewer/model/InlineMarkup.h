@@ -29,8 +29,4 @@ inline constexpr int kMaxMarkupDepth = 16;
 
 std::vector<MarkupNode> ParseMarkup(std::string_view utf8, MarkupMode mode);
 
-// The plain text of a tree, scripts and fractions flattened in reading order
-// (for tests and for searching).
-std::string MarkupPlainText(const std::vector<MarkupNode>& nodes);
-
 } // namespace viewer

@@ -247,6 +247,10 @@ std::vector<std::string> splitLines(std::string_view cp932) {
     return lines;
 }
 
+struct ReportDocument {
+    std::vector<ReportPage> pages;   // at least one
+};
+
 class Parser {
 public:
     explicit Parser(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
@@ -505,15 +509,6 @@ std::vector<Heading> PagedDocument::headings() const {
         });
     }
     return out;
-}
-
-ReportDocument ParseReportDocument(std::string_view cp932) {
-    const PagedDocument paged{std::string(cp932)};
-    ReportDocument document;
-    document.pages.reserve(static_cast<std::size_t>(paged.pageCount()));
-    for (int i = 0; i < paged.pageCount(); ++i)
-        document.pages.push_back(paged.page(i));
-    return document;
 }
 
 DocumentStatus LoadReportDocument(const std::string& path, PagedDocument& out, halvane::files::FileError* cause) {

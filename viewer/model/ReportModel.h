@@ -86,10 +86,6 @@ struct ReportPage {
     std::vector<ReportLine> lines;
 };
 
-struct ReportDocument {
-    std::vector<ReportPage> pages;   // at least one
-};
-
 // Largest table the viewer lays out; larger declarations are cut to this.
 inline constexpr int kMaxTableColumns = 64;
 inline constexpr int kMaxTableRows = 4096;
@@ -141,9 +137,6 @@ private:
     std::size_t m_largestPage = 0;
     std::size_t m_largestPageBytes = 0;
 };
-
-// Parses every page of a document in its file form.
-ReportDocument ParseReportDocument(std::string_view cp932);
 
 // Unreadable: the file could not be read, `cause` says why (missing, a
 // folder, a pipe or device, a loop of links, no permission). TooLarge: the
