@@ -47,7 +47,6 @@ public:
     Session& operator=(const Session&) = delete;
 
     bool Begin(std::time_t programStart);
-    const std::string& folder() const { return m_folder; }
 
 private:
     std::string m_folder;

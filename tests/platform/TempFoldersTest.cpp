@@ -96,7 +96,10 @@ TEST_F(TempFoldersTest, ASessionHoldsTheRunsReportFoldersAndGoesAtItsEnd) {
         tf::Session run;
         ASSERT_TRUE(run.Begin(std::time(nullptr)));
         EXPECT_FALSE(fs::exists(ended));
-        session = run.folder();
+        // The temporary folders are made in the session folder while it lasts.
+        session = halvane::process::TempFolderBase();
+        EXPECT_EQ(session.rfind(m_base + "/" + tf::kSessionPrefix, 0), 0u) << session;
+        EXPECT_TRUE(tf::IsSessionFolder(session)) << session;
         ASSERT_TRUE(halvane::process::MakeTempFolder("ZRK", report));
         EXPECT_EQ(report.rfind(session + "/ZRK", 0), 0u) << report;
         std::ofstream(report + "/report.out") << "@f;";

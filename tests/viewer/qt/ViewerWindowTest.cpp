@@ -45,8 +45,13 @@ viewer::PagedDocument longReport(int pages) {
     return viewer::PagedDocument(halvane::text::toCp932(utf8));
 }
 
+// The window's one page-number field and one page list, found among its
+// widgets as a user's tool finds them.
+QSpinBox* pageField(const ViewerWindow& window) { return window.findChild<QSpinBox*>(); }
+QTreeWidget* pageList(const ViewerWindow& window) { return window.findChild<QTreeWidget*>(); }
+
 void typePage(ViewerWindow& window, const QString& number) {
-    QSpinBox* field = window.pageField();
+    QSpinBox* field = pageField(window);
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, number);
@@ -77,9 +82,11 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     ViewerWindow window(longReport(301), QStringLiteral("/tmp/report.out"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(pageField(window), nullptr);
+    ASSERT_NE(pageList(window), nullptr);
     typePage(window, QStringLiteral("250"));
     EXPECT_EQ(window.currentPage(), 249);
-    EXPECT_EQ(window.pageList()->currentItem()->text(0), QStringLiteral("２．主桁の設計"));
+    EXPECT_EQ(pageList(window)->currentItem()->text(0), QStringLiteral("２．主桁の設計"));
     // Beyond the end (or before the start) the number is not cut to one
     // that fits: the field says so and the page stays.
     for (const char* typed : {"999", "0", "3010"}) {
@@ -87,8 +94,8 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
         QToolTip::hideText();
         typePage(window, QString::fromLatin1(typed));
         EXPECT_EQ(window.currentPage(), 249);
-        EXPECT_EQ(window.pageField()->value(), 250);
-        EXPECT_EQ(window.pageField()->text(), QStringLiteral("250"));
+        EXPECT_EQ(pageField(window)->value(), 250);
+        EXPECT_EQ(pageField(window)->text(), QStringLiteral("250"));
         EXPECT_TRUE(QToolTip::isVisible());
         EXPECT_EQ(QToolTip::text(), QStringLiteral("%1 ページはありません（1～301 ページ）。").arg(typed));
     }
@@ -98,7 +105,7 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     typePage(window, QStringLiteral("250"));
 
     // The list: the headings nested by level, each with its page number.
-    QTreeWidget* list = window.pageList();
+    QTreeWidget* list = pageList(window);
     ASSERT_EQ(list->topLevelItemCount(), 2);
     QTreeWidgetItem* first = list->topLevelItem(0);
     ASSERT_EQ(first->childCount(), 2);
@@ -109,7 +116,7 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     const QRect row = list->visualItemRect(first->child(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(window.currentPage(), 2);
-    EXPECT_EQ(window.pageField()->value(), 3);
+    EXPECT_EQ(pageField(window)->value(), 3);
     // The heading clicked stays marked, not the first one of its page.
     EXPECT_EQ(list->currentItem(), first->child(1));
 }
