@@ -306,8 +306,6 @@ void ViewerWindow::showPage(int page) {
     m_last->setEnabled(page + 1 < count);
 }
 
-int ViewerWindow::currentPage() const { return m_view->page(); }
-
 void ViewerWindow::markHeading(int page) {
     const QSignalBlocker quiet(m_pageList);
     // A heading of this page chosen in the list stays marked.

@@ -47,7 +47,6 @@ public:
 
     // Shows page index (from 0), clamped to the document.
     void showPage(int page);
-    int currentPage() const;
     // The window's frame at the start: as tall as the screen's free area
     // allows and wide enough for the page list and a page at its real size,
     // never larger than that area, and inside it.

@@ -46,9 +46,10 @@ viewer::PagedDocument longReport(int pages) {
 }
 
 // The window's one page-number field and one page list, found among its
-// widgets as a user's tool finds them.
+// widgets as a user's tool finds them, and the page its view paints.
 QSpinBox* pageField(const ViewerWindow& window) { return window.findChild<QSpinBox*>(); }
 QTreeWidget* pageList(const ViewerWindow& window) { return window.findChild<QTreeWidget*>(); }
+int shownPage(const ViewerWindow& window) { return window.findChild<PageView*>()->page(); }
 
 void typePage(ViewerWindow& window, const QString& number) {
     QSpinBox* field = pageField(window);
@@ -84,8 +85,9 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_NE(pageField(window), nullptr);
     ASSERT_NE(pageList(window), nullptr);
+    ASSERT_NE(window.findChild<PageView*>(), nullptr);
     typePage(window, QStringLiteral("250"));
-    EXPECT_EQ(window.currentPage(), 249);
+    EXPECT_EQ(shownPage(window), 249);
     EXPECT_EQ(pageList(window)->currentItem()->text(0), QStringLiteral("２．主桁の設計"));
     // Beyond the end (or before the start) the number is not cut to one
     // that fits: the field says so and the page stays.
@@ -93,7 +95,7 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
         SCOPED_TRACE(typed);
         QToolTip::hideText();
         typePage(window, QString::fromLatin1(typed));
-        EXPECT_EQ(window.currentPage(), 249);
+        EXPECT_EQ(shownPage(window), 249);
         EXPECT_EQ(pageField(window)->value(), 250);
         EXPECT_EQ(pageField(window)->text(), QStringLiteral("250"));
         EXPECT_TRUE(QToolTip::isVisible());
@@ -101,7 +103,7 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     }
     QToolTip::hideText();
     typePage(window, QStringLiteral("3"));
-    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(shownPage(window), 2);
     typePage(window, QStringLiteral("250"));
 
     // The list: the headings nested by level, each with its page number.
@@ -115,7 +117,7 @@ TEST(ViewerWindow, GoesToAPageByNumberOrHeading) {
     list->scrollToItem(first->child(1));
     const QRect row = list->visualItemRect(first->child(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_EQ(shownPage(window), 2);
     EXPECT_EQ(pageField(window)->value(), 3);
     // The heading clicked stays marked, not the first one of its page.
     EXPECT_EQ(list->currentItem(), first->child(1));
