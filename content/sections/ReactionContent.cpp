@@ -846,12 +846,6 @@ ReactionFigureCase ReactionFigureCaseOf(const FigureRequest& r) {
     return c;
 }
 
-int FreeLoadListRows(const SGirderSupportResults& support, const SPileReactionResults& piles, int check, int effect,
-                     int group) {
-    ReactionFreeView v;
-    return ReactionFreeViewOf(support, piles, check, effect, group, v) ? freeListRows(v, check, group) : 0;
-}
-
 Table FreeLoadListTable(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
                         int effect, int group) {
     ReactionFreeView v;

@@ -22,11 +22,6 @@ std::span<const ContentBinding> ReactionContent();
 content::Table FreeLoadListTable(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
                                  int effect, int group);
 
-// Rows of an arbitrary-load group's list in the given results: check 2 the
-// case effect's, check 3 the piles'.
-int FreeLoadListRows(const SGirderSupportResults& support, const SPileReactionResults& piles, int check, int effect,
-                     int group);
-
 inline constexpr int kFreeLoadListColumn = 58;
 
 // What a reaction figure draws: the builder puts it into the request as

@@ -110,9 +110,9 @@ void checkHeights(const std::string& file, const Variant& variant, Seen& seen) {
             // beside it lengthens the figure's lines.
             const int check = item.check;
             const int effect = check == kCheckGirderSupport ? LowHalf(item.words[2]) : 0;
-            const int rows = FreeLoadListRows(g_GirderSupportResults, g_PileReactionResults, check, effect,
-                                              HighHalf(item.words[1]));
-            if (rows + 2 > 9 + 1 + g_ShapeData.girderCount + 2)
+            const content::Table list = FreeLoadListTable(g_GirderSupportResults, g_PileReactionResults, check,
+                                                          effect, HighHalf(item.words[1]));
+            if (list.rows > 9 + 1 + g_ShapeData.girderCount + 2)
                 seen.tallLoadList = true;
         }
         if ((f.code == 27 || f.code == 32) && LowHalf(item.words[2]) <= 2)
