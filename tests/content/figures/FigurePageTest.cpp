@@ -213,7 +213,11 @@ ReactionNumbers reactionCase(ContentFigure figure, int rows = 0) {
 
 class FigurePageTest : public testing::Test {
 protected:
-    void SetUp() override { ProjectDocument::ResetDesignData(); }
+    // Every case starts in SI units, whatever an earlier test left.
+    void SetUp() override {
+        ProjectDocument::ResetDesignData();
+        g_UnitSystem = 1;
+    }
     void TearDown() override {
         g_UnitSystem = 1;
         ProjectDocument::ResetDesignData();
