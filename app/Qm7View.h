@@ -12,7 +12,6 @@
 #include <vector>
 
 class CQm7Doc;
-class QPainter;
 class QPrinter;
 class ReportOutput;
 class ReportPrintJob;
@@ -24,16 +23,10 @@ class CommandTable;
 class CQm7View : public QTreeWidget {
     Q_OBJECT
 public:
-    // The picture index of an item is kept in this role of column 0.
-    static constexpr int kPictureRole = Qt::UserRole + 1;
     static constexpr int kPictureCount = 27;
 
     CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* parent);
     ~CQm7View() override;
-
-    // The icon resource behind a picture index.
-    static int PictureResource(int index);
-    static int PictureOf(const QTreeWidgetItem* item);
 
     void OnInitialUpdate();
     void OnUpdate();
@@ -59,11 +52,8 @@ public:
 
     int m_reportItemCount = 0;
 
-    // The print protocol of the report; the job does the work.
+    // The report's page count for the print dialog; the job does the work.
     int OnPreparePrinting(QPrinter& printer);
-    [[nodiscard]] bool OnBeginPrinting(QPainter& painter, QPrinter& printer);
-    void OnPrint(int page);
-    void OnEndPrinting();
     ReportPrintJob& printJob();
 
 protected:
