@@ -12,6 +12,7 @@
 #include <vector>
 
 class CQm7Doc;
+class QPainter;
 class QPrinter;
 class ReportOutput;
 class ReportPrintJob;
@@ -52,8 +53,11 @@ public:
 
     int m_reportItemCount = 0;
 
-    // The report's page count for the print dialog; the job does the work.
+    // The print protocol of the report; the job does the work.
     int OnPreparePrinting(QPrinter& printer);
+    [[nodiscard]] bool OnBeginPrinting(QPainter& painter, QPrinter& printer);
+    void OnPrint(int page);
+    void OnEndPrinting();
     ReportPrintJob& printJob();
 
 protected:

@@ -17,3 +17,15 @@ ReportPrintJob& CQm7View::printJob() {
 int CQm7View::OnPreparePrinting(QPrinter& printer) {
     return printJob().OnPreparePrinting(printer);
 }
+
+bool CQm7View::OnBeginPrinting(QPainter& painter, QPrinter& printer) {
+    return printJob().OnBeginPrinting(painter, printer);
+}
+
+void CQm7View::OnPrint(int page) {
+    printJob().OnPrint(page);
+}
+
+void CQm7View::OnEndPrinting() {
+    printJob().OnEndPrinting();
+}

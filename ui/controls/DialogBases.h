@@ -93,12 +93,15 @@ public:
     QFont GetDialogFont() const;
     DlgRect GetItemRect(int id) const;
     DlgRect GetWindowRectOf(const QWidget* window) const;
+    void MoveItem(int id, const DlgRect& rect);
+    void ShowItemAt(int id, int x, int y);
     // False (and nothing done) when the control is already in that state.
     bool EnableItem(int id, bool enable);
     bool ShowItem(int id, bool show);
     void SetItemText(int id, const QString& text);
     DlgRect AnchorWindow(QWidget* window, const DlgRect& initial, int code, int maxWidth, int maxHeight);
     DlgRect AnchorItem(int id, const DlgRect& initial, int code, int maxWidth, int maxHeight);
+    QSize GetFullScreenSize() const;
 
     DlgRect m_rcInitialClient;
     DlgRect m_rcInitialWindow;

@@ -80,6 +80,10 @@ void CGridCtrl::SetCellFormatValue(int col, int row, double value, const QString
     SetCellValue(col, row, value);
 }
 
+bool CGridCtrl::ValidateCell(int col, int row, int valueType) const {
+    return m_model.ValidateCell(col, row, valueType);
+}
+
 // ---------------------------------------------------------------------------
 // Layout
 
@@ -105,6 +109,14 @@ bool CGridCtrl::SetRowHeight(int row, int height) {
 
 bool CGridCtrl::MergeCells(int col1, int row1, int col2, int row2, bool repaint) {
     if (!m_model.MergeCells(col1, row1, col2, row2))
+        return false;
+    if (repaint)
+        viewport()->update();
+    return true;
+}
+
+bool CGridCtrl::UnmergeCells(int col, int row, bool repaint) {
+    if (!m_model.UnmergeCells(col, row))
         return false;
     if (repaint)
         viewport()->update();
@@ -168,6 +180,58 @@ bool CGridCtrl::HitTest(int x, int y, int* col, int* row) const {
     *col = c;
     *row = r;
     return true;
+}
+
+bool CGridCtrl::IsColumnVisible(int col) {
+    UpdateLastVisible();
+    return m_model.FirstVisibleCol() <= col && col <= m_model.LastVisibleCol();
+}
+
+bool CGridCtrl::IsRowVisible(int row) {
+    UpdateLastVisible();
+    return m_model.FirstVisibleRow() <= row && row <= m_model.LastVisibleRow();
+}
+
+bool CGridCtrl::IsCellVisible(int col, int row) {
+    return IsColumnVisible(col) && IsRowVisible(row);
+}
+
+GridRange CGridCtrl::GetVisibleRange() const {
+    return {m_model.FirstVisibleCol(), m_model.LastVisibleCol(), m_model.FirstVisibleRow(), m_model.LastVisibleRow()};
+}
+
+bool CGridCtrl::CopyRowFormat(int row, int count) {
+    if (!m_model.CopyRowFormat(row, count))
+        return false;
+    viewport()->update();
+    return true;
+}
+
+bool CGridCtrl::MoveRows(int dstRow, int srcRow, int count) {
+    if (!m_model.MoveRows(dstRow, srcRow, count))
+        return false;
+    viewport()->update();
+    return true;
+}
+
+bool CGridCtrl::InsertRows(int row, int count) {
+    m_bPaintEnabled = false;
+    const bool ok = m_model.InsertRows(row, count);
+    m_bPaintEnabled = true;
+    viewport()->update();
+    return ok;
+}
+
+bool CGridCtrl::DeleteRows(int row, int count) {
+    m_bPaintEnabled = false;
+    const bool ok = m_model.DeleteRows(row, count);
+    m_bPaintEnabled = true;
+    if (ok) {
+        m_pEdit->setText(QString::fromStdString(m_model.CellText(m_model.CurCol(), m_model.CurRow())));
+        m_pEdit->selectAll();
+    }
+    viewport()->update();
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -23,11 +23,13 @@ public:
     void SetCellFormatValue(int col, int row, double value, const QString& format, int align);
     void EnableChoiceNotify(bool on) { m_bChoiceNotify = on; }
     int GetCellValueType(int cellIndex) const { return m_model.GetCellValueType(cellIndex); }
+    bool ValidateCell(int col, int row, int valueType) const;
 
     // ---- layout
     bool SetColumnWidth(int col, int width);
     bool SetRowHeight(int row, int height);
     bool MergeCells(int col1, int row1, int col2, int row2, bool repaint);
+    bool UnmergeCells(int col, int row, bool repaint);
     QSize GetExtent(int cols, int rows) const;
     // The window at its full extent with every column and row whole and no
     // scroll bar: GetExtent counts the bars a small window shows at the
@@ -46,6 +48,14 @@ public:
     static constexpr int kTextMargin = 3;
     QSize GetFittingSize(int width, int height) const;
     bool HitTest(int x, int y, int* col, int* row) const;
+    bool IsColumnVisible(int col);
+    bool IsRowVisible(int row);
+    bool IsCellVisible(int col, int row);
+    GridRange GetVisibleRange() const;
+    bool CopyRowFormat(int row, int count);
+    bool MoveRows(int dstRow, int srcRow, int count);
+    bool InsertRows(int row, int count);
+    bool DeleteRows(int row, int count);
 
     // ---- overrides of the base
     bool Create(const QRect& rect, QWidget* parent, int id, int cols, int rows, int fixedCols,

@@ -345,6 +345,39 @@ bool GridModel::MergeCells(int col1, int row1, int col2, int row2) {
     return true;
 }
 
+GridRange GridModel::MergedBlock(int col, int row) const {
+    GridRange b{col, col, row, row};
+    if (!IsValidCell(col, row))
+        return b;
+    while (b.right + 1 < m_nCols && CellAt(b.right + 1, row).width == 0)
+        ++b.right;
+    while (b.bottom + 1 < m_nRows && CellAt(col, b.bottom + 1).height == 0)
+        ++b.bottom;
+    return b;
+}
+
+bool GridModel::UnmergeCells(int col, int row) {
+    if (!IsValidCell(col, row) || IsCovered(col, row))
+        return false;
+    GridRange b = MergedBlock(col, row);
+    if (col == m_nCols - 1) {
+        if (row + 1 >= m_nRows || CellAt(col, row + 1).height != 0)
+            return false;
+    } else if (row == m_nRows - 1) {
+        if (CellAt(col + 1, row).width != 0)
+            return false;
+    }
+    for (int c = b.left; c <= b.right; ++c)
+        for (int r = b.top; r <= b.bottom; ++r) {
+            Cell& cell = CellAt(c, r);
+            cell.width = m_colWidth[size_t(c)];
+            cell.height = m_rowHeight[size_t(r)];
+            cell.rightLine = m_colLine[size_t(c) + 1];
+            cell.bottomLine = m_rowLine[size_t(r) + 1];
+        }
+    return true;
+}
+
 GridSize GridModel::GetExtent(int cols, int rows, const GridFrameMetrics& m) const {
     GridSize s;
     if (!IsCreated())
@@ -385,7 +418,64 @@ GridSize GridModel::GetFittingSize(int width, int height, const GridFrameMetrics
 }
 
 // ---------------------------------------------------------------------------
-// Rows
+// Row operations
+
+bool GridModel::CopyRowFormat(int row, int count) {
+    // The last row copied to, row + count, must be a row of the grid.
+    if (row < 0 || count < 0 || row + count >= m_nRows)
+        return false;
+    for (int c = 0; c < m_nCols; ++c)
+        for (int k = 1; k <= count; ++k)
+            CellAt(c, row + k) = CellAt(c, row);
+    for (int k = 1; k <= count; ++k) {
+        m_rowHeight[size_t(row + k)] = m_rowHeight[size_t(row)];
+        m_rowLine[size_t(row + k) + 1] = m_rowLine[size_t(row) + 1];
+    }
+    RecalcFixedEdges();
+    return true;
+}
+
+bool GridModel::MoveRows(int dstRow, int srcRow, int count) {
+    if (count < 0 || dstRow == srcRow || dstRow < 0 || srcRow < 0 || dstRow + count > m_nRows ||
+        srcRow + count > m_nRows)
+        return false;
+    // Copying from the far end first keeps overlapping ranges whole.
+    const bool down = dstRow > srcRow;
+    for (int c = 0; c < m_nCols; ++c)
+        for (int i = 0; i < count; ++i) {
+            const int k = down ? count - 1 - i : i;
+            CellAt(c, dstRow + k) = CellAt(c, srcRow + k);
+        }
+    for (int i = 0; i < count; ++i) {
+        const int k = down ? count - 1 - i : i;
+        m_rowHeight[size_t(dstRow + k)] = m_rowHeight[size_t(srcRow + k)];
+        m_rowLine[size_t(dstRow + k) + 1] = m_rowLine[size_t(srcRow + k) + 1];
+    }
+    RecalcFixedEdges();
+    return true;
+}
+
+bool GridModel::InsertRows(int row, int count) {
+    if (row < 0 || row > m_nRows || count <= 0)
+        return false;
+    if (row + count < m_nRows)
+        return MoveRows(row + count, row, m_nRows - count - row);
+    if (row + count > m_nRows) {
+        const int e = row + count - m_nRows;
+        // The operation keeps its row count: the rows beyond the end are not
+        // there, so the row before them is copied over the last e rows.
+        (void)CopyRowFormat(m_nRows - e - 1, e);
+    }
+    return true;
+}
+
+bool GridModel::DeleteRows(int row, int count) {
+    if (row < 0 || count < 0 || row >= m_nRows || count > m_nRows - row || m_nRows - count <= m_nFixedRows)
+        return false;
+    if (row != m_nRows - count && count > 0)
+        return MoveRows(row, row + count, m_nRows - row - count);
+    return true;
+}
 
 bool GridModel::SetRowCount(int rows) {
     if (!IsCreated() || rows <= m_nFixedRows)

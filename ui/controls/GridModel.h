@@ -2,7 +2,7 @@
 // The grid control's cells and every rule about them that needs no window:
 // texts, formats, kinds, choice lists, column limits, merges, the layout sums
 // in pixels, the hit test, scroll ranges, the keyboard's search for the next
-// cell and the row count. The widget (GridCtrl.h) paints, takes mouse
+// cell and the row operations. The widget (GridCtrl.h) paints, takes mouse
 // and keys and talks to the dialog; it keeps one GridModel.
 //
 // Cells are addressed column first, then row, both from 0 with the fixed
@@ -260,6 +260,7 @@ public:
     // after a text that is no entry), or nothing without a list.
     std::optional<std::string> StepChoiceText(int col, int row, const std::string& text) const;
     int GetCellValueType(int cellIndex) const;
+    bool ValidateCell(int col, int row, int valueType) const;
     bool ValidateText(int col, const std::string& text, int valueType) const;
     // Whether painting shows the cell's value red: an editable cell whose
     // value fails its column's limits (text is what the cell shows).
@@ -353,13 +354,20 @@ public:
     bool SetColumnWidth(int col, int width);
     bool SetRowHeight(int row, int height);
     bool MergeCells(int col1, int row1, int col2, int row2);
+    bool UnmergeCells(int col, int row);
     GridSize GetExtent(int cols, int rows, const GridFrameMetrics& metrics) const;
     GridSize GetFittingSize(int width, int height, const GridFrameMetrics& metrics) const;
 
-    // ---- rows
+    // ---- row operations
+    bool CopyRowFormat(int row, int count);
+    bool MoveRows(int dstRow, int srcRow, int count);
+    bool InsertRows(int row, int count);
+    bool DeleteRows(int row, int count);
     bool SetRowCount(int rows);
 
 private:
+    // The block a merge origin covers; what unmerging gives back.
+    GridRange MergedBlock(int col, int row) const;
     // One direction of the grid (columns or rows), so that the walks along
     // x and along y are one piece of code.
     struct Axis {

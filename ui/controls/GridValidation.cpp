@@ -458,6 +458,12 @@ bool GridModel::ValidateText(int col, const std::string& text, int valueType) co
     return !ColumnLimitsOn();
 }
 
+bool GridModel::ValidateCell(int col, int row, int valueType) const {
+    if (!IsValidCell(col, row))
+        return !ColumnLimitsOn();
+    return ValidateText(col, CellAt(col, row).text, valueType);
+}
+
 bool GridModel::ShowsRed(int col, int row, const std::string& text) const {
     if (!IsEditableInPlace(col, row))
         return false;

@@ -274,6 +274,12 @@ bool CGridWnd::SetCellValue(int col, int row, double value) {
     return SetCellText(col, row, QString::fromStdString(m_model.CellText(col, row)));
 }
 
+bool CGridWnd::SetCellTextParsed(int col, int row, const QString& text) {
+    if (!m_model.SetCellTextParsed(col, row, text.toStdString()))
+        return false;
+    return SetCellText(col, row, QString::fromStdString(m_model.CellText(col, row)));
+}
+
 bool CGridWnd::SetCellAlignment(int col, int row, int align) {
     if (!m_model.SetCellAlignment(col, row, align))
         return false;

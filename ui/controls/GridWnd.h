@@ -46,6 +46,7 @@ public:
     QString GetCellText(int col, int row) const;
     bool SetCellFormat(int col, int row, const QString& format);
     bool SetCellValue(int col, int row, double value);
+    bool SetCellTextParsed(int col, int row, const QString& text);
     bool SetCellAlignment(int col, int row, int align);
     bool SetCellType(int col, int row, int type, int list);
     int AddChoiceList(const QString& choices, int dropHeight);

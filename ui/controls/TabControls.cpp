@@ -8,15 +8,48 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 
 static constexpr int kMaxCaption = 255;
 static constexpr int kPageMargin = 4;  // page area inside the frame
 
+namespace {
+// The strip of tabs; with owner drawing on, the shapes come from the style
+// and the captions from the control.
+class TabStrip : public QTabBar {
+public:
+    explicit TabStrip(CDisableTabCtrl* control) : QTabBar(control), m_control(control) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!m_control->IsOwnerDraw()) {
+            QTabBar::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab option;
+            initStyleOption(&option, i);
+            option.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTabShape, option);
+            const QRect caption = tabRect(i).adjusted(1, 3, -1, -1);
+            if (i == currentIndex())
+                painter.fillRect(caption.adjusted(0, 0, 0, 1), palette().color(QPalette::Button));
+            m_control->DrawTabText(painter, caption, tabText(i), !m_control->IsTabEnabled(i));
+        }
+    }
+
+private:
+    CDisableTabCtrl* m_control;
+};
+}  // namespace
+
 // ---- CDisableTabCtrl ----
 
-CDisableTabCtrl::CDisableTabCtrl(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this)) {
+CDisableTabCtrl::CDisableTabCtrl(QWidget* parent) : QWidget(parent), m_bar(new TabStrip(this)) {
     m_bar->setDrawBase(true);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(true);
@@ -25,6 +58,27 @@ CDisableTabCtrl::CDisableTabCtrl(QWidget* parent) : QWidget(parent), m_bar(new Q
     setFocusPolicy(Qt::TabFocus);
     m_bar->installEventFilter(this);
     connect(m_bar, &QTabBar::currentChanged, this, &CDisableTabCtrl::onCurrentChanged);
+}
+
+void CDisableTabCtrl::SetOwnerDraw(bool on) {
+    m_ownerDraw = on;
+    m_bar->update();
+}
+
+void CDisableTabCtrl::DrawTabText(QPainter& painter, const QRect& rect, const QString& caption, bool disabled) {
+    const QPen old = painter.pen();
+    const QPalette& p = palette();
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    if (disabled) {
+        painter.setPen(p.color(QPalette::Light));
+        painter.drawText(rect, flags, caption);
+        painter.setPen(p.color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(rect.translated(-1, -1), flags, caption);
+    } else {
+        painter.setPen(p.color(QPalette::ButtonText));
+        painter.drawText(rect, flags, caption);
+    }
+    painter.setPen(old);
 }
 
 int CDisableTabCtrl::tabCount() const {
@@ -272,6 +326,23 @@ bool CPageTabCtrl::GetTabText(int tab, QString& text) const {
 
 bool CPageTabCtrl::IsTabEnabled(int tab) const {
     return tab >= 0 && tab < int(m_tabEnabled.size()) && m_tabEnabled[size_t(tab)] != 0;
+}
+
+void CPageTabCtrl::EnableTab(int tab) {
+    if (tab >= 0 && tab < int(m_tabEnabled.size())) {
+        m_tabEnabled[size_t(tab)] = 1;
+        m_bar->setTabEnabled(tab, true);
+    }
+    update();
+}
+
+void CPageTabCtrl::DisableTab(int tab) {
+    // The bar's own flag refuses clicks on the tab and greys its caption.
+    if (tab >= 0 && tab < int(m_tabEnabled.size())) {
+        m_tabEnabled[size_t(tab)] = 0;
+        m_bar->setTabEnabled(tab, false);
+    }
+    update();
 }
 
 void CPageTabCtrl::OnSelChange(int previous) {

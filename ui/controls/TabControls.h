@@ -14,6 +14,7 @@
 
 class CChildPageDlg;
 class QKeyEvent;
+class QPainter;
 class QTabBar;
 
 class CDisableTabCtrl : public QWidget {
@@ -25,6 +26,15 @@ public:
     // Selects the tab as a click would, disabled or not; false when the index
     // is out of range or already selected.
     virtual bool SetActiveTab(int tab);
+
+    // Draws a caption centred in its rectangle; a disabled one embossed
+    // (highlight colour, then grey text one pixel up and left).
+    virtual void DrawTabText(QPainter& painter, const QRect& rect, const QString& caption, bool disabled);
+    // Owner-drawn captions (the form's owner-draw style): the selected tab's
+    // caption area is filled with the button face and every caption drawn by
+    // DrawTabText. Otherwise the style draws the tabs.
+    void SetOwnerDraw(bool on);
+    bool IsOwnerDraw() const { return m_ownerDraw; }
 
     // Ctrl+Tab and Ctrl+Shift+Tab step to the next or previous enabled tab,
     // wrapping; true when the key was taken. Pages call it for keys inside them.
@@ -64,6 +74,7 @@ protected:
     QTabBar* m_bar;
     int m_nPrevTab = 0;
     bool m_quiet = false;  // set while tabs are inserted, which moves the selection
+    bool m_ownerDraw = false;
 
 private:
     void onCurrentChanged(int index);
@@ -84,6 +95,8 @@ public:
     CChildPageDlg* GetActivePage() const;
     CChildPageDlg* GetPage(int tab) const;
     bool GetTabText(int tab, QString& text) const;
+    void EnableTab(int tab);
+    void DisableTab(int tab);
     bool IsTabEnabled(int tab) const override;
 
     // The room of the largest page, given by the holder: pages are made at

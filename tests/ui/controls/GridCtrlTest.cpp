@@ -180,17 +180,63 @@ TEST(GridCtrl, TabMovesThroughTheGridAndLeavesAtTheEnds) {
 TEST(GridCtrl, ScrollSendsTheOldRangeFirst) {
     GridDialog d(3, 40);
     ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
-    const GridModel& model = d.grid->Model();
-    const int top = model.FirstVisibleRow();
-    const int bottom = model.LastVisibleRow();
+    const GridRange before = d.grid->GetVisibleRange();
     d.dlg.events.clear();
     d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     const auto scrolls = d.dlg.eventsOf("rowsScrolling");
     ASSERT_EQ(scrolls.size(), 1u);
-    EXPECT_EQ(scrolls[0].a, top);
-    EXPECT_EQ(scrolls[0].b, bottom);
-    EXPECT_EQ(model.FirstVisibleRow(), top + 1);
-    EXPECT_EQ(d.grid->verticalScrollBar()->value(), top + 1);
+    EXPECT_EQ(scrolls[0].a, before.top);
+    EXPECT_EQ(scrolls[0].b, before.bottom);
+    EXPECT_EQ(d.grid->GetVisibleRange().top, before.top + 1);
+    EXPECT_EQ(d.grid->verticalScrollBar()->value(), before.top + 1);
+}
+
+// What the window changes under the current cell reaches its in-place edit,
+// which shows the cell's text as stored.
+TEST(GridCtrl, RowOperationsAndParsedTextReachTheCurrentCellsEdit) {
+    GridDialog d(3, 6);
+    for (int r = 1; r < 6; ++r)
+        ASSERT_TRUE(d.grid->SetCellText(1, r, QString::number(r)));
+    d.grid->SetCurrentCell(1, 2);
+    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    ASSERT_EQ(edit->text(), QStringLiteral("2"));
+
+    EXPECT_FALSE(d.grid->DeleteRows(1, 5)); // no data row left
+    EXPECT_EQ(d.grid->GetCellText(1, 2), QStringLiteral("2"));
+    ASSERT_TRUE(d.grid->DeleteRows(1, 2));
+    EXPECT_EQ(d.grid->GetCellText(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(edit->text(), QStringLiteral("4"));
+    EXPECT_EQ(d.grid->GetRowCount(), 6);
+
+    // Inserting leaves the opened rows for the caller to fill: the edit is
+    // refilled by the caller's SetCellText, not by the insert.
+    ASSERT_TRUE(d.grid->InsertRows(1, 1));
+    EXPECT_EQ(d.grid->Model().CellText(1, 2), "3");
+    ASSERT_TRUE(d.grid->SetCellText(1, 2, QStringLiteral("7")));
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    EXPECT_FALSE(d.grid->MoveRows(2, 2, 1));
+    EXPECT_FALSE(d.grid->CopyRowFormat(5, 1)); // would copy past the last row
+
+    ASSERT_TRUE(d.grid->SetCellFormat(1, 2, QStringLiteral("+5.2f")));
+    ASSERT_TRUE(d.grid->SetCellTextParsed(1, 2, QStringLiteral("2.5kN")));
+    EXPECT_EQ(d.grid->GetCellText(1, 2), QStringLiteral("2.50"));
+    EXPECT_EQ(edit->text(), QStringLiteral("2.50"));
+    EXPECT_FALSE(d.grid->SetCellTextParsed(9, 9, QStringLiteral("1")));
+}
+
+TEST(GridCtrl, VisibilityFollowsTheScroll) {
+    GridDialog d(3, 40);
+    ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
+    const GridRange view = d.grid->GetVisibleRange();
+    EXPECT_EQ(view.top, 1);
+    EXPECT_TRUE(d.grid->IsRowVisible(1));
+    EXPECT_FALSE(d.grid->IsRowVisible(39));
+    EXPECT_TRUE(d.grid->IsCellVisible(2, view.bottom));
+    EXPECT_FALSE(d.grid->IsCellVisible(2, view.bottom + 1));
+    EXPECT_TRUE(d.grid->IsColumnVisible(2));
+    d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(d.grid->IsRowVisible(1));
+    EXPECT_TRUE(d.grid->IsRowVisible(view.bottom + 1));
 }
 
 TEST(GridCtrl, ButtonCellClickAndSpacePostOneClickPressAndMoveOffNone) {
@@ -593,22 +639,20 @@ TEST(GridCtrl, DragPastTheRightEdgeExtendsAndScrollsRowHeadingsSelectRows) {
     GridDialog d(12, 4);
     ASSERT_TRUE(d.grid->horizontalScrollBar()->isVisible());
     d.FocusGrid();
-    const GridModel& model = d.grid->Model();
-    const int left = model.FirstVisibleCol();
-    const int right = model.LastVisibleCol();
+    const GridRange view = d.grid->GetVisibleRange();
     const QPoint start = d.CellCentre(1, 2);
     QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, start);
     const QPoint beyond(d.grid->viewport()->width() - 1, start.y());
     SendMove(d.grid->viewport(), beyond, Qt::LeftButton);
-    EXPECT_EQ(d.grid->GetSelection(), (GridRange{1, right + 1, 2, 2}));
-    EXPECT_GT(model.FirstVisibleCol(), left); // scrolled toward the new column
+    EXPECT_EQ(d.grid->GetSelection(), (GridRange{1, view.right + 1, 2, 2}));
+    EXPECT_GT(d.grid->GetVisibleRange().left, view.left); // scrolled toward the new column
     QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, beyond);
     deliverPosted();
     EXPECT_FALSE(d.dlg.eventsOf("columnsScrolling").empty());
 
     // A row heading selects the whole row and makes its first cell current.
     d.grid->SetCurrentCell(3, 1);
-    const int y = d.CellCentre(model.FirstVisibleCol(), 3).y();
+    const int y = d.CellCentre(d.grid->GetVisibleRange().left, 3).y();
     QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
     const GridRange sel = d.grid->GetSelection();
     EXPECT_EQ(sel.top, 3);

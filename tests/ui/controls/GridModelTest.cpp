@@ -267,6 +267,10 @@ TEST(GridModel, MergesRefusedAndWidened) {
     int c = 2, r = 0;
     g.Anchor(c, r);
     EXPECT_EQ(c, 1);
+    ASSERT_TRUE(g.UnmergeCells(1, 0));
+    EXPECT_EQ(g.CellWidth(1, 0), 120);
+    EXPECT_EQ(g.CellWidth(2, 0), 150);
+    EXPECT_FALSE(g.UnmergeCells(3, 1)); // covered: not an origin
 }
 
 TEST(GridModel, ExtentAndFittingSize) {
@@ -418,19 +422,28 @@ TEST(GridModel, DeleteClearsEditableCellsOfASelection) {
     EXPECT_EQ(g.CellText(3, 1), "");
 }
 
-TEST(GridModel, SetRowCountKeepsTheRowsItKeeps) {
+TEST(GridModel, RowOperations) {
     GridModel g = MakeGrid(2, 5);
     for (int r = 1; r < 5; ++r)
         ASSERT_TRUE(g.SetCellText(1, r, std::to_string(r)));
-    EXPECT_FALSE(g.SetRowCount(1)); // no data row left
+    EXPECT_FALSE(g.DeleteRows(1, 4)); // no data row left
+    ASSERT_TRUE(g.DeleteRows(1, 2));
+    EXPECT_EQ(g.CellText(1, 1), "3");
+    EXPECT_EQ(g.CellText(1, 2), "4");
+    EXPECT_EQ(g.CellText(1, 4), "4"); // the last rows keep their old contents
+    ASSERT_TRUE(g.InsertRows(1, 1));
+    EXPECT_EQ(g.CellText(1, 2), "3");
+    EXPECT_EQ(g.CellText(1, 4), "3");
+    // The copy must end on a row of the grid.
+    EXPECT_FALSE(g.CopyRowFormat(3, 2));
+    ASSERT_TRUE(g.CopyRowFormat(3, 1));
+    EXPECT_FALSE(g.MoveRows(1, 1, 1));
+    EXPECT_FALSE(g.MoveRows(3, 1, 3));
+    ASSERT_TRUE(g.InsertRows(4, 3)); // past the end: the row before is copied
     EXPECT_EQ(g.GetRowCount(), 5);
     ASSERT_TRUE(g.SetRowCount(7));
-    EXPECT_EQ(g.GetRowCount(), 7);
-    EXPECT_EQ(g.CellText(1, 4), "4");
     EXPECT_EQ(g.CellText(1, 6), "");
-    ASSERT_TRUE(g.SetRowCount(3));
-    EXPECT_EQ(g.GetRowCount(), 3);
-    EXPECT_EQ(g.CellText(1, 2), "2");
+    EXPECT_EQ(g.CellText(1, 2), "3");
 }
 
 TEST(GridCellFilter, TypingAndPastes) {

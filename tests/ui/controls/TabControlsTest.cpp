@@ -77,7 +77,7 @@ TEST(PageTabCtrl, PagesAreMadeAtTheirFirstSelectionAfterTabChanged) {
     EXPECT_EQ(h.noticesOf("tabChanged")[2], (RecordedEvent{"tabChanged", 1300, 2, 0}));
 }
 
-TEST(PageTabCtrl, CtrlTabWrapsAndArrowsStop) {
+TEST(PageTabCtrl, CtrlTabWrapsArrowsStopAndDisabledTabsAreSkipped) {
     Holder h;
     h.show();
     h.activateWindow();
@@ -90,12 +90,15 @@ TEST(PageTabCtrl, CtrlTabWrapsAndArrowsStop) {
     EXPECT_TRUE(h.pages[0]->field->hasFocus());
     QTest::keyClick(h.pages[0]->field, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
+
+    h.tabs->DisableTab(1);
+    EXPECT_FALSE(h.tabs->IsTabEnabled(1));
     h.tabs->SetActivePage(0);
     QTest::keyClick(h.pages[0]->field, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(h.tabs->GetActiveIndex(), 1);
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 2);  // 1 skipped
 
-    // Arrows on the tab control: no wrap, focus stays on the tabs and the
-    // hint follows the new tab.
+    // Arrows on the tab control: no wrap, disabled skipped, focus stays on the
+    // tabs and the hint follows the new tab.
     h.tabs->setFocus();
     h.notices.clear();
     QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
@@ -108,10 +111,43 @@ TEST(PageTabCtrl, CtrlTabWrapsAndArrowsStop) {
     QTest::keyClick(h.tabs->tabBar(), Qt::Key_Right);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
 
+    // A click on the disabled tab is refused.
+    QTest::mouseClick(h.tabs->tabBar(), Qt::LeftButton, {}, h.tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
+    EXPECT_FALSE(h.pages[1]->HasWindow());
     QString caption;
     EXPECT_TRUE(h.tabs->GetTabText(1, caption));
     EXPECT_EQ(caption, QStringLiteral("ページ2"));
     EXPECT_FALSE(h.tabs->GetTabText(4, caption));
+}
+
+namespace {
+class RecordingTabs : public CPageTabCtrl {
+public:
+    using CPageTabCtrl::CPageTabCtrl;
+    void DrawTabText(QPainter& painter, const QRect& rect, const QString& caption, bool disabled) override {
+        drawn.push_back({caption, disabled});
+        CPageTabCtrl::DrawTabText(painter, rect, caption, disabled);
+    }
+    std::vector<std::pair<QString, bool>> drawn;
+};
+}  // namespace
+
+TEST(PageTabCtrl, OwnerDrawnCaptionsSayWhichTabIsDisabled) {
+    RecordingDlg holder;
+    auto* tabs = new RecordingTabs(&holder);
+    auto* layout = new QVBoxLayout(&holder);
+    layout->addWidget(tabs);
+    tabs->AddPage(new FieldPage(&holder, 500), QStringLiteral("共通"));
+    tabs->AddPage(new FieldPage(&holder, 501), QStringLiteral("杭"));
+    tabs->DisableTab(1);
+    holder.show();
+    tabs->tabBar()->grab();
+    EXPECT_TRUE(tabs->drawn.empty());  // the style draws the tabs
+    tabs->SetOwnerDraw(true);
+    tabs->tabBar()->grab();
+    const std::vector<std::pair<QString, bool>> want = {{QStringLiteral("共通"), false}, {QStringLiteral("杭"), true}};
+    EXPECT_EQ(tabs->drawn, want);
 }
 
 namespace {

@@ -172,6 +172,11 @@ void CMemberRegistrationGridDlg::Collect(bool store) {
     m_count = CollectedCount(m_count, m_members[0]);
 }
 
+void CMemberRegistrationGridDlg::SetRowCount(int count) {
+    m_count = std::clamp(count, 0, kCatalogCapacity);
+    fillRows();
+}
+
 void CMemberRegistrationGridDlg::SetMembers(int sectionType, int count,
                                             const SMemberSection (&members)[kCatalogCapacity]) {
     m_sectionType = sectionType;

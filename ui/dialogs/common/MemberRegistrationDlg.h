@@ -30,6 +30,7 @@ public:
 
     // true: grid into m_members; false: m_members into the grid.
     void Collect(bool store);
+    void SetRowCount(int count);
     // Each works on the current row and refills the rows it touches; false
     // with a message when it cannot.
     bool InsertRow();

@@ -259,6 +259,18 @@ void CMiscLoadGridDlg::Exchange(bool collect) {
         m_shownNames[i] = grid->GetCellText(1, i + 1);
 }
 
+bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message, QString& caption) {
+    if (countFieldTooLarge())
+        return false;
+    std::string text;
+    std::string title;
+    if (::ValidateMiscIntensities(count, misc, col, row, text, title))
+        return true;
+    message = QString::fromStdString(text);
+    caption = QString::fromStdString(title);
+    return false;
+}
+
 void CMiscLoadGridDlg::SelectCell(int col, int row) {
     if (grid == nullptr)
         return;
@@ -451,6 +463,16 @@ void CGirderDeadLoadGridDlg::Collect() {
     section.t2 = m_shown.value(*grid, 6, 2, was.t2);
     section.intensity = m_shown.value(*grid, 7, 2, was.intensity);
     m_shownName = name;
+}
+
+bool CGirderDeadLoadGridDlg::ValidateSection(int* col, int* row, QString& message, QString& caption) const {
+    std::string text;
+    std::string title;
+    if (::ValidateSection(sectionKind, section, col, row, text, title))
+        return true;
+    message = QString::fromStdString(text);
+    caption = QString::fromStdString(title);
+    return false;
 }
 
 void CGirderDeadLoadGridDlg::SelectCell(int col, int row) {

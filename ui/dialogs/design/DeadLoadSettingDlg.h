@@ -37,6 +37,7 @@ public:
 
     // collect true: grid to members; false: members to grid.
     void Exchange(bool collect);
+    bool ValidateIntensities(int* col, int* row, QString& message, QString& caption);
     void SelectCell(int col, int row);
     bool countFieldTooLarge() const;
     void OnRegisterNames();
@@ -95,6 +96,7 @@ public:
 
     void Fill();
     void Collect();
+    bool ValidateSection(int* col, int* row, QString& message, QString& caption) const;
     void SelectCell(int col, int row);
     void onMemberPicked(int index) override;
     void onPickerClosed() override { m_picker.clear(); }

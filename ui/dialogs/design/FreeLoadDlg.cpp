@@ -129,6 +129,14 @@ CFreeLoadDlg::~CFreeLoadDlg() {
     releaseFocus(this);
 }
 
+std::string CFreeLoadDlg::BuildLinkQuestion(int design) {
+    return ::BuildLinkQuestion(design);
+}
+
+void CFreeLoadDlg::LinkToOtherDesigns(int design) {
+    LinkFreeLoadsToOtherDesigns(design);
+}
+
 bool CFreeLoadDlg::deckFloor() const {
     return design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
 }
