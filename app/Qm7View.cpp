@@ -119,16 +119,6 @@ void CQm7View::endViewerStart() {
     QTimer::singleShot(kViewerStartMs, this, [this] { m_viewerStarting = false; });
 }
 
-int CQm7View::PictureResource(int index) {
-    if (index < 0 || index >= kPictureCount)
-        return 0;
-    return kPictureResources[index];
-}
-
-int CQm7View::PictureOf(const QTreeWidgetItem* item) {
-    return item ? item->data(0, kPictureRole).toInt() : -1;
-}
-
 QTreeWidgetItem* CQm7View::addItem(QTreeWidgetItem* parent, const QString& text, int picture) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     item->setText(0, text);
@@ -138,7 +128,6 @@ QTreeWidgetItem* CQm7View::addItem(QTreeWidgetItem* parent, const QString& text,
 
 void CQm7View::setPicture(QTreeWidgetItem* item, int picture) {
     item->setIcon(0, m_images[size_t(picture)]);
-    item->setData(0, kPictureRole, picture);
 }
 
 void CQm7View::BuildTree() {

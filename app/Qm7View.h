@@ -24,16 +24,10 @@ class CommandTable;
 class CQm7View : public QTreeWidget {
     Q_OBJECT
 public:
-    // The picture index of an item is kept in this role of column 0.
-    static constexpr int kPictureRole = Qt::UserRole + 1;
     static constexpr int kPictureCount = 27;
 
     CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* parent);
     ~CQm7View() override;
-
-    // The icon resource behind a picture index.
-    static int PictureResource(int index);
-    static int PictureOf(const QTreeWidgetItem* item);
 
     void OnInitialUpdate();
     void OnUpdate();

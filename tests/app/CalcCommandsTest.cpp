@@ -25,6 +25,8 @@
 #include "ui/dialogs/CalcProgressDlg.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +36,14 @@
 namespace {
 
 namespace cmd = halvane::cmd;
+
+// What the progress dialog shows: its line of text and its bar.
+QString progressText(const CCalcProgressDlg& dialog) {
+    return dialog.findChild<QLabel*>(QStringLiteral("control1382"))->text();
+}
+const QProgressBar& progressBar(const CCalcProgressDlg& dialog) {
+    return *dialog.findChild<QProgressBar*>(QStringLiteral("control1383"));
+}
 
 using testsupport::appendBytesOf;
 
@@ -149,8 +159,8 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
         for (int k = 0; k < cmd::kCheckCount; ++k) {
             SCOPED_TRACE(k);
             ASSERT_EQ(g_CheckState[k], 0);
-            EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(k)), 1);
-            EXPECT_EQ(CQm7View::PictureOf(tree->resultItem(k)), 25);
+            EXPECT_EQ(ShownPicture(tree->checkItem(k)), 1);
+            EXPECT_EQ(ShownPicture(tree->resultItem(k)), 25);
             EXPECT_FALSE(frame->commands().isEnabled(cmd::kResultsFirst + k));
             if (!frame->commands().isEnabled(cmd::kCalculateFirst + k))
                 continue;
@@ -158,8 +168,8 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
             std::vector<Step> steps;
             auto connection = QObject::connect(frame, &CMainFrame::calcProgressStepped,
                                                [&steps](CCalcProgressDlg* dialog) {
-                                                   steps.push_back({dialog->progressText(), dialog->progressValue(),
-                                                                    dialog->progressMaximum(), dialog->isVisible()});
+                                                   steps.push_back({progressText(*dialog), progressBar(*dialog).value(),
+                                                                    progressBar(*dialog).maximum(), dialog->isVisible()});
                                                });
             const int cases = reportedCases(k);
             ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + k));
@@ -172,10 +182,10 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
             EXPECT_EQ(g_CheckState[k], expected);
             EXPECT_EQ(app->document()->data().m_outputInclude[k], expected);
 
-            EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(k)), expected + 1);
-            EXPECT_EQ(CQm7View::PictureOf(tree->resultItem(k)), 4);
-            EXPECT_EQ(CQm7View::PictureOf(tree->viewerOutputItem(k)), 24);
-            EXPECT_EQ(CQm7View::PictureOf(tree->batchOutputItem()), 6);
+            EXPECT_EQ(ShownPicture(tree->checkItem(k)), expected + 1);
+            EXPECT_EQ(ShownPicture(tree->resultItem(k)), 4);
+            EXPECT_EQ(ShownPicture(tree->viewerOutputItem(k)), 24);
+            EXPECT_EQ(ShownPicture(tree->batchOutputItem()), 6);
             EXPECT_TRUE(frame->commands().isEnabled(cmd::kResultsFirst + k));
             EXPECT_TRUE(frame->commands().isEnabled(cmd::kBatchOutput));
 
@@ -210,7 +220,7 @@ TEST_F(CalcCommandsTest, ProgressNamesTheDirectionAndKindBeingCalculated) {
     g_LiveLoadSettings[0].enabled[0][1] = 2;   // not exactly 1: neither counted nor run
     std::vector<Step> steps;
     QObject::connect(frame, &CMainFrame::calcProgressStepped, [&steps](CCalcProgressDlg* dialog) {
-        steps.push_back({dialog->progressText(), dialog->progressValue(), dialog->progressMaximum(), true});
+        steps.push_back({progressText(*dialog), progressBar(*dialog).value(), progressBar(*dialog).maximum(), true});
     });
     ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + 0));
     ASSERT_EQ(steps.size(), 2u);
@@ -226,8 +236,8 @@ TEST(CalcProgressDlg, StartsSayingWhatIsUnderWayWithAnEmptyRange) {
     dialog.SetCheck(3);
     dialog.Create();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.progressText(), QStringLiteral("計算を開始しています..."));
-    EXPECT_EQ(dialog.progressMaximum(), 0);
+    EXPECT_EQ(progressText(dialog), QStringLiteral("計算を開始しています..."));
+    EXPECT_EQ(progressBar(dialog).maximum(), 0);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("計算進行状況"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 }
@@ -275,13 +285,13 @@ TEST_F(CalcCommandsTest, GuidedModeOpensTheResultsAfterTheCalculation) {
 TEST_F(CalcCommandsTest, TheTreeCalculatesOnlyCompleteInput) {
     // A new project is incomplete: the item shows it and activating does nothing.
     tree->setCurrentItem(tree->calculateItem(0));
-    EXPECT_EQ(CQm7View::PictureOf(tree->calculateItem(0)), 21);
+    EXPECT_EQ(ShownPicture(tree->calculateItem(0)), 21);
     tree->OnTreeItemActivate();
     EXPECT_TRUE(commandsRun().empty());
     EXPECT_EQ(g_CheckState[0], 0);
 
     openExample(".pzs");
-    EXPECT_EQ(CQm7View::PictureOf(tree->calculateItem(0)), 20);
+    EXPECT_EQ(ShownPicture(tree->calculateItem(0)), 20);
     tree->setCurrentItem(tree->calculateItem(0));
     tree->OnTreeItemActivate();
     EXPECT_EQ(commandsRun(), std::vector<int>{cmd::kCalculateFirst});
@@ -384,7 +394,7 @@ TEST_F(CalcCommandsTest, EachInputTestRefusesWithItsMessageAndTheScreenToFix) {
         }
         EXPECT_FALSE(messages.shown()[0].text.empty());
         EXPECT_EQ(g_CheckState[r.check], 0);
-        EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(r.check)), 1);
+        EXPECT_EQ(ShownPicture(tree->checkItem(r.check)), 1);
         EXPECT_EQ(frame->progressDialog(), nullptr);
         EXPECT_TRUE(resultBytes(r.check) == before);
         const std::vector<int> ran = commandsRun();

@@ -12,8 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,18 +25,23 @@ namespace {
 void describe(const QTreeWidgetItem* item, int level, QStringList& lines) {
     lines << QStringLiteral("%1%2 [%3]")
                  .arg(QString(level * 2, u' '), item->text(0))
-                 .arg(CQm7View::PictureOf(item));
+                 .arg(ShownPicture(item));
     for (int i = 0; i < item->childCount(); ++i)
         describe(item->child(i), level + 1, lines);
 }
 
 } // namespace
 
-TEST(Qm7View, EveryPictureHasItsIcon) {
-    for (int i = 0; i < CQm7View::kPictureCount; ++i) {
-        SCOPED_TRACE(i);
-        const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(CQm7View::PictureResource(i)));
-        EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+// Every picture has its icon, and no two draw alike, so that the icon an
+// item shows names its picture.
+TEST(Qm7View, EveryPictureHasAnIconOfItsOwn) {
+    std::vector<QImage> drawn;
+    for (int resource : kTreePictureIcons) {
+        SCOPED_TRACE(resource);
+        const QImage image = QIcon(QStringLiteral(":/icons/%1.svg").arg(resource)).pixmap(16, 16).toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), image), drawn.end());
+        drawn.push_back(image);
     }
 }
 
@@ -88,24 +97,24 @@ TEST_F(ShellTest, TreePicturesFollowTheCheckStatesAndConditions) {
 
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(k)), k == 3 ? 2 : 3);
-        EXPECT_EQ(CQm7View::PictureOf(tree->resultItem(k)), 4);
-        EXPECT_EQ(CQm7View::PictureOf(tree->viewerOutputItem(k)), 24);
+        EXPECT_EQ(ShownPicture(tree->checkItem(k)), k == 3 ? 2 : 3);
+        EXPECT_EQ(ShownPicture(tree->resultItem(k)), 4);
+        EXPECT_EQ(ShownPicture(tree->viewerOutputItem(k)), 24);
         // Calculated checks can be calculated again, except the embedment
         // check while the pile takes the tip forces.
-        EXPECT_EQ(CQm7View::PictureOf(tree->calculateItem(k)), k == 4 ? 21 : 20);
+        EXPECT_EQ(ShownPicture(tree->calculateItem(k)), k == 4 ? 21 : 20);
     }
-    EXPECT_EQ(CQm7View::PictureOf(tree->batchOutputItem()), 6);
-    EXPECT_EQ(CQm7View::PictureOf(tree->freeLoadItem(2)), 8);
-    EXPECT_EQ(CQm7View::PictureOf(tree->girderReactionItem()), 8);
+    EXPECT_EQ(ShownPicture(tree->batchOutputItem()), 6);
+    EXPECT_EQ(ShownPicture(tree->freeLoadItem(2)), 8);
+    EXPECT_EQ(ShownPicture(tree->girderReactionItem()), 8);
     // Soil unavailable (22), formula unavailable (23), embedment items 11.
     QStringList root;
     for (int i = 0; i < 4; ++i)
-        root << QString::number(CQm7View::PictureOf(tree->rootItem()->child(i)));
+        root << QString::number(ShownPicture(tree->rootItem()->child(i)));
     EXPECT_EQ(root, (QStringList{"7", "8", "22", "23"}));
-    EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(4)->child(0)), 11);
-    EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(4)->child(1)), 11);
-    EXPECT_EQ(CQm7View::PictureOf(tree->checkItem(5)->child(1)), 11);
+    EXPECT_EQ(ShownPicture(tree->checkItem(4)->child(0)), 11);
+    EXPECT_EQ(ShownPicture(tree->checkItem(4)->child(1)), 11);
+    EXPECT_EQ(ShownPicture(tree->checkItem(5)->child(1)), 11);
 }
 
 TEST_F(ShellTest, ActivatingItemsPostsTheirCommands) {

@@ -6,8 +6,33 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QTreeWidgetItem>
+
+#include <array>
+#include <iterator>
+
+int ShownPicture(const QTreeWidgetItem* item) {
+    // Told apart by what they draw, as the user tells them apart.
+    static const auto pictures = [] {
+        std::array<QImage, std::size(kTreePictureIcons)> images;
+        for (size_t i = 0; i < images.size(); ++i)
+            images[i] = QIcon(QStringLiteral(":/icons/%1.svg").arg(kTreePictureIcons[i])).pixmap(16, 16).toImage();
+        return images;
+    }();
+    if (!item)
+        return -1;
+    const QImage shown = item->icon(0).pixmap(16, 16).toImage();
+    if (shown.isNull())
+        return -1;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (pictures[i] == shown)
+            return int(i);
+    return -1;
+}
 
 void ShellTest::SetUp() {
     ASSERT_TRUE(m_programDir.isValid() && m_userDir.isValid() && m_workDir.isValid());

@@ -17,6 +17,14 @@
 #include <memory>
 #include <vector>
 
+class QTreeWidgetItem;
+
+// The icon files of the tree's pictures, by picture index.
+inline constexpr int kTreePictureIcons[] = {152, 153, 155, 154, 164, 163, 162, 212, 214, 216, 215, 218, 219, 221,
+                                            222, 220, 223, 224, 226, 225, 217, 227, 228, 229, 230, 232, 231};
+// The picture index of the icon a tree item shows, -1 when it is none of them.
+int ShownPicture(const QTreeWidgetItem* item);
+
 struct ScriptedPrompts : halvane::Prompts {
     // Object names of the dialogs run, in order; each is rejected.
     QStringList dialogsRun;

@@ -27,6 +27,17 @@
 
 namespace {
 
+// The dialog's controls, by the ids of its form.
+QCheckBox* inputDataBox(const CBatchOutputDlg& dialog) {
+    return dialog.findChild<QCheckBox*>(QStringLiteral("control1417"));
+}
+QCheckBox* summaryBox(const CBatchOutputDlg& dialog) {
+    return dialog.findChild<QCheckBox*>(QStringLiteral("control1413"));
+}
+QAbstractButton* outputButton(const CBatchOutputDlg& dialog) {
+    return dialog.findChild<QAbstractButton*>(QStringLiteral("control1418"));
+}
+
 class BatchOutputDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,20 +65,20 @@ TEST_F(BatchOutputDlgTest, OnlyCalculatedChecksCanBeChosen) {
         EXPECT_EQ(dialog.checkBox(k)->isEnabled(), k == 0 || k == 5);
         EXPECT_EQ(dialog.checkBox(k)->isChecked(), k == 0);
     }
-    EXPECT_FALSE(dialog.inputDataBox()->isChecked());
-    EXPECT_TRUE(dialog.summaryBox()->isChecked());
+    EXPECT_FALSE(inputDataBox(dialog)->isChecked());
+    EXPECT_TRUE(summaryBox(dialog)->isChecked());
     EXPECT_EQ(dialog.TickedCount(), 1);
-    EXPECT_TRUE(dialog.outputButton()->isEnabled());
+    EXPECT_TRUE(outputButton(dialog)->isEnabled());
 
     // No design check ticked: no output, even with the summary ticked.
     dialog.checkBox(0)->click();
     EXPECT_EQ(dialog.TickedCount(), 0);
-    EXPECT_FALSE(dialog.outputButton()->isEnabled());
+    EXPECT_FALSE(outputButton(dialog)->isEnabled());
     dialog.checkBox(5)->click();
-    EXPECT_TRUE(dialog.outputButton()->isEnabled());
+    EXPECT_TRUE(outputButton(dialog)->isEnabled());
 
-    dialog.inputDataBox()->click();
-    dialog.outputButton()->click();
+    inputDataBox(dialog)->click();
+    outputButton(dialog)->click();
     EXPECT_EQ(dialog.Result(), CBatchOutputDlg::kViewerOutput);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(m_doc->m_viewerOutput, 1);
@@ -82,7 +93,7 @@ TEST_F(BatchOutputDlgTest, OnlyCalculatedChecksCanBeChosen) {
     again.OnInitDialog();
     EXPECT_FALSE(again.checkBox(0)->isChecked());
     EXPECT_TRUE(again.checkBox(5)->isChecked());
-    EXPECT_TRUE(again.inputDataBox()->isChecked());
+    EXPECT_TRUE(inputDataBox(again)->isChecked());
 }
 
 TEST_F(BatchOutputDlgTest, CancelStoresNothing) {
@@ -91,7 +102,7 @@ TEST_F(BatchOutputDlgTest, CancelStoresNothing) {
     CBatchOutputDlg dialog(*m_doc);
     dialog.OnInitDialog();
     dialog.checkBox(1)->click();
-    dialog.inputDataBox()->click();
+    inputDataBox(dialog)->click();
     dialog.reject();
     EXPECT_EQ(dialog.Result(), 0);
     EXPECT_EQ(m_doc->m_viewerOutput, 0);
@@ -153,7 +164,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     g_CheckState[kCheckBracing] = 2;
     g_CheckState[kCheckBolt] = 2;
     m_prompts.answer = [](CBatchOutputDlg& dialog) {
-        dialog.inputDataBox()->setChecked(true);
+        inputDataBox(dialog)->setChecked(true);
         // Bracing only.
         if (!dialog.checkBox(kCheckBracing)->isChecked())
             dialog.checkBox(kCheckBracing)->click();

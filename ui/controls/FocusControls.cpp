@@ -26,10 +26,6 @@ void CFocusComboBox::focusInEvent(QFocusEvent* event) {
     emit focusEntered(controlId(this), 0);
 }
 
-void CFocusComboBox::partFocused() {
-    emit focusEntered(controlId(this), 0);
-}
-
 int fontPixelHeight(const QFont& font) {
     if (font.pixelSize() > 0)
         return font.pixelSize();

@@ -52,14 +52,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// Tells focusEntered(id, 0) on getting the focus, also when a part of it
-// (the edit of an editable box) reports the focus to it.
+// Tells focusEntered(id, 0) on getting the focus.
 class CFocusComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit CFocusComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
-    // A part got the focus: told as the box's own.
-    void partFocused();
 
 signals:
     void focusEntered(int control, int previous);

@@ -40,10 +40,6 @@ CGridCellEdit::CGridCellEdit(CGridWnd* grid, int align, QWidget* parent)
     });
 }
 
-bool CGridCellEdit::HasRefusedKey() const {
-    return m_guard->IsMarked();
-}
-
 void CGridCellEdit::refuse(QChar key, bool wholeNumbers) {
     AnswerRefusedKey(this, key, wholeNumbers, takesNegatives());
     m_guard->Mark(key, RefusalOfKey(key, wholeNumbers, takesNegatives()));

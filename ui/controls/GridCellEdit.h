@@ -27,9 +27,6 @@ public:
     // the format, else it replaces the selection and stays selected.
     bool PasteText(const QString& text);
 
-    // Whether a refused key left the shown text unconfirmed.
-    bool HasRefusedKey() const;
-
     bool m_bTyped = false;
     int m_nRow = -1, m_nCol = -1;
     int m_nAlign = 0;

@@ -168,11 +168,6 @@ int GridModel::CellFlags(int col, int row) const {
     return IsValidCell(col, row) ? CellAt(col, row).flags : 0;
 }
 
-void GridModel::SetCellFlags(int col, int row, int flags) {
-    if (IsValidCell(col, row))
-        CellAt(col, row).flags = flags;
-}
-
 int GridModel::AddChoiceList(const std::string& choices, int dropHeight) {
     if (dropHeight < m_nFontHeight)
         return 0;

@@ -227,7 +227,6 @@ public:
     int GetCellType(int col, int row) const;
     int CellList(int col, int row) const;
     int CellFlags(int col, int row) const;
-    void SetCellFlags(int col, int row, int flags);
     // The id of the new list (from 1), 0 when the drop height is below the
     // font height.
     int AddChoiceList(const std::string& choices, int dropHeight);
@@ -356,8 +355,6 @@ public:
     bool SetRowHeight(int row, int height);
     bool MergeCells(int col1, int row1, int col2, int row2);
     bool UnmergeCells(int col, int row);
-    // The block a merge origin covers.
-    GridRange MergedBlock(int col, int row) const;
     GridSize GetExtent(int cols, int rows, const GridFrameMetrics& metrics) const;
     GridSize GetFittingSize(int width, int height, const GridFrameMetrics& metrics) const;
 
@@ -369,6 +366,8 @@ public:
     bool SetRowCount(int rows);
 
 private:
+    // The block a merge origin covers; what unmerging gives back.
+    GridRange MergedBlock(int col, int row) const;
     // One direction of the grid (columns or rows), so that the walks along
     // x and along y are one piece of code.
     struct Axis {

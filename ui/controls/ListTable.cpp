@@ -123,12 +123,6 @@ bool CListTable::SetHeaderText(int column, int headerRow, const QString& text) {
     return true;
 }
 
-QRect CListTable::headerCell(int column, int headerRow) const {
-    if (column < 0 || column >= m_nColumns || headerRow < 0 || headerRow >= m_nHeaderRows)
-        return QRect();
-    return m_pHeaderCells[headerRow * m_nColumns + column];
-}
-
 int CListTable::estimateLineWidth(const QString& line) const {
     int normalCells = 0;
     int scriptCells = 0;

@@ -29,7 +29,6 @@ public:
 
     int scrollBarWidth() const { return m_nScrollBarWidth; }
     QRect cornerRect() const { return m_rcCorner; }      // client coordinates; empty without a scroll bar
-    QRect headerCell(int column, int headerRow) const;   // client coordinates
     const QFont& scriptFont() const { return m_scriptFont; }
     const QFont& dialogFont() const { return m_dialogFont; }
 

@@ -24,9 +24,6 @@ CBatchOutputDlg::~CBatchOutputDlg() = default;
 QCheckBox* CBatchOutputDlg::checkBox(int k) const {
     return k >= 0 && k < kDesignCheckCount ? m_checkBoxes[size_t(k)] : nullptr;
 }
-QCheckBox* CBatchOutputDlg::inputDataBox() const { return m_ui->control1417; }
-QCheckBox* CBatchOutputDlg::summaryBox() const { return m_ui->control1413; }
-QAbstractButton* CBatchOutputDlg::outputButton() const { return m_ui->control1418; }
 
 bool CBatchOutputDlg::OnInitDialog() {
     m_ui->control1417->setChecked(m_document.m_outputInputData != 0);

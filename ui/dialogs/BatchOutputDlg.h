@@ -9,7 +9,6 @@
 #include <memory>
 
 class ProjectDocument;
-class QAbstractButton;
 class QCheckBox;
 
 namespace Ui {
@@ -38,9 +37,6 @@ public:
 
     // The box of design check k (control 1393 + k).
     QCheckBox* checkBox(int k) const;
-    QCheckBox* inputDataBox() const;
-    QCheckBox* summaryBox() const;
-    QAbstractButton* outputButton() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -66,15 +66,3 @@ void CCalcProgressDlg::StepProgress() {
     bar->setValue(std::min(bar->value() + 1, bar->maximum()));
     bar->repaint();
 }
-
-QString CCalcProgressDlg::progressText() const {
-    return m_ui->control1382->text();
-}
-
-int CCalcProgressDlg::progressValue() const {
-    return m_ui->control1383->value();
-}
-
-int CCalcProgressDlg::progressMaximum() const {
-    return m_ui->control1383->maximum();
-}

@@ -32,10 +32,6 @@ public:
     void SetProgressText(const QString& text);
     void StepProgress();
 
-    QString progressText() const;
-    int progressValue() const;
-    int progressMaximum() const;
-
 private:
     std::unique_ptr<Ui::CalcProgressDlg> m_ui;
     int m_check = 0;

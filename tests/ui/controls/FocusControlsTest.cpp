@@ -29,9 +29,6 @@ TEST(FocusControls, TabbingOntoButtonOrComboSendsFieldFocusWithZero) {
     ASSERT_EQ(focus.size(), 2u);
     EXPECT_EQ(focus[0], (RecordedEvent{"fieldFocus", IDOK, 0}));
     EXPECT_EQ(focus[1], (RecordedEvent{"fieldFocus", 1030, 0}));
-    // A part of the box reporting its focus is relayed as the box's own.
-    combo->partFocused();
-    EXPECT_EQ(dlg.noticesOf("fieldFocus").back(), (RecordedEvent{"fieldFocus", 1030, 0}));
 }
 
 TEST(SelectLabel, SubscriptIsNineTenthsHighOnTheSameBottomLine) {

@@ -191,6 +191,54 @@ TEST(GridCtrl, ScrollSendsTheOldRangeFirst) {
     EXPECT_EQ(d.grid->verticalScrollBar()->value(), before.top + 1);
 }
 
+// What the window changes under the current cell reaches its in-place edit,
+// which shows the cell's text as stored.
+TEST(GridCtrl, RowOperationsAndParsedTextReachTheCurrentCellsEdit) {
+    GridDialog d(3, 6);
+    for (int r = 1; r < 6; ++r)
+        ASSERT_TRUE(d.grid->SetCellText(1, r, QString::number(r)));
+    d.grid->SetCurrentCell(1, 2);
+    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    ASSERT_EQ(edit->text(), QStringLiteral("2"));
+
+    EXPECT_FALSE(d.grid->DeleteRows(1, 5)); // no data row left
+    EXPECT_EQ(d.grid->GetCellText(1, 2), QStringLiteral("2"));
+    ASSERT_TRUE(d.grid->DeleteRows(1, 2));
+    EXPECT_EQ(d.grid->GetCellText(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(edit->text(), QStringLiteral("4"));
+    EXPECT_EQ(d.grid->GetRowCount(), 6);
+
+    // Inserting leaves the opened rows for the caller to fill: the edit is
+    // refilled by the caller's SetCellText, not by the insert.
+    ASSERT_TRUE(d.grid->InsertRows(1, 1));
+    EXPECT_EQ(d.grid->Model().CellText(1, 2), "3");
+    ASSERT_TRUE(d.grid->SetCellText(1, 2, QStringLiteral("7")));
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    EXPECT_FALSE(d.grid->MoveRows(2, 2, 1));
+    EXPECT_FALSE(d.grid->CopyRowFormat(5, 1)); // would copy past the last row
+
+    ASSERT_TRUE(d.grid->SetCellFormat(1, 2, QStringLiteral("+5.2f")));
+    ASSERT_TRUE(d.grid->SetCellTextParsed(1, 2, QStringLiteral("2.5kN")));
+    EXPECT_EQ(d.grid->GetCellText(1, 2), QStringLiteral("2.50"));
+    EXPECT_EQ(edit->text(), QStringLiteral("2.50"));
+    EXPECT_FALSE(d.grid->SetCellTextParsed(9, 9, QStringLiteral("1")));
+}
+
+TEST(GridCtrl, VisibilityFollowsTheScroll) {
+    GridDialog d(3, 40);
+    ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
+    const GridRange view = d.grid->GetVisibleRange();
+    EXPECT_EQ(view.top, 1);
+    EXPECT_TRUE(d.grid->IsRowVisible(1));
+    EXPECT_FALSE(d.grid->IsRowVisible(39));
+    EXPECT_TRUE(d.grid->IsCellVisible(2, view.bottom));
+    EXPECT_FALSE(d.grid->IsCellVisible(2, view.bottom + 1));
+    EXPECT_TRUE(d.grid->IsColumnVisible(2));
+    d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_FALSE(d.grid->IsRowVisible(1));
+    EXPECT_TRUE(d.grid->IsRowVisible(view.bottom + 1));
+}
+
 TEST(GridCtrl, ButtonCellClickAndSpacePostOneClickPressAndMoveOffNone) {
     GridDialog d(4, 4);
     d.grid->SetCellType(2, 2, CellType::kButton, 0);
@@ -347,7 +395,6 @@ TEST(GridCtrl, ARefusedKeyInACellAsksBeforeTheCellTakesTheText) {
     CGridCellEdit* edit = d.grid->GetInPlaceEdit();
     QTest::keyClicks(edit, QStringLiteral(".5"));
     ASSERT_EQ(edit->text(), QStringLiteral("15"));
-    EXPECT_TRUE(edit->HasRefusedKey());
 
     for (const Qt::Key leave : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(int(leave));

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A dialog with the machinery list's table: widths (2, 12), centred and
@@ -37,6 +40,20 @@ struct TableDialog {
     CTableListBox* list = nullptr;
     CListTable* table = nullptr;
 };
+
+// The x (client coordinates) of every upright line the table draws through
+// its heading row, read from the drawn table.
+std::vector<int> headingLines(CListTable& table) {
+    const QImage drawn = table.grab().toImage();
+    const QRect client = table.contentsRect();
+    const QColor ink = table.palette().color(QPalette::WindowText);
+    const int y = client.top() + 2; // below the top edge, above any heading text
+    std::vector<int> lines;
+    for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixelColor(x, y) == ink)
+            lines.push_back(x - client.left());
+    return lines;
+}
 
 } // namespace
 
@@ -94,15 +111,24 @@ TEST(ListTable, ScrollBarWidensTableAndListAndAddsTheCornerBox) {
     EXPECT_EQ(corner.height(), many.list->itemHeight());
     EXPECT_EQ(corner.width(), bar + 2);
     EXPECT_EQ(corner.right() + 1, many.table->contentsRect().width());
-    // The last heading cell keeps its width in character units.
-    EXPECT_EQ(many.table->headerCell(1, 0).width(), 12 * many.list->charUnit());
+    // The last heading cell keeps its width in character units: its frame
+    // runs from the end of the first column's 2 units to 14 (its right edge
+    // stroked one pixel past the cell), not out to the corner box.
+    const int unit = many.list->charUnit();
+    const std::vector<int> lines = headingLines(*many.table);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), 2 * unit), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), 14 * unit + 1), lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](int x) { return x > 2 * unit && x < 14 * unit + 1; }),
+              0);
     EXPECT_FALSE(many.table->SetHeaderText(2, 0, QStringLiteral("x")));
     EXPECT_FALSE(many.table->SetHeaderText(0, 1, QStringLiteral("x")));
 }
 
 TEST(ListTable, ScriptHeadingIsSmallerBottomAlignedAndCentredByTheEstimate) {
     TableDialog t(3, 5);
-    const QRect cell = t.table->headerCell(1, 0);
+    // The second column's heading cell: 12 units from the first column's 2.
+    const int charUnit = t.list->charUnit();
+    const QRect cell(QPoint(2 * charUnit, 0), QPoint(14 * charUnit - 1, t.list->itemHeight() - 1));
     const QVector<CListTable::HeadingRun> runs = t.table->layoutHeading(QStringLiteral("σ_c"), cell);
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0].text, QStringLiteral("σ"));

@@ -59,13 +59,6 @@ void LabelHighlight::add(int fieldId, CSelectLabel* label) {
     m_entries.push_back({fieldId, label});
 }
 
-int LabelHighlight::fieldOfLabel(int labelId) const {
-    for (const Entry& e : m_entries)
-        if (controlId(e.label) == labelId)
-            return e.field;
-    return 0;
-}
-
 void LabelHighlight::focus(int fieldId) {
     bool known = false;
     for (const Entry& e : m_entries)

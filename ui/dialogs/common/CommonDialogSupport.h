@@ -52,8 +52,6 @@ public:
 class LabelHighlight {
 public:
     void add(int fieldId, CSelectLabel* label);
-    // The field whose label this is, 0 when none.
-    int fieldOfLabel(int labelId) const;
     // Moves the highlight to the labels of the field (none for another id).
     void focus(int fieldId);
     int selected() const { return m_selected; }

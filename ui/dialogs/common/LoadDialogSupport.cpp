@@ -42,10 +42,6 @@ void showInfo(std::string_view text, std::string_view title) {
     halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
 }
 
-void showError(std::string_view text, std::string_view title) {
-    halvane::ShowMessage(text, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
-}
-
 QString buttonHint(int id, int resetId, int saveId) {
     if (id == resetId)
         return resString(str::kResetHint);

@@ -32,7 +32,6 @@ QString intHint(unsigned id, int a, int b);
 using common_dlg::showWarning;
 bool askYesNo(std::string_view text, std::string_view title, bool warningIcon = false);
 void showInfo(std::string_view text, std::string_view title);
-void showError(std::string_view text, std::string_view title);
 
 // A grid placeholder inside a slot of its own size, kept out of the layouts:
 // the grid that replaces it then keeps the slot's place in the layout.

@@ -388,15 +388,6 @@ void CTruckTravelPageDlg::FocusFailure(int code, int row) {
     }
 }
 
-bool CTruckTravelPageDlg::Check() {
-    int row = 0;
-    return common_dlg::ValidateInput(
-        [&](std::string& message, std::string& title) {
-            return CheckTruckCraneTravelInput(&m_data, &row, message, title);
-        },
-        [&](int code) { FocusFailure(code, row); });
-}
-
 QString CTruckTravelPageDlg::hintOf(int id, int col) const {
     const bool reg = m_registerMode == 1;
     switch (id) {

@@ -53,8 +53,6 @@ public:
     void OnLabelClick(int label) override;
     void Collect(bool fromControls);
     void Refresh();
-    // Shows the failure and puts the focus on its field or cell; false then.
-    bool Check();
     void FocusFailure(int code, int row);
     void ApplyAxleCount(int n);
     // The count the field holds, -1 when it is not a valid count.
