@@ -144,3 +144,19 @@ TEST(ListCtrlEx, FocusIsAnnounced) {
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back(), (RecordedEvent{"fieldFocus", kListId, 0}));
 }
+
+TEST(ListCtrlEx, RowsNotSelectedTakeTheSetBackground) {
+    ListDialog d(3);
+    const QColor pale(250, 240, 200);
+    ASSERT_TRUE(d.list->SetTextBkColor(pale));
+    d.list->setCurrentItem(d.list->topLevelItem(0));
+    const QImage drawn = d.list->viewport()->grab().toImage();
+    // A point in the empty third column, clear of any text.
+    const auto at = [&](int row) {
+        const QRect r = d.list->visualItemRect(d.list->topLevelItem(row));
+        return drawn.pixelColor(d.list->header()->sectionPosition(2) + 40, r.center().y());
+    };
+    EXPECT_EQ(at(1), pale);
+    EXPECT_EQ(at(2), pale);
+    EXPECT_NE(at(0), pale);
+}
