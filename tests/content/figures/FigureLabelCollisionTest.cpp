@@ -21,8 +21,8 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "report/figures/DxfComponent.h"
-#include "report/figures/RecordingDxf.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/RecordingDxf.h"
 #include "tests/support/TestFiles.h"
 #include "tools/ReportRoad.h"
 

@@ -4,7 +4,7 @@
 // written files with python3-ezdxf.
 
 #include "report/figures/DxfDrawing.h"
-#include "report/figures/RecordingDxf.h"
+#include "tests/support/RecordingDxf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/figures/RecordingDxf.h"
+#include "tests/support/RecordingDxf.h"
 
 #include "platform/Text.h"
 
