@@ -440,8 +440,6 @@ ReportRenderer::PageFit ReportRenderer::fitPage(int index) {
     return fit;
 }
 
-double ReportRenderer::pageScale(int index) { return fitPage(index).page; }
-
 void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& target) {
     painter.save();
     painter.fillRect(target, Qt::white);

@@ -44,10 +44,6 @@ public:
     // Paints page index (from 0) into target, a rectangle of the painter's
     // coordinates with the page's aspect ratio.
     void paintPage(QPainter& painter, int index, const QRectF& target);
-    // The factor page index is drawn at: 1 when its content fits the text
-    // area (its figures drawn smaller if need be), smaller when the page as
-    // a whole is shrunk to hold it.
-    double pageScale(int index);
     // Paints the pages from first to last (from 0, inclusive) one per sheet
     // of the device; false when the device cannot be painted on.
     [[nodiscard]] bool paintPages(QPagedPaintDevice& device, int first, int last);

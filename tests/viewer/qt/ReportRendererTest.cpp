@@ -1,8 +1,8 @@
 // The report documents as the viewer lays them out on A4: every page of both
 // examples, and of variants with every truck, crane and L-load case, ten
-// girders and every kind of arbitrary load, fits its page at full size by the
-// renderer's own measure, and no page is empty (also where a section writes
-// nothing).
+// girders and every kind of arbitrary load, fits its page at full size (the
+// page as the page view paints it is drawn unscaled), and no page is empty
+// (also where a section writes nothing).
 
 #include "viewer/ReportRenderer.h"
 
@@ -14,11 +14,15 @@
 #include "tools/ReportRoad.h"
 #include "viewer/model/ReportModel.h"
 
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +76,76 @@ struct Variant {
     std::function<void()> apply;
 };
 
+// A paint device that draws nothing and keeps the smallest scale anything
+// was drawn at. Painted onto a target of the page's own size, a page that
+// fits is drawn at 1 throughout (the figures' texts only turned); a page
+// shrunk to hold its content is drawn smaller.
+class DrawnScaleEngine final : public QPaintEngine {
+public:
+    DrawnScaleEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    double smallest = 1.0;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_scale = std::min(std::hypot(state.transform().m11(), state.transform().m12()),
+                               std::hypot(state.transform().m21(), state.transform().m22()));
+    }
+    void drawRects(const QRectF*, int) override { drew(); }
+    void drawLines(const QLineF*, int) override { drew(); }
+    void drawEllipse(const QRectF&) override { drew(); }
+    void drawPath(const QPainterPath&) override { drew(); }
+    void drawPoints(const QPointF*, int) override { drew(); }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { drew(); }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { drew(); }
+    void drawTextItem(const QPointF&, const QTextItem&) override { drew(); }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { drew(); }
+
+private:
+    void drew() { smallest = std::min(smallest, m_scale); }
+    double m_scale = 1.0;
+};
+
+class DrawnScaleDevice final : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    double smallest() const { return m_engine.smallest; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return static_cast<int>(std::ceil(ReportRenderer::kPageWidth));
+        case PdmHeight: return static_cast<int>(std::ceil(ReportRenderer::kPageHeight));
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmNumColors: return 2;
+        case PdmDepth: return 1;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 720;   // the layout's tenth of a point
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    mutable DrawnScaleEngine m_engine;
+};
+
+// The smallest scale page index is drawn at, painted as the page view does.
+double drawnScale(ReportRenderer& renderer, int index) {
+    DrawnScaleDevice device;
+    QPainter painter(&device);
+    renderer.paintPage(painter, index, QRectF(0.0, 0.0, ReportRenderer::kPageWidth, ReportRenderer::kPageHeight));
+    painter.end();
+    return device.smallest();
+}
+
 class ReportPagesFitTest : public testing::TestWithParam<const char*> {
 protected:
     void TearDown() override {
@@ -124,8 +198,8 @@ TEST_P(ReportPagesFitTest, EveryPageFitsAtFullSize) {
         int shrunk = 0;
         int empty = 0;
         for (int i = 0; i < renderer.pageCount(); ++i) {
-            const double scale = renderer.pageScale(i);
-            if (scale < 1.0 && shrunk++ < 5)
+            const double scale = drawnScale(renderer, i);
+            if (scale < 1.0 - 1e-9 && shrunk++ < 5)
                 ADD_FAILURE() << "page " << i + 1 << " is drawn at " << scale;
             if (isEmpty(document.page(i)) && empty++ < 5)
                 ADD_FAILURE() << "page " << i + 1 << " is empty";
