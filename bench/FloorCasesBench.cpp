@@ -14,11 +14,9 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/LoadTrain.h"
-#include "engine/superstructure/LoadingRanges.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -47,15 +45,11 @@ void floorCases(benchmark::State& state, int wheels) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             for (int k = 0; k < kLiveLoadKindCount; ++k) {
                 if (g_LiveLoadSettings[kCheckFloorSystem].enabled[d][k] != 1) continue;
-                SLoadTrain train;
-                std::memset(&train, 0, sizeof train);
-                const int variants = BuildLoadTrain(kCheckFloorSystem, d, k, &train);
-                double rangeStart = 0.0;
-                double rangeEnd = 0.0;
-                GetLoadingRangeAcross(kCheckFloorSystem, d, k, &rangeStart, &rangeEnd, 0);
+                FloorCaseLoads loads;
+                PrepareFloorCaseLoads(kCheckFloorSystem, d, k, loads);
                 SFloorCriticalLoading critical[2];
                 const double before = threadSeconds();
-                FindFloorCriticalLoading(train, critical, rangeStart, rangeEnd, variants, k);
+                FindFloorCriticalLoading(loads.train, critical, loads.rangeStart, loads.rangeEnd, loads.variants, k);
                 seconds[d][k] += threadSeconds() - before;
                 benchmark::DoNotOptimize(critical);
             }

@@ -643,6 +643,14 @@ struct SweepEntry {
 
 } // namespace
 
+void PrepareFloorCaseLoads(int calc, int direction, int kind, FloorCaseLoads& out) {
+    std::memset(&out.train, 0, sizeof out.train);
+    out.rangeStart = 0.0;
+    out.rangeEnd = 0.0;
+    GetLoadingRangeAcross(calc, direction, kind, &out.rangeStart, &out.rangeEnd, 0);
+    out.variants = std::clamp(BuildLoadTrain(calc, direction, kind, &out.train), 0, kLoadTrainVariantCount);
+}
+
 void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind) {
     std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
@@ -766,11 +774,12 @@ bool FloorLoadsFitOneSpacing(int* direction, int* kind) {
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
             if (settings.enabled[d][k] != 1) continue;
-            double rangeStart = 0.0;
-            double rangeEnd = 0.0;
-            GetLoadingRangeAcross(calc, d, k, &rangeStart, &rangeEnd, 0);
-            SLoadTrain train{};
-            const int variants = std::clamp(BuildLoadTrain(calc, d, k, &train), 0, kLoadTrainVariantCount);
+            FloorCaseLoads loads;
+            PrepareFloorCaseLoads(calc, d, k, loads);
+            const double rangeStart = loads.rangeStart;
+            const double rangeEnd = loads.rangeEnd;
+            const SLoadTrain& train = loads.train;
+            const int variants = loads.variants;
             // The widest part of a spacing that the loading range leaves loaded.
             double widest = 0.0;
             for (int s = 0; s + 1 < girderCount; ++s) {

@@ -425,15 +425,10 @@ constexpr CaseCalculator kCaseCalculators[] = {
 
 void runLiveLoadCase(int calc, int d, int k) {
     ReportCalcProgress(d, k);
-    SLoadTrain train;
-    std::memset(&train, 0, sizeof train);
+    FloorCaseLoads loads;
+    PrepareFloorCaseLoads(calc, d, k, loads);
     SFloorCriticalLoading critical[2];
-    std::memset(critical, 0, sizeof critical);
-    double rangeStart = 0.0;
-    double rangeEnd = 0.0;
-    GetLoadingRangeAcross(calc, d, k, &rangeStart, &rangeEnd, 0);
-    const int variants = BuildLoadTrain(calc, d, k, &train);
-    FindFloorCriticalLoading(train, critical, rangeStart, rangeEnd, variants, k);
+    FindFloorCriticalLoading(loads.train, critical, loads.rangeStart, loads.rangeEnd, loads.variants, k);
     for (CaseCalculator calculator : kCaseCalculators) calculator(critical, d, calc, k);
 }
 

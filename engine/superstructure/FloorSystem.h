@@ -13,12 +13,12 @@
 #include "data/ResultRecords.h"
 #include "data/CommonRecords.h"
 #include "data/CheckRecords.h"
+#include "engine/superstructure/LoadTrain.h"
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
-struct SLoadTrain;
 
 // Girder spacings the shape screen accepts; the searches walk a span in
 // 0.005 m steps, so a longer one from a file is refused before calculating.
@@ -45,6 +45,16 @@ static_assert(std::is_trivially_copyable_v<SFloorCriticalLoading>);
 void CalcFloorSystem();
 // Live-load cases, free loads and member envelopes of check calc (always 0).
 void RunFloorSystemCases(int calc);
+
+// One live-load case of check calc as the critical loading search takes it:
+// the load train and its variant count, and the loading range across.
+struct FloorCaseLoads {
+    SLoadTrain train;
+    int variants = 0;
+    double rangeStart = 0.0;
+    double rangeEnd = 0.0;
+};
+void PrepareFloorCaseLoads(int calc, int direction, int kind, FloorCaseLoads& out);
 
 // Critical loading search of one live-load case: where the train must stand
 // across the deck for the largest bending moment (critical[0]) and shear

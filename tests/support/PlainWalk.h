@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -54,6 +55,13 @@ int ForEachLiveLoadCase(int calc, Visit&& visit) {
         }
     }
     return cases;
+}
+
+// Gives every live-load case of check calc the same loading range across.
+inline void SetRangeAcrossOfEveryCase(int calc, double start, double end) {
+    SLiveLoadSetting& live = g_LiveLoadSettings[calc];
+    std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, start);
+    std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, end);
 }
 
 // Whole projects for the comparison: the two examples, the long bench deck

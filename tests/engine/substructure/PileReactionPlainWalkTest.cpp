@@ -95,11 +95,8 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
             g_ShapeData.pilePos[1] = 31.5;
             g_ShapeData.pilePos[2] = 60.75;
         }
-        if (setting.rangeEnd > 0.0) {
-            SLiveLoadSetting& live = g_LiveLoadSettings[kCheckIntermediatePile];
-            std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);
-            std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
-        }
+        if (setting.rangeEnd > 0.0)
+            testsupport::SetRangeAcrossOfEveryCase(kCheckIntermediatePile, setting.rangeStart, setting.rangeEnd);
 
         testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, refwalk::PlainPileMaxReaction,
                                                  CalcPileMaxReaction);

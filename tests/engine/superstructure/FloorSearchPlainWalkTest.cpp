@@ -11,14 +11,12 @@
 #include "data/ProjectFile.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
-#include "engine/superstructure/LoadingRanges.h"
 #include "tests/reference/ReferenceWalks.h"
 #include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,29 +26,16 @@ namespace {
 // Every enabled case of check 0 in the loaded project, the search against
 // the plain walk; returns how many cases were compared.
 int expectCasesEqualThePlainWalk() {
-    const CalculationBracket bracket;
-    PrepareLoadCases(kCheckFloorSystem);
-    int compared = 0;
-    for (int d = 0; d < kLoadingDirectionCount; ++d) {
-        for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (g_LiveLoadSettings[kCheckFloorSystem].enabled[d][k] != 1) continue;
-            SCOPED_TRACE("direction " + std::to_string(d) + " kind " + std::to_string(k));
-            SLoadTrain train;
-            std::memset(&train, 0, sizeof train);
-            const int variants = BuildLoadTrain(kCheckFloorSystem, d, k, &train);
-            double rangeStart = 0.0;
-            double rangeEnd = 0.0;
-            GetLoadingRangeAcross(kCheckFloorSystem, d, k, &rangeStart, &rangeEnd, 0);
-            SFloorCriticalLoading fast[2];
-            SFloorCriticalLoading plain[2];
-            FindFloorCriticalLoading(train, fast, rangeStart, rangeEnd, variants, k);
-            refwalk::FloorCriticalLoadingWalk(train, plain, rangeStart, rangeEnd, variants, k);
-            EXPECT_EQ(testsupport::RecordBytes(fast[0]), testsupport::RecordBytes(plain[0]));
-            EXPECT_EQ(testsupport::RecordBytes(fast[1]), testsupport::RecordBytes(plain[1]));
-            ++compared;
-        }
-    }
-    return compared;
+    return testsupport::ForEachLiveLoadCase(kCheckFloorSystem, [](int d, int k) {
+        FloorCaseLoads loads;
+        PrepareFloorCaseLoads(kCheckFloorSystem, d, k, loads);
+        SFloorCriticalLoading fast[2];
+        SFloorCriticalLoading plain[2];
+        FindFloorCriticalLoading(loads.train, fast, loads.rangeStart, loads.rangeEnd, loads.variants, k);
+        refwalk::FloorCriticalLoadingWalk(loads.train, plain, loads.rangeStart, loads.rangeEnd, loads.variants, k);
+        EXPECT_EQ(testsupport::RecordBytes(fast[0]), testsupport::RecordBytes(plain[0]));
+        EXPECT_EQ(testsupport::RecordBytes(fast[1]), testsupport::RecordBytes(plain[1]));
+    });
 }
 
 TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
@@ -108,11 +93,8 @@ TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkUnderTheLoadSettings) {
             g_CalcConditions.tLoadVehicles = setting.vehicles;
             g_CalcConditions.oldTLoadVehicles = setting.vehicles;
         }
-        if (setting.rangeEnd > 0.0) {
-            SLiveLoadSetting& live = g_LiveLoadSettings[kCheckFloorSystem];
-            std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);
-            std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
-        }
+        if (setting.rangeEnd > 0.0)
+            testsupport::SetRangeAcrossOfEveryCase(kCheckFloorSystem, setting.rangeStart, setting.rangeEnd);
         EXPECT_GT(expectCasesEqualThePlainWalk(), 0);
         ProjectDocument::ResetDesignData();
     }

@@ -65,11 +65,8 @@ TEST(MainGirderPlainWalk, SearchAcrossEqualsThePlainWalkAtAFineInterval) {
             g_CalcConditions.overhangMethodAlong = setting.overhangMethod;
             g_CalcConditions.overhangMethodAcross = setting.overhangMethod;
         }
-        if (setting.rangeEnd > 0.0) {
-            SLiveLoadSetting& live = g_LiveLoadSettings[kCheckMainGirder];
-            std::fill_n(&live.rangeStartAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeStart);
-            std::fill_n(&live.rangeEndAcross[0][0], kLoadingDirectionCount * kLiveLoadKindCount, setting.rangeEnd);
-        }
+        if (setting.rangeEnd > 0.0)
+            testsupport::SetRangeAcrossOfEveryCase(kCheckMainGirder, setting.rangeStart, setting.rangeEnd);
         expectAcrossEqualsThePlainWalk();
         ProjectDocument::ResetDesignData();
     }
