@@ -10,6 +10,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "engine/CommandIds.h"
+#include "engine/substructure/PileDesign.h"
 #include "platform/StringIds.h"
 
 #include <algorithm>
@@ -616,9 +617,18 @@ ResultGrid PileStressGrid() {
             std::tie(row[8], row[9]) = stressPair(r.combinedStress, allowable[3]);
         }
         // No answer for the pile: its values are not numbers; the limits stand.
-        if (design.status == kPileResultNoSolution)
+        if (design.status == kPileResultNoSolution) {
             for (int c = kMemberColumns; c < g.columnCount(); c += 2)
                 row[size_t(c)] = noSolution();
+            continue;
+        }
+        // At an Euler strength the ratio and the amplified stress have no
+        // bound: the pile buckles, which the cells say instead of "inf".
+        if (PileMemberEulerStrengthReached(i) >= 0) {
+            const int first = axial ? 10 : 6;
+            for (int c = first; c < g.columnCount(); c += 2)
+                row[size_t(c)] = ResultCell{"座屈", ResultMark::Over};
+        }
     }
     return g;
 }

@@ -14,6 +14,7 @@
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
+#include "engine/substructure/PileDesign.h"
 #include "platform/StringIds.h"
 #include "platform/Text.h"
 
@@ -51,6 +52,16 @@ const char* PileLocalBucklingVerdictText(int member) {
                    != 0
                ? "OK"
                : "OUT";
+}
+
+std::string PileBucklingWords(int member) {
+    if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
+        return {};
+    const int slot = PileMemberEulerStrengthReached(member);
+    if (slot < 0)
+        return {};
+    const char* axis = slot == 2 ? "z" : "y";
+    return std::string("σ@_{c} ≧ σ@_{ea") + axis + "}：座屈";
 }
 
 namespace {

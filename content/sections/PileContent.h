@@ -49,6 +49,11 @@ bool PileAxisLacksSolution(int member, int axis);
 // local-buckling stress; both "OUT" for a member without solution.
 const char* PileRatioVerdictText(int member);
 const char* PileLocalBucklingVerdictText(int member);
+// Where member m's axial stress reaches an Euler strength its stress check
+// divides by, the words that stand for the unbounded ratio and stress
+// ("σc ≧ σeaz：座屈" in the report's mark-up); empty otherwise. Both
+// verdicts are then OUT.
+std::string PileBucklingWords(int member);
 
 namespace content {
 class ItemContent;

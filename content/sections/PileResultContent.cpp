@@ -478,11 +478,18 @@ void addStressFormulas(ItemContent& out, int m, int mode, bool si) {
     // them, are not an answer.
     const bool lacking = lacksSolution(m);
     const std::string noValue = std::string(" ＝ ") + kNoValue;
-    const std::string ratio = (lacking ? noValue : FormatRounded(" ＝ %.3lf", r.stressRatio))
-                              + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
-    const std::string local = (lacking ? noValue : FormatRounded(ReportFmtEqNumberSpaced, r.combinedStress))
-                              + (std::string(PileLocalBucklingVerdictText(m)) == "OK" ? " ≦ σ@_{cal}　　OK"
-                                                                                     : " ＞ σ@_{cal}  　OUT");
+    // At an Euler strength the ratio and the stress have no bound: the
+    // words say why the member fails instead of an infinite number.
+    const std::string buckled = PileBucklingWords(m);
+    const std::string ratio =
+        !buckled.empty() ? "　" + buckled + "　　OUT"
+                         : (lacking ? noValue : FormatRounded(" ＝ %.3lf", r.stressRatio))
+                               + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
+    const std::string local =
+        !buckled.empty() ? "　" + buckled + "　　OUT"
+                         : (lacking ? noValue : FormatRounded(ReportFmtEqNumberSpaced, r.combinedStress))
+                               + (std::string(PileLocalBucklingVerdictText(m)) == "OK" ? " ≦ σ@_{cal}　　OK"
+                                                                                      : " ＞ σ@_{cal}  　OUT");
     out.formula(kMargin, stressFormula("σ@_{c  }", " V ", " A ", r.axialStress));
     if (mode == kBothAxes) {
         out.formula(kMargin, stressFormula("σ@_{bcy}", " M@_{y} ", " Z@_{y} ", r.bendingStress, PileAxisLacksSolution(m, 0)));

@@ -223,6 +223,9 @@ struct Judged {
     double limit = 0.0;
     bool within = true;
     bool lacking = false;
+    // Words that stand for a value without bound (a pile at its Euler
+    // strength); the row is then OUT with these words.
+    std::string words = {};
 };
 
 int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
@@ -313,11 +316,11 @@ MemberValues judgedMembers(int check, SummaryQuantity q) {
         }
         case Q::InteractionRatio:
             j = {pile_report::stressOf(m).stressRatio, 1.0, isOk(PileRatioVerdictText(m)),
-                 pile_report::lacksSolution(m)};
+                 pile_report::lacksSolution(m), PileBucklingWords(m)};
             break;
         case Q::LocalBuckling:
             j = {pile_report::stressOf(m).combinedStress, g_CheckAllowables[kCheckPile].allowable[m][3],
-                 isOk(PileLocalBucklingVerdictText(m)), pile_report::lacksSolution(m)};
+                 isOk(PileLocalBucklingVerdictText(m)), pile_report::lacksSolution(m), PileBucklingWords(m)};
             break;
         case Q::AxialStress:
             j = {check == kCheckBracing ? g_BracingData.memberStress[m] : g_TieData.memberStress[m],
@@ -446,6 +449,10 @@ void verdictRow(Table& t, int row, int check, int member, const Judged& j, int d
     if (row < 0)
         return;
     remark(t, row, check, member, !j.within);
+    if (!j.words.empty()) {
+        cell(t, kResultColumn, row, j.words);
+        return;
+    }
     if (j.lacking || (!j.within && CompareTol(j.value, j.limit) <= 0)) {
         cell(t, kResultColumn, row, "----");
         return;

@@ -318,10 +318,14 @@ void CheckPileStressSimple(SPileAxisResult* record, double V, double M, double A
         SafeDivide(record->axialStress, allowable[0]) + SafeDivide(record->bendingStress, allowable[1]);
 }
 
-// The amplification 1 / (1 - σc / σea) of a bending stress by the axial
-// force: at or beyond the Euler strength it has no bound, and the member is
-// beyond its limit whatever its moment (a guarded quotient would drop the
-// term, or a negative factor turn it into relief).
+// The base 1 - σc / σea of the amplification 1 / (1 - σc / σea) of a bending
+// stress by the axial force. At or below 0 the pile is at or beyond its Euler
+// strength: the amplification has no bound and the member is beyond its
+// limit whatever its moment (a guarded quotient would drop the term, or a
+// negative factor turn it into relief). The allowable stresses are refused
+// before a calculation when they cannot divide, so the quotient is real.
+static double eulerBase(double sc, double eulerStrength) { return 1.0 - sc / eulerStrength; }
+
 static double amplifiedBending(double sb, double k) {
     return k > 0.0 ? sb / k : HUGE_VAL;
 }
@@ -330,13 +334,28 @@ static double amplifiedRatio(double sb, double k, double allowable) {
     return k > 0.0 ? sb / (k * allowable) : HUGE_VAL;
 }
 
+int PileEulerStrengthReached(int stressCheck, double sc, const double* allowable) {
+    if (stressCheck == 0)
+        return -1;
+    if (!(eulerBase(sc, allowable[2]) > 0.0))
+        return 2;
+    if (stressCheck != 1 && !(eulerBase(sc, allowable[4]) > 0.0))
+        return 4;
+    return -1;
+}
+
+int PileMemberEulerStrengthReached(int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return -1;
+    return PileEulerStrengthReached(g_CalcConditions.pileStressCheck, g_PileDesignResults[member].axis[1].axialStress,
+                                    g_CheckAllowables[kCheckPile].allowable[member]);
+}
+
 void CheckPileStressStrongAxis(SPileAxisResult* record, double V, double M, double A, double Z,
                                const double* allowable) {
     const double sc = SafeDivide(V, A);
     const double sb = SafeDivide(M, Z);
-    // The allowable stresses are refused before a calculation when they
-    // cannot divide, so k's quotient is real.
-    const double k = 1.0 - sc / allowable[2];
+    const double k = eulerBase(sc, allowable[2]);
     record->axialStress = sc;
     record->bendingStress = sb;
     record->bendingStressWeak = allowable[2];
@@ -349,8 +368,8 @@ void CheckPileStressBiaxial(SPileAxisResult* record, double V, double My, double
     const double sc = SafeDivide(V, A);
     const double sby = SafeDivide(My, Z);
     const double sbz = SafeDivide(Mz, Zz);
-    const double ky = 1.0 - sc / allowable[4];
-    const double kz = 1.0 - sc / allowable[2];
+    const double ky = eulerBase(sc, allowable[4]);
+    const double kz = eulerBase(sc, allowable[2]);
     record->axialStress = sc;
     record->bendingStress = sby;
     record->bendingStressWeak = sbz;

@@ -61,3 +61,13 @@ void CheckPileStressStrongAxis(SPileAxisResult* record, double V, double M, doub
                                const double* allowable);
 void CheckPileStressBiaxial(SPileAxisResult* record, double V, double My, double Mz, double A, double Z, double Zz,
                             const double* allowable);
+
+// The Euler strength that an axial stress sc reaches or passes under a stress
+// check (0 simple, 1 about the strong axis, anything else about both axes):
+// there the amplification 1 / (1 - sc / sea) has no bound and the pile
+// buckles. Slot 2 (sigma_eaz) is tested first, then slot 4 (sigma_eay);
+// -1 when the stress stays below every Euler strength the check divides by.
+int PileEulerStrengthReached(int stressCheck, double sc, const double* allowable);
+// The same for member m of the calculated pile check (its stress record and
+// allowable stresses); -1 for a member out of range.
+int PileMemberEulerStrengthReached(int member);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -174,8 +176,10 @@ TEST_F(ResultPagesTest, PileMarksAtTheirEdges) {
     EXPECT_EQ(markAt(g, 10, 1), ResultMark::Over);
     EXPECT_EQ(g.rows[0][11].text, "1.0");
 
-    // Mode 1: formula 2 against the fourth allowable value.
+    // Mode 1: formula 2 against the fourth allowable value, the axial
+    // stress far below the Euler strength.
     g_CalcConditions.pileStressCheck = 1;
+    g_CheckAllowables[5].allowable[0][2] = g_CheckAllowables[5].allowable[1][2] = 1e4;
     g_CheckAllowables[5].allowable[0][3] = 100.0;
     g_PileDesignResults[0].axis[1].combinedStress = 100.04;
     g_CheckAllowables[5].allowable[1][3] = 100.0;
@@ -220,6 +224,31 @@ TEST_F(ResultPagesTest, UnsolvedPileShowsNoSolutionInRed) {
     for (int col = 6; col < stress.columnCount(); col += 2) {
         EXPECT_EQ(stress.rows[0][size_t(col)].text, "解なし") << col;
         EXPECT_NE(stress.rows[0][size_t(col + 1)].text, "解なし") << col;
+    }
+}
+
+// At an Euler strength the ratio and the amplified stress have no bound:
+// the page says the pile buckles, in red, and keeps the limits.
+TEST_F(ResultPagesTest, PileAtItsEulerStrengthShowsBucklingInRed) {
+    g_CheckMemberCount[5] = 1;
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        g_CalcConditions.pileStressCheck = mode;
+        double* allowable = g_CheckAllowables[5].allowable[0];
+        allowable[2] = allowable[4] = 100.0;
+        g_PileDesignResults[0].axis[1].axialStress = 100.0;
+        g_PileDesignResults[0].axis[1].stressRatio = HUGE_VAL;
+        g_PileDesignResults[0].axis[1].combinedStress = HUGE_VAL;
+        const ResultGrid g = PileStressGrid();
+        for (int col : {6, 8}) {
+            EXPECT_EQ(g.rows[0][size_t(col)].text, "座屈") << col;
+            EXPECT_EQ(g.rows[0][size_t(col)].mark, ResultMark::Over) << col;
+        }
+        EXPECT_EQ(g.rows[0][7].text, "1.0");
+        // Below it the numbers stand.
+        g_PileDesignResults[0].axis[1].axialStress = 99.0;
+        g_PileDesignResults[0].axis[1].stressRatio = 0.5;
+        EXPECT_NE(PileStressGrid().rows[0][6].text, "座屈");
     }
 }
 

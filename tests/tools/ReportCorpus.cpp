@@ -189,6 +189,14 @@ void deckComputedKH() {
     g_CalcConditions.pileStressCheck = 2;
 }
 
+// A pile-head force the screen accepts (0-9000 kN) that puts the pile beyond
+// its Euler strength in both axes: the chapter and the summary must say so
+// in words, never print an unbounded ratio.
+void jettyPileBeyondEuler() {
+    g_CalcConditions.pileStressCheck = 2;
+    g_PileConditions.verticalLoad = 4800.0;
+}
+
 constexpr unsigned kEmbedment = 1u << kCheckEmbedment;
 
 constexpr CorpusProject kProjects[] = {
@@ -210,6 +218,7 @@ constexpr CorpusProject kProjects[] = {
     {"jetty_reinforced_deck_plates", "jetty-si.pzs", jettyReinforcedDeckPlates},
     {"deck_forty_layers", "deck-conventional.pzm", fortyLayers},
     {"jetty_forty_layers", "jetty-si.pzs", fortyLayers},
+    {"jetty_pile_beyond_euler", "jetty-si.pzs", jettyPileBeyondEuler},
 };
 
 } // namespace

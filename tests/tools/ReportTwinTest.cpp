@@ -60,7 +60,21 @@ struct EntryDigest {
     Tokens numbers;
     Tokens verdicts;
     std::vector<std::string> texts;   // every text read, for HALVANE_TWIN_DUMP
+    // What no report may show: "inf" or "nan" words, and numbers of more
+    // integer digits than any design value has (a printf of 1e308).
+    std::vector<std::string> notNumbers;
 };
+
+// More integer digits than a value of the report ever has; a formatted
+// 1e308 has 309.
+constexpr size_t kMostIntegerDigits = 12;
+
+bool notANumberWord(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower == "inf" || lower == "infinity" || lower == "nan";
+}
 
 // Items the comparison leaves out, and why.
 struct LeftOut {
@@ -94,6 +108,8 @@ void tokenize(std::string_view text, EntryDigest& d) {
             size_t j = i;
             while (j < n && isDigit(text[j]))
                 ++j;
+            if (j - i > kMostIntegerDigits)
+                d.notNumbers.emplace_back(text);
             if (j + 1 < n && text[j] == '.' && isDigit(text[j + 1])) {
                 ++j;
                 while (j < n && isDigit(text[j]))
@@ -112,6 +128,8 @@ void tokenize(std::string_view text, EntryDigest& d) {
             const std::string_view word = text.substr(i, j - i);
             if (word == "OK" || word == "OUT")
                 ++d.verdicts[std::string(word)];
+            if (notANumberWord(word))
+                d.notNumbers.emplace_back(text);
             i = j;
             continue;
         }
@@ -336,6 +354,16 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
             for (const std::string& t : printed[static_cast<size_t>(i)].texts)
                 out << t << "\n";
         }
+    }
+
+    // Whatever a value turns into, neither output prints it as "inf", "nan"
+    // or a digit string no design value has; the summary is checked too.
+    for (int i = 0; i < count; ++i) {
+        const int code = entries[static_cast<size_t>(i)].itemCode;
+        for (const std::string& t : written[static_cast<size_t>(i)].notNumbers)
+            ADD_FAILURE() << "item " << code << " in the viewer document prints: " << t;
+        for (const std::string& t : printed[static_cast<size_t>(i)].notNumbers)
+            ADD_FAILURE() << "item " << code << " in the printed report prints: " << t;
     }
 
     // Chapters of the calculated checks: a chapter opens at an entry whose

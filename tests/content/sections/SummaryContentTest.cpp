@@ -211,6 +211,10 @@ std::string formulaWith(const content::ItemContent& content, std::string_view ma
     return "";
 }
 
+// What the pile's formulas say where its axial stress reaches an Euler
+// strength, in place of a value and a limit.
+constexpr const char* kBuckled = "：座屈";
+
 // The value of a pile formula "… ＝ v ≦ limit　　OK": the number between
 // the last "＝" before the sign and the sign.
 ChapterValue pileFormulaValue(const std::string& formula, std::string_view limit) {
@@ -285,11 +289,22 @@ std::vector<ChapterValue> chapterValues(const ProjectDocument& document, const s
         case Q::LocalBuckling: {
             const int member = UnpackPileEntry(ReportItem::PileStressCheck, item.context().words).member;
             const bool ratio = quantity == Q::InteractionRatio;
-            const std::string formula = formulaWith(item.content(), ratio ? " 1.0　　O" : "σ@_{cal}");
+            // A pile at its Euler strength shows words in both formulas.
+            const std::string buckled = formulaWith(item.content(), kBuckled);
+            const std::string formula =
+                !buckled.empty() ? buckled : formulaWith(item.content(), ratio ? " 1.0　　O" : "σ@_{cal}");
             if (formula.empty())
                 break;
             if (values.size() <= static_cast<size_t>(member))
                 values.resize(static_cast<size_t>(member) + 1);
+            if (!buckled.empty()) {
+                const size_t at = buckled.find(kBuckled);
+                const size_t end = at + std::string_view(kBuckled).size();
+                const size_t start = buckled.rfind("　", at) + std::string_view("　").size();
+                values[static_cast<size_t>(member)] = {buckled.substr(start, end - start), "",
+                                                       buckled.find("OUT", end) != std::string::npos ? "OUT" : "OK"};
+                break;
+            }
             values[static_cast<size_t>(member)] = pileFormulaValue(formula, ratio ? "1.0" : "σ@_{cal}");
             values[static_cast<size_t>(member)].limit = ratio ? "1.0" : pileLocalBucklingLimit(item.content());
             break;
@@ -318,6 +333,11 @@ void expectRowAgreesWithChapter(const SummaryRow& row, const std::vector<Chapter
     EXPECT_EQ(c.verdict == "OUT", row.out()) << "member " << member + 1 << ": " << row.result;
     if (row.result == "----") {
         EXPECT_TRUE(row.out());
+        return;
+    }
+    if (row.result.find(kBuckled) != std::string::npos) {
+        EXPECT_TRUE(row.out());
+        EXPECT_EQ(row.result, c.value);
         return;
     }
     const bool within = row.result.find(" ≦ ") != std::string::npos;
