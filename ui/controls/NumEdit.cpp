@@ -607,6 +607,14 @@ bool CNumEdit::typeCharacter(QChar c, bool clearsMark) {
     return true;
 }
 
+bool IsSelectionPaste(const QMouseEvent* event, QString& text) {
+    if (event->button() != Qt::MiddleButton)
+        return false;
+    const QClipboard* clipboard = QApplication::clipboard();
+    text = clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+    return true;
+}
+
 bool FieldTakesModifiedKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
         event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo) ||
@@ -652,11 +660,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        // Blanks around a copied number are no part of it; blanks inside are.
-        const QString pasted = QApplication::clipboard()->text().trimmed();
-        if (!pasted.isEmpty() && !pasteWhole(pasted))
-            AnswerRefusedInput(this, RefusalOfText(pasted, m_nDecimals == 0, takesNegatives()));
-        followValue();
+        pasteFiltered(QApplication::clipboard()->text());
         event->accept();
         return;
     }
@@ -678,6 +682,25 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     m_strText = this->text();
     m_guard->AfterEdit();
     followValue();
+}
+
+void CNumEdit::pasteFiltered(const QString& clipboardText) {
+    // Blanks around a copied number are no part of it; blanks inside are.
+    const QString pasted = clipboardText.trimmed();
+    if (!pasted.isEmpty() && !pasteWhole(pasted))
+        AnswerRefusedInput(this, RefusalOfText(pasted, m_nDecimals == 0, takesNegatives()));
+    followValue();
+}
+
+void CNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QString pasted;
+    if (!IsSelectionPaste(event, pasted)) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isReadOnly())
+        pasteFiltered(pasted);
+    event->accept();
 }
 
 void CNumEdit::focusInEvent(QFocusEvent* event) {

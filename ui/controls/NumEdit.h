@@ -17,6 +17,7 @@
 #include <string>
 
 class QKeyEvent;
+class QMouseEvent;
 class QToolButton;
 
 // Input a numeric field refuses is answered, never swallowed: the platform's
@@ -80,6 +81,11 @@ private:
 // dialog (its mnemonic or command) or to nobody, never to the text.
 bool FieldTakesModifiedKey(QKeyEvent* event);
 
+// Whether a mouse event is the X selection paste (a middle-button release);
+// `text` is then what it pastes. A field filters it as it filters Ctrl+V, and
+// never lets the line edit insert it unfiltered.
+bool IsSelectionPaste(const QMouseEvent* event, QString& text);
+
 // The caption of a field as the screen shows it: the labels before it on its
 // row after any other control there, in their order, else the label above
 // it; without the colon and mnemonic.
@@ -134,8 +140,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Ctrl+V, Shift+Insert and the selection paste: whole or refused.
+    void pasteFiltered(const QString& clipboardText);
     bool typeCharacter(QChar c, bool clearsMark = true);
     bool insertLimited(const QString& text, int limit);
     bool pasteWhole(const QString& pasted);

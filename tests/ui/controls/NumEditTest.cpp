@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 struct MessagesScope {
     halvane::RecordingMessages recorded;
@@ -129,28 +133,71 @@ TEST(NumEdit, APasteTheFieldCannotHoldWholeIsRefusedWithATip) {
         {"a negative where none goes", "%7.2lf", true, 0, "-15", "7.00", "負の値は入力できません。"},
         {"a number that fits", "%7.2lf", true, -100, " -6.5 ", "-6.5", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QToolTip::hideText();
-        RecordingDlg dlg;
-        auto* field = new CNumEdit(&dlg);
-        if (c.real)
-            field->SetRealFormat(7, c.format, c.min, 900);
-        else
-            field->SetIntFormat(7, c.format, int(c.min), 900);
-        dlg.show();
-        field->setFocus();
-        field->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
-        EXPECT_EQ(field->m_strText, field->text());
-        EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
-        if (c.tip) {
-            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+    // Every way a paste arrives goes through the same filter; the X selection
+    // paste (a middle click) too, where the platform has a selection.
+    struct Way {
+        const char* name;
+        std::function<void(CNumEdit*, const QString&)> paste;
+    };
+    QClipboard* clipboard = QApplication::clipboard();
+    std::vector<Way> ways = {
+        {"Ctrl+V",
+         [clipboard](CNumEdit* f, const QString& text) {
+             clipboard->setText(text);
+             QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [clipboard](CNumEdit* f, const QString& text) {
+             clipboard->setText(text);
+             QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+    };
+    if (clipboard->supportsSelection()) {
+        ways.push_back({"middle click", [clipboard](CNumEdit* f, const QString& text) {
+                            clipboard->setText(text, QClipboard::Selection);
+                            QTest::mouseClick(f, Qt::MiddleButton);
+                        }});
+    }
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+            QToolTip::hideText();
+            RecordingDlg dlg;
+            auto* field = new CNumEdit(&dlg);
+            if (c.real)
+                field->SetRealFormat(7, c.format, c.min, 900);
+            else
+                field->SetIntFormat(7, c.format, int(c.min), 900);
+            dlg.show();
+            field->setFocus();
+            field->selectAll();
+            way.paste(field, QString::fromLatin1(c.pasted));
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
+            EXPECT_EQ(field->m_strText, field->text());
+            EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
+            if (c.tip) {
+                EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+            }
         }
     }
     QToolTip::hideText();
+}
+
+// The selection paste of the line edit underneath would insert letters into
+// a number unfiltered: a middle click never does.
+TEST(NumEdit, AMiddleClickNeverInsertsLetters) {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("abc"));
+    clipboard->setText(QStringLiteral("abc"), QClipboard::Selection);
+    RecordingDlg dlg;
+    auto* field = new CNumEdit(&dlg);
+    field->SetIntFormat(4, "%2d", 0, 30);
+    dlg.show();
+    field->setFocus();
+    field->setCursorPosition(0);
+    QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, QPoint(2, field->height() / 2));
+    EXPECT_EQ(field->text(), QStringLiteral("4"));
+    EXPECT_EQ(field->GetInt(), 4);
 }
 
 TEST(NumEdit, WidthAndDecimalsFromTheFormat) {

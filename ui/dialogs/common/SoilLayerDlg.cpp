@@ -513,6 +513,7 @@ void CSoilLayerDlg::OnDeleteLayer() {
 }
 
 bool CSoilLayerDlg::SaveAndClose(int result) {
+    EndFieldEdit();
     const int c = countFieldValue();
     if (c < 0 || c > kMaxLayers)
         return false;

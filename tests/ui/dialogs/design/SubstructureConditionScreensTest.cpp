@@ -138,9 +138,9 @@ TEST_F(SubstructureScreensTest, ConfirmedWithoutEditsChangesNothing) {
             load(project);
             g_CalcConditions.pileCalcType = pileCalcType;
             applyPresets();
-            // The stored stresses belong to the stored inputs once the screen
-            // has been confirmed; the examples were saved without them.
-            CalcBolts(&g_BoltData, 1);
+            // The stored counts and stresses belong to the stored inputs once the
+            // screen has been confirmed; the examples were saved without them.
+            CalcBoltCheck(&g_BoltData);
             const auto embedment = bytesOf(g_EmbedmentConditions);
             const auto pile = bytesOf(g_PileConditions);
             const auto conditions = bytesOf(g_CalcConditions);
