@@ -177,9 +177,8 @@ QString FieldCaption(const QWidget* field) {
             if (before[i].colon)
                 break;
         }
-        // Without a caption in a colon the nearest label alone names it.
-        if (words.size() > 1 && !before[before.size() - words.size()].colon)
-            words = QStringList{before.back().caption};
+        // Without a caption in a colon the labels of the row name it whole:
+        // "鉛直力 Ｖ", never the symbol "Ｖ" alone.
         return words.join(u' ');
     }
     return above ? plainCaption(above->text()) : QString();
@@ -194,7 +193,24 @@ RefusedKeyGuard::RefusedKeyGuard(QLineEdit* field, std::function<QString()> capt
 }
 
 void RefusedKeyGuard::Mark(QChar key, RefusedInput why) {
-    m_reason = QStringLiteral("「%1」は受け付けませんでした（%2）").arg(key, refusalText(why));
+    // Every key refused since the text was last typed afresh is named, those
+    // refused for one reason together, in the order they came.
+    const auto known = [&](const Refused& r) { return r.key == key && r.why == why; };
+    if (std::none_of(m_refused.begin(), m_refused.end(), known))
+        m_refused.push_back({key, why});
+    QStringList parts;
+    std::vector<RefusedInput> said;
+    for (const Refused& r : m_refused) {
+        if (std::find(said.begin(), said.end(), r.why) != said.end())
+            continue;
+        said.push_back(r.why);
+        QString keys;
+        for (const Refused& k : m_refused)
+            if (k.why == r.why)
+                keys += QStringLiteral("「%1」").arg(k.key);
+        parts << QStringLiteral("%1は受け付けませんでした（%2）").arg(keys, refusalText(r.why));
+    }
+    m_reason = parts.join(QStringLiteral("、"));
     m_reselected = false;
     m_field->setToolTip(m_reason + QStringLiteral("。表示の値は入力したとおりではありません。"));
     if (!m_marked) {
@@ -211,6 +227,7 @@ void RefusedKeyGuard::Clear() {
     m_marked = false;
     m_reselected = false;
     m_reason.clear();
+    m_refused.clear();
     m_field->setToolTip({});
     qApp->removeEventFilter(this);
     if (m_changed)

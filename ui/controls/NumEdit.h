@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -70,6 +71,11 @@ private:
     std::function<QString()> m_caption;
     std::function<void()> m_changed;
     std::function<void()> m_resumeLeave;
+    struct Refused {
+        QChar key;
+        RefusedInput why;
+    };
+    std::vector<Refused> m_refused;
     QString m_reason;
     bool m_marked = false;
     bool m_asking = false;

@@ -415,13 +415,15 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         double min, max;
         const char* keys;
         const char* shown;
+        const char* refused;  // how the question names every refused key
     };
     const Case cases[] = {
-        {"N値", "%2d", false, 1, 50, "1.5", "15"},
-        {"N値", "%2d", false, 1, 50, "-15", "15"},
-        {"N値", "%2d", false, 1, 50, "12abc", "12"},
-        {"トライアル間隔", "%5.3lf", true, 0.001, 1, "123456789", "1"},
-        {"任意荷重数", "%2d", false, 0, 10, "1a", "1"},
+        {"N値", "%2d", false, 1, 50, "1.5", "15", "「.」は"},
+        {"N値", "%2d", false, 1, 50, "-15", "15", "「-」は"},
+        {"N値", "%2d", false, 1, 50, "12abc", "12", "「a」「b」「c」は"},
+        {"トライアル間隔", "%5.3lf", true, 0.001, 1, "123456789", "1", "「2」「3」"},
+        {"任意荷重数", "%2d", false, 0, 10, "1a", "1", "「a」は"},
+        {"N値", "%2d", false, 1, 50, "1.a5", "15", "「.」は受け付けませんでした（整数のみ入力できます。）、「a」は"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -457,6 +459,7 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         ASSERT_EQ(scope.recorded.shown().size(), 1u);
         EXPECT_EQ(scope.recorded.shown()[0].text.rfind(question, 0), 0u) << scope.recorded.shown()[0].text;
         EXPECT_NE(scope.recorded.shown()[0].text.find(names), std::string::npos);
+        EXPECT_NE(scope.recorded.shown()[0].text.find(c.refused), std::string::npos) << scope.recorded.shown()[0].text;
         EXPECT_EQ(scope.recorded.shown()[0].caption, c.caption);
         EXPECT_TRUE(field->hasFocus());
         EXPECT_TRUE(field->HasRefusedKey());
@@ -504,12 +507,17 @@ TEST(NumEdit, TheCaptionIsTheRowsLabelsBeforeTheField) {
     layout->addWidget(span, 1, 2);
     label("割増し係数", 2, 4);
     layout->addWidget(below, 3, 4);
+    auto* moment = new CNumEdit(&page);
+    label("モーメント", 4, 0);
+    label("Mt", 4, 1);
+    layout->addWidget(moment, 4, 2);
     page.show();
     QApplication::processEvents();
     EXPECT_EQ(FieldCaption(girders), QStringLiteral("主桁本数"));
     EXPECT_EQ(FieldCaption(piles), QStringLiteral("杭本数"));
     EXPECT_EQ(FieldCaption(span), QStringLiteral("支間長 L"));
     EXPECT_EQ(FieldCaption(below), QStringLiteral("割増し係数"));
+    EXPECT_EQ(FieldCaption(moment), QStringLiteral("モーメント Mt"));  // never the symbol alone
 }
 
 // The mark goes only when the text is typed afresh: emptied, or typed over
