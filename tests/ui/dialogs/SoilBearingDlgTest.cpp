@@ -179,6 +179,20 @@ TEST_F(SoilBearingDlgTest, EveryWayOfEndingAnEditStoresTheSameLayers) {
     EXPECT_EQ(std::memcmp(&stored[2], &stored[0], sizeof stored[0]), 0);
 }
 
+// Next walks on to a calculation that needs the layers: with none it stays
+// and says so, as the calculate command would.
+TEST_F(SoilBearingDlgTest, NextWithoutLayersSaysWhatIsMissing) {
+    g_GuidedDesignMode = 3;
+    auto d = openSoil(6, layers(2));
+    type(d->CountEdit(), QStringLiteral("0"));
+    d->OnCommand(1068, 0);  // 次(&>)
+    settle();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(posted.empty());
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_EQ(messages.shown()[0].text.rfind("土層データが入力されていません。", 0), 0U);
+}
+
 TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
     auto d = openSoil(6, layers(2));
     type(d->CountEdit(), QStringLiteral("0"));

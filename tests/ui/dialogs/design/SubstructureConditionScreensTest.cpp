@@ -11,6 +11,7 @@
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
 #include "input/BoltDesign.h"
+#include "input/CommandRules.h"
 #include "input/PileDesignRules.h"
 #include "input/SubstructurePresets.h"
 #include "engine/CalcPrechecks.h"
@@ -290,6 +291,25 @@ TEST_F(SubstructureScreensTest, NextPostsTheMembersCommand) {
     EXPECT_TRUE(OnBracingConditions(m_host, b));
     EXPECT_TRUE(OnTieConditions(m_host, b));
     EXPECT_EQ(m_posted, (std::vector<int>{32873, 32875, 32877, 32878}));
+}
+
+// Next walks on to the pile's calculation: with k_H entered by hand and left
+// at 0 it stays and says what is missing, in the calculate command's words.
+TEST_F(SubstructureScreensTest, PileNextWithoutKHSaysWhatIsMissing) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    applyPresets();
+    g_CalcConditions.kHMode = 0;
+    g_PileConditions.kH = 0.0;
+    const auto before = bytesOf(g_PileConditions);
+    m_driver.button = 4;  // 次(&>)
+    PileConditionsDialogRunner p(run(), poster());
+    EXPECT_FALSE(OnPileConditions(m_host, p));
+    EXPECT_TRUE(m_posted.empty());
+    EXPECT_EQ(bytesOf(g_PileConditions), before);
+    ASSERT_EQ(m_messages.shown().size(), 1U);
+    EXPECT_EQ(m_messages.shown()[0].text, MissingKH(0, 0.0).message);
+    EXPECT_EQ(m_messages.shown()[0].text.rfind("横方向地盤反力係数が入力されていません。", 0), 0U);
 }
 
 TEST_F(SubstructureScreensTest, BoltCountZeroFocusesItsCell) {
