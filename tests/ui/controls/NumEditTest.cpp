@@ -133,8 +133,8 @@ TEST(NumEdit, APasteTheFieldCannotHoldWholeIsRefusedWithATip) {
         {"a negative where none goes", "%7.2lf", true, 0, "-15", "7.00", "負の値は入力できません。"},
         {"a number that fits", "%7.2lf", true, -100, " -6.5 ", "-6.5", nullptr},
     };
-    // Every way a paste arrives goes through the same filter; the X selection
-    // paste (a middle click) too, where the platform has a selection.
+    // Ctrl+V and Shift+Insert go through the same filter (the selection paste
+    // inserts at the pointer instead: AMiddleClickNeverInsertsLetters).
     struct Way {
         const char* name;
         std::function<void(CNumEdit*, const QString&)> paste;
@@ -152,12 +152,6 @@ TEST(NumEdit, APasteTheFieldCannotHoldWholeIsRefusedWithATip) {
              QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
          }},
     };
-    if (clipboard->supportsSelection()) {
-        ways.push_back({"middle click", [clipboard](CNumEdit* f, const QString& text) {
-                            clipboard->setText(text, QClipboard::Selection);
-                            QTest::mouseClick(f, Qt::MiddleButton);
-                        }});
-    }
     for (const Way& way : ways) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(way.name) + ": " + c.name);
@@ -184,20 +178,37 @@ TEST(NumEdit, APasteTheFieldCannotHoldWholeIsRefusedWithATip) {
 }
 
 // The selection paste of the line edit underneath would insert letters into
-// a number unfiltered: a middle click never does.
+// a number unfiltered ("abc" into 土層数 showed "abc4"): a middle click goes
+// through the field's filter, whole or refused. (Only a platform with an X
+// selection pastes at all; offscreen the click must merely change nothing.)
 TEST(NumEdit, AMiddleClickNeverInsertsLetters) {
     QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText(QStringLiteral("abc"));
-    clipboard->setText(QStringLiteral("abc"), QClipboard::Selection);
-    RecordingDlg dlg;
-    auto* field = new CNumEdit(&dlg);
-    field->SetIntFormat(4, "%2d", 0, 30);
-    dlg.show();
-    field->setFocus();
-    field->setCursorPosition(0);
-    QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, QPoint(2, field->height() / 2));
-    EXPECT_EQ(field->text(), QStringLiteral("4"));
-    EXPECT_EQ(field->GetInt(), 4);
+    const bool selection = clipboard->supportsSelection();
+    struct Case {
+        const char* pasted;
+        const char* start;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"abc", "4", "4"},
+        {"1.5", "", ""},        // no decimals in a whole-number field
+        {"12", "", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        clipboard->setText(QString::fromLatin1(c.pasted));
+        clipboard->setText(QString::fromLatin1(c.pasted), QClipboard::Selection);
+        RecordingDlg dlg;
+        auto* field = new CNumEdit(&dlg);
+        field->SetIntFormat(4, "%2d", 0, 30);
+        field->setText(QString::fromLatin1(c.start));
+        field->m_strText = field->text();
+        dlg.show();
+        field->setFocus();
+        field->deselect();
+        QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, QPoint(2, field->height() / 2));
+        EXPECT_EQ(field->text(), QString::fromLatin1(selection ? c.want : c.start));
+    }
 }
 
 TEST(NumEdit, WidthAndDecimalsFromTheFormat) {
