@@ -140,6 +140,9 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     m_grid->SetColumnLimits(9, 1, 99);
 
     const int shown = data.memberCount >= 1 && data.memberCount <= kMaxCheckMembers ? data.memberCount : 0;
+    // n' and the stresses as the calculation gives them for the stored
+    // inputs, not as some earlier file left them.
+    ::RunBoltCheck(data);
     // Cleared first: n' stays read-only on the rows shown.
     for (int r = kFirstRow; r < kRows; ++r)
         shapeRow(0, r, false);
