@@ -21,6 +21,7 @@ class CScaleView;
 class QDialog;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QSplitter;
 namespace common_dlg {
 class DialogRunner;
@@ -101,6 +102,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void printAndSay(QPrinter& printer);
     void PreCreateWindow();
     void OnCreate();
     void OnCreateClient();

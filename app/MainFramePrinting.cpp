@@ -6,10 +6,12 @@
 #include "app/Qm7App.h"
 #include "app/Qm7View.h"
 #include "app/ReportPrintJob.h"
+#include "platform/Messages.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -24,12 +26,29 @@ void CMainFrame::OnFilePrint() {
         return;
     if (dialog.printRange() != QAbstractPrintDialog::PageRange)
         printer.setFromTo(0, 0);
-    (void)m_treeView->printJob().Print(printer);
+    printAndSay(printer);
 }
 
 void CMainFrame::OnFilePrintDirect() {
     QPrinter printer(QPrinter::HighResolution);
-    (void)m_treeView->printJob().Print(printer);
+    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::defaultPrinter().isNull()) {
+        halvane::ShowMessage("既定のﾌﾟﾘﾝﾀが設定されていないため、印刷できません。", {}, halvane::MessageButtons::Ok,
+                             halvane::MessageIcon::Warning);
+        return;
+    }
+    printAndSay(printer);
+}
+
+// A printer that cannot start (gone, stopped, a file that cannot be
+// written) is said; the report was not printed.
+void CMainFrame::printAndSay(QPrinter& printer) {
+    if (m_treeView->printJob().Print(printer))
+        return;
+    const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    halvane::ShowMessage(QStringLiteral("「%1」で印刷を開始できませんでした。\n\nﾌﾟﾘﾝﾀを確認してください。")
+                             .arg(where)
+                             .toStdString(),
+                         {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
 }
 
 void CMainFrame::OnFilePrintPreview() {

@@ -828,10 +828,8 @@ void calcHorizontalTie() {
     (void)CalcHorizontalTie(&g_TieData);
 }
 
-// Both passes: mode 0 finds the bolt counts, mode 1 the stresses with them.
 void calcBolts() {
-    (void)CalcBolts(&g_BoltData, 0);
-    (void)CalcBolts(&g_BoltData, 1);
+    (void)CalcBoltCheck(&g_BoltData);
 }
 
 using InputTest = CalcRefusal (*)(int check);

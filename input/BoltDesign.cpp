@@ -46,6 +46,13 @@ void RunBoltCalculation(BoltDesignData& data, int mode) {
     CalcBolts(&data.bolt, mode);
 }
 
+void RunBoltCheck(BoltDesignData& data) {
+    if (!validCount(data.memberCount))
+        return;
+    const ScopedCheckMembers scope(kCheckBolt, data.members, data.memberCount);
+    (void)CalcBoltCheck(&data.bolt);
+}
+
 bool LinkBoltsToGirderSupport(BoltDesignData& data) {
     const int count = g_CheckMemberCount[kCheckGirderSupport];
     if (count < 1 || count > kMaxCheckMembers)

@@ -32,6 +32,9 @@ double BoltRequiredCount(int choice, double t1, double t2, double shearForce, do
 // mode 1 the bearing and shear stresses. A count outside 0..5 calculates
 // nothing.
 void RunBoltCalculation(BoltDesignData& data, int mode);
+// Both passes on the screen's data, as the calculation runs them: what the
+// screen's OK stores is what the printout of the same file prints.
+void RunBoltCheck(BoltDesignData& data);
 
 inline constexpr const char* kBoltLinkRefused = "桁受けの検討部材が設定されていないため、ﾃﾞｰﾀﾘﾝｸできません。";
 inline constexpr const char* kBoltDefaultsWriteFailed = "ﾎﾞﾙﾄ初期値ﾌｧｲﾙの書き込みに失敗しました。";

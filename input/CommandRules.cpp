@@ -62,10 +62,29 @@ int memberCommand(int check) {
 }
 
 bool girdersPlaced() { return IsNonZero(g_ShapeData.girderPos[1]) != 0; }
-bool pilesPlaced() { return g_ShapeData.pileCount > 1 && IsNonZero(g_ShapeData.pilePos[1]); }
 bool memberSet(int check) { return IsNonZero(g_CheckMembers[check][0].H) != 0; }
 
 } // namespace
+
+IncompleteInput MissingPiles(int pileCount, const double* pilePos) {
+    if (pileCount > 1 && IsNonZero(pilePos[1]))
+        return {};
+    return {"杭の位置が入力されていません。\n\n[形状データ] の [主桁直角方向] で杭の本数と位置を入力してください。",
+            cmd::kShapeData};
+}
+
+IncompleteInput MissingSoilLayers(int layerCount) {
+    if (layerCount > 0)
+        return {};
+    return {"土層データが入力されていません。\n\n[土質データ] で土層を入力してください。", cmd::kSoilData};
+}
+
+IncompleteInput MissingKH(int kHMode, double kH) {
+    if (kHMode != 0 || IsNonZero(kH))
+        return {};
+    return {"横方向地盤反力係数が入力されていません。\n\n[杭の設計] の [計算条件] で入力してください。",
+            cmd::kPileConditions};
+}
 
 IncompleteInput CalculateCommandRefusal(int check) {
     if (check < 0 || check >= kDesignCheckCount || CalculateCommandEnabled(check))
@@ -80,21 +99,25 @@ IncompleteInput CalculateCommandRefusal(int check) {
     if (superstructure && check != kCheckFloorSystem && !IsNonZero(g_ShapeData.span))
         return {"支間長が入力されていません。\n\n[形状データ] の [主桁方向] で支間長を入力してください。",
                 cmd::kShapeData};
-    if ((check == kCheckGirderSupport || check == kCheckIntermediatePile) && !pilesPlaced())
-        return {"杭の位置が入力されていません。\n\n[形状データ] の [主桁直角方向] で杭の本数と位置を入力してください。",
-                cmd::kShapeData};
+    if (check == kCheckGirderSupport || check == kCheckIntermediatePile) {
+        if (IncompleteInput piles = MissingPiles(g_ShapeData.pileCount, g_ShapeData.pilePos); piles.missing())
+            return piles;
+    }
     if (check == kCheckEmbedment && c.bearingFormulaKind == halvane::codes::kBearingDirectInput)
         return {"許容支持力を直接入力する設定では、必要根入れ長の計算は行いません。", cmd::kCalcConditions};
-    if (check == kCheckPile && c.kHMode == 0 && !IsNonZero(g_PileConditions.kH))
-        return {"横方向地盤反力係数が入力されていません。\n\n[杭の設計] の [計算条件] で入力してください。",
-                cmd::kPileConditions};
+    if (check == kCheckPile) {
+        if (IncompleteInput kH = MissingKH(c.kHMode, g_PileConditions.kH); kH.missing())
+            return kH;
+    }
     if (check != kCheckIntermediatePile && !memberSet(check))
         return {"検討部材が設定されていません。\n\n[検討部材の設定] で部材を選択してください。", memberCommand(check)};
     if ((check == kCheckEmbedment && !IsNonZero(g_PileMembers[0][0].pileWidth)) ||
         (check == kCheckPile && !IsNonZero(g_PileMembers[1][0].pileWidth)))
         return {"杭の幅が入力されていません。\n\n[検討部材の設定] で杭の部材を設定してください。", memberCommand(check)};
-    if ((check == kCheckEmbedment || check == kCheckPile) && g_SoilLayers.layerCount == 0)
-        return {"土層データが入力されていません。\n\n[土質データ] で土層を入力してください。", cmd::kSoilData};
+    if (check == kCheckEmbedment || check == kCheckPile) {
+        if (IncompleteInput soil = MissingSoilLayers(g_SoilLayers.layerCount); soil.missing())
+            return soil;
+    }
     if (check == kCheckGirderSupport || check == kCheckIntermediatePile) {
         const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
         if (!IsNonZero(dead.girderSelfWeight.H) || (check == kCheckIntermediatePile && !IsNonZero(dead.supportSelfWeight.H)))

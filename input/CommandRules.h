@@ -30,3 +30,10 @@ struct IncompleteInput {
     bool missing() const { return !message.empty(); }
 };
 IncompleteInput CalculateCommandRefusal(int check);
+
+// The pieces a calculation needs that a screen's Next may not leave empty,
+// said as the calculate command says them (one source for both): the piles
+// placed (two at least), the soil layers, k_H when it is entered by hand.
+IncompleteInput MissingPiles(int pileCount, const double* pilePos);
+IncompleteInput MissingSoilLayers(int layerCount);
+IncompleteInput MissingKH(int kHMode, double kH);

@@ -1,6 +1,8 @@
 #include "input/ScopedCheckMembers.h"
 
 #include "data/DesignRecords.h"
+#include "data/UnitSystem.h"
+#include "engine/superstructure/AllowableStress.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,4 +17,14 @@ ScopedCheckMembers::ScopedCheckMembers(int check, const SMemberSection members[k
 ScopedCheckMembers::~ScopedCheckMembers() {
     g_CheckMemberCount[m_check] = m_count;
     std::memcpy(g_CheckMembers[m_check], m_saved, sizeof m_saved);
+}
+
+void RecomputeCheckAllowables(int check, const SMemberSection* shownMembers, int count,
+                              MembersToRecordUnits toRecordUnits, SCheckAllowables& allowables) {
+    SMemberSection stored[kMaxCheckMembers];
+    std::memcpy(stored, shownMembers, sizeof stored);
+    toRecordUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
+    const ScopedCheckMembers lent(check, stored, count);
+    LoadAllowableStressTables();
+    (void)CalcAllowableStresses(&allowables, check);
 }

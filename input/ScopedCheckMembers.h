@@ -19,3 +19,12 @@ private:
     int m_count;
     SMemberSection m_saved[kMaxCheckMembers];
 };
+
+// The allowable stresses of `check` recomputed from the members a screen
+// shows, as the calculation computes them: the members copied, brought back
+// to record units by `toRecordUnits`, lent to the check, the tables loaded,
+// then the engine. Every screen that recomputes automatic allowables comes
+// here, so that the window shows what the printout prints.
+using MembersToRecordUnits = void (*)(SMemberSection* members, int count, int conventional);
+void RecomputeCheckAllowables(int check, const SMemberSection* shownMembers, int count,
+                              MembersToRecordUnits toRecordUnits, SCheckAllowables& allowables);

@@ -213,12 +213,12 @@ void FillPileTips(const SMemberSection* members, SPileMember* piles, int count, 
 
 void RecomputeSubstructureAllowables(int check, const SMemberSection* displayMembers, int count,
                                      SCheckAllowables& allowables) {
-    SMemberSection stored[kMaxCheckMembers];
-    std::memcpy(stored, displayMembers, sizeof stored);
-    SubstructureToRecordUnits(stored, nullptr, kMaxCheckMembers, g_UnitSystem == 0);
-    const ScopedCheckMembers lent(check, stored, std::clamp(count, 1, kMaxCheckMembers));
-    LoadAllowableStressTables();
-    (void)CalcAllowableStresses(&allowables, check);
+    RecomputeCheckAllowables(
+        check, displayMembers, std::clamp(count, 1, kMaxCheckMembers),
+        [](SMemberSection* members, int n, int conventional) {
+            SubstructureToRecordUnits(members, nullptr, n, conventional);
+        },
+        allowables);
 }
 
 void PrepareSubstructureMemberSetting(int kind, SubstructureMemberData& data) {

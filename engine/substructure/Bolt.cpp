@@ -44,6 +44,11 @@ int CalcBolts(SBoltData* record, int mode) {
     return count;
 }
 
+int CalcBoltCheck(SBoltData* record) {
+    (void)CalcBolts(record, 0);
+    return CalcBolts(record, 1);
+}
+
 int IsBoltConnectionMissing(const SBoltData& record, int member) {
     if (member < 0 || member >= kMaxCheckMembers || !IsNonZero(record.shearForce[member]))
         return 0;

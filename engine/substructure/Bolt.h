@@ -10,6 +10,10 @@ struct SBoltData;
 // for the members of g_CheckMemberCount[8] / g_CheckMembers[8]. Returns the
 // number of members processed.
 int CalcBolts(SBoltData* record, int mode);
+// The bolt check as the calculation runs it: the required counts (mode 0),
+// then the stresses of the bolts entered (mode 1). The screen's OK and
+// calculate run this too, so that the window shows what the printout prints.
+int CalcBoltCheck(SBoltData* record);
 
 double CalcRequiredBoltCount(double shearForce, double thickness, double diameter, double allowableBearing,
                              double allowableShear);

@@ -9,6 +9,7 @@
 #include "ui/controls/TextEdit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QChildEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -158,6 +159,10 @@ void CResizableDlg::PostCommand(int id) {
 }
 
 void CResizableDlg::gridKey(bool cancel) {
+    // Enter ends the cell's edit as Tab would before OK reads the cells;
+    // Escape discards the screen.
+    if (auto* grid = qobject_cast<CGridWnd*>(sender()); grid && !cancel)
+        grid->EndEdit();
     OnCommand(cancel ? IDCANCEL : IDOK, 0);
 }
 
@@ -212,8 +217,23 @@ void CResizableDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void CResizableDlg::EndFieldEdit() {
+    // The grid whose cell (or editor) has the focus, in this dialog or one of
+    // its pages.
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<CGridWnd*>(w)) {
+            if (isAncestorOf(grid))
+                grid->EndEdit();
+            return;
+        }
+        if (w->isWindow())
+            return;
+    }
+}
+
 bool CResizableDlg::OnCommand(int id, int code) {
     if (code == 0 && id == IDOK) {
+        EndFieldEdit();
         OnOK();
         return true;
     }

@@ -87,6 +87,9 @@ public:
 
     // Runs the command after the current event (Enter, Escape, a page's OK).
     void PostCommand(int id);
+    // Ends the edit of the grid cell that has the focus as leaving it does,
+    // so that a command reads what the cell-left rules make of it.
+    void EndFieldEdit();
 
     // Control helpers, by control id (see controlId()).
     QWidget* GetDlgItem(int id) const;

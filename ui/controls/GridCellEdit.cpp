@@ -31,6 +31,7 @@ CGridCellEdit::CGridCellEdit(CGridWnd* grid, int align, QWidget* parent)
     setAlignment(align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft);
     setTextMargins(0, 0, 0, 0);
     setContextMenuPolicy(Qt::NoContextMenu); // its paste would pass the filter by
+    setAcceptDrops(false);                    // so would a drop
     hide();
     connect(this, &QLineEdit::textChanged, this, [this] {
         // The grid put another cell's text here: nothing of it was refused.
@@ -67,6 +68,8 @@ bool CGridCellEdit::leavesCell(const QKeyEvent* e) const {
 
 void CGridCellEdit::SetFormat(const QString& format) {
     m_filter.SetFormat(format.toStdString());
+    // An input method would bypass the number filter; text cells take one.
+    setAttribute(Qt::WA_InputMethodEnabled, m_filter.ValueType() == 's');
     setMaxLength(m_filter.MaxLength() > 0 ? m_filter.MaxLength() : 32767);
 }
 
@@ -117,6 +120,13 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
     m_bKeying = false;
     if (m_guard->IsMarked() && text().isEmpty())
         m_guard->Clear();
+}
+
+void CGridCellEdit::pasteFiltered(const QString& raw) {
+    // Blanks around a copied number are no part of it.
+    const QString pasted = m_filter.ValueType() == 's' ? raw : raw.trimmed();
+    if (!pasted.isEmpty() && !PasteText(pasted) && m_filter.ValueType() != 's')
+        AnswerRefusedInput(this, RefusalOfText(pasted, m_filter.ValueType() == 'd', takesNegatives()));
 }
 
 void CGridCellEdit::keyPress(QKeyEvent* e) {
@@ -179,11 +189,7 @@ void CGridCellEdit::keyPress(QKeyEvent* e) {
     default: break;
     }
     if (e->matches(QKeySequence::Paste)) {
-        // Blanks around a copied number are no part of it.
-        const QString raw = QApplication::clipboard()->text();
-        const QString pasted = m_filter.ValueType() == 's' ? raw : raw.trimmed();
-        if (!pasted.isEmpty() && !PasteText(pasted) && m_filter.ValueType() != 's')
-            AnswerRefusedInput(this, RefusalOfText(pasted, m_filter.ValueType() == 'd', takesNegatives()));
+        pasteFiltered(QApplication::clipboard()->text());
         return;
     }
     if ((ctrl || alt) && !FieldTakesModifiedKey(e)) {
@@ -269,6 +275,11 @@ void CGridCellEdit::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CGridCellEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (QString pasted; IsSelectionPaste(e, pasted)) {
+        pasteFiltered(pasted);
+        e->accept();
+        return;
+    }
     if (m_bClickSelected) {
         m_bClickSelected = false;
         return;

@@ -41,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // Ctrl+V, Shift+Insert and the selection paste alike.
+    void pasteFiltered(const QString& clipboardText);
     void keyPress(QKeyEvent* e);
     void TypeChar(QKeyEvent* e);
     bool takesNegatives() const;

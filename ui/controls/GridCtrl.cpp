@@ -254,9 +254,25 @@ void CGridCtrl::PostScrollIntoView(bool onlyWithBars) {
     }
 }
 
-void CGridCtrl::OnCurrentCellChanged() {
+void CGridCtrl::tellCellLeft() {
+    if (m_bLeftTold)
+        return;
+    m_bLeftTold = true;
     emit cellLeft(m_nPrevCol, m_nPrevRow);
+}
+
+void CGridCtrl::tellCellEntered() {
+    m_bLeftTold = false;
     emit cellEntered(m_model.CurCol(), m_model.CurRow());
+}
+
+void CGridCtrl::OnEditEnded() {
+    tellCellLeft();
+}
+
+void CGridCtrl::OnCurrentCellChanged() {
+    tellCellLeft();
+    tellCellEntered();
     m_nPrevCol = m_model.CurCol();
     m_nPrevRow = m_model.CurRow();
     CGridWnd::OnCurrentCellChanged();
@@ -372,7 +388,7 @@ void CGridCtrl::focusInEvent(QFocusEvent* e) {
     bool target = false;
     if (tab || m_model.GetCellType(m_model.CurCol(), m_model.CurRow()) == CellType::kReadOnly)
         target = m_model.FocusTarget(e->reason() == Qt::BacktabFocusReason, tc, tr);
-    emit cellEntered(m_model.CurCol(), m_model.CurRow());
+    tellCellEntered();
     if (target) {
         m_model.MoveCurrentCell(tc, tr);
         OnCurrentCellChanged();
@@ -399,7 +415,7 @@ void CGridCtrl::OnKillFocus(QWidget* newFocus) {
     // A window being hidden (closed, or destroyed with its dialog half gone)
     // takes the focus along: its dialog is done with the cells by then.
     if (!window()->isHidden())
-        emit cellLeft(m_nPrevCol, m_nPrevRow);
+        tellCellLeft();
     if (m_nDropState == DropState::kListOpen)
         CloseDropList();
     else if (m_nDropState >= DropState::kCellPressed)

@@ -70,6 +70,7 @@ public:
     void OnDeleteKey() override;
     void OnListButtonUp() override;
     void OnKillFocus(QWidget* newFocus) override;
+    void OnEditEnded() override;
 
 signals:
     // The dialog that builds the grid connects these. Those marked "sent" are
@@ -111,6 +112,13 @@ private:
     GridFrameMetrics FrameMetrics() const;
     void PaintCell(QPainter& p, const QRect& update, int col, int row, int x, int y, bool focused);
 
+    // Tells cellLeft for the cell last entered, once until a cell is entered
+    // again: an edit ended by a command and then by the focus leaving is one
+    // leaving.
+    void tellCellLeft();
+    void tellCellEntered();
+
     bool m_bChoiceNotify = false;
+    bool m_bLeftTold = false;
     int m_nPrevCol = 0, m_nPrevRow = 0;
 };

@@ -613,11 +613,25 @@ void CGridWnd::OnEditorFocusOut(CGridCellEdit* edit, QWidget* newFocus) {
     } else {
         CommitEditor(m_model.CurCol(), m_model.CurRow());
     }
+    // Leaving for another control of the window (a button pressed, however
+    // briefly): its command may read the cells at once, so the cell-left
+    // rules run now, not after the event.
+    if (newFocus && newFocus->window() == window() && !isAncestorOf(newFocus))
+        OnEditEnded();
     QPointer<QWidget> target(newFocus);
     QMetaObject::invokeMethod(this, [this, target] { OnKillFocus(target); }, Qt::QueuedConnection);
 }
 
 void CGridWnd::OnKillFocus(QWidget*) {}
+
+void CGridWnd::EndEdit() {
+    if (!m_model.IsCreated())
+        return;
+    const int col = m_model.CurCol(), row = m_model.CurRow();
+    if (m_pEdit && m_pEdit->m_nCol == col && m_pEdit->m_nRow == row)
+        CommitEditor(col, row);
+    OnEditEnded();
+}
 
 // ---------------------------------------------------------------------------
 // Keyboard

@@ -84,6 +84,8 @@ public:
     virtual bool Create(const QRect& rect, QWidget* parent, int id, int cols, int rows, int fixedCols, int fixedRows);
     virtual void StepChoice(int col, int row);
     virtual void OnCellChanged() {}
+    // The current cell's edit has ended (see EndEdit).
+    virtual void OnEditEnded() {}
     virtual void OnCurrentCellChanged();
     virtual void DrawCell(QPainter& painter, const QRect& clip, int col, int row, int x, int y);
     virtual void OnVScroll(ScrollCode code, int pos, bool fromKey = false);
@@ -100,6 +102,11 @@ public:
     virtual void OnListButtonUp() {}
     virtual void OnKillFocus(QWidget* newFocus);
     int ScrollBarExtent() const;
+    // Ends the edit of the current cell as leaving the cell does: the editor's
+    // text stored and the cell-left rules told, before the caller reads the
+    // cells. Every way an edit ends (a key, a button, a click elsewhere) that
+    // does not move within the grid comes here first.
+    void EndEdit();
 
     const GridModel& Model() const { return m_model; }
     // Width in pixels of one line of a cell's text as it is drawn, its "_"

@@ -177,9 +177,8 @@ QString FieldCaption(const QWidget* field) {
             if (before[i].colon)
                 break;
         }
-        // Without a caption in a colon the nearest label alone names it.
-        if (words.size() > 1 && !before[before.size() - words.size()].colon)
-            words = QStringList{before.back().caption};
+        // Without a caption in a colon the labels of the row name it whole:
+        // "鉛直力 Ｖ", never the symbol "Ｖ" alone.
         return words.join(u' ');
     }
     return above ? plainCaption(above->text()) : QString();
@@ -194,7 +193,24 @@ RefusedKeyGuard::RefusedKeyGuard(QLineEdit* field, std::function<QString()> capt
 }
 
 void RefusedKeyGuard::Mark(QChar key, RefusedInput why) {
-    m_reason = QStringLiteral("「%1」は受け付けませんでした（%2）").arg(key, refusalText(why));
+    // Every key refused since the text was last typed afresh is named, those
+    // refused for one reason together, in the order they came.
+    const auto known = [&](const Refused& r) { return r.key == key && r.why == why; };
+    if (std::none_of(m_refused.begin(), m_refused.end(), known))
+        m_refused.push_back({key, why});
+    QStringList parts;
+    std::vector<RefusedInput> said;
+    for (const Refused& r : m_refused) {
+        if (std::find(said.begin(), said.end(), r.why) != said.end())
+            continue;
+        said.push_back(r.why);
+        QString keys;
+        for (const Refused& k : m_refused)
+            if (k.why == r.why)
+                keys += QStringLiteral("「%1」").arg(k.key);
+        parts << QStringLiteral("%1は受け付けませんでした（%2）").arg(keys, refusalText(r.why));
+    }
+    m_reason = parts.join(QStringLiteral("、"));
     m_reselected = false;
     m_field->setToolTip(m_reason + QStringLiteral("。表示の値は入力したとおりではありません。"));
     if (!m_marked) {
@@ -211,6 +227,7 @@ void RefusedKeyGuard::Clear() {
     m_marked = false;
     m_reselected = false;
     m_reason.clear();
+    m_refused.clear();
     m_field->setToolTip({});
     qApp->removeEventFilter(this);
     if (m_changed)
@@ -607,6 +624,14 @@ bool CNumEdit::typeCharacter(QChar c, bool clearsMark) {
     return true;
 }
 
+bool IsSelectionPaste(const QMouseEvent* event, QString& text) {
+    if (event->button() != Qt::MiddleButton)
+        return false;
+    const QClipboard* clipboard = QApplication::clipboard();
+    text = clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+    return true;
+}
+
 bool FieldTakesModifiedKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
         event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Undo) ||
@@ -652,11 +677,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        // Blanks around a copied number are no part of it; blanks inside are.
-        const QString pasted = QApplication::clipboard()->text().trimmed();
-        if (!pasted.isEmpty() && !pasteWhole(pasted))
-            AnswerRefusedInput(this, RefusalOfText(pasted, m_nDecimals == 0, takesNegatives()));
-        followValue();
+        pasteFiltered(QApplication::clipboard()->text());
         event->accept();
         return;
     }
@@ -678,6 +699,25 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     m_strText = this->text();
     m_guard->AfterEdit();
     followValue();
+}
+
+void CNumEdit::pasteFiltered(const QString& clipboardText) {
+    // Blanks around a copied number are no part of it; blanks inside are.
+    const QString pasted = clipboardText.trimmed();
+    if (!pasted.isEmpty() && !pasteWhole(pasted))
+        AnswerRefusedInput(this, RefusalOfText(pasted, m_nDecimals == 0, takesNegatives()));
+    followValue();
+}
+
+void CNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QString pasted;
+    if (!IsSelectionPaste(event, pasted)) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isReadOnly())
+        pasteFiltered(pasted);
+    event->accept();
 }
 
 void CNumEdit::focusInEvent(QFocusEvent* event) {

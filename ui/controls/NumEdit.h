@@ -15,8 +15,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 class QToolButton;
 
 // Input a numeric field refuses is answered, never swallowed: the platform's
@@ -69,6 +71,11 @@ private:
     std::function<QString()> m_caption;
     std::function<void()> m_changed;
     std::function<void()> m_resumeLeave;
+    struct Refused {
+        QChar key;
+        RefusedInput why;
+    };
+    std::vector<Refused> m_refused;
     QString m_reason;
     bool m_marked = false;
     bool m_asking = false;
@@ -79,6 +86,11 @@ private:
 // moving and deleting do; any other (Alt+A, Ctrl+Q, Alt+>) belongs to the
 // dialog (its mnemonic or command) or to nobody, never to the text.
 bool FieldTakesModifiedKey(QKeyEvent* event);
+
+// Whether a mouse event is the X selection paste (a middle-button release);
+// `text` is then what it pastes. A field filters it as it filters Ctrl+V, and
+// never lets the line edit insert it unfiltered.
+bool IsSelectionPaste(const QMouseEvent* event, QString& text);
 
 // The caption of a field as the screen shows it: the labels before it on its
 // row after any other control there, in their order, else the label above
@@ -134,8 +146,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Ctrl+V, Shift+Insert and the selection paste: whole or refused.
+    void pasteFiltered(const QString& clipboardText);
     bool typeCharacter(QChar c, bool clearsMark = true);
     bool insertLimited(const QString& text, int limit);
     bool pasteWhole(const QString& pasted);

@@ -349,6 +349,10 @@ void CPageTabCtrl::OnSelChange(int previous) {
     const int current = currentTab();
     CChildPageDlg* newPage = GetPage(current);
     CChildPageDlg* oldPage = GetPage(previous);
+    // A cell being edited on the old page ends its edit before the holder
+    // takes the page's values (Ctrl+Tab moves no focus first).
+    if (oldPage && oldPage->HasWindow())
+        oldPage->EndFieldEdit();
     emit tabChanged(controlId(this), current, previous);
     if (!newPage)
         return;

@@ -1,12 +1,19 @@
 #include "ui/controls/TextEdit.h"
 
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "ui/controls/NumEdit.h"
 #include "ui/controls/ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QValidator>
 
 #include <cstdlib>
@@ -21,15 +28,14 @@ int cp932Length(const QString& text) {
 }
 
 namespace {
+constexpr unsigned kTooLongText = 61567;
+
 // Every change of the field's text passes here: typed keys with any modifier,
 // pastes, drops and input-method commits alike.
 class ByteLimitValidator : public QValidator {
 public:
     ByteLimitValidator(const CTextEdit* field, QObject* parent) : QValidator(parent), m_field(field) {}
-    State validate(QString& input, int&) const override {
-        const int bytes = cp932Length(input);
-        return bytes >= 0 && bytes <= m_field->m_nMaxLength ? Acceptable : Invalid;
-    }
+    State validate(QString& input, int&) const override { return m_field->Takes(input) ? Acceptable : Invalid; }
 
 private:
     const CTextEdit* m_field;
@@ -53,6 +59,13 @@ CTextEdit::CTextEdit(QWidget* parent) : QLineEdit(parent) {
 // focus change from the widget destructor, after its own members are gone.
 CTextEdit::~CTextEdit() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+bool CTextEdit::Takes(const QString& text) const {
+    if (m_refuseBlanks && text.contains(u' '))
+        return false;
+    const int bytes = cp932Length(text);
+    return bytes >= 0 && bytes <= m_nMaxLength;
 }
 
 void CTextEdit::SetText(const QString& text, const char* format) {
@@ -105,26 +118,81 @@ void CTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        // As much of the clipboard as the room left holds, whole characters only.
-        const int room = m_nMaxLength - cp932Length(text()) + std::max(0, cp932Length(selectedText()));
-        QString part;
-        const QString pasted = QApplication::clipboard()->text();
-        for (const QChar c : pasted) {
-            if (c == u'\n' || c == u'\r')
-                break;
-            if (cp932Length(c) < 0)
-                continue;
-            if (cp932Length(part + c) > room)
-                break;
-            part += c;
-        }
-        if (!part.isEmpty())
-            insert(part);
-        m_strText = text();
+        pasteWhole(QApplication::clipboard()->text());
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+    m_strText = text();
+}
+
+void CTextEdit::pasteWhole(const QString& pasted) {
+    // One line: a copied line brings its line end along.
+    QString part = pasted;
+    if (const qsizetype end = part.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); end >= 0)
+        part.truncate(end);
+    if (part.isEmpty())
+        return;
+    QString candidate = text();
+    const int at = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+    if (hasSelectedText())
+        candidate.remove(at, selectedText().size());
+    candidate.insert(at, part);
+    if (!Takes(candidate)) {
+        const int bytes = cp932Length(candidate);
+        if (bytes > m_nMaxLength)
+            sayTooLong();
+        else
+            QApplication::beep();
+        return;
+    }
+    insert(part);
+    m_strText = text();
+}
+
+void CTextEdit::sayTooLong() {
+    // "名称を半角 %2d 文字以内で入力してください。"
+    const std::string_view format = halvane::LoadResourceString(kTooLongText);
+    const QString text = QString::fromUtf8(format.data(), qsizetype(format.size()))
+                             .replace(QStringLiteral("%2d"), QStringLiteral("%1").arg(m_nMaxLength, 2));
+    halvane::ShowMessage(text.toStdString(), QApplication::applicationName().toStdString(),
+                         halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+}
+
+void CTextEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QString pasted;
+    if (!IsSelectionPaste(event, pasted)) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    if (!isReadOnly())
+        pasteWhole(pasted);
+    event->accept();
+}
+
+void CTextEdit::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    pasteWhole(event->mimeData()->text());
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void CTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // The validator refuses a commit that does not fit; one too long is said.
+    const QString before = text();
+    const QString commit = event->commitString();
+    QLineEdit::inputMethodEvent(event);
+    if (!commit.isEmpty() && text() == before) {
+        QString candidate = before;
+        candidate.insert(cursorPosition(), commit);
+        if (cp932Length(candidate) > m_nMaxLength)
+            sayTooLong();
+    }
     m_strText = text();
 }
 

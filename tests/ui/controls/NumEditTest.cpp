@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 struct MessagesScope {
     halvane::RecordingMessages recorded;
@@ -129,28 +133,82 @@ TEST(NumEdit, APasteTheFieldCannotHoldWholeIsRefusedWithATip) {
         {"a negative where none goes", "%7.2lf", true, 0, "-15", "7.00", "負の値は入力できません。"},
         {"a number that fits", "%7.2lf", true, -100, " -6.5 ", "-6.5", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QToolTip::hideText();
-        RecordingDlg dlg;
-        auto* field = new CNumEdit(&dlg);
-        if (c.real)
-            field->SetRealFormat(7, c.format, c.min, 900);
-        else
-            field->SetIntFormat(7, c.format, int(c.min), 900);
-        dlg.show();
-        field->setFocus();
-        field->selectAll();
-        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
-        EXPECT_EQ(field->m_strText, field->text());
-        EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
-        if (c.tip) {
-            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+    // Ctrl+V and Shift+Insert go through the same filter (the selection paste
+    // inserts at the pointer instead: AMiddleClickNeverInsertsLetters).
+    struct Way {
+        const char* name;
+        std::function<void(CNumEdit*, const QString&)> paste;
+    };
+    QClipboard* clipboard = QApplication::clipboard();
+    std::vector<Way> ways = {
+        {"Ctrl+V",
+         [clipboard](CNumEdit* f, const QString& text) {
+             clipboard->setText(text);
+             QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [clipboard](CNumEdit* f, const QString& text) {
+             clipboard->setText(text);
+             QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+    };
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+            QToolTip::hideText();
+            RecordingDlg dlg;
+            auto* field = new CNumEdit(&dlg);
+            if (c.real)
+                field->SetRealFormat(7, c.format, c.min, 900);
+            else
+                field->SetIntFormat(7, c.format, int(c.min), 900);
+            dlg.show();
+            field->setFocus();
+            field->selectAll();
+            way.paste(field, QString::fromLatin1(c.pasted));
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.want));
+            EXPECT_EQ(field->m_strText, field->text());
+            EXPECT_EQ(QToolTip::isVisible(), c.tip != nullptr);
+            if (c.tip) {
+                EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+            }
         }
     }
     QToolTip::hideText();
+}
+
+// The selection paste of the line edit underneath would insert letters into
+// a number unfiltered ("abc" into 土層数 showed "abc4"): a middle click goes
+// through the field's filter, whole or refused. (Only a platform with an X
+// selection pastes at all; offscreen the click must merely change nothing.)
+TEST(NumEdit, AMiddleClickNeverInsertsLetters) {
+    QClipboard* clipboard = QApplication::clipboard();
+    const bool selection = clipboard->supportsSelection();
+    struct Case {
+        const char* pasted;
+        const char* start;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"abc", "4", "4"},
+        {"1.5", "", ""},        // no decimals in a whole-number field
+        {"12", "", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        clipboard->setText(QString::fromLatin1(c.pasted));
+        clipboard->setText(QString::fromLatin1(c.pasted), QClipboard::Selection);
+        RecordingDlg dlg;
+        auto* field = new CNumEdit(&dlg);
+        field->SetIntFormat(4, "%2d", 0, 30);
+        field->setText(QString::fromLatin1(c.start));
+        field->m_strText = field->text();
+        dlg.show();
+        field->setFocus();
+        field->deselect();
+        QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, QPoint(2, field->height() / 2));
+        EXPECT_EQ(field->text(), QString::fromLatin1(selection ? c.want : c.start));
+    }
 }
 
 TEST(NumEdit, WidthAndDecimalsFromTheFormat) {
@@ -368,13 +426,15 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         double min, max;
         const char* keys;
         const char* shown;
+        const char* refused;  // how the question names every refused key
     };
     const Case cases[] = {
-        {"N値", "%2d", false, 1, 50, "1.5", "15"},
-        {"N値", "%2d", false, 1, 50, "-15", "15"},
-        {"N値", "%2d", false, 1, 50, "12abc", "12"},
-        {"トライアル間隔", "%5.3lf", true, 0.001, 1, "123456789", "1"},
-        {"任意荷重数", "%2d", false, 0, 10, "1a", "1"},
+        {"N値", "%2d", false, 1, 50, "1.5", "15", "「.」は"},
+        {"N値", "%2d", false, 1, 50, "-15", "15", "「-」は"},
+        {"N値", "%2d", false, 1, 50, "12abc", "12", "「a」「b」「c」は"},
+        {"トライアル間隔", "%5.3lf", true, 0.001, 1, "123456789", "1", "「2」「3」"},
+        {"任意荷重数", "%2d", false, 0, 10, "1a", "1", "「a」は"},
+        {"N値", "%2d", false, 1, 50, "1.a5", "15", "「.」は受け付けませんでした（整数のみ入力できます。）、「a」は"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -410,6 +470,7 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         ASSERT_EQ(scope.recorded.shown().size(), 1u);
         EXPECT_EQ(scope.recorded.shown()[0].text.rfind(question, 0), 0u) << scope.recorded.shown()[0].text;
         EXPECT_NE(scope.recorded.shown()[0].text.find(names), std::string::npos);
+        EXPECT_NE(scope.recorded.shown()[0].text.find(c.refused), std::string::npos) << scope.recorded.shown()[0].text;
         EXPECT_EQ(scope.recorded.shown()[0].caption, c.caption);
         EXPECT_TRUE(field->hasFocus());
         EXPECT_TRUE(field->HasRefusedKey());
@@ -457,12 +518,17 @@ TEST(NumEdit, TheCaptionIsTheRowsLabelsBeforeTheField) {
     layout->addWidget(span, 1, 2);
     label("割増し係数", 2, 4);
     layout->addWidget(below, 3, 4);
+    auto* moment = new CNumEdit(&page);
+    label("モーメント", 4, 0);
+    label("Mt", 4, 1);
+    layout->addWidget(moment, 4, 2);
     page.show();
     QApplication::processEvents();
     EXPECT_EQ(FieldCaption(girders), QStringLiteral("主桁本数"));
     EXPECT_EQ(FieldCaption(piles), QStringLiteral("杭本数"));
     EXPECT_EQ(FieldCaption(span), QStringLiteral("支間長 L"));
     EXPECT_EQ(FieldCaption(below), QStringLiteral("割増し係数"));
+    EXPECT_EQ(FieldCaption(moment), QStringLiteral("モーメント Mt"));  // never the symbol alone
 }
 
 // The mark goes only when the text is typed afresh: emptied, or typed over

@@ -1,13 +1,19 @@
 #include "ui/controls/TextEdit.h"
 
+#include "platform/Messages.h"
 #include "tests/ui/controls/RecordingDlg.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 struct TextField {
@@ -57,14 +63,72 @@ TEST(TextEdit, LimitHoldsOnTheCp932FormForEveryKey) {
     }
 }
 
-TEST(TextEdit, LongPasteIsCutToTheRoomOnACharacterBoundary) {
-    TextField t(QStringLiteral("123456789012345678"));  // 18 bytes, 2 left
-    QApplication::clipboard()->setText(QStringLiteral("X日本"));
-    QTest::keyClick(t.field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(t.field->text(), QStringLiteral("123456789012345678X"));  // 日 would need 2 more bytes
-    TextField full(QStringLiteral("12345678901234567890"));
-    QTest::keyClick(full.field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(full.field->text(), QStringLiteral("12345678901234567890"));
+// A paste is kept whole or refused whole: a crane's name of 33 characters
+// pasted into 20 bytes is refused with the limit said, never stored cut.
+TEST(TextEdit, PasteIsKeptWholeOrRefusedWithTheLimitSaid) {
+    halvane::RecordingMessages messages;
+    halvane::SetMessageSink(&messages);
+    struct Restore {
+        ~Restore() { halvane::SetMessageSink(nullptr); }
+    } restore;
+    const QString name33 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg");
+    ASSERT_EQ(name33.size(), 33);
+    struct Way {
+        const char* name;
+        std::function<void(CTextEdit*, const QString&)> paste;
+    };
+    const Way ways[] = {
+        {"Ctrl+V",
+         [](CTextEdit* f, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [](CTextEdit* f, const QString& text) {
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"drop",
+         [](CTextEdit* f, const QString& text) {
+             QMimeData data;
+             data.setText(text);
+             const QPoint at(f->rect().right() - 2, f->rect().center().y());
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(f, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(f, &drop);
+         }},
+    };
+    struct Case {
+        const char* name;
+        QString start;
+        QString pasted;
+        QString want;
+        bool said;
+    };
+    const Case cases[] = {
+        {"33 characters refused", QString(), name33, QString(), true},
+        {"2 bytes left, 4 pasted", QStringLiteral("123456789012345678"), QStringLiteral("X日本"),
+         QStringLiteral("123456789012345678"), true},
+        {"fits whole", QStringLiteral("12345678"), QStringLiteral("日本"), QStringLiteral("12345678日本"), false},
+        {"the first line only", QStringLiteral("ab"), QStringLiteral("cd\nefgh"), QStringLiteral("abcd"), false},
+        {"a blank refused", QStringLiteral("ab"), QStringLiteral("c d"), QStringLiteral("ab"), false},
+    };
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+            messages.clear();
+            TextField t(c.start);
+            t.field->RefuseBlanks();
+            way.paste(t.field, c.pasted);
+            EXPECT_EQ(t.field->text(), c.want);
+            EXPECT_EQ(t.field->GetText(), c.want);
+            ASSERT_EQ(messages.shown().size(), c.said ? 1U : 0U);
+            if (c.said) {
+                EXPECT_NE(messages.shown()[0].text.find("20"), std::string::npos);
+            }
+        }
+    }
 }
 
 TEST(TextEdit, LeavingCutsAndDropsLeadingBlanksEnterPostsTheDefault) {

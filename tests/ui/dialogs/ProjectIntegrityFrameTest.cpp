@@ -11,10 +11,14 @@
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
+#include "content/items/ListedItem.h"
+#include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "input/LoadScreenRules.h"
 #include "platform/qt/CommandTable.h"
+#include "report/document/ReportOutput.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/TabControls.h"
@@ -24,6 +28,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -251,6 +256,82 @@ TEST_F(ProjectIntegrityTest, CancelInEveryInputScreenChangesNothing) {
             EXPECT_FALSE(app->document()->IsModified());
         }
         EXPECT_GT(opened, 20);
+    }
+}
+
+// Every table value of the printed report's items that include and exclude
+// name, in list order, with the item and cell that hold it.
+static std::vector<std::string> reportTableValues(ProjectDocument& document, const std::vector<int>& include) {
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        document.m_outputInclude[k] = include[static_cast<size_t>(k)];
+    document.m_outputInputData = 1;
+    document.m_outputSummary = 0;
+    document.m_viewerOutput = 1;
+    ReportOutput list(document);
+    (void)list.BuildPageList();
+    std::vector<std::string> values;
+    for (int i = 0; i < std::min(list.reportItemCount(), kMaxReportItems); ++i) {
+        const ListedItem item(document, document.m_reportItems[i], ReportOutputKind::Printed);
+        int table = 0;
+        for (const content::Block& block : item.content().blocks()) {
+            if (block.kind != content::BlockKind::Table)
+                continue;
+            ++table;
+            for (size_t c = 0; c < block.table.cells.size(); ++c)
+                values.push_back("item " + std::to_string(document.m_reportItems[i].itemCode) + " check " +
+                                 std::to_string(document.m_reportItems[i].check) + " table " +
+                                 std::to_string(table) + " cell " + std::to_string(c) + ": " +
+                                 block.table.cells[c].text);
+        }
+    }
+    return values;
+}
+
+// The window's report after every input screen was confirmed unedited is the
+// printout of the file saved then: each screen stores what the calculation
+// derives (n', E0, allowables), so no table value differs.
+TEST_F(ProjectIntegrityTest, ConfirmedScreensReportWhatThePrintoutOfTheirFilePrints) {
+    std::vector<int> commands = {
+        cmd::kShapeData,        cmd::kCalcConditions,      cmd::kSoilData,         cmd::kBearingFormula,
+        cmd::kTLoadA,           cmd::kTLoadB,              cmd::kLLoadA,           cmd::kLLoadB,
+        cmd::kCrawlerCrane,     cmd::kTruckCrane,          cmd::kGirderReactions,  cmd::kEmbedmentConditions,
+        cmd::kEmbedmentMembers, cmd::kPileConditions,      cmd::kPileMembers,      cmd::kBracingConditions,
+        cmd::kBracingMembers,   cmd::kTieMembers,          cmd::kTieConditions,    cmd::kBoltDesign,
+        cmd::kHandrailLoad,
+    };
+    for (int k = 0; k < kLiveLoadCheckCount; ++k) {
+        commands.push_back(cmd::kLiveLoadSetting[k]);
+        commands.push_back(cmd::kDeadLoads[k]);
+        commands.push_back(cmd::kFreeLoads[k]);
+    }
+    for (int command : cmd::kSuperstructureMembers)
+        commands.push_back(command);
+
+    for (const char* suffix : {".pzs", ".pzm"}) {
+        SCOPED_TRACE(suffix);
+        // Opened and confirmed, not calculated: what the report shows of the
+        // inputs is what the screens stored.
+        openExample(suffix);
+        for (int command : commands) {
+            if (frame->commands().isEnabled(command))
+                confirm(command, [](QDialog&) {});
+        }
+        std::vector<int> include(kDesignCheckCount);
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            include[static_cast<size_t>(k)] = g_CheckState[k] != 0 ? 1 : 0;
+        const std::vector<std::string> window = reportTableValues(app->document()->data(), include);
+        ASSERT_FALSE(window.empty());
+
+        const std::string path = workFolder().toStdString() + "confirmed" + suffix;
+        ASSERT_TRUE(app->document()->data().SaveProjectFile(path));
+        ProjectDocument printed;
+        ASSERT_EQ(printed.LoadProjectFile(path), LoadStatus::Ok);
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            (void)calculateCheck(k);
+        const std::vector<std::string> printout = reportTableValues(printed, include);
+        ASSERT_EQ(window.size(), printout.size());
+        for (size_t i = 0; i < window.size(); ++i)
+            EXPECT_EQ(window[i], printout[i]);
     }
 }
 

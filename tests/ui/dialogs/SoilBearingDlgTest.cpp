@@ -8,6 +8,8 @@
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
+#include "input/SoilLayerTable.h"
+#include "ui/controls/GridCellEdit.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/MarkupStatic.h"
 #include "ui/controls/NumEdit.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +129,68 @@ TEST_F(SoilBearingDlgTest, OkWithoutEditsChangesNoByte) {
         EXPECT_EQ(d->result(), IDOK);
         EXPECT_EQ(std::memcmp(&d->Data(), &want, sizeof want), 0);
     }
+}
+
+// However the edit of N ends (Tab then OK, Enter, or a click on OK with no
+// pause after the typing), the cell-left rule sets E0 from N before OK reads
+// the grid: N 7 gives 2800 x 7 = 19600 kN/m2, never the 140 stored before.
+TEST_F(SoilBearingDlgTest, EveryWayOfEndingAnEditStoresTheSameLayers) {
+    g_UnitSystem = 1;
+    int kind = -1;
+    for (int k = 0; k < 16 && kind < 0; ++k)
+        if (SoilNSetsModulus(k))
+            kind = k;
+    ASSERT_GE(kind, 0);
+    enum class End { TabThenOk, Enter, ClickOk };
+    const struct {
+        const char* name;
+        End end;
+    } ways[] = {{"Tab, then OK", End::TabThenOk}, {"Enter", End::Enter}, {"instant click on OK", End::ClickOk}};
+    std::vector<SSoilLayers> stored;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto d = openSoil(kind, layers(3));
+        CGridCtrl* grid = d->Grid();
+        grid->setFocus();
+        grid->SetCurrentCell(SoilColumnOfField(kind, SoilField::NValue), kSoilFirstLayerRow);
+        QTest::keyClick(grid, Qt::Key_7);
+        settle();  // the grid hands the key to its editor after the event
+        CGridCellEdit* edit = grid->GetInPlaceEdit();
+        auto* ok = qobject_cast<QPushButton*>(d->GetDlgItem(IDOK));
+        ASSERT_NE(ok, nullptr);
+        switch (way.end) {
+        case End::TabThenOk:
+            QTest::keyClick(edit, Qt::Key_Tab);
+            settle();
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case End::Enter: QTest::keyClick(edit, Qt::Key_Return); break;
+        case End::ClickOk: QTest::mouseClick(ok, Qt::LeftButton); break;
+        }
+        settle();
+        settle();
+        ASSERT_EQ(d->result(), IDOK);
+        EXPECT_EQ(d->Data().nValue[0], 7);
+        EXPECT_EQ(d->Data().deformationModulus[0], 19600.0);
+        stored.push_back(d->Data());
+    }
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(std::memcmp(&stored[1], &stored[0], sizeof stored[0]), 0);
+    EXPECT_EQ(std::memcmp(&stored[2], &stored[0], sizeof stored[0]), 0);
+}
+
+// Next walks on to a calculation that needs the layers: with none it stays
+// and says so, as the calculate command would.
+TEST_F(SoilBearingDlgTest, NextWithoutLayersSaysWhatIsMissing) {
+    g_GuidedDesignMode = 3;
+    auto d = openSoil(6, layers(2));
+    type(d->CountEdit(), QStringLiteral("0"));
+    d->OnCommand(1068, 0);  // 次(&>)
+    settle();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(posted.empty());
+    ASSERT_EQ(messages.shown().size(), 1U);
+    EXPECT_EQ(messages.shown()[0].text.rfind("土層データが入力されていません。", 0), 0U);
 }
 
 TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {

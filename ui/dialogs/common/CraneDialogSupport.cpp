@@ -6,6 +6,7 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "ui/controls/TextEdit.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -34,6 +35,11 @@ std::string writeFailedText(const char* action, const std::string& writeFailure)
 } // namespace
 
 void RefuseBlanks(QLineEdit* field) {
+    // A text field keeps its byte limit: its own filter refuses the blanks.
+    if (auto* text = qobject_cast<CTextEdit*>(field)) {
+        text->RefuseBlanks();
+        return;
+    }
     field->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), field));
 }

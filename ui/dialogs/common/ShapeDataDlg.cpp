@@ -2,6 +2,7 @@
 
 #include "data/CheckState.h"
 #include "data/Numeric.h"
+#include "input/CommandRules.h"
 #include "input/RangeTest.h"
 #include "input/ScreenOkRules.h"
 #include "platform/Messages.h"
@@ -660,6 +661,19 @@ bool CShapeDataDlg::OnCommand(int id, int code) {
             if (m_spanPage->HasWindow())
                 m_spanPage->m_edits[r.field]->setFocus();
             return true;
+        }
+        // The guided jetty goes on to checks that stand on the piles.
+        constexpr int kGuidedTemporaryJetty = 3;
+        if (g_GuidedDesignMode == kGuidedTemporaryJetty) {
+            m_girderPage->CollectInput();
+            if (const IncompleteInput missing = MissingPiles(m_girderPage->m_pileCount, m_girderPage->m_pilePos);
+                missing.missing()) {
+                halvane::ShowMessage(missing.message, {}, halvane::MessageButtons::Ok,
+                                     halvane::MessageIcon::Warning);
+                m_tab->SetActivePage(0);
+                m_girderPage->m_pileCountEdit->setFocus();
+                return true;
+            }
         }
         if (ApplyPages(IDOK) && m_poster)
             m_poster(kNextCommand);

@@ -8,6 +8,7 @@
 #include "engine/CommandIds.h"
 #include "data/Numeric.h"
 #include "input/RangeTest.h"
+#include "input/CommandRules.h"
 #include "input/SoilLayerTable.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
@@ -513,6 +514,7 @@ void CSoilLayerDlg::OnDeleteLayer() {
 }
 
 bool CSoilLayerDlg::SaveAndClose(int result) {
+    EndFieldEdit();
     const int c = countFieldValue();
     if (c < 0 || c > kMaxLayers)
         return false;
@@ -559,6 +561,13 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
             m_poster(halvane::cmd::kCalcConditions);
         return true;
     case kNextId:
+        // Next walks on to a calculation that needs the layers.
+        EndFieldEdit();
+        if (const IncompleteInput missing = MissingSoilLayers(countFieldValue()); missing.missing()) {
+            halvane::ShowMessage(missing.message, {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+            m_count->setFocus();
+            return true;
+        }
         if (SaveAndClose(IDOK) && m_poster)
             m_poster(g_GuidedDesignMode == kGuidedTemporaryJetty && !codes::hasBearingFormulaScreen(m_nFormulaKind)
                          ? halvane::cmd::kLiveLoadSetting[kCheckMainGirder]

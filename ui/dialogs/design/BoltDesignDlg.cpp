@@ -93,7 +93,7 @@ void CBoltDesignDlg::takeMemberPage() {
 void CBoltDesignDlg::showResults() {
     if (m_memberPage->FieldMemberCount() < 0)
         return;
-    m_memberPage->RunBoltCalculation(1);
+    m_memberPage->RunBoltCheck();
     takeMemberPage();
     if (m_resultPage->HasWindow() && data.memberCount <= kMaxShownCount) {
         m_resultPage->SetRowCount(data.memberCount);
@@ -118,7 +118,7 @@ void CBoltDesignDlg::OnOK() {
         ok->setFocus();
     if (m_memberPage->HasWindow() && m_memberPage->FieldMemberCount() < 0)
         return;  // the count field says what is wrong when it is left
-    m_memberPage->RunBoltCalculation(1);
+    m_memberPage->RunBoltCheck();
     takeMemberPage();
     int column = 0;
     int row = 0;

@@ -140,6 +140,9 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     m_grid->SetColumnLimits(9, 1, 99);
 
     const int shown = data.memberCount >= 1 && data.memberCount <= kMaxCheckMembers ? data.memberCount : 0;
+    // n' and the stresses as the calculation gives them for the stored
+    // inputs, not as some earlier file left them.
+    ::RunBoltCheck(data);
     // Cleared first: n' stays read-only on the rows shown.
     for (int r = kFirstRow; r < kRows; ++r)
         shapeRow(0, r, false);
@@ -254,11 +257,16 @@ void CBoltMemberGridDlg::SetRowCount(int n) {
     data.memberCount = n;
 }
 
-void CBoltMemberGridDlg::RunBoltCalculation(int mode) {
+void CBoltMemberGridDlg::RunBoltCheck() {
     if (FieldMemberCount() < 0)
         return;
     Collect();
-    ::RunBoltCalculation(data, mode);
+    ::RunBoltCheck(data);
+    if (!rowsReady())
+        return;
+    for (int i = 0; i < std::clamp(data.memberCount, 0, kMaxCheckMembers); ++i)
+        m_grid->SetCellFormatValue(10, kFirstRow + i, data.bolt.requiredCount[i], QStringLiteral("+4.1f"),
+                                   kAlignRight);
 }
 
 void CBoltMemberGridDlg::FocusCell(int column, int row) {
@@ -341,6 +349,7 @@ QString CBoltMemberGridDlg::cellHint(int col) const {
 }
 
 void CBoltMemberGridDlg::rowsCellLeft(int col, int row) {
-    if (col >= 6 && col <= 9)
+    // n' follows the plate thicknesses, the shear force and the diameter.
+    if (col >= 5 && col <= 8)
         updateRequiredCount(row);
 }

@@ -33,7 +33,8 @@ public:
     void Collect();
     void Refill();
     void SetRowCount(int n);
-    void RunBoltCalculation(int mode);
+    // The bolt check on the page's values; the rows show the new n'.
+    void RunBoltCheck();
     void FocusCell(int column, int row);
     void ShowPicker(bool show);
     // The girder support's members and shear forces with their required

@@ -3,9 +3,11 @@
 #include "data/DesignCodes.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
+#include "input/CommandRules.h"
 #include "input/ConditionRangeChecks.h"
 #include "input/PileDesignRules.h"
 #include "input/RangeTest.h"
+#include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
@@ -294,6 +296,18 @@ void CPileHeadConditionDlg::OnOK() {
 
 bool CPileHeadConditionDlg::OnCommand(int id, int code) {
     if (code == 0 && id == 4 && m_kind != Kind::SupportPile) {
+        // Next walks on to the pile's calculation, which needs k_H.
+        if (m_kind == Kind::Pile) {
+            SPileHeadConditions read = record;
+            int kHMode = conditions.kHMode;
+            collect(read, kHMode);
+            if (const IncompleteInput missing = MissingKH(kHMode, read.kH); missing.missing()) {
+                halvane::ShowMessage(missing.message, {}, halvane::MessageButtons::Ok,
+                                     halvane::MessageIcon::Warning);
+                common_dlg::focusControl(*this, kKH);
+                return true;
+            }
+        }
         if (SaveAndClose() && m_poster)
             m_poster(m_kind == Kind::Pile ? cmd::kPileMembers : cmd::kEmbedmentMembers);
         return true;

@@ -213,14 +213,7 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
     if (!Automatic() || !m_grid)
         return;
     Exchange(true);
-    SMemberSection stored[kMaxCheckMembers];
-    std::memcpy(stored, members(), sizeof stored);
-    MembersToStoredUnits(stored, kMaxCheckMembers, g_UnitSystem == 0);
-    {
-        const ScopedCheckMembers lent(m_check, stored, MemberCount());
-        LoadAllowableStressTables();
-        CalcAllowableStresses(&allowables, m_check);
-    }
+    RecomputeCheckAllowables(m_check, members(), MemberCount(), MembersToStoredUnits, allowables);
     showStresses();
 }
 

@@ -11,14 +11,17 @@
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
 #include "input/BoltDesign.h"
+#include "input/CommandRules.h"
 #include "input/PileDesignRules.h"
 #include "input/SubstructurePresets.h"
+#include "engine/CalcPrechecks.h"
 #include "engine/substructure/Bolt.h"
 #include "platform/Messages.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/FocusControls.h"
+#include "ui/controls/GridCellEdit.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
@@ -138,9 +141,9 @@ TEST_F(SubstructureScreensTest, ConfirmedWithoutEditsChangesNothing) {
             load(project);
             g_CalcConditions.pileCalcType = pileCalcType;
             applyPresets();
-            // The stored stresses belong to the stored inputs once the screen
-            // has been confirmed; the examples were saved without them.
-            CalcBolts(&g_BoltData, 1);
+            // The stored counts and stresses belong to the stored inputs once the
+            // screen has been confirmed; the examples were saved without them.
+            CalcBoltCheck(&g_BoltData);
             const auto embedment = bytesOf(g_EmbedmentConditions);
             const auto pile = bytesOf(g_PileConditions);
             const auto conditions = bytesOf(g_CalcConditions);
@@ -290,6 +293,25 @@ TEST_F(SubstructureScreensTest, NextPostsTheMembersCommand) {
     EXPECT_EQ(m_posted, (std::vector<int>{32873, 32875, 32877, 32878}));
 }
 
+// Next walks on to the pile's calculation: with k_H entered by hand and left
+// at 0 it stays and says what is missing, in the calculate command's words.
+TEST_F(SubstructureScreensTest, PileNextWithoutKHSaysWhatIsMissing) {
+    load("jetty-si.pzs");
+    g_CalcConditions.pileCalcType = 0;
+    applyPresets();
+    g_CalcConditions.kHMode = 0;
+    g_PileConditions.kH = 0.0;
+    const auto before = bytesOf(g_PileConditions);
+    m_driver.button = 4;  // 次(&>)
+    PileConditionsDialogRunner p(run(), poster());
+    EXPECT_FALSE(OnPileConditions(m_host, p));
+    EXPECT_TRUE(m_posted.empty());
+    EXPECT_EQ(bytesOf(g_PileConditions), before);
+    ASSERT_EQ(m_messages.shown().size(), 1U);
+    EXPECT_EQ(m_messages.shown()[0].text, MissingKH(0, 0.0).message);
+    EXPECT_EQ(m_messages.shown()[0].text.rfind("横方向地盤反力係数が入力されていません。", 0), 0U);
+}
+
 TEST_F(SubstructureScreensTest, BoltCountZeroFocusesItsCell) {
     load("jetty-si.pzs");
     ASSERT_GE(g_CheckMemberCount[kCheckBolt], 1);
@@ -368,6 +390,81 @@ TEST_F(SubstructureScreensTest, ChangedBoltsLeaveCheckEightCalculated) {
     EXPECT_EQ(g_BoltData.boltCount[0], 1);
     const int state = g_CheckState[kCheckBolt];
     EXPECT_TRUE(state == 1 || state == 2) << state;
+}
+
+// However the edit of a cell ends (Tab then OK, Enter, or a click on OK
+// with no pause after the typing), the screen stores the same record, and
+// its n' is what the printout's calculation of that record gives.
+TEST_F(SubstructureScreensTest, EveryWayOfEndingAnEditStoresTheSameBolts) {
+    enum class End { TabThenOk, Enter, ClickOk };
+    const struct {
+        const char* name;
+        End end;
+    } ways[] = {{"Tab, then OK", End::TabThenOk}, {"Enter", End::Enter}, {"instant click on OK", End::ClickOk}};
+    std::vector<std::vector<unsigned char>> stored;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        SetUp();
+        load("deck-conventional.pzm");
+        ASSERT_GE(g_CheckMemberCount[kCheckBolt], 1);
+        const double before = g_BoltData.requiredCount[0];
+        const End end = way.end;
+        BoltDialogRunner bolt(m_document, [end](QDialog& d) {
+            auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+            dialog.show();
+            settle();
+            dialog.SetActiveTab(0);
+            settle();
+            CGridCtrl* grid = dialog.MemberPage()->RowsGrid();
+            grid->setFocus();
+            grid->SetCurrentCell(7, 2);  // S_max of the first member
+            QTest::keyClick(grid, Qt::Key_9);
+            settle();  // the grid hands the key to its editor after the event
+            CGridCellEdit* edit = grid->GetInPlaceEdit();
+            auto* ok = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK));
+            switch (end) {
+            case End::TabThenOk:
+                QTest::keyClick(edit, Qt::Key_Tab);
+                settle();
+                QTest::mouseClick(ok, Qt::LeftButton);
+                break;
+            case End::Enter: QTest::keyClick(edit, Qt::Key_Return); break;
+            case End::ClickOk: QTest::mouseClick(ok, Qt::LeftButton); break;
+            }
+            for (int i = 0; i < 4; ++i)
+                settle();
+            const int result = dialog.isVisible() ? -1 : dialog.result();
+            if (result == -1)
+                dialog.reject();
+            dialog.hide();
+            return result;
+        });
+        ASSERT_TRUE(OnBoltDesign(m_host, bolt));
+        EXPECT_EQ(g_BoltData.shearForce[0], 9.0);
+        EXPECT_NE(g_BoltData.requiredCount[0], before);
+        stored.push_back(bytesOf(g_BoltData));
+        const SBoltData kept = g_BoltData;
+        ASSERT_FALSE(calculateCheck(kCheckBolt).refused());
+        EXPECT_EQ(bytesOf(g_BoltData.requiredCount), bytesOf(kept.requiredCount));
+    }
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(stored[1], stored[0]);
+    EXPECT_EQ(stored[2], stored[0]);
+}
+
+// The screen confirmed without an edit stores the n' the printout prints: the
+// example was saved with counts that belong to no calculation.
+TEST_F(SubstructureScreensTest, BoltOkWithoutAnEditLeavesThePrintoutsCounts) {
+    for (const char* project : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(project);
+        SetUp();
+        load(project);
+        BoltDialogRunner bolt(m_document, run());
+        ASSERT_TRUE(OnBoltDesign(m_host, bolt));
+        const SBoltData kept = g_BoltData;
+        ASSERT_FALSE(calculateCheck(kCheckBolt).refused());
+        EXPECT_EQ(bytesOf(kept), bytesOf(g_BoltData));
+    }
 }
 
 TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
