@@ -1,10 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ReportPrintJob.h"
-
-#ifndef HALVANE_VERSION
-#define HALVANE_VERSION "unknown"
-#endif
+#include "platform/Version.h"
 
 namespace {
 
@@ -59,7 +56,7 @@ QString CommandLineUsage() {
 }
 
 QString CommandLineVersion() {
-    return QStringLiteral("halvane " HALVANE_VERSION "\n");
+    return QStringLiteral("halvane %1\n").arg(QLatin1String(halvane::ProgramVersionText()));
 }
 
 bool NoDisplay() {

@@ -8,13 +8,12 @@
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/qt/PathNames.h"
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -146,8 +145,9 @@ public:
     }
 };
 
+// A path in the text is written as the bytes that name the file.
 int fail(const QString& text) {
-    std::fprintf(stderr, "halvane: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "halvane: %s\n", halvane::PathBytes(text).c_str());
     return 1;
 }
 
@@ -198,23 +198,23 @@ int PrintFromCommandLine(const QStringList& arguments) {
     } restore;
 
     const QString project = arguments.value(1);
-    const std::string projectPath = QFile::encodeName(project).toStdString();
+    const std::string projectPath = halvane::PathBytes(project);
     const QString name = named ? arguments.value(2) : QString();
     const bool toPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    const std::string pdfPath = QFile::encodeName(name).toStdString();
+    const std::string pdfPath = halvane::PathBytes(name);
     // The PDF is never the project, nor a folder, pipe or device: said
     // before anything is calculated.
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::CheckOutputPath(pdfPath, projectPath);
             error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
     }
     auto document = std::make_unique<ProjectDocument>();
     halvane::files::FileError cause = halvane::files::FileError::None;
     ProjectFileDamage damage;
     const LoadStatus status = LoadProjectForUse(*document, projectPath, cause, &damage);
     if (status != LoadStatus::Ok)
-        return fail(QString::fromStdString(LoadFailureMessage(projectPath, status, cause, damage)));
+        return fail(halvane::PathFromBytes(LoadFailureMessage(projectPath, status, cause, damage, false)));
     // A calculation that runs longer than a few seconds says on standard
     // error what it is doing, so a long one is seen to be alive.
     const auto started = std::chrono::steady_clock::now();
@@ -254,12 +254,28 @@ int PrintFromCommandLine(const QStringList& arguments) {
     // file beside the target, which replaces it only when it ends as a PDF
     // does.
     std::string temp;
+    // The temporary file is handed to Qt by its descriptor: Qt would name a
+    // folder that is not UTF-8 otherwise than the system does.
+    int tempFd = -1;
+    struct CloseTemp {
+        int& fd;
+        ~CloseTemp() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closeTemp{tempFd};
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::MakeTempFileBeside(pdfPath, temp);
             error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
+        tempFd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (tempFd < 0) {
+            const halvane::files::FileError error = halvane::files::FileErrorFromErrno(errno);
+            halvane::files::DiscardTempFile(temp);
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
+        }
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(temp.c_str()));
+        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(tempFd));
         printer.setPageSize(QPageSize(QPageSize::A4));
     } else if (named) {
         if (!QPrinterInfo::availablePrinterNames().contains(name))
@@ -269,19 +285,19 @@ int PrintFromCommandLine(const QStringList& arguments) {
         return fail(QStringLiteral("no default printer"));
     }
     ReportPrintJob job(*document);
-    job.setJobName(QFileInfo(project).fileName());
+    job.setJobName(halvane::FileNameOfPath(project));
     if (!job.Print(printer)) {
         // On a PDF the file is what failed: say which and why.
         const halvane::files::FileError error = toPdf ? writeFailureOf(temp) : halvane::files::FileError::None;
         halvane::files::DiscardTempFile(temp);
         if (error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
         return fail(QStringLiteral("the report was not printed"));
     }
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::CommitTempFileEndingWith(temp, pdfPath, "%%EOF");
             error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/ShellOpen.h"
 
+#include "platform/qt/PathNames.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -95,7 +97,7 @@ Parse parseRequest(const QByteArray& buffer, QString& path, qsizetype& used) {
     // A NUL ends a path for the system: a request holding one names no file.
     if (bytes.contains('\0'))
         return Parse::Bad;
-    path = QFile::decodeName(bytes);
+    path = halvane::PathFromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     used = kHeaderBytes + qsizetype(length);
     return Parse::Done;
 }
@@ -162,7 +164,8 @@ ShellOpen::HandOff ShellOpen::handToRunningProgram(const QString& name, const QS
         // A listener whose queue is full is alive but not taking calls.
         return socket.error() == QLocalSocket::SocketTimeoutError ? HandOff::NotAnswered : HandOff::NoProgram;
     }
-    const QByteArray bytes = QFile::encodeName(path);
+    const std::string pathBytes = halvane::PathBytes(path);
+    const QByteArray bytes(pathBytes.data(), qsizetype(pathBytes.size()));
     QByteArray request(kRequestTag, sizeof kRequestTag);
     char length[4];
     qToBigEndian<quint32>(quint32(bytes.size()), length);
