@@ -379,8 +379,15 @@ void CQm7Doc::OfferShippedCatalogues() {
                 continue;
             const std::string name = CatalogFileName(file, unitSystem);
             // Without a shipped member catalogue there is nothing to go back
-            // to: the file is named where it is needed.
-            if (members && !files::FileExists(files::ProgramFolder() + name))
+            // to: the file is named where it is needed. A user's copy that
+            // is the shipped file itself (one folder under two names) is
+            // the only copy: moving it aside would leave none.
+            const std::string shipped = files::ProgramFolder() + name;
+            if (members && !files::FileExists(shipped))
+                continue;
+            const files::FileStamp shippedStamp = files::StampOf(shipped);
+            const files::FileStamp userStamp = files::StampOf(files::UserDataFolder() + name);
+            if (shippedStamp.exists && shippedStamp.device == userStamp.device && shippedStamp.inode == userStamp.inode)
                 continue;
             const std::string aside = files::SetAsideNameFor(name);
             if (aside.empty())

@@ -189,7 +189,7 @@ int PrintFromCommandLine(const QStringList& arguments) {
     const bool shapeOk = named ? (arguments.size() == 3 || arguments.size() == 5) : arguments.size() == 2;
     if (!IsPrintCommandLine(arguments) || !shapeOk || arguments.value(1).isEmpty() ||
         (named && arguments.value(2).isEmpty()))
-        return fail(QStringLiteral("usage: halvane /p PROJECT | /pt PROJECT PRINTER [DRIVER PORT]"));
+        return fail(QStringLiteral("使い方: halvane /p PROJECT | /pt PROJECT PRINTER [DRIVER PORT]"));
 
     ErrorStreamMessages messages;
     halvane::SetMessageSink(&messages);
@@ -224,9 +224,9 @@ int PrintFromCommandLine(const QStringList& arguments) {
         if (seconds < 3.0)
             return;
         if (direction < 0)
-            std::fprintf(stderr, "halvane: check %d (%.0f s)\n", calculating, seconds);
+            std::fprintf(stderr, "halvane: 検討 %d を計算中 (%.0f 秒)\n", calculating, seconds);
         else
-            std::fprintf(stderr, "halvane: check %d: direction %d, kind %d (%.0f s)\n", calculating, direction, kind,
+            std::fprintf(stderr, "halvane: 検討 %d を計算中: 方向 %d、種類 %d (%.0f 秒)\n", calculating, direction, kind,
                          seconds);
     };
     SetCalcProgressHandler(progress);
@@ -238,12 +238,12 @@ int PrintFromCommandLine(const QStringList& arguments) {
         calculating = check;
         progress(-1, -1);
         if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
-            std::fprintf(stderr, "halvane: check %d not calculated: %s\n", check, refusal.message.c_str());
+            std::fprintf(stderr, "halvane: 検討 %d は計算できません: %s\n", check, refusal.message.c_str());
         anyCalculated = anyCalculated || g_CheckState[check] != 0;
     }
     // Input data and a summary without one result are no report.
     if (!anyCalculated)
-        return fail(project + QStringLiteral(": no check can be calculated; nothing printed"));
+        return fail(project + QStringLiteral(": 計算できる検討がありません。印刷しません。"));
     for (int check = 0; check < kDesignCheckCount; ++check)
         document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
     document->m_outputInputData = 1;
@@ -279,10 +279,10 @@ int PrintFromCommandLine(const QStringList& arguments) {
         printer.setPageSize(QPageSize(QPageSize::A4));
     } else if (named) {
         if (!QPrinterInfo::availablePrinterNames().contains(name))
-            return fail(QStringLiteral("no printer named ") + name);
+            return fail(QStringLiteral("プリンター \"%1\" がありません。").arg(name));
         printer.setPrinterName(name);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        return fail(QStringLiteral("no default printer"));
+        return fail(QStringLiteral("通常使うプリンターがありません。"));
     }
     ReportPrintJob job(*document);
     job.setJobName(halvane::FileNameOfPath(project));
@@ -292,7 +292,7 @@ int PrintFromCommandLine(const QStringList& arguments) {
         halvane::files::DiscardTempFile(temp);
         if (error != halvane::files::FileError::None)
             return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
-        return fail(QStringLiteral("the report was not printed"));
+        return fail(QStringLiteral("報告書を印刷できませんでした。"));
     }
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::CommitTempFileEndingWith(temp, pdfPath, "%%EOF");

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     if (request == CommandRequest::Bad) {
         for (const QString& argument : arguments) {
             if (argument.startsWith(QLatin1Char('-'))) {
-                print(stderr, QStringLiteral("halvane: unknown option %1\n").arg(argument));
+                print(stderr, QStringLiteral("halvane: %1 というオプションはありません。\n").arg(argument));
                 break;
             }
         }
@@ -81,12 +81,12 @@ int main(int argc, char* argv[]) {
         return PrintFromCommandLine(arguments);
     }
     if (noDisplay) {
-        print(stderr, QStringLiteral("halvane: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                                     "not set); \"halvane /pt PROJECT OUT.pdf\" prints a report without one\n"));
+        print(stderr, QStringLiteral("halvane: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も"
+                                     "設定されていません)。\"halvane /pt PROJECT OUT.pdf\" でディスプレイなしに報告書を"
+                                     "印刷できます。\n"));
         return 1;
     }
-    // Only the window speaks Japanese: the print switches' refusals on
-    // standard error are English, and so must be the causes Qt adds to them.
+    // The program speaks Japanese, on standard error as in the window.
     halvane::InstallQtJapanese(qtApp);
     halvane::QtMessages messages;
     halvane::SetMessageSink(&messages);
@@ -100,7 +100,8 @@ int main(int argc, char* argv[]) {
     QString socketProblem;
     const QString socket = ShellOpen::serverName(&socketProblem);
     if (!socketProblem.isEmpty())
-        print(stderr, QStringLiteral("halvane: %1; projects are not handed to a running Halvane\n").arg(socketProblem));
+        print(stderr, QStringLiteral("halvane: %1\n実行中のHalvaneにプロジェクトを渡さず、このプログラムで開きます。\n")
+                          .arg(socketProblem));
     if (const QString file = ProjectFileArgument(arguments); !file.isEmpty() && !socket.isEmpty()) {
         const QString path = halvane::AbsolutePathName(file);
         switch (ShellOpen::handToRunningProgram(socket, path)) {
@@ -109,7 +110,7 @@ int main(int argc, char* argv[]) {
         case ShellOpen::HandOff::NotAnswered:
             // Opening it here too would put the project in two programs once
             // the other one answers; it never opens what was not confirmed.
-            print(stderr, QStringLiteral("halvane: the running Halvane does not answer; %1 was not opened\n").arg(path));
+            print(stderr, QStringLiteral("halvane: 実行中のHalvaneが応答しません。%1 は開かれていません。\n").arg(path));
             halvane::ShowMessage(QString::fromUtf8(kProgramNotAnswering).arg(path).toStdString(), {},
                                  halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
             return 1;

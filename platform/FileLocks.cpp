@@ -27,7 +27,7 @@ bool processRuns(long pid) {
 // stat line, counted after the name, which may hold blanks and brackets);
 // 0 when it cannot be read. A process number and its start name one process
 // for as long as the system runs: a number used again has a later start.
-unsigned long long processStart(long pid) {
+unsigned long long processStartOf(long pid) {
     const std::string path = "/proc/" + std::to_string(pid) + "/stat";
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -56,18 +56,19 @@ unsigned long long processStart(long pid) {
     return start;
 }
 
-// Whether a process runs this program: its executable's name begins
-// "halvane". Unknown (another user's process) counts as this program.
+// Whether a process runs this program: its name (the executable's, cut to
+// 15 bytes by the system) begins "halvane". Unknown counts as this program.
 bool runsThisProgram(long pid) {
-    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink(link.c_str(), buffer, sizeof buffer - 1);
+    const std::string path = "/proc/" + std::to_string(pid) + "/comm";
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    char buffer[64];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    close(fd);
     if (n <= 0)
         return true;
-    const std::string_view path(buffer, static_cast<std::size_t>(n));
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    return name.substr(0, 7) == "halvane";
+    return std::string_view(buffer, static_cast<std::size_t>(n)).substr(0, 7) == "halvane";
 }
 
 // The locks this process holds, released at its end however it ends
@@ -168,6 +169,8 @@ void remember(const std::string& path) {
 
 } // namespace
 
+unsigned long long ProcessStartTime(long pid) { return processStartOf(pid); }
+
 std::string LockFileFor(const std::string& path) {
     const std::string file = lockedFile(path);
     const std::size_t slash = file.rfind('/');
@@ -204,7 +207,7 @@ LockState ProbeLock(const std::string& path, LockHolder* holder) {
     // holder's start names exactly one; an older lock without it is held
     // only by a process of this program.
     const bool sameProcess =
-        found.start != 0 ? processStart(found.pid) == found.start : runsThisProgram(found.pid);
+        found.start != 0 ? processStartOf(found.pid) == found.start : runsThisProgram(found.pid);
     if (!sameProcess)
         return LockState::Free;
     return found.pid == static_cast<long>(getpid()) ? LockState::Ours : LockState::Held;
@@ -213,7 +216,7 @@ LockState ProbeLock(const std::string& path, LockHolder* holder) {
 LockState TakeLock(const std::string& path, LockHolder* holder) {
     const std::string lock = LockFileFor(path);
     const std::string text = std::to_string(getpid()) + "\n" + hostName() + "\n" +
-                             std::to_string(processStart(getpid())) + "\n";
+                             std::to_string(processStartOf(getpid())) + "\n";
     // Twice: the second time after a stale lock was removed.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);

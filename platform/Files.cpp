@@ -143,7 +143,10 @@ FileError makeTemp(const std::string& target, const struct stat* existing, std::
     temp = folderOf(target) + std::string(kTempPrefix) + std::to_string(getpid()) + "-XXXXXX";
     fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        const FileError error = fromErrno(errno);
+        // The target itself was found writable: a refusal here is the
+        // folder's, and must not read as if the file were read-only.
+        const bool folderRefused = errno == EACCES || errno == EPERM || errno == EROFS;
+        const FileError error = folderRefused ? FileError::FolderReadOnly : fromErrno(errno);
         temp.clear();
         return error;
     }

@@ -25,6 +25,7 @@ enum class FileError {
     SameAsInput,    // the output would replace the file being read
     Failed,         // any other error of the system
     Damaged,        // read, but its content is not what the file must hold
+    FolderReadOnly, // the file may be written, its folder not: a save goes through a new file there
 };
 
 // The cause in Japanese, for messages; "" for None.

@@ -168,14 +168,14 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
         QStringList said;   // parts of the message
     };
     const Case cases[] = {
-        {{QStringLiteral("/pt"), jetty}, {QStringLiteral("usage")}},   // no printer
+        {{QStringLiteral("/pt"), jetty}, {QStringLiteral("使い方")}},   // no printer
         {{QStringLiteral("/pt"), out.filePath(QStringLiteral("none.pzs")), pdf},
          {out.filePath(QStringLiteral("none.pzs")), QStringLiteral("ファイルが見つかりません")}},
-        {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("no printer named")}},
+        {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("プリンター \"no such printer\" がありません")}},
         {{QStringLiteral("/pt"), jetty, unwritable},
          {unwritable, QStringLiteral("ファイルが見つかりません")}},
-        {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("no check can be calculated")}},
-        {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("no check can be calculated")}},
+        {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("計算できる検討がありません")}},
+        {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("計算できる検討がありません")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -205,7 +205,7 @@ TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
     EXPECT_TRUE(err.contains(QString::fromStdString(
         halvane::files::FileErrorMessage(pdf.toStdString(), halvane::files::FileError::DiskFull))))
         << err.toStdString();
-    EXPECT_FALSE(err.contains(QStringLiteral("the report was not printed"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("報告書を印刷できませんでした"))) << err.toStdString();
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -137,7 +137,7 @@ shellopen)
   env -i $cleanenv timeout 60 "$prefix/bin/halvane" "$work/deck-conventional.pzm" >"$work/second.log" 2>&1 &
   second=$!
   i=0
-  while ! grep -q 'does not answer' "$work/second.log" && [ $i -lt 300 ]; do
+  while ! grep -q '応答しません' "$work/second.log" && [ $i -lt 300 ]; do
     sleep 0.1; i=$((i + 1))
   done
   # Its message box waits for a user that is not there.
