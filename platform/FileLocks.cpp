@@ -23,30 +23,34 @@ bool processRuns(long pid) {
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
+// A file of /proc/PID, up to 1 KB; empty when it cannot be read (a process
+// that has gone, or another user's where the system hides it).
+std::string processFile(long pid, const char* name) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/" + name;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[1024];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    close(fd);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
 // The start of a process in clock ticks since boot (the 22nd field of its
 // stat line, counted after the name, which may hold blanks and brackets);
 // 0 when it cannot be read. A process number and its start name one process
 // for as long as the system runs: a number used again has a later start.
 unsigned long long processStartOf(long pid) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    char buffer[1024];
-    const ssize_t n = read(fd, buffer, sizeof buffer - 1);
-    close(fd);
-    if (n <= 0)
-        return 0;
-    const std::string_view line(buffer, static_cast<std::size_t>(n));
+    const std::string line = processFile(pid, "stat");
     const std::size_t nameEnd = line.rfind(')');
-    if (nameEnd == std::string_view::npos)
+    if (nameEnd == std::string::npos)
         return 0;
     // After the name: state (field 3) ... starttime (field 22).
     constexpr int kFieldsToStart = 20;
     std::size_t at = nameEnd + 1;
     for (int field = 0; field < kFieldsToStart; ++field) {
         at = line.find(' ', at);
-        if (at == std::string_view::npos)
+        if (at == std::string::npos)
             return 0;
         ++at;
     }
@@ -59,16 +63,8 @@ unsigned long long processStartOf(long pid) {
 // Whether a process runs this program: its name (the executable's, cut to
 // 15 bytes by the system) begins "halvane". Unknown counts as this program.
 bool runsThisProgram(long pid) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/comm";
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    char buffer[64];
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    close(fd);
-    if (n <= 0)
-        return true;
-    return std::string_view(buffer, static_cast<std::size_t>(n)).substr(0, 7) == "halvane";
+    const std::string name = processFile(pid, "comm");
+    return name.empty() || name.rfind("halvane", 0) == 0;
 }
 
 // The locks this process holds, released at its end however it ends

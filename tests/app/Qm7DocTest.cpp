@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/qt/PathNames.h"
 #include "platform/qt/Profile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -435,14 +436,7 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
         for (;;)
             pause();
     }
-    struct Reap {
-        pid_t pid;
-        ~Reap() {
-            kill(pid, SIGKILL);
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-    } reap{other};
+    const testsupport::ReapChild reap{other};
     const std::string otherHolder = std::to_string(other) + "\n" + host + "\n";
     const std::string otherStart = std::to_string(halvane::files::ProcessStartTime(other));
     struct Case {

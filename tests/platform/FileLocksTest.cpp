@@ -150,14 +150,7 @@ TEST_F(FileLocks, ALockNamingAnotherLiveProcessIsStale) {
     char seconds[] = "60";
     char* argv[] = {sleep, seconds, nullptr};
     ASSERT_EQ(posix_spawnp(&sleeper, "sleep", nullptr, nullptr, argv, environ), 0);
-    struct Reap {
-        pid_t pid;
-        ~Reap() {
-            kill(pid, SIGKILL);
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-    } reap{sleeper};
+    const testsupport::ReapChild reap{sleeper};
     const unsigned long long liveStart = ProcessStartTime(m_livePid);
     ASSERT_GT(liveStart, 0u);
     const std::string host = "\n" + m_host + "\n";
