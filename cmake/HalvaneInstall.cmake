@@ -92,23 +92,28 @@ install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/application-x-halvane-project.svg
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
         FILES_MATCHING PATTERN "*.png")
 
+# The package's changelog and copyright take the version and the maintainer
+# from here.
+foreach(name changelog copyright)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/${name} ${CMAKE_BINARY_DIR}/debian/${name} @ONLY)
+endforeach()
 # The manual page and the package's changelog, compressed as Debian keeps
 # them (-n: no name or time stamp, so the same source gives the same bytes).
 set(HALVANE_GZIPPED)
-foreach(pair "docs/halvane.1:halvane.1.gz" "cmake/debian/changelog:changelog.gz")
+foreach(pair "${CMAKE_SOURCE_DIR}/docs/halvane.1:halvane.1.gz" "${CMAKE_BINARY_DIR}/debian/changelog:changelog.gz")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/gz/${to}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
-    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/${from} ${CMAKE_BINARY_DIR}/gz/${to}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${from}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${from} ${CMAKE_BINARY_DIR}/gz/${to}
+    DEPENDS ${from}
     VERBATIM)
   list(APPEND HALVANE_GZIPPED ${CMAKE_BINARY_DIR}/gz/${to})
 endforeach()
 add_custom_target(halvane_gzipped_docs ALL DEPENDS ${HALVANE_GZIPPED})
 install(FILES ${CMAKE_BINARY_DIR}/gz/halvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.gz ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
+install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.gz ${CMAKE_BINARY_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/halvane)
 
 # An install straight into a prefix (no DESTDIR) refreshes the desktop's

@@ -2,10 +2,12 @@
 
 #include "platform/FileLocks.h"
 #include "tests/support/TestPaths.h"
+#include "ui/dialogs/AboutDlg.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -114,6 +116,16 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     }
     EXPECT_TRUE(QFile::exists(pdf));
     QFile::remove(pdf);
+}
+
+// The about box shows the version --version prints, from the one source.
+TEST(CommandLine, TheAboutBoxShowsTheVersionTheProgramPrints) {
+    CAboutDlg dialog(QStringLiteral("Halvane"));
+    dialog.m_nVersionCtrlId = 1200;
+    dialog.OnInitDialog();
+    const auto* label = dialog.findChild<QLabel*>(QStringLiteral("control1200"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(QStringLiteral("halvane ") + label->text().section(u' ', 1) + u'\n', CommandLineVersion());
 }
 
 // Every program built with the window layer answers --help and --version on
