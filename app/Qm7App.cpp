@@ -150,7 +150,7 @@ void CQm7App::OnFileOpen() {
     request.folder = QDir::currentPath();
     request.filter = QString::fromUtf8(kOpenFilter);
     const QString path = m_prompts->chooseFile(m_frame.get(), request);
-    if (!path.isEmpty())
+    if (!path.isEmpty() && !halvane::RefuseNameLostByChooser(path))
         OpenDocumentFile(path);
 }
 

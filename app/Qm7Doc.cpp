@@ -303,6 +303,8 @@ CQm7Doc::SaveAsResult CQm7Doc::OnFileSaveAs() {
     const QString path = m_app.prompts().chooseFile(m_app.mainFrame(), request);
     if (path.isEmpty())
         return SaveAsResult::Cancelled;
+    if (halvane::RefuseNameLostByChooser(path))
+        return SaveAsResult::Failed;
     if (!OnSaveDocument(path))
         return SaveAsResult::Failed;
     SetPathName(path);

@@ -496,6 +496,15 @@ TEST_F(DocumentTest, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
     EXPECT_EQ(kept, example);
     EXPECT_FALSE(halvane::files::FileExists(halvane::files::LockFileFor(first)));
     EXPECT_TRUE(halvane::files::FileExists(halvane::files::LockFileFor(second)));
+    // Qt's chooser gives such a name back with U+FFFD for its bytes: it is
+    // refused with a word, never written as a third file nor read.
+    const QString lost = workFolder() + QString(4, QChar::ReplacementCharacter) + QStringLiteral(".pzs");
+    prompts.files.push_back(lost);
+    messages.clear();
+    EXPECT_EQ(doc->OnFileSaveAs(), CQm7Doc::SaveAsResult::Failed);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("UTF-8"), std::string::npos);
+    EXPECT_EQ(halvane::PathBytes(doc->GetPathName()), second);
     // Nothing was written under the name Qt would have made of both.
     EXPECT_FALSE(halvane::files::FileExists(folder + "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.pzs"));
     doc->SetDefaultTitle();
