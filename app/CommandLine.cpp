@@ -1,10 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ReportPrintJob.h"
-
-#ifndef HALVANE_VERSION
-#define HALVANE_VERSION "unknown"
-#endif
+#include "platform/Version.h"
 
 namespace {
 
@@ -39,27 +36,28 @@ CommandRequest ClassifyCommandLine(const QStringList& arguments) {
 
 QString CommandLineUsage() {
     return QStringLiteral(
-        "Usage: halvane [PROJECT]\n"
-        "       halvane /p PROJECT\n"
-        "       halvane /pt PROJECT PRINTER\n"
-        "       halvane --help | --version\n"
+        "使い方: halvane [PROJECT]\n"
+        "        halvane /p PROJECT\n"
+        "        halvane /pt PROJECT PRINTER\n"
+        "        halvane --help | --version\n"
         "\n"
-        "Structural design calculation of temporary jetties and road-deck coverings.\n"
+        "仮桟橋・覆工の構造設計計算を行います。\n"
         "\n"
-        "  PROJECT              a project file to open: .pzs (SI units) or .pzm (conventional units);\n"
-        "                       given to the Halvane already running on this display, if there is one\n"
-        "  /p PROJECT           calculate the project and print its report on the default printer,\n"
-        "                       without a window\n"
-        "  /pt PROJECT PRINTER  the same on the named printer; a name ending in \".pdf\" writes that PDF file\n"
-        "  --help, -h           show this text\n"
-        "  --version            show the version\n"
+        "  PROJECT              開くプロジェクトファイル: .pzs (SI単位系) または .pzm (従来単位系)。\n"
+        "                       このディスプレイで実行中のHalvaneがあれば、そちらで開きます\n"
+        "  /p PROJECT           プロジェクトを計算し、報告書を通常使うプリンターに印刷します\n"
+        "                       (ウィンドウは開きません)\n"
+        "  /pt PROJECT PRINTER  同じく指定のプリンターに印刷します。名前が \".pdf\" で終わるときは\n"
+        "                       そのPDFファイルに書き出します\n"
+        "  --help, -h           この説明を表示します\n"
+        "  --version            版を表示します\n"
         "\n"
-        "The print switches need no display. Exit status: 0 done; 1 the project was not opened or the\n"
-        "report not printed (the reason on standard error); 2 an unknown option.\n");
+        "印刷のスイッチにディスプレイは要りません。終了状態: 0 完了、1 プロジェクトを開けなかったか\n"
+        "報告書を印刷できなかった (理由は標準エラー出力に)、2 知らないオプション。\n");
 }
 
 QString CommandLineVersion() {
-    return QStringLiteral("halvane " HALVANE_VERSION "\n");
+    return QStringLiteral("halvane %1\n").arg(QLatin1String(halvane::ProgramVersionText()));
 }
 
 bool NoDisplay() {

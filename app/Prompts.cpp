@@ -1,5 +1,9 @@
 #include "app/Prompts.h"
 
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/qt/PathNames.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QStringList>
@@ -21,6 +25,15 @@ QString Prompts::chooseFile(QWidget* parent, const FileDialogRequest& request) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+bool RefuseNameLostByChooser(const QString& path) {
+    if (!path.contains(QChar::ReplacementCharacter) || files::FileExists(PathBytes(path)))
+        return false;
+    ShowMessage(PathBytes(path) + "\nﾌｧｲﾙ名に UTF-8 ではない文字があるため、ﾌｧｲﾙの選択画面ではこのﾌｧｲﾙを扱えません。\n"
+                                  "ｺﾏﾝﾄﾞﾗｲﾝかﾌｧｲﾙﾏﾈｰｼﾞｬから開いてください。",
+                {}, MessageButtons::Ok, MessageIcon::Warning);
+    return true;
 }
 
 QString QtFileFilter(const QString& filter) {

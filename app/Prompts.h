@@ -28,6 +28,14 @@ public:
     virtual QString chooseFile(QWidget* parent, const FileDialogRequest& request);
 };
 
+// Qt's file chooser reads every file name as UTF-8 and makes each byte of a
+// name that is not (CP932 on a shared folder) U+FFFD: the name it gives back
+// no longer names the file chosen, and two such names name one file. True,
+// after saying so, when `path` is such a name (U+FFFD in it, and no file of
+// that very name): the caller then neither reads nor writes it. Command line
+// and desktop give the name as it is.
+bool RefuseNameLostByChooser(const QString& path);
+
 // A filter of the form "text|patterns|...||" in Qt's form "text (patterns);;...".
 QString QtFileFilter(const QString& filter);
 

@@ -7,16 +7,18 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/qt/PathNames.h"
 #include "ui/dialogs/AboutDlg.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QTimer>
 
 #include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -114,14 +116,14 @@ bool CQm7App::InitInstance(const QStringList& arguments) {
 
     const QStringList recent = m_profile.recentFiles();
     if (!recent.isEmpty())
-        QDir::setCurrent(QFileInfo(recent.first()).absolutePath());
+        (void)chdir(halvane::PathBytes(halvane::FolderOfPath(halvane::AbsolutePathName(recent.first()))).c_str());
 
     m_frame->show();
     return true;
 }
 
 CQm7Doc* CQm7App::OpenDocumentFile(const QString& path) {
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString full = halvane::AbsolutePathName(path);
     if (m_doc->HoldsFile(full)) {
         m_frame->activateWindow();
         return m_doc.get();
@@ -148,7 +150,7 @@ void CQm7App::OnFileOpen() {
     request.folder = QDir::currentPath();
     request.filter = QString::fromUtf8(kOpenFilter);
     const QString path = m_prompts->chooseFile(m_frame.get(), request);
-    if (!path.isEmpty())
+    if (!path.isEmpty() && !halvane::RefuseNameLostByChooser(path))
         OpenDocumentFile(path);
 }
 
@@ -163,7 +165,7 @@ void CQm7App::OnOpenRecentFile(int index) {
     const QString path = files[index];
     // An entry whose file is gone leaves the list; a cancelled save question
     // keeps it.
-    if (!OpenDocumentFile(path) && !QFileInfo::exists(path))
+    if (!OpenDocumentFile(path) && !halvane::files::FileExists(halvane::PathBytes(path)))
         m_profile.removeRecentFile(index);
 }
 

@@ -17,10 +17,9 @@
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
+#include "platform/qt/PathNames.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <string>
 #include <vector>
@@ -36,8 +35,9 @@ QString resourceString(unsigned id) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// File names are kept as the bytes the system gave (see PathNames).
 std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return halvane::PathBytes(path);
 }
 
 // Another program changed the file since it was read or saved here.
@@ -101,9 +101,9 @@ void CQm7Doc::SetTitle(const QString& title) {
 }
 
 void CQm7Doc::SetPathName(const QString& path, bool addToRecentFiles) {
-    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_pathName = halvane::AbsolutePathName(path);
     lockPath(m_pathName);
-    SetTitle(QFileInfo(path).fileName());
+    SetTitle(halvane::FileNameOfPath(m_pathName));
     if (addToRecentFiles)
         m_app.profile().addRecentFile(m_pathName);
 }
@@ -143,7 +143,7 @@ bool CQm7Doc::OnOpenDocument(const QString& path) {
     ProjectFileDamage damage;
     // Taken before the read: a change while it is read is a change too.
     const halvane::files::FileStamp stamp = halvane::files::StampOf(localPath(path));
-    (void)halvane::files::RemoveLeftoverTempFiles(localPath(QFileInfo(path).absolutePath() + u'/'));
+    (void)halvane::files::RemoveLeftoverTempFiles(localPath(halvane::FolderOfPath(halvane::AbsolutePathName(path)) + u'/'));
     const LoadStatus status = LoadProjectFileOrKeep(*m_data, localPath(path), cause, &damage);
     if (status != LoadStatus::Ok) {
         // The open project stays as it was (records, results, title, path);
@@ -170,7 +170,7 @@ bool CQm7Doc::OnSaveDocument(const QString& path) {
 }
 
 bool CQm7Doc::confirmReplacingChangedFile(const QString& path) {
-    if (m_pathName.isEmpty() || QFileInfo(path).absoluteFilePath() != m_pathName || !m_stamp.exists)
+    if (m_pathName.isEmpty() || halvane::AbsolutePathName(path) != m_pathName || !m_stamp.exists)
         return true;
     const halvane::files::FileStamp now = halvane::files::StampOf(localPath(path));
     // A file removed meanwhile is simply written again.
@@ -303,6 +303,8 @@ CQm7Doc::SaveAsResult CQm7Doc::OnFileSaveAs() {
     const QString path = m_app.prompts().chooseFile(m_app.mainFrame(), request);
     if (path.isEmpty())
         return SaveAsResult::Cancelled;
+    if (halvane::RefuseNameLostByChooser(path))
+        return SaveAsResult::Failed;
     if (!OnSaveDocument(path))
         return SaveAsResult::Failed;
     SetPathName(path);
@@ -363,7 +365,7 @@ void CQm7Doc::releaseLock() {
 void CQm7Doc::RemoveLeftoverTempFiles() {
     std::vector<std::string> folders = {halvane::files::UserDataFolder()};
     for (const QString& recent : m_app.profile().recentFiles())
-        folders.push_back(localPath(QFileInfo(recent).absolutePath() + u'/'));
+        folders.push_back(localPath(halvane::FolderOfPath(halvane::AbsolutePathName(recent)) + u'/'));
     for (const std::string& folder : folders)
         if (!folder.empty())
             (void)halvane::files::RemoveLeftoverTempFiles(folder);
@@ -379,8 +381,15 @@ void CQm7Doc::OfferShippedCatalogues() {
                 continue;
             const std::string name = CatalogFileName(file, unitSystem);
             // Without a shipped member catalogue there is nothing to go back
-            // to: the file is named where it is needed.
-            if (members && !files::FileExists(files::ProgramFolder() + name))
+            // to: the file is named where it is needed. A user's copy that
+            // is the shipped file itself (one folder under two names) is
+            // the only copy: moving it aside would leave none.
+            const std::string shipped = files::ProgramFolder() + name;
+            if (members && !files::FileExists(shipped))
+                continue;
+            const files::FileStamp shippedStamp = files::StampOf(shipped);
+            const files::FileStamp userStamp = files::StampOf(files::UserDataFolder() + name);
+            if (shippedStamp.exists && shippedStamp.device == userStamp.device && shippedStamp.inode == userStamp.inode)
                 continue;
             const std::string aside = files::SetAsideNameFor(name);
             if (aside.empty())

@@ -8,13 +8,12 @@
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/qt/PathNames.h"
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -146,8 +145,9 @@ public:
     }
 };
 
+// A path in the text is written as the bytes that name the file.
 int fail(const QString& text) {
-    std::fprintf(stderr, "halvane: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "halvane: %s\n", halvane::PathBytes(text).c_str());
     return 1;
 }
 
@@ -189,7 +189,7 @@ int PrintFromCommandLine(const QStringList& arguments) {
     const bool shapeOk = named ? (arguments.size() == 3 || arguments.size() == 5) : arguments.size() == 2;
     if (!IsPrintCommandLine(arguments) || !shapeOk || arguments.value(1).isEmpty() ||
         (named && arguments.value(2).isEmpty()))
-        return fail(QStringLiteral("usage: halvane /p PROJECT | /pt PROJECT PRINTER [DRIVER PORT]"));
+        return fail(QStringLiteral("使い方: halvane /p PROJECT | /pt PROJECT PRINTER [DRIVER PORT]"));
 
     ErrorStreamMessages messages;
     halvane::SetMessageSink(&messages);
@@ -198,23 +198,23 @@ int PrintFromCommandLine(const QStringList& arguments) {
     } restore;
 
     const QString project = arguments.value(1);
-    const std::string projectPath = QFile::encodeName(project).toStdString();
+    const std::string projectPath = halvane::PathBytes(project);
     const QString name = named ? arguments.value(2) : QString();
     const bool toPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    const std::string pdfPath = QFile::encodeName(name).toStdString();
+    const std::string pdfPath = halvane::PathBytes(name);
     // The PDF is never the project, nor a folder, pipe or device: said
     // before anything is calculated.
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::CheckOutputPath(pdfPath, projectPath);
             error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
     }
     auto document = std::make_unique<ProjectDocument>();
     halvane::files::FileError cause = halvane::files::FileError::None;
     ProjectFileDamage damage;
     const LoadStatus status = LoadProjectForUse(*document, projectPath, cause, &damage);
     if (status != LoadStatus::Ok)
-        return fail(QString::fromStdString(LoadFailureMessage(projectPath, status, cause, damage)));
+        return fail(halvane::PathFromBytes(LoadFailureMessage(projectPath, status, cause, damage, false)));
     // A calculation that runs longer than a few seconds says on standard
     // error what it is doing, so a long one is seen to be alive.
     const auto started = std::chrono::steady_clock::now();
@@ -224,9 +224,9 @@ int PrintFromCommandLine(const QStringList& arguments) {
         if (seconds < 3.0)
             return;
         if (direction < 0)
-            std::fprintf(stderr, "halvane: check %d (%.0f s)\n", calculating, seconds);
+            std::fprintf(stderr, "halvane: 検討 %d を計算中 (%.0f 秒)\n", calculating, seconds);
         else
-            std::fprintf(stderr, "halvane: check %d: direction %d, kind %d (%.0f s)\n", calculating, direction, kind,
+            std::fprintf(stderr, "halvane: 検討 %d を計算中: 方向 %d、種類 %d (%.0f 秒)\n", calculating, direction, kind,
                          seconds);
     };
     SetCalcProgressHandler(progress);
@@ -238,12 +238,12 @@ int PrintFromCommandLine(const QStringList& arguments) {
         calculating = check;
         progress(-1, -1);
         if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
-            std::fprintf(stderr, "halvane: check %d not calculated: %s\n", check, refusal.message.c_str());
+            std::fprintf(stderr, "halvane: 検討 %d は計算できません: %s\n", check, refusal.message.c_str());
         anyCalculated = anyCalculated || g_CheckState[check] != 0;
     }
     // Input data and a summary without one result are no report.
     if (!anyCalculated)
-        return fail(project + QStringLiteral(": no check can be calculated; nothing printed"));
+        return fail(project + QStringLiteral(": 計算できる検討がありません。印刷しません。"));
     for (int check = 0; check < kDesignCheckCount; ++check)
         document->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
     document->m_outputInputData = 1;
@@ -254,34 +254,50 @@ int PrintFromCommandLine(const QStringList& arguments) {
     // file beside the target, which replaces it only when it ends as a PDF
     // does.
     std::string temp;
+    // The temporary file is handed to Qt by its descriptor: Qt would name a
+    // folder that is not UTF-8 otherwise than the system does.
+    int tempFd = -1;
+    struct CloseTemp {
+        int& fd;
+        ~CloseTemp() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closeTemp{tempFd};
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::MakeTempFileBeside(pdfPath, temp);
             error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
+        tempFd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (tempFd < 0) {
+            const halvane::files::FileError error = halvane::files::FileErrorFromErrno(errno);
+            halvane::files::DiscardTempFile(temp);
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
+        }
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(temp.c_str()));
+        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(tempFd));
         printer.setPageSize(QPageSize(QPageSize::A4));
     } else if (named) {
         if (!QPrinterInfo::availablePrinterNames().contains(name))
-            return fail(QStringLiteral("no printer named ") + name);
+            return fail(QStringLiteral("プリンター \"%1\" がありません。").arg(name));
         printer.setPrinterName(name);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        return fail(QStringLiteral("no default printer"));
+        return fail(QStringLiteral("通常使うプリンターがありません。"));
     }
     ReportPrintJob job(*document);
-    job.setJobName(QFileInfo(project).fileName());
+    job.setJobName(halvane::FileNameOfPath(project));
     if (!job.Print(printer)) {
         // On a PDF the file is what failed: say which and why.
         const halvane::files::FileError error = toPdf ? writeFailureOf(temp) : halvane::files::FileError::None;
         halvane::files::DiscardTempFile(temp);
         if (error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
-        return fail(QStringLiteral("the report was not printed"));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
+        return fail(QStringLiteral("報告書を印刷できませんでした。"));
     }
     if (toPdf) {
         if (const halvane::files::FileError error = halvane::files::CommitTempFileEndingWith(temp, pdfPath, "%%EOF");
             error != halvane::files::FileError::None)
-            return fail(QString::fromStdString(halvane::files::FileErrorMessage(pdfPath, error)));
+            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
     }
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "app/ShellOpen.h"
 
+#include "platform/Files.h"
+#include "platform/qt/PathNames.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -33,8 +36,11 @@ constexpr int kProbeTimeoutMs = 1000;
 // Longer socket paths do not fit a socket address (108 bytes with its end).
 constexpr qsizetype kMaxSocketPathBytes = 100;
 
+// The program speaks Japanese, on standard error too: the causes come from
+// the file layer's texts, not from the C library's locale.
 QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const std::string text = halvane::files::FileErrorText(halvane::files::FileErrorFromErrno(error));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // Why `folder` is not the user's private folder; empty when it is.
@@ -43,13 +49,13 @@ QString privateFolderProblem(const QString& folder) {
     if (lstat(QFile::encodeName(folder).constData(), &st) != 0)
         return systemError(errno);
     if (S_ISLNK(st.st_mode))
-        return QStringLiteral("is a symbolic link");
+        return QStringLiteral("シンボリックリンクです。");
     if (!S_ISDIR(st.st_mode))
-        return QStringLiteral("is not a folder");
+        return QStringLiteral("フォルダーではありません。");
     if (st.st_uid != geteuid())
-        return QStringLiteral("belongs to another user");
+        return QStringLiteral("ほかの利用者のものです。");
     if ((st.st_mode & 077) != 0)
-        return QStringLiteral("is open to other users (mode %1)").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        return QStringLiteral("ほかの利用者にも開かれています (モード %1)。").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
 }
 
@@ -95,7 +101,7 @@ Parse parseRequest(const QByteArray& buffer, QString& path, qsizetype& used) {
     // A NUL ends a path for the system: a request holding one names no file.
     if (bytes.contains('\0'))
         return Parse::Bad;
-    path = QFile::decodeName(bytes);
+    path = halvane::PathFromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     used = kHeaderBytes + qsizetype(length);
     return Parse::Done;
 }
@@ -147,9 +153,9 @@ QString ShellOpen::socketProblem(const QString& name) {
     if (lstat(QFile::encodeName(name).constData(), &st) != 0)
         return {}; // nothing there yet: nobody listens
     if (!S_ISSOCK(st.st_mode))
-        return name + QStringLiteral(": is not a socket");
+        return name + QStringLiteral(": ソケットではありません。");
     if (st.st_uid != geteuid())
-        return name + QStringLiteral(": belongs to another user");
+        return name + QStringLiteral(": ほかの利用者のものです。");
     return {};
 }
 
@@ -162,7 +168,8 @@ ShellOpen::HandOff ShellOpen::handToRunningProgram(const QString& name, const QS
         // A listener whose queue is full is alive but not taking calls.
         return socket.error() == QLocalSocket::SocketTimeoutError ? HandOff::NotAnswered : HandOff::NoProgram;
     }
-    const QByteArray bytes = QFile::encodeName(path);
+    const std::string pathBytes = halvane::PathBytes(path);
+    const QByteArray bytes(pathBytes.data(), qsizetype(pathBytes.size()));
     QByteArray request(kRequestTag, sizeof kRequestTag);
     char length[4];
     qToBigEndian<quint32>(quint32(bytes.size()), length);

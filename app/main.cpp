@@ -2,16 +2,17 @@
 
 #include "app/CommandLine.h"
 #include "app/Qm7App.h"
+#include "app/QuitOnSignals.h"
 #include "app/ReportPrintJob.h"
 #include "app/ShellOpen.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/qt/PathNames.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/QtStartWarnings.h"
 #include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -23,7 +24,7 @@ constexpr char kProgramNotAnswering[] =
     "\"%1\"は開かれていません。実行中のHalvaneの処理が終わってから、もう一度開いてください。";
 
 void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(halvane::PathBytes(text).c_str(), stream);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void print(std::FILE* stream, const QString& text) {
 int main(int argc, char* argv[]) {
     QStringList raw;
     for (int i = 1; i < argc; ++i)
-        raw << QFile::decodeName(argv[i]);
+        raw << halvane::PathFromBytes(argv[i]);
     // Answered before Qt starts: they need no display.
     switch (TextOnlyRequest(raw)) {
     case CommandRequest::Help:
@@ -47,7 +48,8 @@ int main(int argc, char* argv[]) {
     // print switches' included: found once, from where the program lies; the
     // user's copies likewise, from the environment the program started with.
     halvane::files::SetProgramFolder(halvane::files::ExecutableProgramFolder());
-    halvane::files::SetUserDataFolder(halvane::files::EnvironmentUserDataFolder());
+    halvane::files::SetUserDataFolder(halvane::files::UserDataFolderApartFrom(
+        halvane::files::EnvironmentUserDataFolder(), halvane::files::ProgramFolder()));
     // Without a display Qt would end the program before it could print; the
     // off-screen platform serves the print switches, and a window start is
     // refused below.
@@ -55,14 +57,18 @@ int main(int argc, char* argv[]) {
     if (noDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    halvane::QuietMissingRuntimeFolder();
     QApplication qtApp(argc, argv);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    // Qt has taken its own options out of argv. What is left is read as the
+    // bytes it is: a file name that is not UTF-8 stays the file it names.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << halvane::PathFromBytes(argv[i]);
     const CommandRequest request = ClassifyCommandLine(arguments);
     if (request == CommandRequest::Bad) {
         for (const QString& argument : arguments) {
             if (argument.startsWith(QLatin1Char('-'))) {
-                print(stderr, QStringLiteral("halvane: unknown option %1\n").arg(argument));
+                print(stderr, QStringLiteral("halvane: %1 というオプションはありません。\n").arg(argument));
                 break;
             }
         }
@@ -75,12 +81,12 @@ int main(int argc, char* argv[]) {
         return PrintFromCommandLine(arguments);
     }
     if (noDisplay) {
-        print(stderr, QStringLiteral("halvane: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-                                     "not set); \"halvane /pt PROJECT OUT.pdf\" prints a report without one\n"));
+        print(stderr, QStringLiteral("halvane: ウィンドウを開くディスプレイがありません (DISPLAY も WAYLAND_DISPLAY も"
+                                     "設定されていません)。\"halvane /pt PROJECT OUT.pdf\" でディスプレイなしに報告書を"
+                                     "印刷できます。\n"));
         return 1;
     }
-    // Only the window speaks Japanese: the print switches' refusals on
-    // standard error are English, and so must be the causes Qt adds to them.
+    // The program speaks Japanese, on standard error as in the window.
     halvane::InstallQtJapanese(qtApp);
     halvane::QtMessages messages;
     halvane::SetMessageSink(&messages);
@@ -94,16 +100,17 @@ int main(int argc, char* argv[]) {
     QString socketProblem;
     const QString socket = ShellOpen::serverName(&socketProblem);
     if (!socketProblem.isEmpty())
-        print(stderr, QStringLiteral("halvane: %1; projects are not handed to a running Halvane\n").arg(socketProblem));
+        print(stderr, QStringLiteral("halvane: %1\n実行中のHalvaneにプロジェクトを渡さず、このプログラムで開きます。\n")
+                          .arg(socketProblem));
     if (const QString file = ProjectFileArgument(arguments); !file.isEmpty() && !socket.isEmpty()) {
-        const QString path = QFileInfo(file).absoluteFilePath();
+        const QString path = halvane::AbsolutePathName(file);
         switch (ShellOpen::handToRunningProgram(socket, path)) {
         case ShellOpen::HandOff::Taken:
             return 0;
         case ShellOpen::HandOff::NotAnswered:
             // Opening it here too would put the project in two programs once
             // the other one answers; it never opens what was not confirmed.
-            print(stderr, QStringLiteral("halvane: the running Halvane does not answer; %1 was not opened\n").arg(path));
+            print(stderr, QStringLiteral("halvane: 実行中のHalvaneが応答しません。%1 は開かれていません。\n").arg(path));
             halvane::ShowMessage(QString::fromUtf8(kProgramNotAnswering).arg(path).toStdString(), {},
                                  halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
             return 1;
@@ -114,6 +121,9 @@ int main(int argc, char* argv[]) {
     }
 
     CQm7App app;
+    // Logout and shutdown end the program as its Exit does, so that its
+    // project lock goes with it.
+    QuitOnTerminationSignals(&app);
     if (!app.InitInstance(arguments))
         return 1;
     // Another program listening keeps the desktop's files; this one runs on.

@@ -1,13 +1,26 @@
 # Installing Halvane as a desktop program (cmake --install, cpack -G DEB) and
 # the manual, which the build sets from docs/manual/. The layout the program
 # expects (platform/Files.cpp): the program in <prefix>/bin, what it reads
-# beside itself (catalogues, viewer settings, the manual) in
-# <prefix>/share/halvane, the report viewer under RBN/VANTIR there, reached
-# through a link to <prefix>/lib/halvane. Developer tools are not installed.
+# beside itself (catalogues, viewer settings, the manual) and the report
+# viewer under RBN/VANTIR in <prefix>/lib/halvane. Nothing goes to
+# share/halvane: with --prefix ~/.local that is the user's own data folder
+# ($XDG_DATA_HOME/halvane), whose registered catalogues an install would
+# replace. Developer tools are not installed.
 include(GNUInstallDirs)
 
-set(HALVANE_SHARE_DIR share/halvane)
-set(HALVANE_LIB_DIR lib/halvane)
+set(HALVANE_PROGRAM_DIR lib/halvane)
+
+# The version every program, the about box, the package and the AppStream
+# file give: project()'s major and minor, the minor in two digits, as the
+# about box's "Version %d.%02d" shows it.
+math(EXPR HALVANE_VERSION_MINOR_NUMBER "${PROJECT_VERSION_MINOR} + 0")
+if(HALVANE_VERSION_MINOR_NUMBER LESS 10)
+  set(HALVANE_VERSION_TEXT ${PROJECT_VERSION_MAJOR}.0${HALVANE_VERSION_MINOR_NUMBER})
+else()
+  set(HALVANE_VERSION_TEXT ${PROJECT_VERSION_MAJOR}.${HALVANE_VERSION_MINOR_NUMBER})
+endif()
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/Version.cpp PROPERTIES COMPILE_DEFINITIONS
+  "HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};HALVANE_VERSION_MINOR=${HALVANE_VERSION_MINOR_NUMBER};HALVANE_VERSION_TEXT=\"${HALVANE_VERSION_TEXT}\"")
 
 # Shell open (app/ShellOpen) talks over a local socket of Qt Network. Its
 # header names no Qt Network type, so the layers above need not compile with it.
@@ -15,6 +28,16 @@ if(TARGET halvane_app)
   find_package(Qt6 REQUIRED COMPONENTS Network)
   target_link_libraries(halvane_app PRIVATE Qt6::Network)
 endif()
+
+# The package's maintainer and the AppStream file's contact: the project's
+# own address, given when the package is built (-DHALVANE_MAINTAINER=...,
+# or Debian's DEBFULLNAME and DEBEMAIL).
+if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  set(maintainer_default "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(maintainer_default "Halvane developers <halvane-dev@users.noreply.github.com>")
+endif()
+set(HALVANE_MAINTAINER "${maintainer_default}" CACHE STRING "The package's maintainer: name <address>")
 
 # ---- the manual ----
 set(HALVANE_MANUAL_PDF ${HALVANE_RUNTIME_DIR}/Halvane.pdf)
@@ -38,20 +61,15 @@ endif()
 
 # ---- the program and what it reads ----
 install(TARGETS halvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS halvane_viewer RUNTIME DESTINATION ${HALVANE_LIB_DIR}/RBN/VANTIR)
-install(FILES ${HALVANE_DATA_FILES} DESTINATION ${HALVANE_SHARE_DIR})
+install(TARGETS halvane_viewer RUNTIME DESTINATION ${HALVANE_PROGRAM_DIR}/RBN/VANTIR)
+install(FILES ${HALVANE_DATA_FILES} DESTINATION ${HALVANE_PROGRAM_DIR})
 if(TARGET halvane_manual)
-  install(FILES ${HALVANE_MANUAL_PDF} DESTINATION ${HALVANE_SHARE_DIR})
+  install(FILES ${HALVANE_MANUAL_PDF} DESTINATION ${HALVANE_PROGRAM_DIR})
 endif()
 # The two example projects the manual opens first, where Debian keeps a
 # package's examples.
 install(FILES ${CMAKE_SOURCE_DIR}/examples/jetty-si.pzs ${CMAKE_SOURCE_DIR}/examples/deck-conventional.pzm
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/halvane/examples)
-# The program starts the viewer from its program folder; a relative link
-# keeps the executable out of share/.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
-file(CREATE_LINK ../../${HALVANE_LIB_DIR}/RBN ${CMAKE_BINARY_DIR}/install-links/RBN SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/install-links/RBN DESTINATION ${HALVANE_SHARE_DIR})
 
 # ---- desktop entry, file types, icons, AppStream, manual page ----
 install(CODE "set(HALVANE_DESKTOP_SOURCE \"${CMAKE_SOURCE_DIR}/res/desktop/halvane.desktop\")
@@ -59,7 +77,11 @@ install(CODE "set(HALVANE_DESKTOP_SOURCE \"${CMAKE_SOURCE_DIR}/res/desktop/halva
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/HalvaneDesktopEntry.cmake)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/halvane-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME halvane.xml)
-install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/halvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+# The AppStream file takes the version and the address from here.
+string(REGEX REPLACE "^.*<(.*)>.*$" "\\1" HALVANE_MAINTAINER_ADDRESS "${HALVANE_MAINTAINER}")
+configure_file(${CMAKE_SOURCE_DIR}/res/desktop/halvane.metainfo.xml ${CMAKE_BINARY_DIR}/desktop/halvane.metainfo.xml
+               @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/halvane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME example.halvane.Halvane.metainfo.xml)
 install(FILES ${CMAKE_SOURCE_DIR}/res/icons/halvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -70,23 +92,28 @@ install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/application-x-halvane-project.svg
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/icons/hicolor/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
         FILES_MATCHING PATTERN "*.png")
 
+# The package's changelog and copyright take the version and the maintainer
+# from here.
+foreach(name changelog copyright)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/${name} ${CMAKE_BINARY_DIR}/debian/${name} @ONLY)
+endforeach()
 # The manual page and the package's changelog, compressed as Debian keeps
 # them (-n: no name or time stamp, so the same source gives the same bytes).
 set(HALVANE_GZIPPED)
-foreach(pair "docs/halvane.1:halvane.1.gz" "cmake/debian/changelog:changelog.gz")
+foreach(pair "${CMAKE_SOURCE_DIR}/docs/halvane.1:halvane.1.gz" "${CMAKE_BINARY_DIR}/debian/changelog:changelog.gz")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/gz/${to}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gz
-    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/${from} ${CMAKE_BINARY_DIR}/gz/${to}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${from}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${from} ${CMAKE_BINARY_DIR}/gz/${to}
+    DEPENDS ${from}
     VERBATIM)
   list(APPEND HALVANE_GZIPPED ${CMAKE_BINARY_DIR}/gz/${to})
 endforeach()
 add_custom_target(halvane_gzipped_docs ALL DEPENDS ${HALVANE_GZIPPED})
 install(FILES ${CMAKE_BINARY_DIR}/gz/halvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.gz ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
+install(FILES ${CMAKE_BINARY_DIR}/gz/changelog.gz ${CMAKE_BINARY_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/halvane)
 
 # An install straight into a prefix (no DESTDIR) refreshes the desktop's
@@ -110,8 +137,8 @@ install(CODE "
 # ---- Debian package ----
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME halvane)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Halvane developers <dev@halvane.example>")
+set(CPACK_PACKAGE_VERSION ${HALVANE_VERSION_TEXT})
+set(CPACK_PACKAGE_CONTACT "${HALVANE_MAINTAINER}")
 set(CPACK_PACKAGE_VENDOR "Halvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design calculation of temporary jetties and road-deck coverings")
 # The long description in lines of Debian's width (CPack keeps the breaks).
@@ -129,11 +156,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # A Release build keeps its symbol tables; the package ships the programs
 # without them, as Debian's own packages do.
 set(CPACK_STRIP_FILES ON)
-# The libraries the executables link come from dpkg-shlibdeps; what they load
-# at run time (the platform plugin, the SVG icon engine, the fonts the report
-# is set in) is named here.
+# The libraries the executables link (libqt6svg6 among them) come from
+# dpkg-shlibdeps; what they load at run time and do not link is named here:
+# the fonts the report is set in and the MIME database. The xcb and
+# off-screen platforms ship in libqt6gui6 itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-qpa-plugins, fonts-ipafont-mincho, fonts-ipafont-gothic, shared-mime-info")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic, shared-mime-info")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

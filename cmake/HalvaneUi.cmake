@@ -54,13 +54,6 @@ if(UI_SOURCES AND TARGET halvane_qt)
     ui/dialogs/design/GirderReactionDlg.cpp ui/dialogs/design/LiveLoadSettingDlg.cpp
     ui/dialogs/design/ReinforcedMemberGridDlg.cpp ui/dialogs/design/SubstructureMemberGridDlg.cpp
     ui/dialogs/design/SuperstructureMemberGridDlg.cpp ui/dialogs/design/SuperstructureMemberSettingDlg.cpp)
-  # The about box shows the program's version; only its one file sees it,
-  # so that the program's library can share the precompiled header.
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/ui/controls/VersionDlg.cpp PROPERTIES COMPILE_DEFINITIONS
-                              "HALVANE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};HALVANE_VERSION_MINOR=${PROJECT_VERSION_MINOR}")
-  # So does --version, from the one file that prints it.
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/app/CommandLine.cpp PROPERTIES COMPILE_DEFINITIONS
-                              "HALVANE_VERSION=\"${PROJECT_VERSION}\"")
   if(APP_SOURCES)
     add_library(halvane_app STATIC ${APP_SOURCES})
     target_link_libraries(halvane_app PUBLIC halvane_ui)

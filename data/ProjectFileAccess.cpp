@@ -139,13 +139,16 @@ files::FileError SaveProjectFileWithCause(const ProjectDocument& document, const
 }
 
 std::string LoadFailureMessage(const std::string& path, LoadStatus status, files::FileError cause,
-                               const ProjectFileDamage& damage) {
+                               const ProjectFileDamage& damage, bool consequence) {
     if (cause != files::FileError::None)
         return files::FileErrorMessage(path, cause);
     if (status == LoadStatus::NotProjectFile && damage.part != ProjectFilePart::None)
         return path + ": " + ProjectFileDamageMessage(damage);
-    const std::string text = LoadStatusMessage(status);
+    std::string text = LoadStatusMessage(status);
     if (status == LoadStatus::MemberCatalogMissing || status == LoadStatus::MemberCatalogMissingForUnits) {
+        const std::size_t consequenceAt = text.find('\n');
+        if (!consequence && consequenceAt != std::string::npos)
+            text.erase(consequenceAt);
         // A damaged user's copy stands in front of the shipped catalogue:
         // installing again would not mend it, so it is named with its cause
         // in place of "not found"; what happens to the project is said as before.
@@ -154,9 +157,11 @@ std::string LoadFailureMessage(const std::string& path, LoadStatus status, files
             if (const std::string file = DamagedUserMemberFile(unitSystem); !file.empty())
                 damaged += file + "\n";
         if (!damaged.empty()) {
-            const std::size_t consequence = text.find('\n');
+            const std::size_t after = text.find('\n');
+            if (after == std::string::npos)
+                damaged.pop_back();
             return path + ": 部材ﾌｧｲﾙを読み込めません。\n" + damaged +
-                   (consequence == std::string::npos ? std::string() : text.substr(consequence + 1));
+                   (after == std::string::npos ? std::string() : text.substr(after + 1));
         }
     }
     return path + ": " + text;

@@ -34,5 +34,9 @@ enum class FileError;
 // "PATH: why" for a refused load: the file layer's cause when there is one,
 // else the reader's message, which for a damaged file names the record where
 // it is damaged.
+// A missing member catalogue's message ends in what the window then does
+// with the project ("ﾃﾞｰﾀを初期化します。"); `consequence` false leaves that
+// out, for a run that has no project to initialise (the print switches).
 std::string LoadFailureMessage(const std::string& path, LoadStatus status, halvane::files::FileError cause,
-                               const ProjectFileDamage& damage);
+                               const ProjectFileDamage& damage,
+                               bool consequence = true);

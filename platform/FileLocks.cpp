@@ -1,5 +1,6 @@
 #include "platform/FileLocks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <signal.h>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,59 @@ bool processRuns(long pid) {
     // EPERM: it runs, under another user.
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
+
+// A file of /proc/PID, up to 1 KB; empty when it cannot be read (a process
+// that has gone, or another user's where the system hides it).
+std::string processFile(long pid, const char* name) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/" + name;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[1024];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    close(fd);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+// The start of a process in clock ticks since boot (the 22nd field of its
+// stat line, counted after the name, which may hold blanks and brackets);
+// 0 when it cannot be read. A process number and its start name one process
+// for as long as the system runs: a number used again has a later start.
+unsigned long long processStartOf(long pid) {
+    const std::string line = processFile(pid, "stat");
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos)
+        return 0;
+    // After the name: state (field 3) ... starttime (field 22).
+    constexpr int kFieldsToStart = 20;
+    std::size_t at = nameEnd + 1;
+    for (int field = 0; field < kFieldsToStart; ++field) {
+        at = line.find(' ', at);
+        if (at == std::string::npos)
+            return 0;
+        ++at;
+    }
+    unsigned long long start = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at)
+        start = start * 10 + static_cast<unsigned long long>(line[at] - '0');
+    return start;
+}
+
+// Whether a process runs this program: its name (the executable's, cut to
+// 15 bytes by the system) begins "halvane". Unknown counts as this program.
+bool runsThisProgram(long pid) {
+    const std::string name = processFile(pid, "comm");
+    return name.empty() || name.rfind("halvane", 0) == 0;
+}
+
+// The locks this process holds, released at its end however it ends
+// normally (exit(), a return from main, a quit on SIGTERM or a lost display).
+std::vector<std::string>& heldLocks() {
+    static std::vector<std::string> locks;
+    return locks;
+}
+
+void releaseHeldLocksAtExit() { ReleaseHeldLocks(); }
 
 std::string hostName() {
     char buffer[HOST_NAME_MAX + 1] = {};
@@ -67,9 +122,19 @@ bool readLock(const std::string& lock, LockHolder& holder) {
     if (end == std::string_view::npos || !parseLong(text.substr(0, end), holder.pid))
         return false;
     std::string_view host = text.substr(end + 1);
-    if (const std::size_t hostEnd = host.find('\n'); hostEnd != std::string_view::npos)
+    std::string_view rest;
+    if (const std::size_t hostEnd = host.find('\n'); hostEnd != std::string_view::npos) {
+        rest = host.substr(hostEnd + 1);
         host = host.substr(0, hostEnd);
+    }
     holder.host = std::string(host);
+    // The third line, the holder's start, is missing from older locks.
+    holder.start = 0;
+    if (const std::size_t startEnd = rest.find('\n'); startEnd != std::string_view::npos) {
+        long start = 0;
+        if (parseLong(rest.substr(0, startEnd), start))
+            holder.start = static_cast<unsigned long long>(start);
+    }
     return true;
 }
 
@@ -89,7 +154,18 @@ bool isLeftoverName(std::string_view name, long& pid) {
            parseLong(name.substr(0, dash), pid);
 }
 
+void remember(const std::string& path) {
+    std::vector<std::string>& locks = heldLocks();
+    if (std::find(locks.begin(), locks.end(), path) != locks.end())
+        return;
+    static const bool registered = std::atexit(releaseHeldLocksAtExit) == 0;
+    (void)registered;
+    locks.push_back(path);
+}
+
 } // namespace
+
+unsigned long long ProcessStartTime(long pid) { return processStartOf(pid); }
 
 std::string LockFileFor(const std::string& path) {
     const std::string file = lockedFile(path);
@@ -118,25 +194,34 @@ LockState ProbeLock(const std::string& path, LockHolder* holder) {
     }
     if (holder)
         *holder = found;
-    const bool thisHost = found.host == hostName();
-    if (thisHost && found.pid == static_cast<long>(getpid()))
-        return LockState::Ours;
     // A process on another host cannot be asked: its lock stands.
-    if (thisHost && !processRuns(found.pid))
+    if (found.host != hostName())
+        return LockState::Held;
+    if (!processRuns(found.pid))
         return LockState::Free;
-    return LockState::Held;
+    // The number may since have gone to another process: a lock with the
+    // holder's start names exactly one; an older lock without it is held
+    // only by a process of this program.
+    const bool sameProcess =
+        found.start != 0 ? processStartOf(found.pid) == found.start : runsThisProgram(found.pid);
+    if (!sameProcess)
+        return LockState::Free;
+    return found.pid == static_cast<long>(getpid()) ? LockState::Ours : LockState::Held;
 }
 
 LockState TakeLock(const std::string& path, LockHolder* holder) {
     const std::string lock = LockFileFor(path);
-    const std::string text = std::to_string(getpid()) + "\n" + hostName() + "\n";
+    const std::string text = std::to_string(getpid()) + "\n" + hostName() + "\n" +
+                             std::to_string(processStartOf(getpid())) + "\n";
     // Twice: the second time after a stale lock was removed.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd >= 0) {
             const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-            if (close(fd) == 0 && written)
+            if (close(fd) == 0 && written) {
+                remember(path);
                 return LockState::Ours;
+            }
             std::remove(lock.c_str());
             return LockState::Free;
         }
@@ -145,6 +230,7 @@ LockState TakeLock(const std::string& path, LockHolder* holder) {
         LockHolder found;
         switch (ProbeLock(path, &found)) {
         case LockState::Ours:
+            remember(path);
             return LockState::Ours;
         case LockState::Held:
             if (holder)
@@ -163,6 +249,15 @@ LockState TakeLock(const std::string& path, LockHolder* holder) {
 void ReleaseLock(const std::string& path) {
     if (ProbeLock(path) == LockState::Ours)
         std::remove(LockFileFor(path).c_str());
+    std::vector<std::string>& locks = heldLocks();
+    std::erase(locks, path);
+}
+
+void ReleaseHeldLocks() {
+    // A copy: ReleaseLock takes each off the list.
+    const std::vector<std::string> locks = heldLocks();
+    for (const std::string& path : locks)
+        ReleaseLock(path);
 }
 
 int RemoveLeftoverTempFiles(const std::string& folder, long minimumAgeSeconds) {

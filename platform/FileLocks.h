@@ -8,9 +8,11 @@
 namespace halvane::files {
 
 // A project's lock is ".~lock.NAME#" beside the file (beside a link's end),
-// as office programs keep it; it holds the program's process id and host. A
-// lock whose process is gone on this host is stale and taken over, so a
-// crashed program never leaves a project locked.
+// as office programs keep it; it holds the program's process id, host and
+// the process's start. A lock whose process is gone on this host, or whose
+// number now belongs to a process started later, is stale and taken over, so
+// a crashed program never leaves a project locked. The locks a process holds
+// are released when it exits.
 enum class LockState {
     Free,   // no lock, or a stale one
     Ours,   // this process holds it
@@ -19,9 +21,13 @@ enum class LockState {
 struct LockHolder {
     long pid = 0;
     std::string host;
+    unsigned long long start = 0;   // clock ticks since boot; 0 in older locks
 };
 
 std::string LockFileFor(const std::string& path);
+// When a running process started, in clock ticks since boot, as a lock
+// records it; 0 when it cannot be told.
+unsigned long long ProcessStartTime(long pid);
 // What the lock beside `path` says; `holder` gets its process and host.
 LockState ProbeLock(const std::string& path, LockHolder* holder = nullptr);
 // Takes the lock unless another running program holds it: Ours when this
@@ -30,6 +36,8 @@ LockState ProbeLock(const std::string& path, LockHolder* holder = nullptr);
 LockState TakeLock(const std::string& path, LockHolder* holder = nullptr);
 // Removes the lock when this process holds it; anyone else's stays.
 void ReleaseLock(const std::string& path);
+// Releases every lock this process holds; also run at exit.
+void ReleaseHeldLocks();
 
 // Removes, from one folder, the temporary files of writes that were killed
 // between write and rename: only files named as this program names them,

@@ -143,7 +143,10 @@ FileError makeTemp(const std::string& target, const struct stat* existing, std::
     temp = folderOf(target) + std::string(kTempPrefix) + std::to_string(getpid()) + "-XXXXXX";
     fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        const FileError error = fromErrno(errno);
+        // The target itself was found writable: a refusal here is the
+        // folder's, and must not read as if the file were read-only.
+        const bool folderRefused = errno == EACCES || errno == EPERM || errno == EROFS;
+        const FileError error = folderRefused ? FileError::FolderReadOnly : fromErrno(errno);
         temp.clear();
         return error;
     }
@@ -221,21 +224,36 @@ std::string ExecutableProgramFolder() {
 std::string ProgramFolderFor(const std::string& executableFolder) {
     // A build folder, or an install that keeps everything together, has the
     // member catalogue beside the executable; an install into a prefix keeps
-    // the program in <prefix>/bin and what it reads in <prefix>/share/halvane.
+    // the program in <prefix>/bin and what it reads in <prefix>/lib/halvane,
+    // never under share/, where an install into ~/.local would meet the
+    // user's own data folder.
     const std::string beside = withSlash(executableFolder);
     if (FileExists(beside + "Wx4Buzai0.dat"))
         return beside;
-    char shared[PATH_MAX];
-    if (realpath((beside + "../share/halvane").c_str(), shared) == nullptr)
+    char installed[PATH_MAX];
+    if (realpath((beside + "../lib/halvane").c_str(), installed) == nullptr)
         return beside;
     struct stat st {};
-    return stat(shared, &st) == 0 && S_ISDIR(st.st_mode) ? withSlash(shared) : beside;
+    return stat(installed, &st) == 0 && S_ISDIR(st.st_mode) ? withSlash(installed) : beside;
+}
+
+std::string UserDataFolderApartFrom(const std::string& userFolder, const std::string& programFolder) {
+    if (userFolder.empty() || programFolder.empty())
+        return userFolder;
+    struct stat user {};
+    struct stat program {};
+    if (stat(userFolder.c_str(), &user) != 0 || stat(programFolder.c_str(), &program) != 0 ||
+        user.st_dev != program.st_dev || user.st_ino != program.st_ino)
+        return withSlash(userFolder);
+    // The shipped files would be overwritten by the user's registrations and
+    // the user's by the next install: the user's go one folder down.
+    return withSlash(userFolder) + "user/";
 }
 
 std::string UserDataFolder() {
     if (!userFolderSetting().empty())
         return userFolderSetting();
-    return EnvironmentUserDataFolder();
+    return UserDataFolderApartFrom(EnvironmentUserDataFolder(), ProgramFolder());
 }
 
 void SetUserDataFolder(const std::string& folder) { userFolderSetting() = withSlash(folder); }

@@ -25,6 +25,7 @@ enum class FileError {
     SameAsInput,    // the output would replace the file being read
     Failed,         // any other error of the system
     Damaged,        // read, but its content is not what the file must hold
+    FolderReadOnly, // the file may be written, its folder not: a save goes through a new file there
 };
 
 // The cause in Japanese, for messages; "" for None.
@@ -47,7 +48,7 @@ std::string ProgramFolder();
 // a tool that makes projects from a catalogue folder of its own sets that.
 void SetProgramFolder(const std::string& folder);
 // The folder of the running executable, or, when the shipped data files are
-// not beside it, <prefix>/share/halvane/ of an installed program in
+// not beside it, <prefix>/lib/halvane/ of an installed program in
 // <prefix>/bin.
 std::string ExecutableProgramFolder();
 // The same for a given executable folder.
@@ -65,6 +66,10 @@ void SetUserDataFolder(const std::string& folder);
 // $XDG_DATA_HOME/halvane/ (or ~/.local/share/halvane/); empty when neither
 // variable names a folder.
 std::string EnvironmentUserDataFolder();
+// The user's data folder to use beside the program folder: `userFolder`, or
+// its "user/" subfolder when both name one folder (whatever the spelling), so
+// that the user's files and the shipped ones are never the same files.
+std::string UserDataFolderApartFrom(const std::string& userFolder, const std::string& programFolder);
 
 // Where to read a data file that ships beside the program: the user's copy
 // when there is one, else the program folder's.

@@ -38,6 +38,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tools/ReportRoad.h"
+#include "tools/ToolOptions.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -58,6 +59,9 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 int g_qtWarnings = 0;
@@ -73,10 +77,14 @@ void countWarnings(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::fprintf(stderr, "halvane-print: Qt: %s\n", message.toLocal8Bit().constData());
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: halvane-print PROJECT OUT.pdf [--figures DIR]\n");
-    return 2;
-}
+const halvane::tools::ToolText kText = {
+    "halvane-print", "halvane-print PROJECT OUT.pdf [--figures DIR]",
+    "Draws the printed report's pages of a project into OUT.pdf without a window.\n"
+    "  --figures DIR   also draws each printed figure into DIR\n"
+    "Exit status: 0 written, 1 the project does not load or the PDF cannot be written,\n"
+    "2 a bad command line.\n"};
+
+int usage() { return halvane::tools::BadCommandLine(kText); }
 
 // The report's choices as the batch output makes them with everything
 // ticked (only calculated checks can be).
@@ -92,9 +100,18 @@ void includeEverything(ProjectDocument& doc) {
 // each sheet framed, numbered and walked through the print-item table.
 bool printPages(ReportOutput& report, const PrintItemTable& table, const std::string& out) {
     const int pages = report.BuildPageList();
+    // Qt gets the file by its descriptor: it would name a folder that is
+    // not UTF-8 otherwise than the system does.
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } close{fd};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFile::decodeName(out.c_str()));
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
     printer.setPageSize(QPageSize(QPageSize::A4));
     const halvane::draw::PageMetrics metrics = halvane::QtDevice::printerMetrics(printer);
     ReportPrinting printing(report.document(), table);
@@ -380,6 +397,8 @@ std::string writeFigures(const std::string& dir, const std::string& project) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, kText); status >= 0)
+        return status;
     if (argc != 3 && argc != 5)
         return usage();
     const std::string project = argv[1];

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "tools/ReportRoad.h"
+#include "tools/ToolOptions.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -36,15 +37,21 @@ public:
     }
 };
 
-int usage() {
-    std::fprintf(stderr, "usage: halvane-report PROJECT OUTDIR [--items LIST]\n"
-                         "       LIST: comma-separated input, summary, 0 to 8\n");
-    return 2;
-}
+const halvane::tools::ToolText kText = {
+    "halvane-report", "halvane-report PROJECT OUTDIR [--items LIST]",
+    "Calculates every check of the project that can be calculated and writes the report document with\n"
+    "its figures and mirel.ini into OUTDIR, as the batch output does.\n"
+    "  --items LIST   only these items: comma-separated input, summary, 0 to 8\n"
+    "Exit status: 0 written, 1 the project does not load or the report cannot be written,\n"
+    "2 a bad command line.\n"};
+
+int usage() { return halvane::tools::BadCommandLine(kText); }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, kText); status >= 0)
+        return status;
     if (argc != 3 && argc != 5)
         return usage();
     const std::string project = argv[1];

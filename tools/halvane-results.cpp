@@ -26,6 +26,7 @@
 #include "tools/PileReactionJson.h"
 #include "tools/ResultsJson.h"
 #include "tools/SubstructureResultsJson.h"
+#include "tools/ToolOptions.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,14 +65,18 @@ const CheckEntry* findCheck(int check) {
     return nullptr;
 }
 
-int usage() {
-    std::fprintf(stderr, "usage: halvane-results PROJECT [CHECK...]   (CHECK 0 to 8)\n");
-    return 2;
-}
+const halvane::tools::ToolText kText = {
+    "halvane-results", "halvane-results PROJECT [CHECK...]",
+    "Calculates the named checks (0 to 8; all when none is named) of a project file as the calculate\n"
+    "command does and prints each check's state and result records as JSON on standard output.\n"
+    "Exit status: 0 done, 1 the project does not load, 2 a bad command line.\n"};
+
+int usage() { return halvane::tools::BadCommandLine(kText); }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, kText); status >= 0) return status;
     if (argc < 2) return usage();
     const std::string path = argv[1];
     std::vector<const CheckEntry*> checks;

@@ -27,6 +27,7 @@
 #include "tools/screens/ResultScreens.h"
 #include "tools/screens/ScreenChecks.h"
 #include "tools/screens/ScreenRecorder.h"
+#include "tools/ToolOptions.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -285,10 +286,15 @@ bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: halvane-screens PROJECT OUTDIR\n");
-        return 2;
-    }
+    const halvane::tools::ToolText text = {
+        "halvane-screens", "halvane-screens PROJECT OUTDIR",
+        "Opens every input screen that exists on the project without a window and writes a PNG per screen\n"
+        "and page into OUTDIR.\n"
+        "Exit status: 0 every screen written, 1 otherwise, 2 a bad command line.\n"};
+    if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, text); status >= 0)
+        return status;
+    if (argc != 3)
+        return halvane::tools::BadCommandLine(text);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(countWarnings);

@@ -140,8 +140,11 @@ void PageView::paintEvent(QPaintEvent*) {
 }
 
 ViewerWindow::ViewerWindow(viewer::PagedDocument document, const QString& documentPath, QWidget* parent)
-    : QMainWindow(parent), m_document(std::move(document)),
-      m_renderer(m_document, QFileInfo(documentPath).absolutePath().toStdString()) {
+    : ViewerWindow(std::move(document), documentPath, QFileInfo(documentPath).absolutePath().toStdString(), parent) {}
+
+ViewerWindow::ViewerWindow(viewer::PagedDocument document, const QString& documentPath,
+                           const std::string& documentFolder, QWidget* parent)
+    : QMainWindow(parent), m_document(std::move(document)), m_renderer(m_document, documentFolder) {
     setWindowTitle(viewerString(kTitle) + QStringLiteral(" - ") + QFileInfo(documentPath).fileName());
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QAction;
@@ -44,6 +45,10 @@ class ViewerWindow : public QMainWindow {
     Q_OBJECT
 public:
     ViewerWindow(viewer::PagedDocument document, const QString& documentPath, QWidget* parent = nullptr);
+    // The folder of the document's figures given as the bytes that name it
+    // (a folder name need not be UTF-8); the path names the window.
+    ViewerWindow(viewer::PagedDocument document, const QString& documentPath, const std::string& documentFolder,
+                 QWidget* parent = nullptr);
 
     // Shows page index (from 0), clamped to the document.
     void showPage(int page);

@@ -1,18 +1,22 @@
 // The stand-in report viewer. Started by the report launcher as
 //   MIREL.EXE [/ini<settings folder>] <document>
 // it shows the document; with "--pdf FILE" it writes the document to that PDF
-// file without a window and ends (exit status 0 on success).
+// file without a window and ends (exit status 0 on success). --help and
+// --version are answered without a display. File names are used as the
+// bytes the system gave, never re-encoded.
 
 #include "viewer/ReportRenderer.h"
 #include "viewer/ViewerWindow.h"
 #include "viewer/model/ReportModel.h"
 #include "viewer/model/ViewerArguments.h"
 #include "platform/Files.h"
+#include "platform/StringTable.h"
+#include "platform/Version.h"
+#include "platform/qt/QtStartWarnings.h"
 #include "platform/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPdfWriter>
 
@@ -20,7 +24,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +39,8 @@ enum StringId : unsigned {
     kDocumentTooLarge = 66015,
     kPdfFailed = 66016,
     kUsage = 66017,
+    kHelp = 66024,
+    kNoDisplay = 66025,
 };
 
 bool wantsPdf(int argc, char** argv) {
@@ -39,17 +50,50 @@ bool wantsPdf(int argc, char** argv) {
     return false;
 }
 
-// Without a window the message goes to standard error; with one, to a box.
-void report(const QString& text, bool windowless) {
-    if (windowless) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return;
-    }
-    QMessageBox::critical(nullptr, viewerString(kTitle), text);
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-bool writePdf(ReportRenderer& renderer, const QString& path, const QString& title) {
-    QPdfWriter writer(path);
+void printText(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Without a window the message goes to standard error, a file name in it as
+// its bytes; with one, to a box.
+void report(const std::string& text, bool windowless) {
+    if (windowless) {
+        printText(stderr, text);
+        printText(stderr, "\n");
+        return;
+    }
+    QMessageBox::critical(nullptr, viewerString(kTitle), QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+std::string resourceText(unsigned id) { return std::string(halvane::LoadResourceString(id)); }
+
+// "%1" of a resource text replaced by `value`.
+std::string withValue(unsigned id, const std::string& value) {
+    std::string text = resourceText(id);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+// The folder that holds `path`, from the working folder when it is relative.
+std::string folderOf(const std::string& path) {
+    std::string absolute = path;
+    if (path.empty() || path.front() != '/') {
+        char buffer[PATH_MAX];
+        absolute = getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
+    }
+    const std::size_t slash = absolute.rfind('/');
+    return slash == std::string::npos ? std::string(".") : absolute.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+bool writePdf(ReportRenderer& renderer, QIODevice& device, const QString& title) {
+    QPdfWriter writer(&device);
     PrepareA4(writer);
     writer.setResolution(600);
     writer.setTitle(title);
@@ -60,26 +104,40 @@ bool writePdf(ReportRenderer& renderer, const QString& path, const QString& titl
 } // namespace
 
 int main(int argc, char** argv) {
+    {
+        const viewer::ViewerArguments asked = viewer::ParseViewerArguments(argumentsOf(argc, argv));
+        if (asked.help) {
+            printText(stdout, resourceText(kUsage) + "\n" + resourceText(kHelp));
+            return EXIT_SUCCESS;
+        }
+        if (asked.version) {
+            printText(stdout, std::string("MIREL.EXE (Halvane) ") + halvane::ProgramVersionText() + "\n");
+            return EXIT_SUCCESS;
+        }
+    }
     const bool windowless = wantsPdf(argc, argv);
     // A PDF needs no display: without one chosen, use the off-screen platform.
-    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (windowless && !platformChosen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A window without a display would end the program in Qt: said instead.
+    if (!windowless && !platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        report(resourceText(kNoDisplay), true);
+        return EXIT_FAILURE;
+    }
+    halvane::QuietMissingRuntimeFolder();
     QApplication app(argc, argv);
     halvane::InstallQtJapanese(app);
 
-    std::vector<std::string> args;
-    const QStringList list = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < list.size(); ++i)
-        args.push_back(list[i].toStdString());
-    const viewer::ViewerArguments arguments = viewer::ParseViewerArguments(args);
+    // Qt has taken its own options out of argv; the rest are bytes.
+    const viewer::ViewerArguments arguments = viewer::ParseViewerArguments(argumentsOf(argc, argv));
     if (!arguments.valid) {
-        const QString usage = viewerString(kUsage);
-        report(arguments.document.empty() ? viewerString(kNoDocument) + QStringLiteral("\n") + usage : usage,
-               windowless);
+        const std::string usage = resourceText(kUsage);
+        report(arguments.document.empty() ? resourceText(kNoDocument) + "\n" + usage : usage, windowless);
         return EXIT_FAILURE;
     }
 
-    const QString path = QString::fromStdString(arguments.document);
     viewer::PagedDocument document;
     halvane::files::FileError cause = halvane::files::FileError::None;
     switch (viewer::LoadReportDocument(arguments.document, document, &cause)) {
@@ -88,18 +146,20 @@ int main(int argc, char** argv) {
     case viewer::DocumentStatus::Unreadable:
         // Missing, a folder, a pipe, a loop of links or no permission: each
         // is said as it is.
-        report(QString::fromStdString(halvane::files::FileErrorMessage(arguments.document, cause)), windowless);
+        report(halvane::files::FileErrorMessage(arguments.document, cause), windowless);
         return EXIT_FAILURE;
     case viewer::DocumentStatus::TooLarge:
-        report(viewerString(kDocumentTooLarge).arg(path), windowless);
+        report(withValue(kDocumentTooLarge, arguments.document), windowless);
         return EXIT_FAILURE;
     }
 
+    // For showing only: a name that is not UTF-8 shows replacement marks.
+    const QString shownPath = QString::fromStdString(arguments.document);
     if (windowless) {
         namespace files = halvane::files;
         const std::string& pdf = arguments.pdfFile;
         const auto refuse = [&](files::FileError error) {
-            report(QString::fromStdString(files::FileErrorMessage(pdf, error)), windowless);
+            report(files::FileErrorMessage(pdf, error), windowless);
             return EXIT_FAILURE;
         };
         // Never over the document, nor into a folder, pipe or device.
@@ -107,13 +167,28 @@ int main(int argc, char** argv) {
             return refuse(error);
         // Qt's PDF writer reports no failed write: it writes a temporary file
         // beside the PDF, which replaces it only when it ends as a PDF does.
+        // Qt gets the file opened, never its name, which it would re-encode.
         std::string temp;
         if (const files::FileError error = files::MakeTempFileBeside(pdf, temp); error != files::FileError::None)
             return refuse(error);
-        ReportRenderer renderer(document, QFileInfo(path).absolutePath().toStdString());
-        if (!writePdf(renderer, QFile::decodeName(temp.c_str()), QFileInfo(path).fileName())) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            const files::FileError error = files::FileErrorFromErrno(errno);
             files::DiscardTempFile(temp);
-            report(viewerString(kPdfFailed).arg(QString::fromStdString(pdf)), windowless);
+            return refuse(error);
+        }
+        ReportRenderer renderer(document, folderOf(arguments.document));
+        bool written = false;
+        {
+            QFile out;
+            written = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+                      writePdf(renderer, out, QString::fromStdString(fileNameOf(arguments.document)));
+            out.close();
+            written = written && out.error() == QFileDevice::NoError;
+        }
+        if (!written) {
+            files::DiscardTempFile(temp);
+            report(withValue(kPdfFailed, pdf), windowless);
             return EXIT_FAILURE;
         }
         if (const files::FileError error = files::CommitTempFileEndingWith(temp, pdf, "%%EOF");
@@ -121,7 +196,7 @@ int main(int argc, char** argv) {
             return refuse(error);
         return EXIT_SUCCESS;
     }
-    ViewerWindow window(std::move(document), path);
+    ViewerWindow window(std::move(document), shownPath, folderOf(arguments.document));
     window.show();
     return app.exec();
 }

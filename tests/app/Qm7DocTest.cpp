@@ -11,7 +11,9 @@
 #include "engine/superstructure/TLoadIncrease.h"
 #include "platform/FileLocks.h"
 #include "platform/Files.h"
+#include "platform/qt/PathNames.h"
 #include "platform/qt/Profile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -417,20 +421,32 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
 }
 
 // A project that another running Halvane holds is told when it is opened;
-// a lock a crashed program left is taken over without a word, and the lock
-// goes with the project.
+// a lock a crashed program left, or one whose number now belongs to another
+// process, is taken over without a word, and the lock goes with the project.
 TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     const QString path = copyExample(exampleProjects().first());
     const std::string lock = halvane::files::LockFileFor(QFile::encodeName(path).toStdString());
     char host[256] = {};
     ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    // Another Halvane: a child of this test program, which runs until it is
+    // ended.
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        for (;;)
+            pause();
+    }
+    const testsupport::ReapChild reap{other};
+    const std::string otherHolder = std::to_string(other) + "\n" + host + "\n";
+    const std::string otherStart = std::to_string(halvane::files::ProcessStartTime(other));
     struct Case {
         const char* what;
         std::string holder;
         bool told;
     };
     const Case cases[] = {
-        {"a running program", "1\n" + std::string(host) + "\n", true},   // pid 1 always runs
+        {"a running program", otherHolder + otherStart + "\n", true},
+        {"its number, since used by a later process", otherHolder + otherStart + "1\n", false},
         {"a crashed program", "999999999\n" + std::string(host) + "\n", false},
     };
     for (const Case& c : cases) {
@@ -450,6 +466,51 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
         EXPECT_EQ(halvane::files::FileExists(lock), c.told);
         std::remove(lock.c_str());
     }
+}
+
+// File names are bytes: a project whose name is not UTF-8 (CP932 from a
+// shared folder) opens, is locked and saved under its own name, and two such
+// names of one length stay two files.
+TEST_F(DocumentTest, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
+    const std::string folder = QFile::encodeName(workFolder()).toStdString();
+    const std::string first = folder + "\x8e\x8e\x8c\xb1.pzs";    // 試験 in CP932
+    const std::string second = folder + "\x8e\x8e\x8c\xb2.pzs";   // one byte apart
+    std::string example;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(QFile::encodeName(exampleProjects().first()).toStdString(), example));
+    ASSERT_TRUE(halvane::files::WriteFileAtomically(first, example));
+
+    ASSERT_EQ(app->OpenDocumentFile(halvane::PathFromBytes(first)), doc);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(halvane::PathBytes(doc->GetPathName()), first);
+    EXPECT_TRUE(halvane::files::FileExists(halvane::files::LockFileFor(first)));
+
+    prompts.files.push_back(halvane::PathFromBytes(second));
+    ASSERT_TRUE(frame->SendCommand(57604));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(halvane::PathBytes(doc->GetPathName()), second);
+    std::string saved;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(second, saved));
+    EXPECT_FALSE(saved.empty());
+    std::string kept;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(first, kept));
+    EXPECT_EQ(kept, example);
+    EXPECT_FALSE(halvane::files::FileExists(halvane::files::LockFileFor(first)));
+    EXPECT_TRUE(halvane::files::FileExists(halvane::files::LockFileFor(second)));
+    // Qt's chooser gives such a name back with U+FFFD for its bytes: it is
+    // refused with a word, never written as a third file nor read.
+    const QString lost = workFolder() + QString(4, QChar::ReplacementCharacter) + QStringLiteral(".pzs");
+    prompts.files.push_back(lost);
+    messages.clear();
+    EXPECT_EQ(doc->OnFileSaveAs(), CQm7Doc::SaveAsResult::Failed);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("UTF-8"), std::string::npos);
+    EXPECT_EQ(halvane::PathBytes(doc->GetPathName()), second);
+    // Nothing was written under the name Qt would have made of both.
+    EXPECT_FALSE(halvane::files::FileExists(folder + "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.pzs"));
+    doc->SetDefaultTitle();
+    // Qt could not remove them with the work folder.
+    std::remove(first.c_str());
+    std::remove(second.c_str());
 }
 
 TEST_F(DocumentTest, FileNewAsksAboutAModifiedProject) {

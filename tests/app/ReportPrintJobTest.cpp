@@ -168,14 +168,14 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
         QStringList said;   // parts of the message
     };
     const Case cases[] = {
-        {{QStringLiteral("/pt"), jetty}, {QStringLiteral("usage")}},   // no printer
+        {{QStringLiteral("/pt"), jetty}, {QStringLiteral("使い方")}},   // no printer
         {{QStringLiteral("/pt"), out.filePath(QStringLiteral("none.pzs")), pdf},
          {out.filePath(QStringLiteral("none.pzs")), QStringLiteral("ファイルが見つかりません")}},
-        {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("no printer named")}},
+        {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("プリンター \"no such printer\" がありません")}},
         {{QStringLiteral("/pt"), jetty, unwritable},
          {unwritable, QStringLiteral("ファイルが見つかりません")}},
-        {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("no check can be calculated")}},
-        {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("no check can be calculated")}},
+        {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("計算できる検討がありません")}},
+        {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("計算できる検討がありません")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -194,6 +194,33 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
     ProjectDocument::ResetDesignData();
 }
 
+// A user's member catalogue that cannot be read is named with its cause; the
+// print says nothing of initialising data: there is no project to initialise.
+TEST(PrintSwitches, ADamagedUserCatalogueIsNamedAndNothingIsInitialised) {
+    QTemporaryDir out;
+    ASSERT_TRUE(QDir(out.path()).mkpath(QStringLiteral("data/halvane")));
+    const QString damaged = out.filePath(QStringLiteral("data/halvane/Wx4Buzai1.dat"));
+    {
+        QFile cut(damaged);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write("  0   100   100   6.0");   // a member cut short
+    }
+    const QString jetty = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(out.filePath(QStringLiteral("data"))));
+    QString err;
+    const int status = runProgram({QStringLiteral("/pt"), jetty, out.filePath(QStringLiteral("a.pdf"))}, &err);
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("部材ﾌｧｲﾙを読み込めません"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(damaged)) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("初期化"))) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("a.pdf"))));
+}
+
 // A PDF that the disk cannot take (the file-size limit standing in for a
 // full disk) is named with its cause, and nothing is left under its name.
 TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
@@ -205,7 +232,7 @@ TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
     EXPECT_TRUE(err.contains(QString::fromStdString(
         halvane::files::FileErrorMessage(pdf.toStdString(), halvane::files::FileError::DiskFull))))
         << err.toStdString();
-    EXPECT_FALSE(err.contains(QStringLiteral("the report was not printed"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("報告書を印刷できませんでした"))) << err.toStdString();
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

@@ -11,6 +11,9 @@
 #              with the first stopped past the hand-off time, the file opens
 #              in neither
 #   manual     the installed manual has its chapters
+#   userdata   an install into ~/.local, whose share/ is the user's data
+#              folder, twice with a registration in between: the
+#              registration stays and the program reads it
 # Exit 0 on success, 77 when a tool the step needs is missing, 1 otherwise.
 set -u
 step=$1 build=$2 prefix=$3 source=$4
@@ -23,9 +26,9 @@ case $step in
 install)
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >"$work/log" 2>&1 || { cat "$work/log"; fail "cmake --install"; }
-  for f in bin/halvane lib/halvane/RBN/VANTIR/MIREL.EXE share/halvane/RBN/VANTIR/MIREL.EXE \
-           share/halvane/Wx4Buzai0.dat share/halvane/Wx4Buzai1.dat share/halvane/mirel.ini \
-           share/halvane/Halvane.pdf share/applications/halvane.desktop share/mime/packages/halvane.xml \
+  for f in bin/halvane lib/halvane/RBN/VANTIR/MIREL.EXE \
+           lib/halvane/Wx4Buzai0.dat lib/halvane/Wx4Buzai1.dat lib/halvane/mirel.ini \
+           lib/halvane/Halvane.pdf share/applications/halvane.desktop share/mime/packages/halvane.xml \
            share/icons/hicolor/scalable/apps/halvane.svg \
            share/icons/hicolor/scalable/mimetypes/application-x-halvane-project.svg \
            share/doc/halvane/examples/jetty-si.pzs share/doc/halvane/examples/deck-conventional.pzm \
@@ -44,6 +47,9 @@ install)
     fail "the desktop entry does not start $prefix/bin/halvane"
   gzip -t "$prefix/share/man/man1/halvane.1.gz" || fail "the manual page is no gzip file"
   [ -x "$prefix/bin/halvane" ] || fail "bin/halvane is not executable"
+  # share/halvane is the user's data folder when the prefix is ~/.local: the
+  # install writes nothing there.
+  [ -e "$prefix/share/halvane" ] && fail "share/halvane is installed"
   for tool in halvane-results halvane-report halvane-screens halvane-print halvane-manual make-examples; do
     [ -e "$prefix/bin/$tool" ] && fail "developer tool $tool is installed"
   done
@@ -137,7 +143,7 @@ shellopen)
   env -i $cleanenv timeout 60 "$prefix/bin/halvane" "$work/deck-conventional.pzm" >"$work/second.log" 2>&1 &
   second=$!
   i=0
-  while ! grep -q 'does not answer' "$work/second.log" && [ $i -lt 300 ]; do
+  while ! grep -q '応答しません' "$work/second.log" && [ $i -lt 300 ]; do
     sleep 0.1; i=$((i + 1))
   done
   # Its message box waits for a user that is not there.
@@ -157,13 +163,35 @@ shellopen)
   ;;
 manual)
   need pdftotext
-  pdftotext "$prefix/share/halvane/Halvane.pdf" "$work/manual.txt" || fail "pdftotext"
+  pdftotext "$prefix/lib/halvane/Halvane.pdf" "$work/manual.txt" || fail "pdftotext"
   for chapter in "はじめに" "作業の流れ" "入力画面" "九つの検討" "単位系" "報告書ビューア" "印刷" \
                  "ファイル" "メッセージと対処"; do
     grep -q "$chapter" "$work/manual.txt" || fail "the manual has no chapter $chapter"
   done
-  pages=$(pdfinfo "$prefix/share/halvane/Halvane.pdf" | sed -n 's/^Pages: *//p')
+  pages=$(pdfinfo "$prefix/lib/halvane/Halvane.pdf" | sed -n 's/^Pages: *//p')
   [ "${pages:-0}" -ge 9 ] || fail "the manual has ${pages:-0} pages"
+  ;;
+userdata)
+  # The user's own prefix: ~/.local, whose share/ is $XDG_DATA_HOME.
+  home="$work/home"
+  local="$home/.local"
+  data="$local/share/halvane"
+  cmake --install "$build" --prefix "$local" >"$work/log" 2>&1 || { cat "$work/log"; fail "first cmake --install"; }
+  # A registered member: the catalogue with one more entry, in the user's
+  # data folder as the program writes it.
+  mkdir -p "$data"
+  cp "$local/lib/halvane/Wx4Buzai1.dat" "$data/Wx4Buzai1.dat"
+  head -n 1 "$local/lib/halvane/Wx4Buzai1.dat" >>"$data/Wx4Buzai1.dat"
+  cp "$data/Wx4Buzai1.dat" "$work/registered"
+  cmake --install "$build" --prefix "$local" >"$work/log" 2>&1 || { cat "$work/log"; fail "second cmake --install"; }
+  cmp -s "$work/registered" "$data/Wx4Buzai1.dat" || fail "the second install changed the registered catalogue"
+  [ "$(ls -A "$data")" = Wx4Buzai1.dat ] || fail "the install wrote into the user's data folder: $(ls -A "$data")"
+  grep -q "^$data/" "$build/install_manifest.txt" && fail "the install manifest names the user's data folder"
+  # The installed program reads the user's catalogue and prints with it.
+  cp "$source/examples/jetty-si.pzs" "$work/"
+  env -i HOME="$home" PATH=/usr/bin:/bin "$local/bin/halvane" /pt "$work/jetty-si.pzs" "$work/jetty.pdf" \
+    >"$work/print.log" 2>&1 || { cat "$work/print.log"; fail "printing with the registered catalogue"; }
+  cmp -s "$work/registered" "$data/Wx4Buzai1.dat" || fail "printing changed the registered catalogue"
   ;;
 *)
   fail "unknown step $step"

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <spawn.h>
 #include <unistd.h>
 
 // A namespace, not a using-directive, which would reach the next files of a unity batch.
@@ -60,8 +61,11 @@ protected:
         std::string text;
         return ReadWholeFile(LockFileFor(m_project), text) ? text : std::string("(none)");
     }
-    // The lock's text for a process of this host.
-    std::string lockOf(long pid) const { return std::to_string(pid) + "\n" + m_host + "\n"; }
+    // The lock's text for a process of this host, as this version writes it:
+    // with the process's start.
+    std::string lockOf(long pid) const {
+        return std::to_string(pid) + "\n" + m_host + "\n" + std::to_string(ProcessStartTime(pid)) + "\n";
+    }
 
     std::string m_dir;
     std::string m_project;
@@ -135,6 +139,57 @@ TEST_F(FileLocks, OneLockForTheFileALinkNames) {
     EXPECT_EQ(static_cast<LockState>(WEXITSTATUS(status)), LockState::Held);
     ReleaseLock(m_project);
     EXPECT_EQ(ProbeLock(link), LockState::Free);
+}
+
+// A process number is used again once its process has ended: a lock naming a
+// live process that is not the one that wrote it (another start, or an older
+// lock naming a process that is not Halvane) is stale, as after a crash.
+TEST_F(FileLocks, ALockNamingAnotherLiveProcessIsStale) {
+    pid_t sleeper = -1;
+    char sleep[] = "sleep";
+    char seconds[] = "60";
+    char* argv[] = {sleep, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&sleeper, "sleep", nullptr, nullptr, argv, environ), 0);
+    const testsupport::ReapChild reap{sleeper};
+    const unsigned long long liveStart = ProcessStartTime(m_livePid);
+    ASSERT_GT(liveStart, 0u);
+    const std::string host = "\n" + m_host + "\n";
+    const struct Case {
+        const char* what;
+        std::string lock;
+        LockState probe;
+    } cases[] = {
+        {"the program that wrote it", lockOf(m_livePid), LockState::Held},
+        {"its number, started later", std::to_string(m_livePid) + host + std::to_string(liveStart - 1) + "\n",
+         LockState::Free},
+        {"an older lock naming another program", std::to_string(sleeper) + host, LockState::Free},
+        {"an older lock naming this program", std::to_string(m_livePid) + host, LockState::Held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLock(c.lock);
+        EXPECT_EQ(ProbeLock(m_project), c.probe);
+        EXPECT_EQ(TakeLock(m_project), c.probe == LockState::Free ? LockState::Ours : LockState::Held);
+        ReleaseLock(m_project);
+        std::filesystem::remove(LockFileFor(m_project));
+    }
+}
+
+// The locks a process holds go when it exits, whichever way it returns to
+// the system normally; one it is killed with stays and is stale.
+TEST_F(FileLocks, LocksGoWhenTheProcessExits) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (TakeLock(m_project) != LockState::Ours)
+            _exit(3);
+        std::exit(0);   // no release: the exit does it
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(LockFileFor(m_project)));
 }
 
 // An empty lock is being written; once old it is a crash's and goes.

@@ -342,4 +342,56 @@ TEST(Files, DamagedUserDataFileIsSetAside) {
     std::filesystem::remove_all(user);
 }
 
+// The shipped files and the user's are never the same files: an installed
+// program reads from <prefix>/lib/halvane, never from share/, and a user's
+// folder that is the program folder under any name moves one folder down.
+TEST(Files, UserFilesNeverShareTheProgramFolder) {
+    const std::string prefix = testsupport::makeTempFolder();
+    ASSERT_FALSE(prefix.empty());
+    for (const char* folder : {"bin", "lib/halvane", "share/halvane"})
+        std::filesystem::create_directories(prefix + folder);
+    ASSERT_TRUE(WriteFileAtomically(prefix + "lib/halvane/Wx4Buzai0.dat", "shipped"));
+    EXPECT_EQ(ProgramFolderFor(prefix + "bin"), prefix + "lib/halvane/");
+    // A build folder keeps its catalogue beside the program.
+    ASSERT_TRUE(WriteFileAtomically(prefix + "bin/Wx4Buzai0.dat", "built"));
+    EXPECT_EQ(ProgramFolderFor(prefix + "bin"), prefix + "bin/");
+
+    const std::string share = prefix + "share/halvane/";
+    ASSERT_EQ(symlink((prefix + "share").c_str(), (prefix + "link").c_str()), 0);
+    struct Case {
+        std::string user;
+        std::string program;
+        std::string want;
+    } cases[] = {
+        {share, prefix + "lib/halvane/", share},
+        {share, share, share + "user/"},
+        {prefix + "link/halvane", share, prefix + "link/halvane/user/"},   // one folder, two names
+        {prefix + "missing/halvane/", share, prefix + "missing/halvane/"},
+        {"", share, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user + " beside " + c.program);
+        EXPECT_EQ(UserDataFolderApartFrom(c.user, c.program), c.want);
+    }
+    std::filesystem::remove_all(prefix);
+}
+
+// A file the user may write in a folder the user may not: a save makes its
+// new file in the folder, so the refusal names the folder, not the file.
+TEST(Files, ASaveInAReadOnlyFolderSaysTheFolderCannotBeWritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
+    const std::string dir = testsupport::makeTempFolder();
+    ASSERT_FALSE(dir.empty());
+    ASSERT_TRUE(WriteFileAtomically(dir + "p.pzs", "old"));
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    EXPECT_EQ(SaveFile(dir + "p.pzs", "new"), FileError::FolderReadOnly);
+    EXPECT_NE(FileErrorText(FileError::FolderReadOnly).find("フォルダー"), std::string::npos);
+    std::string kept;
+    EXPECT_TRUE(ReadWholeFile(dir + "p.pzs", kept));
+    EXPECT_EQ(kept, "old");
+    chmod(dir.c_str(), 0755);
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace halvane::files

@@ -3,7 +3,9 @@
 #include "platform/Files.h"
 
 #include <filesystem>
+#include <csignal>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 namespace testsupport {
 
@@ -24,6 +26,14 @@ PrivateDataFolders::~PrivateDataFolders() {
     std::error_code ignored;
     std::filesystem::remove_all(program, ignored);
     std::filesystem::remove_all(user, ignored);
+}
+
+ReapChild::~ReapChild() {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
 }
 
 } // namespace testsupport

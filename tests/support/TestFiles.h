@@ -38,4 +38,10 @@ public:
     const std::string user;
 };
 
+// Kills and reaps a child process when it goes out of scope.
+struct ReapChild {
+    int pid;
+    ~ReapChild();
+};
+
 } // namespace testsupport

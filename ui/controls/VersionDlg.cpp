@@ -1,5 +1,7 @@
 #include "ui/controls/VersionDlg.h"
 
+#include "platform/Version.h"
+
 #include <QLabel>
 
 CVersionDlg::CVersionDlg(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId) {}
@@ -20,11 +22,11 @@ void CVersionDlg::showEvent(QShowEvent* event) {
 }
 
 int ProgramVersionHigh() {
-    return HALVANE_VERSION_MAJOR;
+    return halvane::ProgramVersionMajor();
 }
 
 int ProgramVersionLow() {
-    return HALVANE_VERSION_MINOR;
+    return halvane::ProgramVersionMinor();
 }
 
 QString FormatVersionText(const QString& format, int high, int low) {

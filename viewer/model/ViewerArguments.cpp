@@ -4,6 +4,13 @@ namespace viewer {
 
 ViewerArguments ParseViewerArguments(const std::vector<std::string>& args) {
     ViewerArguments out;
+    // Asked for anywhere, these are answered alone: never taken for a document.
+    for (const std::string& a : args) {
+        out.help = out.help || a == "--help" || a == "-h";
+        out.version = out.version || a == "--version";
+    }
+    if (out.help || out.version)
+        return out;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--pdf") {

@@ -13,6 +13,8 @@ struct ViewerArguments {
     std::string settingsFolder;   // from "/ini<folder>"; the viewer reads no settings
     std::string pdfFile;          // empty: show the window
     bool valid = false;           // false: a switch without its value or a second document
+    bool help = false;            // --help or -h anywhere: the usage, nothing else
+    bool version = false;         // --version anywhere: the version, nothing else
 };
 
 // args: the arguments after the program name.
