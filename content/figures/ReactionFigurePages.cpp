@@ -149,7 +149,7 @@ PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, B
     f.sheet = {kSheetWidth, area.height};
     f.placement = {1.0, static_cast<double>(area.left), static_cast<double>(area.top + kBeamRise)};
     f.sheetCaption = caption;
-    f.sheetCaptionAt = {area.left, area.right, area.captionY, true};
+    f.sheetCaptionAt = {area.left, area.right, area.captionY};
     f.frame.caption = caption;
     // The figures along a girder and on the pile line are cut to a
     // reaction figure's height; where one has an influence line with loads
