@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,16 @@ std::vector<Seg> deviceSegments(const halvane::draw::RecordingDevice& dc) {
                            -double(c.points[i + 1].y), c.kind == halvane::draw::CallKind::Polyline});
     }
     return out;
+}
+
+// The corpus projects, and the bench decks, whose long girders carry dozens
+// of loads to a diagram.
+std::vector<report_corpus::CorpusProject> Projects() {
+    const std::span<const report_corpus::CorpusProject> corpus = report_corpus::Projects();
+    std::vector<report_corpus::CorpusProject> projects(corpus.begin(), corpus.end());
+    projects.push_back({"long_deck", "../bench/long-deck.pzs", nullptr});
+    projects.push_back({"limits_deck", "../bench/limits-deck.pzs", nullptr});
+    return projects;
 }
 
 class DiagramUnderBeamTest : public report_corpus::CorpusRoadTest {
@@ -271,7 +282,7 @@ TEST_P(DiagramUnderBeamTest, ViewerDiagramsStandUnderTheirBeams) {
     RecordProperty("pairs", pairs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, DiagramUnderBeamTest, testing::ValuesIn(report_corpus::Projects()),
+INSTANTIATE_TEST_SUITE_P(Corpus, DiagramUnderBeamTest, testing::ValuesIn(Projects()),
                          [](const testing::TestParamInfo<report_corpus::CorpusProject>& info) {
                              return std::string(info.param.name);
                          });
