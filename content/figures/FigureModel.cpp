@@ -20,9 +20,12 @@ constexpr double kOutsideRunShare = 20.0 / 22.0;
 constexpr double kJunctionShare = 5.0 / 22.0;   // a junction mark's radius
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
-// Between two labels on one line, in text heights: a tenth keeps them two
-// numbers, and the rest allows for the outputs placing in whole units.
+// Between two labels, in text heights: a tenth keeps two rows apart and
+// the rest allows for the outputs placing in whole units. Along a line the
+// gap is wider: set small, two numbers a tenth apart still read as one
+// ("1.7501.000").
 constexpr double kLabelGap = 0.15;
+constexpr double kRunGap = 0.25;
 constexpr double kLineGap = 0.15;        // between a label and a line broken around it, in text heights
 
 // A part of a segment, as fractions of its length from its start.
@@ -468,9 +471,11 @@ void FigureModel::SeparateLabels() {
         const TextBox box = BoxOfText(p, at);
         // Two labels on one line that end where the other starts read as one
         // number ("1.2501.000"), and two rows that touch read as a block: a
-        // label keeps a small gap all round.
-        const double gap = kLabelGap * p.size;
-        const TextBox spaced{box.left - gap, box.bottom - gap, box.right + gap, box.top + gap};
+        // label keeps a gap all round, a wider one along its run.
+        const double run = kRunGap * p.size;
+        const double across = kLabelGap * p.size;
+        const TextBox spaced = p.vertical ? TextBox{box.left - across, box.bottom - run, box.right + across, box.top + run}
+                                          : TextBox{box.left - run, box.bottom - across, box.right + run, box.top + across};
         // Tiers reach further than rows: fewer of them keep a figure's
         // labels within its frame.
         const int rows = p.staggerAlong ? kMaxLabelTiers : kMaxLabelRows;
@@ -506,7 +511,7 @@ void FigureModel::SeparateLabels() {
         if (!p.staggerAlong)
             return p.vertical ? ModelPoint{-row, 0.0} : ModelPoint{0.0, p.caption ? -row : row};
         const TextBox box = BoxOfText(p, at);
-        const double run = (p.vertical ? box.top - box.bottom : box.right - box.left) + 2 * kLabelGap * p.size;
+        const double run = (p.vertical ? box.top - box.bottom : box.right - box.left) + 2 * kRunGap * p.size;
         return p.vertical ? ModelPoint{0.0, run} : ModelPoint{run, 0.0};
     };
     const auto place = [&](FigurePrimitive& p) {

@@ -3,13 +3,13 @@
 // labels apart: no two texts of one DXF figure (captions and legends
 // included), and no two texts of one printed figure (the figures' gothic
 // face, legends among them, and the captions under the frames), come closer
-// than a tenth of their height, and no line runs through a text's glyphs,
-// at its base line (a decimal point) as anywhere else. A DXF figure's
-// caption stands under everything else the figure draws. No figure text
-// shows the report's mark-up ("X_max", "m@^{2}"): neither back-end of a
-// figure applies it. Texts are measured as drawn: a half-width cell is half
-// the text height wide, and a text's cell is as high as the text, its
-// glyphs standing on their face's base line inside it.
+// than a tenth of their height (a fifth along their run), and no line runs
+// through a text's glyphs, at its base line (a decimal point) as anywhere
+// else. A DXF figure's caption stands under everything else the figure
+// draws. No figure text shows the report's mark-up ("X_max", "m@^{2}"):
+// neither back-end of a figure applies it. Texts are measured as drawn: a
+// half-width cell is half the text height wide, and a text's cell is as
+// high as the text, its glyphs standing on their face's base line inside it.
 
 #include "content/figures/FigureModel.h"
 #include "tests/tools/ReportCorpus.h"
@@ -54,6 +54,7 @@ struct PlacedText {
     TextBox box;
     std::string text;
     double height = 0.0;
+    bool upright = false;   // running upward
 };
 
 struct Segment {
@@ -102,10 +103,15 @@ bool isCaption(const std::string& text) {
 
 // Two texts that end where the other starts read as one ("1.0001.000"),
 // two rows that touch as a block: they must stand a tenth of their height
-// apart, along and across.
+// apart across their run, and a fifth along it.
 bool meet(const PlacedText& a, const PlacedText& b) {
-    const double gap = 0.1 * std::min(a.height, b.height);
-    const TextBox grown{a.box.left - gap, a.box.bottom - gap, a.box.right + gap, a.box.top + gap};
+    const double h = std::min(a.height, b.height);
+    const double across = 0.1 * h;
+    const double along = 0.2 * h;
+    const TextBox grown = a.upright ? TextBox{a.box.left - across, a.box.bottom - along, a.box.right + across,
+                                            a.box.top + along}
+                                  : TextBox{a.box.left - along, a.box.bottom - across, a.box.right + along,
+                                            a.box.top + across};
     return BoxesOverlap(grown, b.box);
 }
 
@@ -212,7 +218,7 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             const double x = c.args[0], y = c.args[1], h = c.args[2];
             const double w = 0.5 * h * halvane::text::displayWidth(c.text);
             const TextBox box = angle == 90.0 ? TextBox{x - h, y, x, y + w} : TextBox{x, y, x + w, y + h};
-            texts.push_back({box, c.text, h});
+            texts.push_back({box, c.text, h, angle == 90.0});
             EXPECT_FALSE(showsMarkup(c.text)) << c.text;
         } else if (c.op == "number") {
             lowestMark = std::min(lowestMark, c.args[1] - DxfComponent::kNumberMarkBelow - DxfComponent::kNumberMarkCircle);
@@ -288,7 +294,7 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                                        double(halvane::text::displayWidth(c.text));
                                       const TextBox box = c.font.escapement == 900 ? TextBox{x, y - w, x + h, y}
                                                                                    : TextBox{x, y, x + w, y + h};
-                                      texts.push_back({box, c.text, h});
+                                      texts.push_back({box, c.text, h, c.font.escapement == 900});
                                       EXPECT_FALSE(showsMarkup(c.text)) << "entry " << entry << ": " << c.text;
                                   }
                                   figureTexts += static_cast<int>(texts.size());
