@@ -474,8 +474,9 @@ void FigureModel::SeparateLabels() {
         // label keeps a gap all round, a wider one along its run.
         const double run = kRunGap * p.size;
         const double across = kLabelGap * p.size;
-        const TextBox spaced = p.vertical ? TextBox{box.left - across, box.bottom - run, box.right + across, box.top + run}
-                                          : TextBox{box.left - run, box.bottom - across, box.right + run, box.top + across};
+        const double gapX = p.vertical ? across : run;
+        const double gapY = p.vertical ? run : across;
+        const TextBox spaced{box.left - gapX, box.bottom - gapY, box.right + gapX, box.top + gapY};
         // Tiers reach further than rows: fewer of them keep a figure's
         // labels within its frame.
         const int rows = p.staggerAlong ? kMaxLabelTiers : kMaxLabelRows;

@@ -130,7 +130,8 @@ std::vector<std::string> captionsInside(const std::vector<PlacedText>& texts, co
             if (&t != &c)
                 lowest = std::min(lowest, t.box.bottom);
         if (c.box.top > lowest + 1.0)
-            out.push_back(c.text + " over " + std::to_string(lowest) + " (its top " + std::to_string(c.box.top) + ")");
+            out.push_back(c.text + " over " + std::to_string(lowest) + " (its top " + std::to_string(c.box.top) +
+                          ")");
     }
     return out;
 }
@@ -221,7 +222,8 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             texts.push_back({box, c.text, h, angle == 90.0});
             EXPECT_FALSE(showsMarkup(c.text)) << c.text;
         } else if (c.op == "number") {
-            lowestMark = std::min(lowestMark, c.args[1] - DxfComponent::kNumberMarkBelow - DxfComponent::kNumberMarkCircle);
+            lowestMark =
+                std::min(lowestMark, c.args[1] - DxfComponent::kNumberMarkBelow - DxfComponent::kNumberMarkCircle);
         } else if (c.op == "line") {
             segments.push_back({{c.args[0], c.args[1]}, {c.args[2], c.args[3]}});
         } else if (c.op == "solid") {
