@@ -34,10 +34,6 @@ constexpr double kDefaultFontSize = 10.0;
 constexpr double kLeadingPoints = 0.6;
 constexpr double kRulePoints = 0.4;
 constexpr double kFigureLinePoints = 0.3;
-// A figure paragraph whose figure gives no proportions is this high per width.
-constexpr double kFallbackAspect = 0.5;
-constexpr double kMinAspect = 0.05;
-constexpr double kMaxAspect = 3.0;
 // A figure on a page that would overrun is drawn no smaller than this part
 // of its width.
 constexpr double kMinFigureScale = 0.5;
@@ -85,16 +81,10 @@ QPen linePen(double points) {
 }
 
 void drawFigure(QPainter& painter, const viewer::DxfFigure& figure, const QString& family, const QRectF& box) {
-    const viewer::DxfBounds b = figure.bounds();
-    const double w = std::max(b.width(), 1e-9);
-    const double h = std::max(b.height(), 1e-9);
-    const double s = std::min(box.width() / w, box.height() / h);
-    const double ox = box.left() + (box.width() - w * s) / 2.0;
-    const double oy = box.top() + (box.height() - h * s) / 2.0;
+    const viewer::DxfFit fit = viewer::FitDxfFigure(figure.bounds(), box.left(), box.top(), box.width(), box.height());
+    const double s = fit.scale;
     // The drawing's y runs upwards, the page's downwards.
-    const auto map = [&](const viewer::DxfPoint& p) {
-        return QPointF(ox + (p.x - b.minX) * s, oy + (b.maxY - p.y) * s);
-    };
+    const auto map = [&](const viewer::DxfPoint& p) { return QPointF(fit.pageX(p.x), fit.pageY(p.y)); };
     painter.save();
     painter.setClipRect(box.adjusted(-box.width() * 0.02, -box.height() * 0.02, box.width() * 0.02,
                                      box.height() * 0.02));
@@ -135,12 +125,17 @@ void drawFigure(QPainter& painter, const viewer::DxfFigure& figure, const QStrin
         painter.translate(map(t.at));
         painter.rotate(-t.angle);
         const QString text = toQString(t.text);
+        const QFontMetricsF fm(font);
         if (t.centred) {
-            const QFontMetricsF fm(font);
             const double tw = fm.horizontalAdvance(text);
             painter.drawText(QPointF(-tw / 2.0, (fm.ascent() - fm.descent()) / 2.0), text);
         } else {
-            painter.drawText(QPointF(0.0, 0.0), text);
+            // The insertion point is the foot of the text's cell: the base
+            // line stands the face's descent above it, where the printed
+            // figures, which set a text by its cell, put it. Set on the foot,
+            // a line the figure keeps just clear of a label would run
+            // through its decimal points.
+            painter.drawText(QPointF(0.0, -fm.descent()), text);
         }
         painter.restore();
     }
@@ -288,13 +283,7 @@ double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, doub
     }
     case LineKind::Figure: {
         const double width = line.figureWidth * kUnitsPerCentimetre * m_figureScale;
-        double aspect = kFallbackAspect;
-        if (const viewer::DxfFigure* figure = m_figures.find(line.figure)) {
-            const viewer::DxfBounds b = figure->bounds();
-            if (b.width() > 0.0)
-                aspect = std::clamp(b.height() / b.width(), kMinAspect, kMaxAspect);
-        }
-        const double height = width * aspect;
+        const double height = viewer::FigureLineHeight(m_figures.find(line.figure), width);
         const double after = line.font.externalLeading * kLeadingPoints * kUnitsPerPoint;
         if (painter != nullptr && width > 0.0) {
             // Centred in the room right of the margin.

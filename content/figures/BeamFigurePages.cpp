@@ -106,12 +106,18 @@ PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
     return {line, kFrameColumn, kFrameColumns, height, caption, fit};
 }
 
-// In print, a diagram stands along the loaded beam of the frame of
-// beamLines above it, the beam's ends at left and right of the diagram's
-// model. A beam that could not be drawn leaves the diagram fitted alone.
-void alignUnderBeam(PageFigure& diagram, FigureOutput output, const PageFigure& beam, int beamLines, double left,
+// A diagram stands along its loaded beam, the beam's ends at left and
+// right of the diagram's model. In print it is laid along the beam of the
+// frame of beamLines above it; a beam that could not be drawn leaves it
+// fitted alone. The viewer fits each file by all it draws: both files run
+// across alike.
+void alignUnderBeam(PageFigure& diagram, FigureOutput output, PageFigure& beam, int beamLines, double left,
                     double right) {
-    if (output != FigureOutput::Print || !beam.drawn || beam.model.Primitives().empty())
+    if (output == FigureOutput::Viewer) {
+        ShareRunAcross(diagram, beam);
+        return;
+    }
+    if (!beam.drawn || beam.model.Primitives().empty())
         return;
     diagram.frame.fit = FrameFit::UnderBeam;
     diagram.beamAbove = {std::make_shared<const FigureModel>(beam.model), beamLines,
@@ -218,11 +224,21 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
                                              g.direction),
                      records, std::max(lines - 2, 1));
         return;
-    case ContentFigure::GirderLiveLoadAlong:
-        beamView(page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
-                 GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction),
-                 records, frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
+    case ContentFigure::GirderLiveLoadAlong: {
+        PageFigure& beam = beamView(
+            page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
+            GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction), records,
+            frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
+        if (output != FigureOutput::Viewer)
+            return;
+        // Its diagram follows in the next block, in a file of its own.
+        PageFigure diagram;
+        diagram.sheet = {1100, 480};
+        BuildGirderDirLiveSectionForce(diagram.model, *records.shape, records.si, record, g.listingKind, g.effect,
+                                       g.direction, true);
+        ShareRunAcross(beam, diagram);
         return;
+    }
     default: {
         PageFigure& force = sheetView(page, output, name("mssyudanmendisp"), 8, {1100, 480},
                                       frameAt(0, std::max(lines - 1, 1), kAlong, FrameFit::Sheet),
@@ -231,8 +247,6 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
                                                                          g.listingKind, g.effect, g.direction,
                                                                          caption);
                                       });
-        if (output != FigureOutput::Print)
-            return;
         // The loading stands in the block before, in a frame a line
         // shorter than this block: the diagram is laid along that beam.
         PageFigure beam;
@@ -240,6 +254,8 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
             beam.model,
             GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction),
             BeamLoadNaming::Valued, 0, output, {200, 30, 800, 450}, records, records.si ? 2 : 3);
+        beam.sheet = {1100, 480};
+        beam.placement = {1.0, 200.0, double(30 + kBeamRise)};
         alignUnderBeam(force, output, beam, std::max(lines - 1, 1), kLiveForceArea.left, kLiveForceArea.right);
         return;
     }

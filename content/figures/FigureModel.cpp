@@ -20,9 +20,12 @@ constexpr double kOutsideRunShare = 20.0 / 22.0;
 constexpr double kJunctionShare = 5.0 / 22.0;   // a junction mark's radius
 constexpr double kExtensionOvershoot = 0.3;
 constexpr double kLabelLift = 0.2;
-// Between two labels on one line, in text heights: a tenth keeps them two
-// numbers, and the rest allows for the outputs placing in whole units.
+// Between two labels, in text heights: a tenth keeps two rows apart and
+// the rest allows for the outputs placing in whole units. Along a line the
+// gap is wider: set small, two numbers a tenth apart still read as one
+// ("1.7501.000").
 constexpr double kLabelGap = 0.15;
+constexpr double kRunGap = 0.25;
 constexpr double kLineGap = 0.15;        // between a label and a line broken around it, in text heights
 
 // A part of a segment, as fractions of its length from its start.
@@ -247,10 +250,12 @@ bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box) {
     return t.from < t.to;
 }
 
-int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed) {
+double LabelGap(double height) { return kLabelGap * height; }
+
+int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed, double gap) {
     for (int row = 0; row <= kMaxLabelRows; ++row) {
-        const TextBox moved{box.left + row * stepX, box.bottom + row * stepY, box.right + row * stepX,
-                            box.top + row * stepY};
+        const TextBox moved{box.left + row * stepX - gap, box.bottom + row * stepY - gap,
+                            box.right + row * stepX + gap, box.top + row * stepY + gap};
         const bool clear = std::none_of(placed.begin(), placed.end(),
                                         [&moved](const TextBox& o) { return BoxesOverlap(moved, o); });
         if (clear)
@@ -465,10 +470,13 @@ void FigureModel::SeparateLabels() {
     const auto clearRow = [&](const FigurePrimitive& p, ModelPoint at, double stepX, double stepY) {
         const TextBox box = BoxOfText(p, at);
         // Two labels on one line that end where the other starts read as one
-        // number ("1.2501.000"): a label keeps a small gap along its run.
-        const double gap = kLabelGap * p.size;
-        const TextBox spaced = p.vertical ? TextBox{box.left, box.bottom - gap, box.right, box.top + gap}
-                                          : TextBox{box.left - gap, box.bottom, box.right + gap, box.top};
+        // number ("1.2501.000"), and two rows that touch read as a block: a
+        // label keeps a gap all round, a wider one along its run.
+        const double run = kRunGap * p.size;
+        const double across = kLabelGap * p.size;
+        const double gapX = p.vertical ? across : run;
+        const double gapY = p.vertical ? run : across;
+        const TextBox spaced{box.left - gapX, box.bottom - gapY, box.right + gapX, box.top + gapY};
         // Tiers reach further than rows: fewer of them keep a figure's
         // labels within its frame.
         const int rows = p.staggerAlong ? kMaxLabelTiers : kMaxLabelRows;
@@ -504,7 +512,7 @@ void FigureModel::SeparateLabels() {
         if (!p.staggerAlong)
             return p.vertical ? ModelPoint{-row, 0.0} : ModelPoint{0.0, p.caption ? -row : row};
         const TextBox box = BoxOfText(p, at);
-        const double run = (p.vertical ? box.top - box.bottom : box.right - box.left) + 2 * kLabelGap * p.size;
+        const double run = (p.vertical ? box.top - box.bottom : box.right - box.left) + 2 * kRunGap * p.size;
         return p.vertical ? ModelPoint{0.0, run} : ModelPoint{run, 0.0};
     };
     const auto place = [&](FigurePrimitive& p) {
@@ -548,9 +556,36 @@ void FigureModel::SeparateLabels() {
         std::erase_if(m_primitives, [](const FigurePrimitive& p) { return p.kind == PrimitiveKind::Text && p.text.empty(); });
     if (!listed.empty())
         addKeyList(listed, listHeight, placed);
-    for (FigurePrimitive& p : m_primitives)
-        if (p.kind == PrimitiveKind::Text && p.caption)
-            place(p);
+    // A caption names the whole figure: it starts under all of it, a row's
+    // gap clear, never inside it.
+    double lowest = 0.0;
+    bool any = false;
+    for (const FigurePrimitive& p : m_primitives) {
+        if (p.kind == PrimitiveKind::Text) {
+            if (p.caption)
+                continue;
+            const double bottom = BoxOfText(p, PointOf(p, 0)).bottom;
+            lowest = any ? std::min(lowest, bottom) : bottom;
+            any = true;
+            continue;
+        }
+        const double r = p.kind == PrimitiveKind::Circle || p.kind == PrimitiveKind::NumberMark ? p.size : 0.0;
+        for (int i = 0; i < p.count; ++i) {
+            const double y = PointOf(p, i).y - r;
+            lowest = any ? std::min(lowest, y) : y;
+            any = true;
+        }
+    }
+    for (FigurePrimitive& p : m_primitives) {
+        if (p.kind != PrimitiveKind::Text || !p.caption)
+            continue;
+        ModelPoint& at = m_points[static_cast<std::size_t>(p.first)];
+        const double top = BoxOfText(p, at).top;
+        const double clear = lowest - (LabelRowStep(p.size) - p.size);
+        if (any && top > clear)
+            at.y -= top - clear;
+        place(p);
+    }
     breakLinesAtLabels();
 }
 

@@ -102,7 +102,13 @@ inline constexpr int kMaxLabelRows = 4;
 // A tiered label (FigureModel::TieredLabel) steps by its whole run, so it
 // takes fewer steps.
 inline constexpr int kMaxLabelTiers = 2;
-int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed);
+// gap: how far apart the label keeps from the placed ones.
+int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed,
+                 double gap = 0.0);
+// How far apart the model keeps its labels of the given height. The
+// back-ends, which place in whole units, hold their own labels at least two
+// thirds of that apart.
+double LabelGap(double height);
 // One row of labels of the given height: the height and a fifth of it apart.
 double LabelRowStep(double height);
 // A caption is a label like any other, placed after the figure's own so

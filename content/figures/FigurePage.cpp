@@ -5,6 +5,7 @@
 #include "content/figures/BearingChartFigure.h"
 #include "content/figures/CraneFigure.h"
 #include "content/figures/ReactionFigurePages.h"
+#include "content/figures/SchematicSheet.h"
 #include "content/figures/ShapeFigure.h"
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
@@ -15,10 +16,43 @@
 #include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
 namespace halvane::figure {
+
+namespace {
+
+// The run along x of the sheet and of all the model draws on it, in sheet units.
+struct Run {
+    double left;
+    double right;
+};
+
+Run runAcross(const PageFigure& f) {
+    Run run{double(f.sheetLeft), double(f.sheet.width)};
+    if (f.model.Primitives().empty())
+        return run;
+    const TextBox box = ModelExtent(f.model);
+    const double s = f.placement.scale;
+    run.left = std::min(run.left, f.placement.originX + s * box.left);
+    run.right = std::max(run.right, f.placement.originX + s * box.right);
+    return run;
+}
+
+} // namespace
+
+void ShareRunAcross(PageFigure& a, PageFigure& b) {
+    const Run ra = runAcross(a);
+    const Run rb = runAcross(b);
+    const int left = static_cast<int>(std::floor(std::min(ra.left, rb.left)));
+    const int right = static_cast<int>(std::ceil(std::max(ra.right, rb.right)));
+    for (PageFigure* f : {&a, &b}) {
+        f->sheetLeft = left;
+        f->sheet.width = right;
+    }
+}
 
 FigureRecords ProjectFigureRecords(int check) {
     FigureRecords r;

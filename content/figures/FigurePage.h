@@ -92,12 +92,11 @@ struct SheetPlacement {
 
 // Where the viewer's file sets a sheet caption: centred under the line
 // from left to right (right <= left: across the sheet) at y of the sheet,
-// before the model (its texts keep clear of the caption) or after it.
+// or lower, under everything the sheet draws.
 struct SheetCaptionLine {
     int left = 0;
     int right = 0;
     int y = 0;
-    bool beforeModel = false;
 };
 
 // A diagram printed under a loaded beam (FrameFit::UnderBeam): the beam's
@@ -118,6 +117,9 @@ struct PageFigure {
     FigureModel model;
     bool drawn = true;         // false: nothing to draw; no file is written, the place is still named
     SheetSize sheet;           // the drawing's extents in the viewer's file
+    // Where those extents start along x: left of 0 where the page widens a
+    // sheet to the run its figures share (ShareRunAcross).
+    int sheetLeft = 0;
     SheetPlacement placement;
     std::string sheetCaption;  // a caption the viewer's file sets centred under its sheet, outside the model
     SheetCaptionLine sheetCaptionAt;
@@ -155,6 +157,12 @@ struct FigurePage {
     content::Table table;
     int tableColumn = 0;
 };
+
+// The viewer shows each file of a page on its own figure line and fits it
+// by all it draws; a diagram stands under its beam there only when both
+// files run across alike. Widens both sheets along x to the run of
+// everything either draws, in sheet units.
+void ShareRunAcross(PageFigure& a, PageFigure& b);
 
 // What the figures read from the project.
 struct FigureRecords {

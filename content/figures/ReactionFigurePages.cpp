@@ -23,7 +23,8 @@ namespace {
 
 // The viewer's sheet of a reaction figure: 900 wide and height high, the
 // beam running across the area from left to right 50 above its top, the
-// caption centred under the area's width at captionY.
+// caption centred under the area's width at captionY, or lower, under an
+// influence line or support numbers that hang further.
 struct SheetArea {
     int height;
     int left;
@@ -36,10 +37,9 @@ constexpr int kSheetWidth = 900;
 constexpr int kBeamRise = 50;
 // The dead loads across and along the girders; the live loads across all
 // girders; the loads on the pile line and along the governing girder; the
-// arbitrary loads across the girders. A caption stands under the area's
+// arbitrary loads across the girders. A caption starts under the area's
 // top, and so under the support numbers that hang from the beam 50 above
-// it: at 110 it took the place of the middle support's number and pushed
-// that number down below the caption.
+// it.
 constexpr SheetArea kSheets[] = {
     {530, 200, 80, 790, 500, 80},    // ReactionSheet::DeadLoads
     {520, 200, 50, 790, 470, 50},    // ReactionSheet::AcrossGirders
@@ -149,7 +149,7 @@ PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, B
     f.sheet = {kSheetWidth, area.height};
     f.placement = {1.0, static_cast<double>(area.left), static_cast<double>(area.top + kBeamRise)};
     f.sheetCaption = caption;
-    f.sheetCaptionAt = {area.left, area.right, area.captionY, true};
+    f.sheetCaptionAt = {area.left, area.right, area.captionY};
     f.frame.caption = caption;
     // The figures along a girder and on the pile line are cut to a
     // reaction figure's height; where one has an influence line with loads

@@ -36,7 +36,9 @@ CPrintPage::Point CPrintPage::FreeLabelPos(Point at, int w, int h, int vertical,
     const halvane::figure::TextBox box =
         vertical ? halvane::figure::TextBox{double(at.x), double(at.y - w), double(at.x + h), double(at.y)}
                  : halvane::figure::TextBox{double(at.x), double(at.y), double(at.x + w), double(at.y + h)};
-    const int row = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, placedLabels), 0);
+    // Apart by the gap the figure model keeps, less what whole units may cut.
+    const double gap = 2.0 / 3.0 * halvane::figure::LabelGap(h);
+    const int row = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, placedLabels, gap), 0);
     const Point placed{at.x + row * step.x, at.y + row * step.y};
     placedLabels.push_back({box.left + row * step.x, box.bottom + row * step.y, box.right + row * step.x,
                             box.top + row * step.y});

@@ -25,10 +25,14 @@ public:
     // chain meet.
     virtual void junctionMark(double x, double y, double radius) = 0;
     // The numbered mark of a support: number is the 0-based girder or pile
-    // number; the mark shows it counted from 1, below the point.
+    // number; the mark shows it counted from 1 in a circle of
+    // kNumberMarkCircle centred kNumberMarkBelow under the point.
     virtual void numberMark(double x, double y, int number) = 0;
-    // A text whose insertion point (the start of its base line) is (x, y),
-    // turned by the current text angle.
+    static constexpr double kNumberMarkCircle = 12.0;
+    static constexpr double kNumberMarkBelow = 40.0;
+    // A text whose insertion point is (x, y): the start of the foot of its
+    // cell, the face's descent under its base line. Turned by the current
+    // text angle.
     virtual void text(double x, double y, std::string_view cp932, double height) = 0;
     virtual void setTextAngle(double degrees) = 0;
     // A filled quadrilateral; the corners in the DXF order (the third and

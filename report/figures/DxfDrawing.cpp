@@ -17,6 +17,7 @@ CDxfDrawing::~CDxfDrawing() = default;
 
 bool CDxfDrawing::CreateDxfComponent() {
     m_placedTexts.clear();
+    m_anyDrawn = false;
     m_component = MakeDxfComponent();
     if (m_component)
         return true;
@@ -45,24 +46,43 @@ bool CDxfDrawing::SaveDxfFile(const std::string& path) {
     return saved;
 }
 
+void CDxfDrawing::drew(double left, double bottom, double right, double top) {
+    m_drawn = m_anyDrawn ? halvane::figure::TextBox{std::min(m_drawn.left, left), std::min(m_drawn.bottom, bottom),
+                                                    std::max(m_drawn.right, right), std::max(m_drawn.top, top)}
+                         : halvane::figure::TextBox{left, bottom, right, top};
+    m_anyDrawn = true;
+}
+
+bool CDxfDrawing::GetDxfDrawnBox(halvane::figure::TextBox& box) const {
+    box = m_drawn;
+    return m_anyDrawn;
+}
+
 void CDxfDrawing::DrawDxfLine(int x1, int y1, int x2, int y2) {
-    if (m_component)
-        m_component->line(x1, y1, x2, y2);
+    if (!m_component)
+        return;
+    m_component->line(x1, y1, x2, y2);
+    drew(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void CDxfDrawing::FillDxfRectangle(int x1, int y1, int x2, int y2) {
-    if (m_component)
-        m_component->solid(x1, y1, x1, y2, x2, y1, x2, y2);
+    if (!m_component)
+        return;
+    m_component->solid(x1, y1, x1, y2, x2, y1, x2, y2);
+    drew(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void CDxfDrawing::FillDxfTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
-    if (m_component)
-        m_component->solid(x1, y1, x2, y2, x3, y3, x3, y3);
+    if (!m_component)
+        return;
+    m_component->solid(x1, y1, x2, y2, x3, y3, x3, y3);
+    drew(std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3}));
 }
 
 void CDxfDrawing::DrawDxfCircle(int x, int y, int radius) {
     if (!m_component || radius <= 0)
         return;
+    drew(x - radius, y - radius, x + radius, y + radius);
     // A bulge of 1 makes each of the two segments a half circle.
     m_component->beginPolyline(1);
     m_component->polylineVertex(x - radius, y, 1.0, false);
@@ -70,8 +90,12 @@ void CDxfDrawing::DrawDxfCircle(int x, int y, int radius) {
 }
 
 void CDxfDrawing::DrawDxfNumberMark(int x, int y, int value) {
-    if (m_component)
-        m_component->numberMark(x, y, value);
+    if (!m_component)
+        return;
+    m_component->numberMark(x, y, value);
+    const double r = DxfComponent::kNumberMarkCircle;
+    const double cy = y - DxfComponent::kNumberMarkBelow;
+    drew(x - r, cy - r, x + r, cy + r);
 }
 
 unsigned char CDxfDrawing::SetDxfLineAttribute(unsigned char value) {
@@ -106,7 +130,10 @@ DxfPoint CDxfDrawing::keepApart(const TextPlacement& p, std::string_view text, i
     const int row = static_cast<int>(std::lround(1.2 * h));
     const int away = (align & 0xF0) == 0x20 ? -row : row;
     const DxfPoint step = p.vertical ? DxfPoint{-away, 0} : DxfPoint{0, away};
-    const int rows = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, m_placedTexts), 0);
+    // The model's labels come already apart, by a gap that rounding to
+    // whole units may cut by a unit: two thirds of it is still clear.
+    const double gap = 2.0 / 3.0 * halvane::figure::LabelGap(h);
+    const int rows = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, m_placedTexts, gap), 0);
     const DxfPoint shift{rows * step.x, rows * step.y};
     m_placedTexts.push_back({box.left + shift.x, box.bottom + shift.y, box.right + shift.x, box.top + shift.y});
     return shift;
@@ -115,15 +142,7 @@ DxfPoint CDxfDrawing::keepApart(const TextPlacement& p, std::string_view text, i
 void CDxfDrawing::DrawDxfTextAt(double x, double y, std::string_view text, bool vertical, bool hangsBelow) {
     const TextPlacement p{{static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))}, {}, vertical, {}};
     const DxfPoint shift = keepApart(p, text, hangsBelow ? 0x20 : 0x10);
-    x += shift.x;
-    y += shift.y;
-    if (!m_component)
-        return;
-    if (vertical)
-        m_component->setTextAngle(90.0);
-    m_component->text(x, y, halvane::text::toCp932(text), m_textHeight);
-    if (vertical)
-        m_component->setTextAngle(0.0);
+    textAt(x + shift.x, y + shift.y, text, vertical);
 }
 
 CDxfDrawing::TextPlacement CDxfDrawing::placeTextBeside(int x1, int y1, int x2, int y2, std::string_view text,
@@ -139,13 +158,23 @@ void CDxfDrawing::DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y
     const DxfPoint shift = keepApart(p, text, align);
     p.insertion = {p.insertion.x + shift.x, p.insertion.y + shift.y};
     end = {p.end.x + shift.x, p.end.y + shift.y};
+    textAt(p.insertion.x, p.insertion.y, text, p.vertical);
+}
+
+void CDxfDrawing::textAt(double x, double y, std::string_view text, bool vertical) {
     if (!m_component)
         return;
-    if (p.vertical)
+    const double h = m_textHeight;
+    const double w = 0.5 * h * halvane::text::displayWidth(text);
+    if (vertical) {
+        drew(x - h, y, x, y + w);
         m_component->setTextAngle(90.0);
-    m_component->text(p.insertion.x, p.insertion.y, halvane::text::toCp932(text), m_textHeight);
-    if (p.vertical)
+        m_component->text(x, y, halvane::text::toCp932(text), h);
         m_component->setTextAngle(0.0);
+        return;
+    }
+    drew(x, y, x + w, y + h);
+    m_component->text(x, y, halvane::text::toCp932(text), h);
 }
 
 void CDxfDrawing::DrawDxfLoadArrows(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int type,

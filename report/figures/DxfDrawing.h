@@ -57,7 +57,7 @@ public:
     // level, -1 follows the segment. end is where the text ends.
     void DrawDxfTextBeside(DxfPoint& end, int x1, int y1, int x2, int y2, std::string_view text, int align,
                            int vertical);
-    // A text with its insertion point (the start of its base line) at (x, y),
+    // A text with its insertion point (the lower left of its cell) at (x, y),
     // turned upwards when vertical; the figure model places its own texts,
     // and they keep clear of texts the writer drew before them by the same
     // rule (away from their anchor: downward for a text hanging below it).
@@ -65,6 +65,9 @@ public:
     unsigned char SetDxfLineAttribute(unsigned char value);
     double SetDxfTextHeight(double height);
     double GetDxfTextHeight() const { return m_textHeight; }
+    // The box of everything drawn so far (texts by their cells); false
+    // while nothing is.
+    bool GetDxfDrawnBox(halvane::figure::TextBox& box) const;
 
     // ---- load arrows ----
     void DrawDxfLoadArrows(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int type, int drawBase,
@@ -83,9 +86,14 @@ private:
     // Moves a text that would overlap one drawn before it to the first free
     // row, by the figure model's rule; returns the shift.
     DxfPoint keepApart(const TextPlacement& p, std::string_view text, int align);
+    // Hands a text to the component, its insertion point at (x, y).
+    void textAt(double x, double y, std::string_view text, bool vertical);
+    void drew(double left, double bottom, double right, double top);
 
     std::unique_ptr<DxfComponent> m_component;
     std::vector<halvane::figure::TextBox> m_placedTexts;
+    halvane::figure::TextBox m_drawn{};
+    bool m_anyDrawn = false;
     int32_t m_extents[4] = {0, 0, 0, 0};
     double m_textHeight = 22.0;
 };

@@ -108,8 +108,8 @@ void DxfFigureSink::Caption(ModelPoint at, std::string_view text, double height,
 void DxfFigureSink::text(ModelPoint at, std::string_view text, double height, HAlign h, VAlign v, bool vertical,
                          bool hangsBelow) {
     const halvane::figure::TextBox box = halvane::figure::BoxOfText(text, height, h, v, vertical, at);
-    // The insertion point starts the base line: the box's lower left, or for
-    // a text running upward its lower right.
+    // The insertion point is the foot of the text's cell: the box's lower
+    // left, or for a text running upward its lower right.
     const ModelPoint insertion = vertical ? ModelPoint{box.right, box.bottom} : ModelPoint{box.left, box.bottom};
     const Xy p = map(insertion);
     const double old = m_d.SetDxfTextHeight(m_style.scale * height);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double kNumberMarkRadius = 12.0;
-constexpr double kNumberMarkDrop = 40.0;
+constexpr double kNumberMarkRadius = DxfComponent::kNumberMarkCircle;
+constexpr double kNumberMarkDrop = DxfComponent::kNumberMarkBelow;
 constexpr double kNumberMarkTextHeight = 14.0;
 
 // Right-aligned in width columns, as printf's "%*d" gives it.

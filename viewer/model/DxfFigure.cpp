@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -240,6 +241,31 @@ DxfBounds DxfFigure::bounds() const {
         b.add(x0 + ux * w - uy * t.height, y0 + uy * w + ux * t.height);
     }
     return b;
+}
+
+double FigureLineHeight(const DxfFigure* figure, double width) {
+    constexpr double kFallbackAspect = 0.5;
+    constexpr double kMinAspect = 0.05;
+    constexpr double kMaxAspect = 3.0;
+    double aspect = kFallbackAspect;
+    if (figure != nullptr) {
+        const DxfBounds b = figure->bounds();
+        if (b.width() > 0.0)
+            aspect = std::clamp(b.height() / b.width(), kMinAspect, kMaxAspect);
+    }
+    return width * aspect;
+}
+
+DxfFit FitDxfFigure(const DxfBounds& b, double boxLeft, double boxTop, double boxWidth, double boxHeight) {
+    const double w = std::max(b.width(), 1e-9);
+    const double h = std::max(b.height(), 1e-9);
+    DxfFit fit;
+    fit.scale = std::min(boxWidth / w, boxHeight / h);
+    fit.left = boxLeft + (boxWidth - w * fit.scale) / 2.0;
+    fit.top = boxTop + (boxHeight - h * fit.scale) / 2.0;
+    fit.minX = b.minX;
+    fit.maxY = b.maxY;
+    return fit;
 }
 
 DxfStatus ReadDxfFigure(std::string_view bytes, DxfFigure& out) {

@@ -17,7 +17,10 @@ struct DxfPoint {
 };
 
 struct DxfText {
-    DxfPoint at;            // insertion point: left end of the base line
+    // insertion point: the left end of the foot of the text's cell, which
+    // is height high; the glyphs stand on their base line, the face's
+    // descent above it, as the printed figures set a text by its cell
+    DxfPoint at;
     double height = 0.0;
     double angle = 0.0;     // degrees, anticlockwise
     bool centred = false;   // centred both ways on at
@@ -54,6 +57,26 @@ struct DxfFigure {
     // extents: the part of the drawing plane a figure is scaled from.
     DxfBounds bounds() const;
 };
+
+// Where a figure stands in the box of its figure line: page units per
+// drawing unit, and the page point of the drawing's lower left (bounds()
+// minX, maxY at the top). The figure is scaled to the box, the same both
+// ways, and centred in it; two figures with the same run across share one
+// placement along x on lines of one width, whatever their heights.
+struct DxfFit {
+    double scale = 0.0;
+    double left = 0.0;    // page x of bounds().minX
+    double top = 0.0;     // page y of bounds().maxY (page y runs downwards)
+    double minX = 0.0;
+    double maxY = 0.0;
+    double pageX(double x) const { return left + (x - minX) * scale; }
+    double pageY(double y) const { return top + (maxY - y) * scale; }
+};
+DxfFit FitDxfFigure(const DxfBounds& bounds, double boxLeft, double boxTop, double boxWidth, double boxHeight);
+// The height of the box a figure line of the given width gives its figure:
+// the figure's proportions, within bounds; a figure that cannot be read
+// (null) gets a box half as high as wide.
+double FigureLineHeight(const DxfFigure* figure, double width);
 
 enum class DxfStatus { Ok, Missing, NotDxf, Damaged };
 

@@ -1,11 +1,15 @@
-// Every figure of the report corpus, and of each corpus project with its
-// first pile outside the deck, in both outputs, keeps its labels apart: no
-// two texts of one DXF figure (captions and legends included), and no two
-// texts of one printed figure (the figures' gothic face, legends among them,
-// and the captions under the frames), cover the same place, and no line runs
-// through a text's glyphs. No figure text shows the report's mark-up
-// ("X_max", "m@^{2}"): neither back-end of a figure applies it. Texts are
-// measured as drawn: a half-width cell is half the text height wide.
+// Every figure of the report corpus, of each corpus project with its first
+// pile outside the deck, and of the bench decks, in both outputs, keeps its
+// labels apart: no two texts of one DXF figure (captions and legends
+// included), and no two texts of one printed figure (the figures' gothic
+// face, legends among them, and the captions under the frames), come closer
+// than a tenth of their height (a fifth along their run), and no line runs
+// through a text's glyphs, at its base line (a decimal point) as anywhere
+// else. A DXF figure's caption stands under everything else the figure
+// draws. No figure text shows the report's mark-up ("X_max", "m@^{2}"):
+// neither back-end of a figure applies it. Texts are measured as drawn: a
+// half-width cell is half the text height wide, and a text's cell is as
+// high as the text, its glyphs standing on their face's base line inside it.
 
 #include "content/figures/FigureModel.h"
 #include "tests/tools/ReportCorpus.h"
@@ -50,21 +54,23 @@ struct PlacedText {
     TextBox box;
     std::string text;
     double height = 0.0;
+    bool upright = false;   // running upward
 };
 
 struct Segment {
     ModelPoint a;
     ModelPoint b;
+    bool head = false;   // an edge of a printed arrow head
 };
 
-// What a line must not enter: the glyphs of a text. Both outputs place in
-// whole units, so a line may end up to a unit further in than the model put
-// it; and glyphs leave wider margins in their cells than the model allows
-// for (a digit fills about seven tenths of its cell's height), so an arrow
-// head's barb that only reaches into a margin leaves the text legible.
-TextBox glyphsOf(const PlacedText& t) {
+// What a line must not enter: the glyphs of a text, from under its base
+// line (a decimal point sits on it) to over its digits' tops. Both outputs
+// place in whole units, so a line may end up to a unit further in than the
+// model put it. A head's barb is allowed the margin a glyph leaves in its
+// ink box.
+TextBox glyphsOf(const PlacedText& t, bool head) {
     const TextBox ink = InkOfText(t.box, t.height);
-    const double m = 0.05 * t.height + 1.0;
+    const double m = head ? 0.05 * t.height + 1.0 : 1.0;
     return {ink.left + m, ink.bottom + m, ink.right - m, ink.top - m};
 }
 
@@ -72,9 +78,8 @@ TextBox glyphsOf(const PlacedText& t) {
 std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments) {
     std::vector<std::string> out;
     for (const PlacedText& t : texts) {
-        const TextBox ink = glyphsOf(t);
         for (const Segment& s : segments) {
-            if (SegmentCrossesBox(s.a, s.b, ink)) {
+            if (SegmentCrossesBox(s.a, s.b, glyphsOf(t, s.head))) {
                 out.push_back(t.text + " crossed by (" + std::to_string(s.a.x) + "," + std::to_string(s.a.y) +
                               ")-(" + std::to_string(s.b.x) + "," + std::to_string(s.b.y) + ")");
                 break;
@@ -96,14 +101,39 @@ bool isCaption(const std::string& text) {
     return kCaptions.count(text) != 0;
 }
 
-// Two texts of one height on one line that end where the other starts read
-// as one ("1.0001.000"): they must stand a tenth of their height apart.
+// Two texts that end where the other starts read as one ("1.0001.000"),
+// two rows that touch as a block: they must stand a tenth of their height
+// apart across their run, and a fifth along it.
 bool meet(const PlacedText& a, const PlacedText& b) {
-    const double gap = 0.1 * std::min(a.height, b.height);
-    const bool upright = a.box.right - a.box.left < a.box.top - a.box.bottom;
-    const TextBox grown = upright ? TextBox{a.box.left, a.box.bottom - gap, a.box.right, a.box.top + gap}
-                                  : TextBox{a.box.left - gap, a.box.bottom, a.box.right + gap, a.box.top};
+    const double h = std::min(a.height, b.height);
+    const double across = 0.1 * h;
+    const double along = 0.2 * h;
+    const TextBox grown = a.upright ? TextBox{a.box.left - across, a.box.bottom - along, a.box.right + across,
+                                            a.box.top + along}
+                                  : TextBox{a.box.left - along, a.box.bottom - across, a.box.right + along,
+                                            a.box.top + across};
     return BoxesOverlap(grown, b.box);
+}
+
+// "caption over ..." for a caption of a DXF figure that does not stand
+// under every line and every other text of it (a unit for rounding).
+std::vector<std::string> captionsInside(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments,
+                                        double lowestMark) {
+    std::vector<std::string> out;
+    for (const PlacedText& c : texts) {
+        if (!isCaption(c.text))
+            continue;
+        double lowest = lowestMark;
+        for (const Segment& s : segments)
+            lowest = std::min({lowest, s.a.y, s.b.y});
+        for (const PlacedText& t : texts)
+            if (&t != &c)
+                lowest = std::min(lowest, t.box.bottom);
+        if (c.box.top > lowest + 1.0)
+            out.push_back(c.text + " over " + std::to_string(lowest) + " (its top " + std::to_string(c.box.top) +
+                          ")");
+    }
+    return out;
 }
 
 // "a | b" for each overlapping or meeting pair.
@@ -181,6 +211,7 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
     std::vector<Segment> segments;
     bool inPolyline = false;
     ModelPoint lastVertex;
+    double lowestMark = 1e300;   // the foot of the lowest support number
     for (const DxfCall& c : calls) {
         if (c.op == "angle") {
             angle = c.args[0];
@@ -188,8 +219,11 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
             const double x = c.args[0], y = c.args[1], h = c.args[2];
             const double w = 0.5 * h * halvane::text::displayWidth(c.text);
             const TextBox box = angle == 90.0 ? TextBox{x - h, y, x, y + w} : TextBox{x, y, x + w, y + h};
-            texts.push_back({box, c.text, h});
+            texts.push_back({box, c.text, h, angle == 90.0});
             EXPECT_FALSE(showsMarkup(c.text)) << c.text;
+        } else if (c.op == "number") {
+            lowestMark =
+                std::min(lowestMark, c.args[1] - DxfComponent::kNumberMarkBelow - DxfComponent::kNumberMarkCircle);
         } else if (c.op == "line") {
             segments.push_back({{c.args[0], c.args[1]}, {c.args[2], c.args[3]}});
         } else if (c.op == "solid") {
@@ -211,6 +245,9 @@ TEST_P(FigureLabelCollisionTest, ViewerFiguresKeepTheirLabelsApart) {
                 ADD_FAILURE() << c.text << ": " << o;
             for (const std::string& o : crossings(texts, segments))
                 ADD_FAILURE() << c.text << ": " << o;
+            for (const std::string& o : captionsInside(texts, segments, lowestMark))
+                ADD_FAILURE() << c.text << ": " << o;
+            lowestMark = 1e300;
             texts.clear();
             segments.clear();
             angle = 0.0;
@@ -241,10 +278,11 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                       if (kind == halvane::draw::CallKind::Line ||
                                           kind == halvane::draw::CallKind::Polyline ||
                                           kind == halvane::draw::CallKind::Polygon) {
+                                          const bool head = kind == halvane::draw::CallKind::Polygon;
                                           for (size_t i = 0; i + 1 < c.points.size(); ++i)
-                                              segments.push_back({at(i), at(i + 1)});
-                                          if (kind == halvane::draw::CallKind::Polygon && c.points.size() > 2)
-                                              segments.push_back({at(c.points.size() - 1), at(0)});
+                                              segments.push_back({at(i), at(i + 1), head});
+                                          if (head && c.points.size() > 2)
+                                              segments.push_back({at(c.points.size() - 1), at(0), head});
                                           continue;
                                       }
                                       // A figure's caption is one of its labels, in whatever face
@@ -258,7 +296,7 @@ TEST_P(FigureLabelCollisionTest, PrintedFiguresKeepTheirLabelsApart) {
                                                        double(halvane::text::displayWidth(c.text));
                                       const TextBox box = c.font.escapement == 900 ? TextBox{x, y - w, x + h, y}
                                                                                    : TextBox{x, y, x + w, y + h};
-                                      texts.push_back({box, c.text, h});
+                                      texts.push_back({box, c.text, h, c.font.escapement == 900});
                                       EXPECT_FALSE(showsMarkup(c.text)) << "entry " << entry << ": " << c.text;
                                   }
                                   figureTexts += static_cast<int>(texts.size());

@@ -84,6 +84,52 @@ TEST(FigureModel, LabelsThatWouldMeetEndToEndMoveApart) {
     }
 }
 
+// Labels keep a gap all round, wider along their run, where two numbers
+// would otherwise read as one: a label nearer than that moves, one at the
+// gap keeps its place. Height 2: the gap is 0.5 along and 0.3 across.
+TEST(FigureModel, LabelsKeepAGapAlongTheirRunAndAcrossIt) {
+    struct Case {
+        double along;    // from the first label's end to the second's start
+        double across;   // from the first label's top to the second's foot; < 0: on the same line
+        bool moves;
+    };
+    const Case cases[] = {
+        {0.4, -1.0, true},
+        {0.6, -1.0, false},
+        {-5.0, 0.2, true},
+        {-5.0, 0.4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.along << " " << c.across);
+        FigureModel m;
+        const ModelPoint first{0.0, 0.0};
+        const ModelPoint second = c.across < 0.0 ? ModelPoint{5.0 + c.along, 0.0} : ModelPoint{0.0, 2.0 + c.across};
+        m.Text(first, "1.250", 2.0, HAlign::Left, VAlign::Bottom);
+        m.Text(second, "1.000", 2.0, HAlign::Left, VAlign::Bottom);
+        m.SeparateLabels();
+        const auto after = textAnchors(m);
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0], first);
+        EXPECT_EQ(after[1] != second, c.moves);
+    }
+}
+
+// A caption names the whole figure: set where the figure still draws (a
+// curve hanging below the caption's place), it moves under all of it, a
+// row's gap clear, and no line of the figure is cut for it.
+TEST(FigureModel, ACaptionStandsUnderAllTheFigureDraws) {
+    FigureModel m;
+    m.Line({0.0, 0.0}, {10.0, 0.0});
+    const ModelPoint curve[] = {{0.0, 0.0}, {5.0, -6.0}, {10.0, 0.0}};
+    m.Polyline(curve, 3);
+    m.Caption({5.0, -1.0}, "主桁方向", 1.0, HAlign::Centre, VAlign::Top);
+    m.SeparateLabels();
+    const auto& caption = m.Primitives().back();
+    ASSERT_TRUE(caption.caption);
+    EXPECT_LE(halvane::figure::BoxOfText(caption, m.PointOf(caption, 0)).top, -6.0 - 0.2);
+    EXPECT_EQ(m.Primitives().size(), 3u);
+}
+
 // A chain of forty dimensions far narrower than their labels, and a value
 // over each of forty loads: no row leaves most of them clear. Every text then
 // stands apart, and every value can still be read off the figure: on the

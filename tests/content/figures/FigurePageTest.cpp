@@ -427,7 +427,6 @@ TEST_F(FigurePageTest, ReactionFiguresCarryTheirInfluenceLine) {
         EXPECT_EQ(line->profile.size(), 3u);
         if (output == FigureOutput::Viewer) {
             EXPECT_EQ(f.place.lineWidth, 12);
-            EXPECT_TRUE(f.sheetCaptionAt.beforeModel);
             EXPECT_LT(f.sheetCaptionAt.left, f.sheetCaptionAt.right);
         } else {
             EXPECT_EQ(f.frame.fit, halvane::figure::FrameFit::ReactionLine);
@@ -660,18 +659,17 @@ TEST_F(FigurePageTest, BeamKindsFromRecordsAlone) {
             EXPECT_TRUE(v.frame.caption.empty());
             EXPECT_TRUE(v.drawn);
             std::vector<std::string> viewed = pageTexts(v.model);
-            // A caption the file sets beside the model counts where the file sets it.
+            // A caption the file sets under the model comes last.
             if (!v.sheetCaption.empty())
-                viewed.insert(v.sheetCaptionAt.beforeModel ? viewed.begin() : viewed.end(), v.sheetCaption);
+                viewed.push_back(v.sheetCaption);
             const std::vector<std::string> printed = pageTexts(p.model);
             EXPECT_TRUE(textsInOrder(printed, want.texts)) << joinedTexts(printed);
             EXPECT_EQ(p.drawn, !printed.empty());
             // The same view in both outputs, the viewer's with its caption.
             if (!want.viewerCaption.empty()) {
                 ASSERT_FALSE(viewed.empty());
-                const bool first = want.fit == FrameFit::Reaction || want.fit == FrameFit::ReactionLine;
-                EXPECT_EQ(first ? viewed.front() : viewed.back(), want.viewerCaption);
-                viewed.erase(first ? viewed.begin() : viewed.end() - 1);
+                EXPECT_EQ(viewed.back(), want.viewerCaption);
+                viewed.pop_back();
             }
             EXPECT_EQ(viewed, printed) << joinedTexts(viewed);
         }

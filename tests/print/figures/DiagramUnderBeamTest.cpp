@@ -4,8 +4,9 @@
 // diagram as drawn (its axis starts at the beam's left end, its curve ends
 // at the right end), lie on one vertical each, a line's width apart at most.
 // Printed: each figure block's pair drawn on a recording device as the
-// printed page fits it; viewer: the pair of DXF files the entry writes,
-// shown on figure lines of one width.
+// printed page fits it; viewer: the pair of DXF files the entry writes, read
+// and fitted as the viewer shows them on their figure lines of one width,
+// within the printout's tolerance.
 
 #include "content/figures/FigurePage.h"
 #include "content/items/ContentBuilders.h"
@@ -27,6 +28,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/tools/ReportCorpus.h"
 #include "tools/ReportRoad.h"
+#include "viewer/model/DxfFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,16 @@ std::vector<Seg> deviceSegments(const halvane::draw::RecordingDevice& dc) {
                            -double(c.points[i + 1].y), c.kind == halvane::draw::CallKind::Polyline});
     }
     return out;
+}
+
+// The corpus projects, and the bench decks, whose long girders carry dozens
+// of loads to a diagram.
+std::vector<report_corpus::CorpusProject> Projects() {
+    const std::span<const report_corpus::CorpusProject> corpus = report_corpus::Projects();
+    std::vector<report_corpus::CorpusProject> projects(corpus.begin(), corpus.end());
+    projects.push_back({"long_deck", "../bench/long-deck.pzs", nullptr});
+    projects.push_back({"limits_deck", "../bench/limits-deck.pzs", nullptr});
+    return projects;
 }
 
 class DiagramUnderBeamTest : public report_corpus::CorpusRoadTest {
@@ -200,67 +213,76 @@ TEST_P(DiagramUnderBeamTest, PrintedDiagramsStandUnderTheirBeams) {
 
 TEST_P(DiagramUnderBeamTest, ViewerDiagramsStandUnderTheirBeams) {
     load();
-    std::vector<DxfCall> calls;
-    SetDxfComponentMakerForTesting([&calls]() -> std::unique_ptr<DxfComponent> {
-        return std::make_unique<RecordingDxf>(calls);
-    });
     halvane::report_tool::ReportItems items;
     ASSERT_FALSE(halvane::report_tool::writeReport(*m_doc, items, "/work/example.pzs", m_folder.string()).empty());
 
-    // Each file's segments, by its name.
-    std::map<std::string, std::vector<Seg>> files;
-    std::vector<Seg> segments;
-    bool inPolyline = false;
-    double lx = 0.0, ly = 0.0;
-    for (const DxfCall& c : calls) {
-        if (c.op == "line") {
-            segments.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
-        } else if (c.op == "polyline") {
-            inPolyline = false;
-        } else if (c.op == "vertex") {
-            if (inPolyline)
-                segments.push_back({lx, ly, c.args[0], c.args[1], true});
-            lx = c.args[0];
-            ly = c.args[1];
-            inPolyline = c.text != "last";
-        } else if (c.op == "save") {
-            files[fs::path(c.text).filename().string()] = std::move(segments);
-            segments.clear();
-        }
-    }
-    // The diagram files and the loading each stands under.
-    static const std::pair<const char*, const char*> kPairs[] = {
-        {"msyukadanmendisp_", "msyukaloaddisp_"},
-        {"mssyudanmendisp_", "mssyuloaddisp_"},
-        {"msyukafreedanmen_", "msyukafreedisp_"},
-        {"mssyufreedanmendisp_", "mssyufreedisp_"},
-        {"msketadanmendisp_", "msketaloaddisp_"},
+    // The diagram files, the loading each stands under and the width in
+    // centimetres of the figure lines both stand on.
+    struct Pair {
+        const char* curve;
+        const char* load;
+        double lineWidth;
     };
+    static const Pair kPairs[] = {
+        {"msyukadanmendisp_", "msyukaloaddisp_", 8.0},
+        {"mssyudanmendisp_", "mssyuloaddisp_", 8.0},
+        {"msyukafreedanmen_", "msyukafreedisp_", 8.0},
+        {"mssyufreedanmendisp_", "mssyufreedisp_", 8.0},
+        {"msketadanmendisp_", "msketaloaddisp_", 9.0},
+    };
+    constexpr double kPointsPerCentimetre = 72.0 / 2.54;
+    // The printout's tolerance: a line's width, 0.2 mm; and the whole
+    // drawing units both files are written in.
+    constexpr double kLineWidth = 0.2 * kPointsPerCentimetre / 10.0;
     int pairs = 0;
-    for (const auto& [name, diagram] : files) {
-        for (const auto& [curve, load] : kPairs) {
-            if (name.rfind(curve, 0) != 0)
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder)) {
+        const std::string name = entry.path().filename().string();
+        for (const Pair& pair : kPairs) {
+            if (name.rfind(pair.curve, 0) != 0)
                 continue;
-            std::string rest = name.substr(std::string(curve).size());
+            std::string rest = name.substr(std::string(pair.curve).size());
             // The girder support's curve names the beam's model last.
-            if (std::string(curve) == "msketadanmendisp_")
+            if (std::string(pair.curve) == "msketadanmendisp_")
                 rest = rest.substr(0, rest.rfind('_')) + ".dxf";
-            const auto beam = files.find(load + rest);
-            ASSERT_NE(beam, files.end()) << name;
-            const Ends b = beamEnds(beam->second);
-            const Ends d = diagramEnds(diagram);
+            SCOPED_TRACE(name);
+            viewer::DxfFigure beam;
+            viewer::DxfFigure diagram;
+            ASSERT_EQ(viewer::LoadDxfFigure((m_folder / (pair.load + rest)).string(), beam), viewer::DxfStatus::Ok);
+            ASSERT_EQ(viewer::LoadDxfFigure(entry.path().string(), diagram), viewer::DxfStatus::Ok);
+            // Each measured as drawn, then placed on a figure line of its
+            // own as the viewer shows it, in points.
+            const double width = pair.lineWidth * kPointsPerCentimetre;
+            const auto onPage = [width](const viewer::DxfFigure& f, Ends ends, double& unit) {
+                const viewer::DxfFit fit =
+                    viewer::FitDxfFigure(f.bounds(), 0.0, 0.0, width, viewer::FigureLineHeight(&f, width));
+                unit = fit.scale;
+                return Ends{fit.pageX(ends.left), fit.pageX(ends.right), ends.found};
+            };
+            const auto segmentsOf = [](const viewer::DxfFigure& f) {
+                std::vector<Seg> out;
+                for (std::size_t i = 0; i + 1 < f.lines.size(); i += 2)
+                    out.push_back({f.lines[i].x, f.lines[i].y, f.lines[i + 1].x, f.lines[i + 1].y});
+                for (const viewer::DxfPolyline& pl : f.polylines)
+                    for (std::size_t i = 0; i + 1 < pl.points.size(); ++i)
+                        out.push_back({pl.points[i].x, pl.points[i].y, pl.points[i + 1].x, pl.points[i + 1].y, true});
+                return out;
+            };
+            double beamUnit = 0.0;
+            double diagramUnit = 0.0;
+            const Ends b = onPage(beam, beamEnds(segmentsOf(beam)), beamUnit);
+            const Ends d = onPage(diagram, diagramEnds(segmentsOf(diagram)), diagramUnit);
             if (!b.found || !d.found)
                 continue;
-            SCOPED_TRACE(name);
-            EXPECT_NEAR(d.left, b.left, 1.0);
-            EXPECT_NEAR(d.right, b.right, 1.0);
+            const double tolerance = kLineWidth + std::max(beamUnit, diagramUnit);
+            EXPECT_NEAR(d.left, b.left, tolerance);
+            EXPECT_NEAR(d.right, b.right, tolerance);
             ++pairs;
         }
     }
     RecordProperty("pairs", pairs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, DiagramUnderBeamTest, testing::ValuesIn(report_corpus::Projects()),
+INSTANTIATE_TEST_SUITE_P(Corpus, DiagramUnderBeamTest, testing::ValuesIn(Projects()),
                          [](const testing::TestParamInfo<report_corpus::CorpusProject>& info) {
                              return std::string(info.param.name);
                          });

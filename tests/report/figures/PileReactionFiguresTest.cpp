@@ -125,7 +125,7 @@ TEST_F(PileReactionFiguresTest, PilePastTheLast) {
     m_case->pileRows[0] = {3.0, 50.0, 0.0, 0.0};
     recordDrawings();
     ASSERT_EQ(influence(5), FigureStatus::Written);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"主桁直角方向", "4.000", "4.000", "Ⅰ", "Ⅱ", "Ⅲ", "A", "B"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"4.000", "4.000", "Ⅰ", "Ⅱ", "Ⅲ", "A", "B", "主桁直角方向"}));
 
     SetSupportShape({0.0, 5.0, 10.0}, {1.0}, 1);
     recordDrawings();
