@@ -44,6 +44,12 @@ constexpr int kRunLengths[] = {256, 32};
 constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 constexpr double kRunSlack = 1e-6;
+// Positions apart of the probes for the floor, and of the probes near the
+// best one found (see setUpFloor).
+constexpr int kProbeStride = 128;
+constexpr int kProbeNearStride = 8;
+// How far below the largest value found the floor stands, relative.
+constexpr double kFloorDepth = 1e-7;
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
@@ -65,7 +71,12 @@ public:
 
 private:
     bool sharesAt(double x, int variant);
+    void girderLoads();
     void evaluate(double x, int variant);
+    void sweep();
+    bool setUpFloor();
+    void probe(int n, double* top, int* at);
+    bool allAboveFloor() const;
     void setUpRuns();
     bool runCannotWin(int first, int last) const;
     void restoreGoverning(int first, int last);
@@ -182,6 +193,17 @@ private:
     double m_best[kEffectCount] = {};
     int m_acceptedListLength = 0;
     double m_tieSum = 0.0;
+
+    // A floor under each effect's final value, from values found at some
+    // positions before the sweep (see setUpFloor): positions below it are
+    // passed over. m_aboveFloor: the effect has taken a value above its
+    // floor (or started there); m_floorFailed: the sweep met a case the
+    // floor cannot decide and is made again without it.
+    bool m_floorOn = false;
+    bool m_floorFailed = false;
+    double m_floor[kEffectCount] = {};
+    double m_floorGap[kEffectCount] = {};
+    bool m_aboveFloor[kEffectCount] = {};
 };
 
 CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
@@ -337,13 +359,16 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
         return false;
     const SupportBeamSweep& beam = m_beam[effect];
     const double best = m_best[effect];
-    if (m_kind <= kTLoadB) {
-        const double limit = std::fabs(best);
-        const double reach = exact ? beam.reach(loads, limit) : beam.reachUpTo(loads, limit);
-        return reach + kTolerance <= limit;
-    }
-    const double limit = std::fabs(best - kTolerance);
-    return (exact ? beam.reach(loads, limit) : beam.reachUpTo(loads, limit)) <= limit;
+    const bool tLoad = m_kind <= kTLoadB;
+    const double limit = tLoad ? std::fabs(best) : std::fabs(best - kTolerance);
+    // A reach above the limit it was asked for is no bound: one call with
+    // the higher of the two limits decides both tests.
+    const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
+    const double asked = std::max(limit, floor);
+    const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
+    if (reach < floor)
+        return true;
+    return tLoad ? reach + kTolerance <= limit : reach <= limit;
 }
 
 void CaseSweep::setUpKind() {
@@ -623,17 +648,40 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
 // The tie rules differ by kind family: the T-loads prefer the position with
 // more wheels listed across, the cranes the larger sum of girder shares, and
 // the L-loads take the later position.
+//
+// Under a floor, a tie that reads the shared state is decided only where no
+// position passed over can have set it: the list length once every effect
+// is above its floor, the crane's load sum never.
 bool CaseSweep::accepts(int effect, double value) {
     const double best = m_best[effect];
     if (m_kind <= kTLoadB) {
         if (std::fabs(best) + kTolerance < std::fabs(value))
             return true;
-        return std::fabs(best) < std::fabs(value) + kTolerance && m_listCount > m_acceptedListLength;
+        if (!(std::fabs(best) < std::fabs(value) + kTolerance))
+            return false;
+        if (m_floorOn && !allAboveFloor()) {
+            m_floorFailed = true;
+            return false;
+        }
+        return m_listCount > m_acceptedListLength;
     }
     if (!(std::fabs(best - kTolerance) < std::fabs(value)))
         return false;
-    if (m_kind <= kTruckWork && std::fabs(value - best) < kTolerance)
+    if (m_kind <= kTruckWork && std::fabs(value - best) < kTolerance) {
+        if (m_floorOn) {
+            m_floorFailed = true;
+            return false;
+        }
         return UpdateLargerLoadSum(&m_tieSum, m_shares);
+    }
+    return true;
+}
+
+bool CaseSweep::allAboveFloor() const {
+    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
+        if (!m_aboveFloor[e])
+            return false;
+    }
     return true;
 }
 
@@ -659,13 +707,122 @@ void CaseSweep::run() {
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
 
+    // What a sweep under a floor changes, kept for the sweep again without it.
+    const int governing = m_governing;
+    const Carry start = carry();
+    if (setUpFloor()) {
+        std::vector<SGirderSupportCase> saved;
+        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
+            saved.push_back(block.cases[m_direction][m_kind]);
+            saved.push_back(block.cases[1][m_kind]);
+        }
+        sweep();
+        if (!m_floorFailed)
+            return;
+        m_floorOn = false;
+        m_floorFailed = false;
+        m_governing = governing;
+        startFrom(start);
+        auto it = saved.begin();
+        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
+            block.cases[m_direction][m_kind] = *it++;
+            block.cases[1][m_kind] = *it++;
+        }
+    }
+    sweep();
+}
+
+// The floor: the largest |value| of each effect at positions some way apart
+// and near the best of them. The sweep's own value at that position is as
+// large, so the effect's final value is at least that less the tolerance
+// once per accepted position; what counts is which positions can be
+// accepted. Below the floor lie positions that are only accepted before the
+// sweep has met a value above it, and the first value above it is accepted
+// whatever came before: its case overwrites theirs, and their best values no
+// longer matter. Those positions are passed over. What they leave in the
+// state both effects share (the list length, the crane's load sum) is read
+// only by a tie; a tie that could read it ends the floor (see accepts), as
+// does a value too near the floor to be told from one below it. Not for the
+// working crane's corners, whose state passes from sweep to sweep.
+bool CaseSweep::setUpFloor() {
+    m_floorOn = false;
+    m_floorFailed = false;
+    const int total = static_cast<int>(m_places.size());
+    if (kPlainWalk || !m_runsBounded || m_corner != nullptr || total <= kProbeStride)
+        return false;
+    const int governing = m_governing;
+    double top[kEffectCount] = {};
+    int at[kEffectCount] = {-1, -1};
+    for (int n = 0; n < total; n += kProbeStride)
+        probe(n, top, at);
+    const int found[kEffectCount] = {at[0], at[1]};
+    for (const int centre : found) {
+        if (centre < 0)
+            continue;
+        const int last = std::min(total - 1, centre + kProbeStride);
+        for (int n = std::max(0, centre - kProbeStride); n <= last; n += kProbeNearStride)
+            probe(n, top, at);
+    }
+    m_governing = governing;
+
+    bool any = false;
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_floor[e] = -HUGE_VAL;
+        m_floorGap[e] = 0.0;
+        m_aboveFloor[e] = true;
+        // Values a gap apart are told apart by the tie rules' tolerance
+        // after rounding; the floor stands a little lower than the values
+        // found, where few positions' values fall within the gap above it.
+        const double gap = 3.0 * kTolerance + 1e-14 * top[e];
+        const double floor = top[e] * (1.0 - kFloorDepth) - 2.0 * gap;
+        if (!std::isfinite(floor) || !(floor > gap))
+            continue;
+        const double best = std::fabs(m_best[e]);
+        if (best >= floor && best < floor + gap)
+            return false;
+        m_floor[e] = floor;
+        m_floorGap[e] = gap;
+        m_aboveFloor[e] = best >= floor;
+        any = true;
+    }
+    m_floorOn = any;
+    return any;
+}
+
+// The values of the position n's variants into top, where larger. Only a
+// variant with a governing girder of its own counts: the loads of one
+// without depend on the positions before.
+void CaseSweep::probe(int n, double* top, int* at) {
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    BeamEvaluation probed;
+    for (int variant = 0; variant < m_variants; ++variant) {
+        if (!sharesAt(m_places[n], variant))
+            continue;
+        girderLoads();
+        for (int e = firstEffect; e < kEffectCount; ++e) {
+            const double* loads = m_total[m_perEffectLive ? e : 0];
+            if (m_beam[e].reach(loads, top[e]) <= top[e])
+                continue;
+            double section = 0.0;
+            const double value = std::fabs(m_beam[e].walk(loads, probed.element, probed.contributing,
+                                                          probed.positions, probed.values, probed.forces, section));
+            if (value > top[e]) {
+                top[e] = value;
+                at[e] = n;
+            }
+        }
+    }
+}
+
+// The positions in walk order, each with every variant.
+void CaseSweep::sweep() {
     // Runs of positions whose bound cannot beat the best value are passed
     // over; after a run that fails, its shortest length is evaluated before
     // the next try.
     const int total = static_cast<int>(m_places.size());
     int n = 0;
     int nextTry = 0;
-    while (n < total) {
+    while (n < total && !m_floorFailed) {
         if (m_runsBounded && n >= nextTry) {
             int last = -1;
             for (const int length : kRunLengths) {
@@ -682,7 +839,7 @@ void CaseSweep::run() {
             }
             nextTry = n + kRunLengths[std::size(kRunLengths) - 1];
         }
-        for (int variant = 0; variant < m_variants; ++variant)
+        for (int variant = 0; variant < m_variants && !m_floorFailed; ++variant)
             evaluate(m_places[n], variant);
         ++n;
     }
@@ -729,26 +886,8 @@ bool CaseSweep::sharesAt(double x, int variant) {
 
 void CaseSweep::evaluate(double x, int variant) {
     sharesAt(x, variant);
-
-    // Reactions of every girder on the support line.
-    const double hG = m_shares[m_governing];
+    girderLoads();
     const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
-    for (int e = m_perEffectLive ? firstEffect : 0; e < (m_perEffectLive ? kEffectCount : 1); ++e) {
-        m_live[e] = liveReaction(e);
-        for (int g = 0; g < m_girderCount; ++g) {
-            const double share = SafeDivide(m_shares[g], hG);
-            if (m_perEffectLive) {
-                m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
-                m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
-                m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
-            } else {
-                m_reaction[e][g] = share * m_live[e];
-            }
-            m_impactPart[e][g] = m_impact * m_reaction[e][g];
-            m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
-        }
-    }
-
     for (int e = firstEffect; e < kEffectCount; ++e) {
         const int source = m_perEffectLive ? e : 0;
         // Positions where the pattern puts the same loads on the
@@ -771,12 +910,46 @@ void CaseSweep::evaluate(double x, int variant) {
                                               eval.values, eval.forces, section);
             eval.valid = true;
         }
-        if (!accepts(e, eval.value))
+        if (m_floorOn) {
+            const double magnitude = std::fabs(eval.value);
+            if (magnitude < m_floor[e])
+                continue;
+            if (magnitude < m_floor[e] + m_floorGap[e]) {
+                m_floorFailed = true;
+                return;
+            }
+        }
+        if (!accepts(e, eval.value)) {
+            if (m_floorFailed)
+                return;
             continue;
+        }
+        m_aboveFloor[e] = true;
         m_best[e] = eval.value;
         m_acceptedListLength = m_listCount;
         writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
                   eval.forces);
+    }
+}
+
+// Reactions of every girder on the support line.
+void CaseSweep::girderLoads() {
+    const double hG = m_shares[m_governing];
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    for (int e = m_perEffectLive ? firstEffect : 0; e < (m_perEffectLive ? kEffectCount : 1); ++e) {
+        m_live[e] = liveReaction(e);
+        for (int g = 0; g < m_girderCount; ++g) {
+            const double share = SafeDivide(m_shares[g], hG);
+            if (m_perEffectLive) {
+                m_part1[e][g] = share * m_value * m_mainInfluence * m_share[e];
+                m_part2[e][g] = share * m_value * m_eta * m_f.lSecond;
+                m_reaction[e][g] = m_part1[e][g] + m_part2[e][g];
+            } else {
+                m_reaction[e][g] = share * m_live[e];
+            }
+            m_impactPart[e][g] = m_impact * m_reaction[e][g];
+            m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
+        }
     }
 }
 
