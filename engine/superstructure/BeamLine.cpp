@@ -853,6 +853,12 @@ private:
         const double bound = std::max(head, tail) + 2.0 * m_margin;
         if (!(bound > std::fabs(m_extreme) + kTolerance))
             return;
+        if (m_margin == 0.0 && head == tail) {
+            // Shears, no larger between equal ends: once the first section
+            // is taken or turned away, none after it can exceed it.
+            examine(span, first);
+            return;
+        }
         const double before = std::max(head, std::fabs(sumAt(span, last - 1))) + 2.0 * m_margin;
         if (tail > std::max(std::fabs(m_extreme), before) + kTolerance) {
             record(span, sumAt(span, last), sectionOf(span, m_table[last]), m_fastCount);
@@ -1129,6 +1135,12 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
             unit = std::max({unit, std::fabs(top[2 * j]), std::fabs(top[2 * j + 1])});
         }
         m_marginMax = std::max(m_marginMax, model.margin);
+        const int groups = (model.runCount + kBoundBlockRuns * kBoundGroupBlocks - 1) /
+                           (kBoundBlockRuns * kBoundGroupBlocks);
+        if (static_cast<int>(m_pendingGroups.size()) < groups) {
+            m_pendingGroups.resize(static_cast<std::size_t>(groups));
+            m_pendingBounds.resize(static_cast<std::size_t>(groups));
+        }
     }
     m_lastValues.assign(static_cast<std::size_t>(count), 0.0);
     m_lastBound = HUGE_VAL;
@@ -1258,6 +1270,13 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
             const double* blocks = &m_blockMax[model.firstBlock];
             const double* runs = &m_runMax[model.firstRun];
             const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
+            // The groups above the limit are taken largest bound first: where
+            // a section exceeds it, the search ends sooner, wherever along
+            // the model the largest forces stand. Below the limit the bounds
+            // are the same whatever the order.
+            int* pending = m_pendingGroups.data();
+            double* pendingBound = m_pendingBounds.data();
+            int pendingCount = 0;
             for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
                 const double groupBound =
                     boundOver(model, values, margin, groups + b / kBoundGroupBlocks * width, exact);
@@ -1265,6 +1284,20 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                     bound = std::max(bound, groupBound);
                     continue;
                 }
+                pending[pendingCount] = b;
+                pendingBound[pendingCount] = groupBound;
+                ++pendingCount;
+            }
+            while (pendingCount > 0) {
+                int pick = 0;
+                for (int i = 1; i < pendingCount; ++i) {
+                    if (!(pendingBound[i] <= pendingBound[pick]))  // a NaN first
+                        pick = i;
+                }
+                const int b = pending[pick];
+                --pendingCount;
+                pending[pick] = pending[pendingCount];
+                pendingBound[pick] = pendingBound[pendingCount];
                 const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
                 for (int k = b; k < blockEnd; ++k) {
                     const double blockBound = boundOver(model, values, margin, blocks + k * width, exact);
