@@ -28,15 +28,6 @@ constexpr int kCalc = kCheckGirderSupport;
 
 using namespace LiveLoadKind;
 
-// The sweep without its shortcuts (every load worked out on every girder, the
-// beam walked at every new set of loads) is this file built again with
-// HALVANE_PLAIN_WALK, beside the program's sweep, to hold the shortcuts to it.
-#ifdef HALVANE_PLAIN_WALK
-constexpr bool kPlainWalk = true;
-#else
-constexpr bool kPlainWalk = false;
-#endif
-
 // Lengths of the runs of train positions tried at once, longest first.
 constexpr int kRunLengths[] = {256, 32};
 // Bounds of a run are widened by this much either way for the rounding of
@@ -56,7 +47,8 @@ constexpr double kFloorDepth = 1e-7;
 class CaseSweep {
 public:
     CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-              int variantCount, int direction, int kind, const TruckWorkCornerInput* corner = nullptr);
+              int variantCount, int direction, int kind, SweepShortcuts shortcuts,
+              const TruckWorkCornerInput* corner = nullptr);
     void run();
 
     // The best values of the working crane's corners: a corner's sweep starts
@@ -105,6 +97,9 @@ private:
     const int m_direction;
     const int m_kind;
     const TruckWorkCornerInput* m_corner;
+    // Without shortcuts: every load worked out on every girder, the beam
+    // walked at every new set of loads.
+    const bool m_plain;
 
     int m_girderCount = 0;
     int m_pileCount = 0;
@@ -207,10 +202,11 @@ private:
 };
 
 CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                     double rangeEnd, int variantCount, int direction, int kind, const TruckWorkCornerInput* corner)
+                     double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts,
+                     const TruckWorkCornerInput* corner)
     : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
       m_variants(std::clamp(variantCount, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
-      m_corner(corner) {
+      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None) {
     m_girderCount = ShapeGirderCount();
     m_pileCount = ShapePileCount();
     m_method = IsCantileverPlusSimpleBeam(1);
@@ -245,7 +241,7 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
 // bounded reaction of every girder.
 void CaseSweep::setUpRuns() {
     m_runsBounded = false;
-    if (kPlainWalk || m_girderCount <= 0)
+    if (m_plain || m_girderCount <= 0)
         return;
     for (int g = 0; g < m_girderCount; ++g) {
         if (!m_reachKnown[g] ||
@@ -355,7 +351,7 @@ void CaseSweep::restoreGoverning(int first, int last) {
 // themselves; else bounds of them (a run of positions), each load between 0
 // and its bound.
 bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
-    if (kPlainWalk)
+    if (m_plain)
         return false;
     const SupportBeamSweep& beam = m_beam[effect];
     const double best = m_best[effect];
@@ -748,7 +744,7 @@ bool CaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;
     const int total = static_cast<int>(m_places.size());
-    if (kPlainWalk || !m_runsBounded || m_corner != nullptr || total <= kProbeStride)
+    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kProbeStride)
         return false;
     const int governing = m_governing;
     double top[kEffectCount] = {};
@@ -867,7 +863,7 @@ bool CaseSweep::sharesAt(double x, int variant) {
 
     // Shares across; the list is the same for every girder, so it is
     // taken from the last one.
-    if (kPlainWalk)
+    if (m_plain)
         sharesPlain(train, inside);
     else
         sharesReached(train, inside, m_listsClippedEnd);
@@ -901,7 +897,7 @@ void CaseSweep::evaluate(double x, int variant) {
             }
             std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
             double section = 0.0;
-            eval.value = kPlainWalk
+            eval.value = m_plain
                              ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
                                                        eval.loads, g_ShapeData.girderPos, eval.element,
                                                        eval.contributing, eval.positions, eval.values,
@@ -1071,57 +1067,62 @@ constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 } // namespace
 
 void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTLoadOld, kTLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                               double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTLoadOld, kTLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportTLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTLoadA, kTLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                              double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTLoadA, kTLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportCrawlerTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                    double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kCrawlerTravel, kCrawlerTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                                    double rangeEnd, int variantCount, int direction, int kind,
+                                    SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerTravel, kCrawlerTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
+              shortcuts);
 }
 
-void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& train, const SMaxSupportReaction& along,
-                                       double rangeStart, double rangeEnd, int variantCount, int direction,
-                                       int kind) {
-    runIfKind(kCrawlerFront, kCrawlerFront, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                       double rangeEnd, int variantCount, int direction, int kind,
+                                       SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerFront, kCrawlerFront, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
+              shortcuts);
 }
 
-void CalcGirderSupportCrawlerSideLift(const SLoadTrain& train, const SMaxSupportReaction& along,
-                                      double rangeStart, double rangeEnd, int variantCount, int direction,
-                                      int kind) {
-    runIfKind(kCrawlerSide, kCrawlerSide, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+void CalcGirderSupportCrawlerSideLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                      double rangeEnd, int variantCount, int direction, int kind,
+                                      SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerSide, kCrawlerSide, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
-void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& train, const SMaxSupportReaction& along,
-                                         double rangeStart, double rangeEnd, int variantCount, int direction,
-                                         int kind) {
-    runIfKind(kCrawlerOblique, kCrawlerOblique, train, along, rangeStart, rangeEnd, variantCount, direction,
-              kind);
+void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                         double rangeEnd, int variantCount, int direction, int kind,
+                                         SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerOblique, kCrawlerOblique, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
+              shortcuts);
 }
 
 void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                  double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                                  double rangeEnd, int variantCount, int direction, int kind,
+                                  SweepShortcuts shortcuts) {
+    runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                   double rangeEnd, int variantCount, int direction, int kind) {
-    RunTruckWorkSweeps<CaseSweep>(kCalc, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                                   double rangeEnd, int variantCount, int direction, int kind,
+                                   SweepShortcuts shortcuts) {
+    RunTruckWorkSweeps<CaseSweep>(kCalc, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kLLoadOld, kLLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                               double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kLLoadOld, kLLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportLLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kLLoadA, kLLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                              double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kLLoadA, kLLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportDeadLoadCase(int direction, int kind) {
@@ -1155,7 +1156,7 @@ void CalcGirderSupportDeadLoadCase(int direction, int kind) {
     }
 }
 
-void RunGirderSupportCases(int calc) {
+void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
     if (calc != kCheckGirderSupport)
         return;
     int evaluated = 0;
@@ -1184,16 +1185,19 @@ void RunGirderSupportCases(int calc) {
             for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect)
                 std::copy_n(along.spanPresent, 4, block.cases[d][k].spanPresent);
 
-            CalcGirderSupportTLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportTLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerFrontLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerSideLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerObliqueLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportTruckTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportTruckWorking(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportLLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportLLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportTLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportTLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportCrawlerTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportCrawlerFrontLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
+                                              shortcuts);
+            CalcGirderSupportCrawlerSideLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
+                                             shortcuts);
+            CalcGirderSupportCrawlerObliqueLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
+                                                shortcuts);
+            CalcGirderSupportTruckTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportTruckWorking(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportLLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportLLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
         }
     }
     if (FreeLoadCount(g_FreeLoads[calc]) > 0) {
