@@ -177,6 +177,8 @@ private:
     // unit load across the deck, and what a girder's share becomes on the
     // beam per effect (see setUpRuns).
     bool m_runsBounded = false;
+    // The walk refuses the line (fewer than two piles): every value is 0.
+    bool m_lineRefused = false;
     std::vector<double> m_places;
     ReactionEnvelope m_envelopes[kMaxGirders];
     double m_loadPerShare[kEffectCount] = {};
@@ -227,8 +229,11 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     setUpKind();
     setUpAlong();
     // A line the walk refuses gets no table: every walk runs and gives 0.
-    for (int e = 0; e < kEffectCount; ++e)
-        m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
+    m_lineRefused = m_girderCount > 0;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos))
+            m_lineRefused = false;
+    }
     setUpRuns();
 }
 
@@ -682,6 +687,10 @@ bool CaseSweep::allAboveFloor() const {
 }
 
 void CaseSweep::run() {
+    // A value of 0 passes only the T-loads' tie rule (a longer list across);
+    // the other kinds' sweeps would take no position and change nothing.
+    if (m_lineRefused && !m_plain && m_kind > kTLoadB)
+        return;
     const bool crane = IsCraneLoadKind(m_kind) != 0;
     const double trainLength = m_train.variant[0].totalLength;
     double x0 = m_rangeStart;
