@@ -10,8 +10,15 @@
 // once; its counters give each check's seconds (CPU of this thread).
 // check1-settings/* calculates check 1 alone in the same cells, for
 // working on the search along the main girder.
+// pile-layouts/* calculates all nine checks on the pile layouts the shape
+// screen admits at its edges: one pile, two piles 30 m apart with the 33 m
+// overhang on either side, two piles at the least spacing with the longest
+// overhang (62.7 m) on either side, three 29.25 m apart and the deck's ten;
+// each with both overhang methods across and the T-load's wheels as points
+// or spread. A layout and its mirror image stand side by side.
 //
 //   ./build-bench/bin/halvane_bench --benchmark_filter=settings-matrix
+//   ./build-bench/bin/halvane_bench --benchmark_filter=pile-layouts
 
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
@@ -22,7 +29,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -30,6 +39,25 @@ namespace {
 
 struct Cell {
     int along, across, wheels, crawler, patternAlong, patternAcross, farPiles;
+    // Pile places replacing the deck's (count 0: the deck's or farPiles').
+    int pileCount = 0;
+    double piles[3] = {};
+};
+
+struct Layout {
+    const char* name;
+    int count;
+    double piles[3];
+};
+
+const Layout kLayouts[] = {
+    {"piles10x6.5m", 0, {}},
+    {"piles3x29.25m", 3, {2.25, 31.5, 60.75}},
+    {"piles0-30m", 2, {0.0, 30.0}},
+    {"piles33-63m", 2, {33.0, 63.0}},
+    {"piles0-0.3m", 2, {0.0, 0.3}},
+    {"piles62.7-63m", 2, {62.7, 63.0}},
+    {"pile31.5m", 1, {31.5}},
 };
 
 // A two-level design of resolution III: the first three settings in all
@@ -78,6 +106,11 @@ void settingsCell(benchmark::State& state, Cell cell, int only) {
             g_ShapeData.pilePos[1] = 31.5;
             g_ShapeData.pilePos[2] = 60.75;
         }
+        if (cell.pileCount > 0) {
+            g_ShapeData.pileCount = cell.pileCount;
+            for (int i = 0; i < cell.pileCount; ++i)
+                g_ShapeData.pilePos[i] = cell.piles[i];
+        }
         state.ResumeTiming();
         refused = 0;
         for (int check = 0; check < kDesignCheckCount; ++check) {
@@ -111,6 +144,23 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("check1-settings/" + nameOf(cell)).c_str(), settingsCell, cell, 1)
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
+    }
+    for (const Layout& layout : kLayouts) {
+        for (int across = 0; across < 2; ++across) {
+            for (int wheels = 0; wheels < 2; ++wheels) {
+                Cell cell{0, across, wheels, 0, 0, 0, 0};
+                cell.pileCount = layout.count;
+                std::copy(std::begin(layout.piles), std::end(layout.piles), cell.piles);
+                const std::string name = std::string("pile-layouts/") + layout.name + "-across" +
+                                         std::to_string(across) + "-wheels" + std::to_string(wheels);
+                benchmark::RegisterBenchmark(name.c_str(), settingsCell, cell, -1)
+                    ->Unit(benchmark::kSecond)
+                    ->Iterations(1);
+                benchmark::RegisterBenchmark(("check2-layouts/" + name.substr(13)).c_str(), settingsCell, cell, 2)
+                    ->Unit(benchmark::kSecond)
+                    ->Iterations(1);
+            }
+        }
     }
     return true;
 }();

@@ -224,7 +224,9 @@ void CalcGirderSupportFromReactions() {
     }
 }
 
-void CalcGirderSupport() {
+void CalcGirderSupport() { CalcGirderSupport(SweepShortcuts::Taken); }
+
+void CalcGirderSupport(SweepShortcuts shortcuts) {
     const int members = memberCount();
     const CalculationBracket bracket;
     std::memset(&g_GirderSupportResults, 0, sizeof g_GirderSupportResults);
@@ -237,7 +239,7 @@ void CalcGirderSupport() {
                          g_CalcConditions.computeGirderReactions);
     if (g_CalcConditions.computeGirderReactions == 1) {
         PrepareLoadCases(kCalc);
-        RunGirderSupportCases(kCalc);
+        RunGirderSupportCases(kCalc, shortcuts);
     } else {
         CalcGirderSupportFromReactions();
     }

@@ -11,6 +11,7 @@
 
 #include "data/ResultRecords.h"
 #include "data/DesignRecords.h"
+#include "engine/substructure/SweepShortcuts.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -18,6 +19,8 @@
 // The entry of check 2: clears and fills g_GirderSupportResults and the
 // self-weight forces of g_GirderSupportDeadLoads.
 void CalcGirderSupport();
+// The same with the sweeps' shortcuts taken or not (the same records).
+void CalcGirderSupport(SweepShortcuts shortcuts);
 
 // The entered main-girder reactions (g_GirderReactions) as the complete loads
 // of the girder support: case records [e][0][0].

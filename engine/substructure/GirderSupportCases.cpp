@@ -28,15 +28,6 @@ constexpr int kCalc = kCheckGirderSupport;
 
 using namespace LiveLoadKind;
 
-// The sweep without its shortcuts (every load worked out on every girder, the
-// beam walked at every new set of loads) is this file built again with
-// HALVANE_PLAIN_WALK, beside the program's sweep, to hold the shortcuts to it.
-#ifdef HALVANE_PLAIN_WALK
-constexpr bool kPlainWalk = true;
-#else
-constexpr bool kPlainWalk = false;
-#endif
-
 // Lengths of the runs of train positions tried at once, longest first.
 constexpr int kRunLengths[] = {256, 32};
 // Bounds of a run are widened by this much either way for the rounding of
@@ -44,13 +35,20 @@ constexpr int kRunLengths[] = {256, 32};
 constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 constexpr double kRunSlack = 1e-6;
+// Positions apart of the probes for the floor, and of the probes near the
+// best one found (see setUpFloor).
+constexpr int kProbeStride = 128;
+constexpr int kProbeNearStride = 8;
+// How far below the largest value found the floor stands, relative.
+constexpr double kFloorDepth = 1e-7;
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
 class CaseSweep {
 public:
     CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-              int variantCount, int direction, int kind, const TruckWorkCornerInput* corner = nullptr);
+              int variantCount, int direction, int kind, SweepShortcuts shortcuts,
+              const TruckWorkCornerInput* corner = nullptr);
     void run();
 
     // The best values of the working crane's corners: a corner's sweep starts
@@ -65,7 +63,12 @@ public:
 
 private:
     bool sharesAt(double x, int variant);
+    void girderLoads();
     void evaluate(double x, int variant);
+    void sweep();
+    bool setUpFloor();
+    void probe(int n, double* top, int* at);
+    bool allAboveFloor() const;
     void setUpRuns();
     bool runCannotWin(int first, int last) const;
     void restoreGoverning(int first, int last);
@@ -94,6 +97,9 @@ private:
     const int m_direction;
     const int m_kind;
     const TruckWorkCornerInput* m_corner;
+    // Without shortcuts: every load worked out on every girder, the beam
+    // walked at every new set of loads.
+    const bool m_plain;
 
     int m_girderCount = 0;
     int m_pileCount = 0;
@@ -171,6 +177,8 @@ private:
     // unit load across the deck, and what a girder's share becomes on the
     // beam per effect (see setUpRuns).
     bool m_runsBounded = false;
+    // The walk refuses the line (fewer than two piles): every value is 0.
+    bool m_lineRefused = false;
     std::vector<double> m_places;
     ReactionEnvelope m_envelopes[kMaxGirders];
     double m_loadPerShare[kEffectCount] = {};
@@ -182,13 +190,25 @@ private:
     double m_best[kEffectCount] = {};
     int m_acceptedListLength = 0;
     double m_tieSum = 0.0;
+
+    // A floor under each effect's final value, from values found at some
+    // positions before the sweep (see setUpFloor): positions below it are
+    // passed over. m_aboveFloor: the effect has taken a value above its
+    // floor (or started there); m_floorFailed: the sweep met a case the
+    // floor cannot decide and is made again without it.
+    bool m_floorOn = false;
+    bool m_floorFailed = false;
+    double m_floor[kEffectCount] = {};
+    double m_floorGap[kEffectCount] = {};
+    bool m_aboveFloor[kEffectCount] = {};
 };
 
 CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                     double rangeEnd, int variantCount, int direction, int kind, const TruckWorkCornerInput* corner)
+                     double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts,
+                     const TruckWorkCornerInput* corner)
     : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
       m_variants(std::clamp(variantCount, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
-      m_corner(corner) {
+      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None) {
     m_girderCount = ShapeGirderCount();
     m_pileCount = ShapePileCount();
     m_method = IsCantileverPlusSimpleBeam(1);
@@ -209,8 +229,11 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     setUpKind();
     setUpAlong();
     // A line the walk refuses gets no table: every walk runs and gives 0.
-    for (int e = 0; e < kEffectCount; ++e)
-        m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos);
+    m_lineRefused = m_girderCount > 0;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos))
+            m_lineRefused = false;
+    }
     setUpRuns();
 }
 
@@ -223,7 +246,7 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
 // bounded reaction of every girder.
 void CaseSweep::setUpRuns() {
     m_runsBounded = false;
-    if (kPlainWalk || m_girderCount <= 0)
+    if (m_plain || m_girderCount <= 0)
         return;
     for (int g = 0; g < m_girderCount; ++g) {
         if (!m_reachKnown[g] ||
@@ -333,17 +356,20 @@ void CaseSweep::restoreGoverning(int first, int last) {
 // themselves; else bounds of them (a run of positions), each load between 0
 // and its bound.
 bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
-    if (kPlainWalk)
+    if (m_plain)
         return false;
     const SupportBeamSweep& beam = m_beam[effect];
     const double best = m_best[effect];
-    if (m_kind <= kTLoadB) {
-        const double limit = std::fabs(best);
-        const double reach = exact ? beam.reach(loads, limit) : beam.reachUpTo(loads, limit);
-        return reach + kTolerance <= limit;
-    }
-    const double limit = std::fabs(best - kTolerance);
-    return (exact ? beam.reach(loads, limit) : beam.reachUpTo(loads, limit)) <= limit;
+    const bool tLoad = m_kind <= kTLoadB;
+    const double limit = tLoad ? std::fabs(best) : std::fabs(best - kTolerance);
+    // A reach above the limit it was asked for is no bound: one call with
+    // the higher of the two limits decides both tests.
+    const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
+    const double asked = std::max(limit, floor);
+    const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
+    if (reach < floor)
+        return true;
+    return tLoad ? reach + kTolerance <= limit : reach <= limit;
 }
 
 void CaseSweep::setUpKind() {
@@ -623,21 +649,48 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
 // The tie rules differ by kind family: the T-loads prefer the position with
 // more wheels listed across, the cranes the larger sum of girder shares, and
 // the L-loads take the later position.
+//
+// Under a floor, a tie that reads the shared state is decided only where no
+// position passed over can have set it: the list length once every effect
+// is above its floor, the crane's load sum never.
 bool CaseSweep::accepts(int effect, double value) {
     const double best = m_best[effect];
     if (m_kind <= kTLoadB) {
         if (std::fabs(best) + kTolerance < std::fabs(value))
             return true;
-        return std::fabs(best) < std::fabs(value) + kTolerance && m_listCount > m_acceptedListLength;
+        if (!(std::fabs(best) < std::fabs(value) + kTolerance))
+            return false;
+        if (m_floorOn && !allAboveFloor()) {
+            m_floorFailed = true;
+            return false;
+        }
+        return m_listCount > m_acceptedListLength;
     }
     if (!(std::fabs(best - kTolerance) < std::fabs(value)))
         return false;
-    if (m_kind <= kTruckWork && std::fabs(value - best) < kTolerance)
+    if (m_kind <= kTruckWork && std::fabs(value - best) < kTolerance) {
+        if (m_floorOn) {
+            m_floorFailed = true;
+            return false;
+        }
         return UpdateLargerLoadSum(&m_tieSum, m_shares);
+    }
+    return true;
+}
+
+bool CaseSweep::allAboveFloor() const {
+    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
+        if (!m_aboveFloor[e])
+            return false;
+    }
     return true;
 }
 
 void CaseSweep::run() {
+    // A value of 0 passes only the T-loads' tie rule (a longer list across);
+    // the other kinds' sweeps would take no position and change nothing.
+    if (m_lineRefused && !m_plain && m_kind > kTLoadB)
+        return;
     const bool crane = IsCraneLoadKind(m_kind) != 0;
     const double trainLength = m_train.variant[0].totalLength;
     double x0 = m_rangeStart;
@@ -659,13 +712,122 @@ void CaseSweep::run() {
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
 
+    // What a sweep under a floor changes, kept for the sweep again without it.
+    const int governing = m_governing;
+    const Carry start = carry();
+    if (setUpFloor()) {
+        std::vector<SGirderSupportCase> saved;
+        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
+            saved.push_back(block.cases[m_direction][m_kind]);
+            saved.push_back(block.cases[1][m_kind]);
+        }
+        sweep();
+        if (!m_floorFailed)
+            return;
+        m_floorOn = false;
+        m_floorFailed = false;
+        m_governing = governing;
+        startFrom(start);
+        auto it = saved.begin();
+        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
+            block.cases[m_direction][m_kind] = *it++;
+            block.cases[1][m_kind] = *it++;
+        }
+    }
+    sweep();
+}
+
+// The floor: the largest |value| of each effect at positions some way apart
+// and near the best of them. The sweep's own value at that position is as
+// large, so the effect's final value is at least that less the tolerance
+// once per accepted position; what counts is which positions can be
+// accepted. Below the floor lie positions that are only accepted before the
+// sweep has met a value above it, and the first value above it is accepted
+// whatever came before: its case overwrites theirs, and their best values no
+// longer matter. Those positions are passed over. What they leave in the
+// state both effects share (the list length, the crane's load sum) is read
+// only by a tie; a tie that could read it ends the floor (see accepts), as
+// does a value too near the floor to be told from one below it. Not for the
+// working crane's corners, whose state passes from sweep to sweep.
+bool CaseSweep::setUpFloor() {
+    m_floorOn = false;
+    m_floorFailed = false;
+    const int total = static_cast<int>(m_places.size());
+    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kProbeStride)
+        return false;
+    const int governing = m_governing;
+    double top[kEffectCount] = {};
+    int at[kEffectCount] = {-1, -1};
+    for (int n = 0; n < total; n += kProbeStride)
+        probe(n, top, at);
+    const int found[kEffectCount] = {at[0], at[1]};
+    for (const int centre : found) {
+        if (centre < 0)
+            continue;
+        const int last = std::min(total - 1, centre + kProbeStride);
+        for (int n = std::max(0, centre - kProbeStride); n <= last; n += kProbeNearStride)
+            probe(n, top, at);
+    }
+    m_governing = governing;
+
+    bool any = false;
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_floor[e] = -HUGE_VAL;
+        m_floorGap[e] = 0.0;
+        m_aboveFloor[e] = true;
+        // Values a gap apart are told apart by the tie rules' tolerance
+        // after rounding; the floor stands a little lower than the values
+        // found, where few positions' values fall within the gap above it.
+        const double gap = 3.0 * kTolerance + 1e-14 * top[e];
+        const double floor = top[e] * (1.0 - kFloorDepth) - 2.0 * gap;
+        if (!std::isfinite(floor) || !(floor > gap))
+            continue;
+        const double best = std::fabs(m_best[e]);
+        if (best >= floor && best < floor + gap)
+            return false;
+        m_floor[e] = floor;
+        m_floorGap[e] = gap;
+        m_aboveFloor[e] = best >= floor;
+        any = true;
+    }
+    m_floorOn = any;
+    return any;
+}
+
+// The values of the position n's variants into top, where larger. Only a
+// variant with a governing girder of its own counts: the loads of one
+// without depend on the positions before.
+void CaseSweep::probe(int n, double* top, int* at) {
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    BeamEvaluation probed;
+    for (int variant = 0; variant < m_variants; ++variant) {
+        if (!sharesAt(m_places[n], variant))
+            continue;
+        girderLoads();
+        for (int e = firstEffect; e < kEffectCount; ++e) {
+            const double* loads = m_total[m_perEffectLive ? e : 0];
+            if (m_beam[e].reach(loads, top[e]) <= top[e])
+                continue;
+            double section = 0.0;
+            const double value = std::fabs(m_beam[e].walk(loads, probed.element, probed.contributing,
+                                                          probed.positions, probed.values, probed.forces, section));
+            if (value > top[e]) {
+                top[e] = value;
+                at[e] = n;
+            }
+        }
+    }
+}
+
+// The positions in walk order, each with every variant.
+void CaseSweep::sweep() {
     // Runs of positions whose bound cannot beat the best value are passed
     // over; after a run that fails, its shortest length is evaluated before
     // the next try.
     const int total = static_cast<int>(m_places.size());
     int n = 0;
     int nextTry = 0;
-    while (n < total) {
+    while (n < total && !m_floorFailed) {
         if (m_runsBounded && n >= nextTry) {
             int last = -1;
             for (const int length : kRunLengths) {
@@ -682,7 +844,7 @@ void CaseSweep::run() {
             }
             nextTry = n + kRunLengths[std::size(kRunLengths) - 1];
         }
-        for (int variant = 0; variant < m_variants; ++variant)
+        for (int variant = 0; variant < m_variants && !m_floorFailed; ++variant)
             evaluate(m_places[n], variant);
         ++n;
     }
@@ -710,7 +872,7 @@ bool CaseSweep::sharesAt(double x, int variant) {
 
     // Shares across; the list is the same for every girder, so it is
     // taken from the last one.
-    if (kPlainWalk)
+    if (m_plain)
         sharesPlain(train, inside);
     else
         sharesReached(train, inside, m_listsClippedEnd);
@@ -729,8 +891,54 @@ bool CaseSweep::sharesAt(double x, int variant) {
 
 void CaseSweep::evaluate(double x, int variant) {
     sharesAt(x, variant);
+    girderLoads();
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    for (int e = firstEffect; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        // Positions where the pattern puts the same loads on the
+        // girders (off the deck, or the same share) need no new walk
+        // of the beam.
+        BeamEvaluation& eval = m_evaluation[e];
+        if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+            if (beamWalkCannotWin(e, m_total[source], true)) {
+                eval.valid = false;
+                continue;
+            }
+            std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
+            double section = 0.0;
+            eval.value = m_plain
+                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                                                       eval.loads, g_ShapeData.girderPos, eval.element,
+                                                       eval.contributing, eval.positions, eval.values,
+                                                       eval.forces, section)
+                             : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
+                                              eval.values, eval.forces, section);
+            eval.valid = true;
+        }
+        if (m_floorOn) {
+            const double magnitude = std::fabs(eval.value);
+            if (magnitude < m_floor[e])
+                continue;
+            if (magnitude < m_floor[e] + m_floorGap[e]) {
+                m_floorFailed = true;
+                return;
+            }
+        }
+        if (!accepts(e, eval.value)) {
+            if (m_floorFailed)
+                return;
+            continue;
+        }
+        m_aboveFloor[e] = true;
+        m_best[e] = eval.value;
+        m_acceptedListLength = m_listCount;
+        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
+                  eval.forces);
+    }
+}
 
-    // Reactions of every girder on the support line.
+// Reactions of every girder on the support line.
+void CaseSweep::girderLoads() {
     const double hG = m_shares[m_governing];
     const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
     for (int e = m_perEffectLive ? firstEffect : 0; e < (m_perEffectLive ? kEffectCount : 1); ++e) {
@@ -747,36 +955,6 @@ void CaseSweep::evaluate(double x, int variant) {
             m_impactPart[e][g] = m_impact * m_reaction[e][g];
             m_total[e][g] = m_reaction[e][g] + m_impactPart[e][g] + m_dead[g];
         }
-    }
-
-    for (int e = firstEffect; e < kEffectCount; ++e) {
-        const int source = m_perEffectLive ? e : 0;
-        // Positions where the pattern puts the same loads on the
-        // girders (off the deck, or the same share) need no new walk
-        // of the beam.
-        BeamEvaluation& eval = m_evaluation[e];
-        if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
-            if (beamWalkCannotWin(e, m_total[source], true)) {
-                eval.valid = false;
-                continue;
-            }
-            std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
-            double section = 0.0;
-            eval.value = kPlainWalk
-                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
-                                                       eval.loads, g_ShapeData.girderPos, eval.element,
-                                                       eval.contributing, eval.positions, eval.values,
-                                                       eval.forces, section)
-                             : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
-                                              eval.values, eval.forces, section);
-            eval.valid = true;
-        }
-        if (!accepts(e, eval.value))
-            continue;
-        m_best[e] = eval.value;
-        m_acceptedListLength = m_listCount;
-        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
-                  eval.forces);
     }
 }
 
@@ -898,57 +1076,62 @@ constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
 } // namespace
 
 void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTLoadOld, kTLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                               double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTLoadOld, kTLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportTLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTLoadA, kTLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                              double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTLoadA, kTLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportCrawlerTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                    double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kCrawlerTravel, kCrawlerTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                                    double rangeEnd, int variantCount, int direction, int kind,
+                                    SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerTravel, kCrawlerTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
+              shortcuts);
 }
 
-void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& train, const SMaxSupportReaction& along,
-                                       double rangeStart, double rangeEnd, int variantCount, int direction,
-                                       int kind) {
-    runIfKind(kCrawlerFront, kCrawlerFront, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                       double rangeEnd, int variantCount, int direction, int kind,
+                                       SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerFront, kCrawlerFront, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
+              shortcuts);
 }
 
-void CalcGirderSupportCrawlerSideLift(const SLoadTrain& train, const SMaxSupportReaction& along,
-                                      double rangeStart, double rangeEnd, int variantCount, int direction,
-                                      int kind) {
-    runIfKind(kCrawlerSide, kCrawlerSide, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+void CalcGirderSupportCrawlerSideLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                      double rangeEnd, int variantCount, int direction, int kind,
+                                      SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerSide, kCrawlerSide, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
-void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& train, const SMaxSupportReaction& along,
-                                         double rangeStart, double rangeEnd, int variantCount, int direction,
-                                         int kind) {
-    runIfKind(kCrawlerOblique, kCrawlerOblique, train, along, rangeStart, rangeEnd, variantCount, direction,
-              kind);
+void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                         double rangeEnd, int variantCount, int direction, int kind,
+                                         SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerOblique, kCrawlerOblique, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
+              shortcuts);
 }
 
 void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                  double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                                  double rangeEnd, int variantCount, int direction, int kind,
+                                  SweepShortcuts shortcuts) {
+    runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                   double rangeEnd, int variantCount, int direction, int kind) {
-    RunTruckWorkSweeps<CaseSweep>(kCalc, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                                   double rangeEnd, int variantCount, int direction, int kind,
+                                   SweepShortcuts shortcuts) {
+    RunTruckWorkSweeps<CaseSweep>(kCalc, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kLLoadOld, kLLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                               double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kLLoadOld, kLLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportLLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind) {
-    runIfKind(kLLoadA, kLLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind);
+                              double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kLLoadA, kLLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
 }
 
 void CalcGirderSupportDeadLoadCase(int direction, int kind) {
@@ -982,7 +1165,7 @@ void CalcGirderSupportDeadLoadCase(int direction, int kind) {
     }
 }
 
-void RunGirderSupportCases(int calc) {
+void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
     if (calc != kCheckGirderSupport)
         return;
     int evaluated = 0;
@@ -1011,16 +1194,19 @@ void RunGirderSupportCases(int calc) {
             for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect)
                 std::copy_n(along.spanPresent, 4, block.cases[d][k].spanPresent);
 
-            CalcGirderSupportTLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportTLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerFrontLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerSideLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportCrawlerObliqueLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportTruckTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportTruckWorking(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportLLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
-            CalcGirderSupportLLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k);
+            CalcGirderSupportTLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportTLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportCrawlerTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportCrawlerFrontLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
+                                              shortcuts);
+            CalcGirderSupportCrawlerSideLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
+                                             shortcuts);
+            CalcGirderSupportCrawlerObliqueLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
+                                                shortcuts);
+            CalcGirderSupportTruckTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportTruckWorking(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportLLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+            CalcGirderSupportLLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
         }
     }
     if (FreeLoadCount(g_FreeLoads[calc]) > 0) {

@@ -17,34 +17,43 @@
 
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/substructure/MaxSupportReaction.h"
+#include "engine/substructure/SweepShortcuts.h"
 
 // Called with calc 2 inside the calculation of check 2.
-void RunGirderSupportCases(int calc);
+void RunGirderSupportCases(int calc, SweepShortcuts shortcuts = SweepShortcuts::Taken);
 
-// Each returns at once unless the kind is its own.
+// Each returns at once unless the kind is its own. Without shortcuts the
+// sweep works every load out at every position (the same records, slowly).
 void CalcGirderSupportTLoadOld(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind);
+                               double rangeEnd, int variantCount, int direction, int kind,
+                               SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcGirderSupportTLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind);
-void CalcGirderSupportCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& along,
-                                    double rangeStart, double rangeEnd, int variantCount, int direction, int kind);
+                              double rangeEnd, int variantCount, int direction, int kind,
+                              SweepShortcuts shortcuts = SweepShortcuts::Taken);
+void CalcGirderSupportCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
+                                    double rangeEnd, int variantCount, int direction, int kind,
+                                    SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& trainAcross, const SMaxSupportReaction& along,
-                                       double rangeStart, double rangeEnd, int variantCount, int direction,
-                                       int kind);
+                                       double rangeStart, double rangeEnd, int variantCount, int direction, int kind,
+                                       SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcGirderSupportCrawlerSideLift(const SLoadTrain& trainAcross, const SMaxSupportReaction& along,
-                                      double rangeStart, double rangeEnd, int variantCount, int direction,
-                                      int kind);
+                                      double rangeStart, double rangeEnd, int variantCount, int direction, int kind,
+                                      SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& trainAcross, const SMaxSupportReaction& along,
-                                         double rangeStart, double rangeEnd, int variantCount, int direction,
-                                         int kind);
-void CalcGirderSupportTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& along,
-                                  double rangeStart, double rangeEnd, int variantCount, int direction, int kind);
-void CalcGirderSupportTruckWorking(const SLoadTrain& trainAcross, const SMaxSupportReaction& along,
-                                   double rangeStart, double rangeEnd, int variantCount, int direction, int kind);
+                                         double rangeStart, double rangeEnd, int variantCount, int direction, int kind,
+                                         SweepShortcuts shortcuts = SweepShortcuts::Taken);
+void CalcGirderSupportTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
+                                  double rangeEnd, int variantCount, int direction, int kind,
+                                  SweepShortcuts shortcuts = SweepShortcuts::Taken);
+void CalcGirderSupportTruckWorking(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
+                                   double rangeEnd, int variantCount, int direction, int kind,
+                                   SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcGirderSupportLLoadOld(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind);
+                               double rangeEnd, int variantCount, int direction, int kind,
+                               SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcGirderSupportLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind);
+                              double rangeEnd, int variantCount, int direction, int kind,
+                              SweepShortcuts shortcuts = SweepShortcuts::Taken);
 
 // The main girders' dead-load reactions alone, written into cases[d][k].
 void CalcGirderSupportDeadLoadCase(int direction, int kind);

@@ -28,7 +28,7 @@ struct CaseWork {
     SMaxSupportReaction maxAlong;
 };
 
-void runCase(int calc, int d, int k, CaseWork& work) {
+void runCase(int calc, int d, int k, CaseWork& work, SweepShortcuts shortcuts) {
     std::memset(&work, 0, sizeof work);
     double startAcross = 0.0, endAcross = 0.0, startAlong = 0.0, endAlong = 0.0;
     GetLoadingRangeAcross(calc, d, k, &startAcross, &endAcross, 0);
@@ -45,16 +45,16 @@ void runCase(int calc, int d, int k, CaseWork& work) {
 
     const SLoadTrain& t = work.trainAcross;
     const SMaxSupportReaction& a = work.maxAlong;
-    CalcPileTLoad(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileTLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileCrawlerTravel(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileCrawlerFront(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileCrawlerSide(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileCrawlerOblique(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileTruckTravel(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileTruckWork(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileLLoad(t, a, startAcross, endAcross, variantsAcross, d, k);
-    CalcPileLLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k);
+    CalcPileTLoad(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileTLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileCrawlerTravel(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileCrawlerFront(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileCrawlerSide(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileCrawlerOblique(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileTruckTravel(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileTruckWork(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileLLoad(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
+    CalcPileLLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void ClearPileReactionResults() {
     std::memset(&g_PileDeadReaction, 0, sizeof g_PileDeadReaction);
 }
 
-void RunPileReactionCases(int calc) {
+void RunPileReactionCases(int calc, SweepShortcuts shortcuts) {
     if (calc != kCalc)
         return;
     SPileReactionResults& res = g_PileReactionResults;
@@ -76,7 +76,7 @@ void RunPileReactionCases(int calc) {
             if (g_LiveLoadSettings[calc].enabled[d][k] != 1)
                 continue;
             ReportCalcProgress(d, k);
-            runCase(calc, d, k, *work);
+            runCase(calc, d, k, *work, shortcuts);
             const double live = res.cases[d][k].liveReaction;
             const double impact = live * g_LiveLoadSettings[calc].impact[d][k];
             res.caseImpact[d][k] = impact;
@@ -102,7 +102,9 @@ void RunPileReactionCases(int calc) {
     res.maxReaction = SumDoubles(terms, 3);
 }
 
-void CalcPileMaxReaction() {
+void CalcPileMaxReaction() { CalcPileMaxReaction(SweepShortcuts::Taken); }
+
+void CalcPileMaxReaction(SweepShortcuts shortcuts) {
     const int memberCount = std::clamp(static_cast<int>(g_CheckMemberCount[kCalc]), 0, kMaxCheckMembers);
     const CalculationBracket bracket;   // L-loads into engine units, impact into the arbitrary loads
     ClearPileReactionResults();
@@ -110,5 +112,5 @@ void CalcPileMaxReaction() {
     PrepareLoadCases(kCalc);
     CalcPileDeadReaction();
     g_PileReactionResults.deadReaction = PileDeadReactionTotal();
-    RunPileReactionCases(kCalc);
+    RunPileReactionCases(kCalc, shortcuts);
 }

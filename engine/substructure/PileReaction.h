@@ -14,6 +14,7 @@
 
 #include "data/ResultRecords.h"
 #include "data/DesignRecords.h"
+#include "engine/substructure/SweepShortcuts.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -22,10 +23,12 @@
 // g_PileDeadReaction and g_PileReactionDeadLoads. Leaves every input record
 // bit for bit as it was.
 void CalcPileMaxReaction();
+// The same with the sweeps' shortcuts taken or not (the same records).
+void CalcPileMaxReaction(SweepShortcuts shortcuts);
 
 // Called with calc 3 inside the calculation: the live-load cases, the
 // arbitrary loads and the final combination. Expects deadReaction set.
-void RunPileReactionCases(int calc);
+void RunPileReactionCases(int calc, SweepShortcuts shortcuts = SweepShortcuts::Taken);
 
 // Zero-fills the three result records of check 3 (the document reset clears
 // them too).

@@ -25,15 +25,6 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
-// The sweep without its shortcuts (every load worked out on every girder) is
-// this file built again with HALVANE_PLAIN_WALK, beside the program's sweep,
-// to hold the shortcuts to it.
-#ifdef HALVANE_PLAIN_WALK
-constexpr bool kPlainWalk = true;
-#else
-constexpr bool kPlainWalk = false;
-#endif
-
 // Which loads across act at all, by kind.
 enum class RangeTest { Start, End, Within };
 
@@ -42,7 +33,8 @@ enum class RangeTest { Start, End, Within };
 class PileCaseSweep {
 public:
     PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-                  int variants, int direction, int kind, const TruckWorkCornerInput* corner = nullptr);
+                  int variants, int direction, int kind, SweepShortcuts shortcuts,
+                  const TruckWorkCornerInput* corner = nullptr);
     void run();
 
     // The best values of the working crane's corners: a corner's sweep starts
@@ -89,6 +81,9 @@ private:
     const int m_direction;
     const int m_kind;
     const TruckWorkCornerInput* m_corner;
+    // Without shortcuts: every load worked out on every girder, every girder
+    // load on every pile.
+    const bool m_plain;
     Carry m_start;
     double m_alongReactionSum = 0.0;
 
@@ -167,10 +162,10 @@ private:
 
 PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                              double rangeEnd, int variants, int direction, int kind,
-                             const TruckWorkCornerInput* corner)
+                             SweepShortcuts shortcuts, const TruckWorkCornerInput* corner)
     : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
       m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
-      m_corner(corner) {
+      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None) {
     m_girderCount = ShapeGirderCount();
     m_model = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
@@ -469,7 +464,7 @@ double PileCaseSweep::inputPerLoad(double governingLoad, double* magnitude) {
 }
 
 void PileCaseSweep::setUpBounds() {
-    m_bounded = !kPlainWalk && m_girderCount > 0;
+    m_bounded = !m_plain && m_girderCount > 0;
     for (int g = 0; g < m_girderCount && m_bounded; ++g) {
         m_influence[g] = AnalyseReactionInfluence(m_reactionModels[g], m_model, g, m_girderCount, m_spacings);
         m_bounded = m_reachKnown[g] && m_influence[g].known;
@@ -622,7 +617,7 @@ void PileCaseSweep::evaluate(double front, int v) {
     bool governed = false;
     for (int g = 0; g < m_girderCount; ++g) {
         m_listCount = 0;
-        const bool listed = kPlainWalk || g == m_girderCount - 1;
+        const bool listed = m_plain || g == m_girderCount - 1;
         double sumR = 0.0;
         if (!listed) {
             sumR = girderReaction(g, train, inside);
@@ -632,11 +627,11 @@ void PileCaseSweep::evaluate(double front, int v) {
                 const double x = m_insideStarts[k];
                 // A load that cannot reach the girder gives 0 and a clipped end of 0.
                 double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                const bool outside = !kPlainWalk && m_reachKnown[g] &&
+                const bool outside = !m_plain && m_reachKnown[g] &&
                                      (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
                                       x > m_reachTo[g] + kReachMargin);
                 // Of the clipped load only the far end is listed, by the lifting crawlers.
-                if (!outside && kPlainWalk) {
+                if (!outside && m_plain) {
                     CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
                                         train.q2[m], cx, cl, cqa, cqb, r);
                 } else if (!outside) {
@@ -662,7 +657,7 @@ void PileCaseSweep::evaluate(double front, int v) {
 
     // Along the girders, then on the pile line.
     fillGirderReactions();
-    if (kPlainWalk)
+    if (m_plain)
         FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
     else
         FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
@@ -792,53 +787,57 @@ constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
 } // namespace
 
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kTLoadOld, kTLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTLoadOld, kTLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
 }
 
 void CalcPileTLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kTLoadA, kTLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                     double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTLoadA, kTLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
 }
 
 void CalcPileCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                           double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kCrawlerTravel, kCrawlerTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction,
-              kind);
+                           double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerTravel, kCrawlerTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
+              shortcuts);
 }
 
 void CalcPileCrawlerFront(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                          double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kCrawlerFront, kCrawlerFront, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                          double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerFront, kCrawlerFront, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
+              shortcuts);
 }
 
 void CalcPileCrawlerSide(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kCrawlerSide, kCrawlerSide, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                         double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerSide, kCrawlerSide, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
+              shortcuts);
 }
 
 void CalcPileCrawlerOblique(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                            double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kCrawlerOblique, kCrawlerOblique, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction,
-              kind);
+                            double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kCrawlerOblique, kCrawlerOblique, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
+              shortcuts);
 }
 
 void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                         double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
+              shortcuts);
 }
 
 void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                       double rangeEnd, int variants, int direction, int kind) {
-    RunTruckWorkSweeps<PileCaseSweep>(kCalc, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                       double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    RunTruckWorkSweeps<PileCaseSweep>(kCalc, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
+                                      shortcuts);
 }
 
 void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kLLoadOld, kLLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kLLoadOld, kLLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
 }
 
 void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind) {
-    runIfKind(kLLoadA, kLLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind);
+                     double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
+    runIfKind(kLLoadA, kLLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
 }

@@ -25,25 +25,37 @@
 
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/substructure/MaxSupportReaction.h"
+#include "engine/substructure/SweepShortcuts.h"
 
-// Each returns at once unless the kind is its own.
+// Each returns at once unless the kind is its own. Without shortcuts the
+// sweep works every load out at every position (the same records, slowly).
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind);
+                   double rangeEnd, int variants, int direction, int kind,
+                   SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileTLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind);
+                     double rangeEnd, int variants, int direction, int kind,
+                     SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                           double rangeEnd, int variants, int direction, int kind);
+                           double rangeEnd, int variants, int direction, int kind,
+                           SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileCrawlerFront(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                          double rangeEnd, int variants, int direction, int kind);
+                          double rangeEnd, int variants, int direction, int kind,
+                          SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileCrawlerSide(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind);
+                         double rangeEnd, int variants, int direction, int kind,
+                         SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileCrawlerOblique(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                            double rangeEnd, int variants, int direction, int kind);
+                            double rangeEnd, int variants, int direction, int kind,
+                            SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind);
+                         double rangeEnd, int variants, int direction, int kind,
+                         SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                       double rangeEnd, int variants, int direction, int kind);
+                       double rangeEnd, int variants, int direction, int kind,
+                       SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind);
+                   double rangeEnd, int variants, int direction, int kind,
+                   SweepShortcuts shortcuts = SweepShortcuts::Taken);
 void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind);
+                     double rangeEnd, int variants, int direction, int kind,
+                     SweepShortcuts shortcuts = SweepShortcuts::Taken);

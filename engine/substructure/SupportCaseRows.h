@@ -7,6 +7,7 @@
 
 #include "data/CommonRecords.h"
 #include "engine/substructure/MaxSupportReaction.h"
+#include "engine/substructure/SweepShortcuts.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
@@ -76,10 +77,11 @@ void WriteLLoadAlongRow(double* row, const double extents[4], double v, double m
 // One public calculator: runs Sweep when kind is one of first to last.
 template <class Sweep>
 void RunSweepIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along,
-                    double rangeStart, double rangeEnd, int variants, int direction, int kind) {
+                    double rangeStart, double rangeEnd, int variants, int direction, int kind,
+                    SweepShortcuts shortcuts) {
     if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
         return;
-    Sweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind);
+    Sweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
     sweep.run();
 }
 
@@ -124,12 +126,12 @@ void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const 
 // search along are then not used.
 template <class Sweep>
 void RunTruckWorkSweeps(int calc, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                        double rangeEnd, int variants, int direction, int kind) {
+                        double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
     if (kind != LiveLoadKind::kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
         return;
     if (TruckCraneWorkIsProportional(calc)) {
         constexpr int work = LiveLoadKind::kTruckWork;
-        RunSweepIfKind<Sweep>(work, work, train, along, rangeStart, rangeEnd, variants, direction, kind);
+        RunSweepIfKind<Sweep>(work, work, train, along, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
         return;
     }
     double alongStart = 0.0, alongEnd = 0.0;
@@ -140,7 +142,7 @@ void RunTruckWorkSweeps(int calc, const SLoadTrain& train, const SMaxSupportReac
         const TruckWorkCornerInput input = TruckWorkCornerLoads(calc, direction, corner);
         SLoadTrain cornerTrain{};
         BuildTruckCraneWorkLine(&cornerTrain, direction, input.acrossLoad[0], input.acrossLoad[1]);
-        Sweep sweep(cornerTrain, corner.along, rangeStart, rangeEnd, 2, direction, kind, &input);
+        Sweep sweep(cornerTrain, corner.along, rangeStart, rangeEnd, 2, direction, kind, shortcuts, &input);
         sweep.startFrom(carry);
         sweep.run();
         carry = sweep.carry();

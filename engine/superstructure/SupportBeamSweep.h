@@ -70,6 +70,9 @@ private:
     double m_marginMax = 0.0;         // the largest margin per unit value of a model
     // The values of the last bound worked out over every section, and that bound.
     mutable std::vector<double> m_lastValues;
+    // Room for the groups of a model whose bounds exceed the limit.
+    mutable std::vector<int> m_pendingGroups;
+    mutable std::vector<double> m_pendingBounds;
     mutable double m_lastBound = HUGE_VAL;
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
                      bool exact) const;

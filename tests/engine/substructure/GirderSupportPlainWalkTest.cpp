@@ -96,6 +96,39 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesFarApart) {
     }
 }
 
+// Two piles 30 m apart under the ten girders, the 33 m overhang on the far
+// side of the walk (its largest forces come last, so the best value rises
+// over most positions) and on the near side; both overhang methods across,
+// spread and point wheels, both crawler modes. And one pile, a line the walk
+// refuses: every force 0, which only the T-loads' tie rule takes.
+TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSide) {
+    struct Layout {
+        const char* name;
+        int count;
+        double piles[2];
+    };
+    const Layout layouts[] = {{"overhang on the far side", 2, {0.0, 30.0}},
+                              {"overhang on the near side", 2, {33.0, 63.0}},
+                              {"one pile", 1, {31.5, 0.0}}};
+    for (const Layout& layout : layouts) {
+        for (int across = 0; across < 2; ++across) {
+            SCOPED_TRACE(std::string(layout.name) + ", overhang method across " + std::to_string(across));
+            const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, across});
+            g_ShapeData.pileCount = layout.count;
+            g_ShapeData.pilePos[0] = layout.piles[0];
+            g_ShapeData.pilePos[1] = layout.piles[1];
+            g_CalcConditions.overhangMethodAcross = across;
+            g_CalcConditions.tLoadWheelMode = 1 - across;
+            testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
+                                                     CalcGirderSupport);
+            if (layout.count > 1) {
+                EXPECT_GT(g_GirderSupportResults.effect[0].members[0].reactionForce, 0.0);
+            }
+            ProjectDocument::ResetDesignData();
+        }
+    }
+}
+
 } // namespace
 
 // The envelope a sweep bounds a run of load positions with must never be

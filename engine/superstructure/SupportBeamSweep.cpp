@@ -1,0 +1,344 @@
+#include "engine/superstructure/SupportBeamSweep.h"
+
+#include "data/Numeric.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/SupportBeamWalk.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sections per run of the bound's table (40 mm): a run's largest force per
+// unit load stays within a few per cent of the force at any of its sections
+// on the girder-support spans, at a few products per run.
+constexpr int kBoundRunSections = 8;
+// Runs per block (320 mm) and blocks per group (2.56 m): a model whose bound
+// reaches the limit is taken group by group, a group that reaches it block by
+// block, and only a block that reaches it run by run. A 30 m span has a dozen
+// groups against a hundred blocks.
+constexpr int kBoundBlockRuns = 8;
+constexpr int kBoundGroupBlocks = 8;
+// An evaluation of a point load's force rounds each of a few products and
+// quotients, of at most 2 |P| (length + 1) (1 + length / span) where a
+// formula subtracts two of them (the span of an overhanging beam under a
+// load on the overhang); and the walk's sum rounds once per load. The
+// factors stand some 10^4 times above the unit roundoff.
+constexpr double kBoundRounding = 1e-12;
+constexpr double kBoundSlack = 1.0 + 1e-12;
+
+} // namespace
+
+SupportBeamSweep::SupportBeamSweep() = default;
+SupportBeamSweep::~SupportBeamSweep() = default;
+
+bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elements, int count,
+                               const double* positions)
+{
+    m_prepared = false;
+    m_models.clear();
+    m_loads.clear();
+    m_modelMax.clear();
+    m_runMax.clear();
+    m_blockMax.clear();
+    m_groupMax.clear();
+    m_sectionForce.clear();
+    m_plans.clear();
+    m_positions.clear();
+    if (count <= 0 || positions == nullptr)
+        return false;
+    m_positions.assign(positions, positions + count);
+    if (!m_scratch)
+        m_scratch = std::make_unique<SupportBeamWalkScratch>();
+
+    const auto tabulate = [&](const SupportBeamSpan& span) {
+        m_plans.emplace_back();
+        PlanSupportBeamModel(span, count, positions, m_plans.back());
+        Model model;
+        model.firstLoad = static_cast<int>(m_loads.size());
+        model.firstRun = static_cast<int>(m_runMax.size());
+        for (int k = 0; k < count; ++k) {
+            if (IsWithinClosed(span.start, positions[k], span.end))
+                m_loads.push_back(k);
+        }
+        model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
+        if (model.loadCount == 0)
+            return;  // its sums are all 0
+        const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
+        model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
+        const int width = 2 * model.loadCount;   // per load its highest and lowest force
+        // Each pair starts empty: highest -inf, lowest +inf.
+        const auto grow = [width](std::vector<double>& table) {
+            for (int j = 0; j < width; j += 2) {
+                table.push_back(-HUGE_VAL);
+                table.push_back(HUGE_VAL);
+            }
+        };
+        grow(m_modelMax);
+        double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
+        model.firstSection = m_sectionForce.size();
+        // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
+        double x = 0.0;
+        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
+             ++step, x += kMemberForceStep) {
+            if (step % kBoundRunSections == 0) {
+                grow(m_runMax);
+                ++model.runCount;
+            }
+            m_sectionForce.resize(m_sectionForce.size() + model.loadCount);
+            double* unit = &m_sectionForce[m_sectionForce.size() - model.loadCount];
+            ++model.sectionCount;
+            double* run = &m_runMax[m_runMax.size() - width];
+            const double xs = SupportBeamSection(span, x);
+            for (int j = 0; j < model.loadCount; ++j) {
+                const double a = SupportBeamLoadPlace(span, positions[m_loads[model.firstLoad + j]]);
+                const double f = SupportBeamUnitForce(span, a, xs);
+                if (!std::isfinite(f))
+                    model.margin = HUGE_VAL;
+                unit[j] = f;
+                run[2 * j] = std::max(run[2 * j], f);
+                run[2 * j + 1] = std::min(run[2 * j + 1], f);
+                top[2 * j] = std::max(top[2 * j], f);
+                top[2 * j + 1] = std::min(top[2 * j + 1], f);
+            }
+        }
+        model.firstBlock = static_cast<int>(m_blockMax.size());
+        for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
+            grow(m_blockMax);
+            double* block = &m_blockMax[m_blockMax.size() - width];
+            const int end = std::min(model.runCount, r + kBoundBlockRuns);
+            for (int k = r; k < end; ++k) {
+                const double* run = &m_runMax[model.firstRun + static_cast<std::size_t>(k) * width];
+                for (int j = 0; j < model.loadCount; ++j) {
+                    block[2 * j] = std::max(block[2 * j], run[2 * j]);
+                    block[2 * j + 1] = std::min(block[2 * j + 1], run[2 * j + 1]);
+                }
+            }
+        }
+        const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
+        model.firstGroup = static_cast<int>(m_groupMax.size());
+        for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
+            grow(m_groupMax);
+            double* group = &m_groupMax[m_groupMax.size() - width];
+            const int end = std::min(blockCount, b + kBoundGroupBlocks);
+            for (int k = b; k < end; ++k) {
+                const double* block = &m_blockMax[model.firstBlock + static_cast<std::size_t>(k) * width];
+                for (int j = 0; j < model.loadCount; ++j) {
+                    group[2 * j] = std::max(group[2 * j], block[2 * j]);
+                    group[2 * j + 1] = std::min(group[2 * j + 1], block[2 * j + 1]);
+                }
+            }
+        }
+        m_models.push_back(model);
+    };
+    m_prepared = ForEachSupportBeamSpan(method, effect, n, elements, tabulate);
+
+    // Each load's largest |force per unit load| on any model, and the largest
+    // margin per unit value, for the bound from the values of a bound before.
+    m_unitMax.assign(static_cast<std::size_t>(count), 0.0);
+    m_marginMax = 0.0;
+    for (const Model& model : m_models) {
+        const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
+        for (int j = 0; j < model.loadCount; ++j) {
+            double& unit = m_unitMax[m_loads[model.firstLoad + j]];
+            unit = std::max({unit, std::fabs(top[2 * j]), std::fabs(top[2 * j + 1])});
+        }
+        m_marginMax = std::max(m_marginMax, model.margin);
+        const int groups = (model.runCount + kBoundBlockRuns * kBoundGroupBlocks - 1) /
+                           (kBoundBlockRuns * kBoundGroupBlocks);
+        if (static_cast<int>(m_pendingGroups.size()) < groups) {
+            m_pendingGroups.resize(static_cast<std::size_t>(groups));
+            m_pendingBounds.resize(static_cast<std::size_t>(groups));
+        }
+    }
+    m_lastValues.assign(static_cast<std::size_t>(count), 0.0);
+    m_lastBound = HUGE_VAL;
+    return m_prepared;
+}
+
+double SupportBeamSweep::walk(const double* values, int& element, int& loadCount, double* outPositions,
+                              double* outValues, double* outForces, double& section)
+{
+    element = 0;
+    loadCount = 0;
+    section = 0.0;
+    if (!m_prepared || values == nullptr || outPositions == nullptr || outValues == nullptr ||
+        outForces == nullptr)
+        return 0.0;
+    return WalkSupportBeamPlans(m_plans.data(), static_cast<int>(m_plans.size()), static_cast<int>(m_positions.size()),
+                                values, m_positions.data(), element, loadCount, outPositions, outValues, outForces,
+                                section, *m_scratch);
+}
+
+// The bound of a model's sections whose highest and lowest forces per unit
+// load are extremes (a pair per load of the model). Each side of the sum
+// apart: loads whose forces take opposite signs (a girder on an overhang
+// against those in its span) do not add up to more than either side can
+// reach, and that holds for any values between 0 and these. For the values
+// themselves, also the sum of each load's force at the middle of its range
+// with its sign, plus each load's half range: loads that cancel along the
+// whole range count as such.
+double SupportBeamSweep::boundOver(const Model& model, const double* values, double margin,
+                                   const double* extremes, bool exact) const
+{
+    const int* loads = &m_loads[model.firstLoad];
+    double up = 0.0;
+    double down = 0.0;
+    double middle = 0.0;
+    double spread = 0.0;
+    for (int j = 0; j < model.loadCount; ++j) {
+        const double v = values[loads[j]];
+        const double highest = extremes[2 * j];
+        const double lowest = extremes[2 * j + 1];
+        const double high = v * (highest > 0.0 ? highest : 0.0);
+        const double low = v * (lowest < 0.0 ? lowest : 0.0);
+        up += high > low ? high : low;
+        down -= high < low ? high : low;
+        middle += v * (0.5 * (highest + lowest));
+        spread += std::fabs(v) * (0.5 * (highest - lowest));
+    }
+    double side = std::max(up, down);
+    if (exact) {
+        const double together = std::fabs(middle) + spread;
+        if (together < side)
+            side = together;
+    }
+    return (side + margin) * kBoundSlack;
+}
+
+// The bound of one section. For the loads themselves their sum times the
+// forces per unit load, with its sign, which the walk's sum stays within the
+// rounding margin of; for loads anywhere between 0 and the values, each side
+// apart as over a run.
+double SupportBeamSweep::boundAt(const Model& model, const double* values, double margin, int section,
+                                 bool exact) const
+{
+    const int* loads = &m_loads[model.firstLoad];
+    const double* unit = &m_sectionForce[model.firstSection + static_cast<std::size_t>(section) * model.loadCount];
+    if (exact) {
+        double sum = 0.0;
+        for (int j = 0; j < model.loadCount; ++j)
+            sum += values[loads[j]] * unit[j];
+        return (std::fabs(sum) + margin) * kBoundSlack;
+    }
+    double up = 0.0;
+    double down = 0.0;
+    for (int j = 0; j < model.loadCount; ++j) {
+        const double f = values[loads[j]] * unit[j];
+        up += f > 0.0 ? f : 0.0;
+        down -= f < 0.0 ? f : 0.0;
+    }
+    return (std::max(up, down) + margin) * kBoundSlack;
+}
+
+double SupportBeamSweep::reach(const double* values, double limit) const { return reachOf(values, limit, true); }
+
+double SupportBeamSweep::reachUpTo(const double* values, double limit) const
+{
+    return reachOf(values, limit, false);
+}
+
+double SupportBeamSweep::reachOf(const double* values, double limit, bool exact) const
+{
+    if (!m_prepared)
+        return HUGE_VAL;
+    const std::size_t count = m_positions.size();
+    if (exact && m_lastBound < HUGE_VAL) {
+        // Every section's sum is linear in the values: it differs from the
+        // one under the values of the last whole bound by at most each
+        // value's change times its largest force per unit load. Positions
+        // of a sweep change the values little from one to the next.
+        double change = 0.0;
+        double magnitude = 0.0;
+        for (std::size_t k = 0; k < count; ++k) {
+            change += std::fabs(values[k] - m_lastValues[k]) * m_unitMax[k];
+            magnitude += std::fabs(values[k]);
+        }
+        const double near = (m_lastBound + change + m_marginMax * magnitude) * kBoundSlack;
+        if (near <= limit)
+            return near;
+    }
+    double result = 0.0;
+    for (const Model& model : m_models) {
+        const int* loads = &m_loads[model.firstLoad];
+        const int width = 2 * model.loadCount;   // a pair of extremes per load
+        const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
+        double magnitude = 0.0;
+        for (int j = 0; j < model.loadCount; ++j)
+            magnitude += std::fabs(values[loads[j]]);
+        // A value that is not finite makes the margin so, and every bound below.
+        const double margin = model.margin * magnitude;
+        double bound = boundOver(model, values, margin, top, exact);
+        // Written so that a NaN takes the groups, blocks and runs, and is
+        // returned from there.
+        if (!(bound <= limit)) {
+            bound = 0.0;
+            const double* groups = &m_groupMax[model.firstGroup];
+            const double* blocks = &m_blockMax[model.firstBlock];
+            const double* runs = &m_runMax[model.firstRun];
+            const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
+            // The groups above the limit are taken largest bound first: where
+            // a section exceeds it, the search ends sooner, wherever along
+            // the model the largest forces stand. Below the limit the bounds
+            // are the same whatever the order.
+            int* pending = m_pendingGroups.data();
+            double* pendingBound = m_pendingBounds.data();
+            int pendingCount = 0;
+            for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
+                const double groupBound =
+                    boundOver(model, values, margin, groups + b / kBoundGroupBlocks * width, exact);
+                if (groupBound <= limit) {
+                    bound = std::max(bound, groupBound);
+                    continue;
+                }
+                pending[pendingCount] = b;
+                pendingBound[pendingCount] = groupBound;
+                ++pendingCount;
+            }
+            while (pendingCount > 0) {
+                int pick = 0;
+                for (int i = 1; i < pendingCount; ++i) {
+                    if (!(pendingBound[i] <= pendingBound[pick]))  // a NaN first
+                        pick = i;
+                }
+                const int b = pending[pick];
+                --pendingCount;
+                pending[pick] = pending[pendingCount];
+                pendingBound[pick] = pendingBound[pendingCount];
+                const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
+                for (int k = b; k < blockEnd; ++k) {
+                    const double blockBound = boundOver(model, values, margin, blocks + k * width, exact);
+                    if (blockBound <= limit) {
+                        bound = std::max(bound, blockBound);
+                        continue;
+                    }
+                    const int runEnd = std::min(model.runCount, (k + 1) * kBoundBlockRuns);
+                    for (int r = k * kBoundBlockRuns; r < runEnd; ++r) {
+                        const double each = boundOver(model, values, margin, runs + r * width, exact);
+                        if (each <= limit) {
+                            bound = std::max(bound, each);
+                            continue;
+                        }
+                        // Section by section: the loads' sum with its sign,
+                        // where the run's sides add each load's extreme.
+                        const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
+                        for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
+                            const double at = boundAt(model, values, margin, i, exact);
+                            if (!(at <= limit))
+                                return at;
+                            bound = std::max(bound, at);
+                        }
+                    }
+                }
+            }
+        }
+        result = std::max(result, bound);
+    }
+    if (exact && std::isfinite(result)) {
+        std::copy(values, values + count, m_lastValues.begin());
+        m_lastBound = result;
+    }
+    return result;
+}
+
