@@ -76,6 +76,7 @@ TEST_F(PileStressPrintTest, LocalBucklingVerdictIsTheCheckStates) {
         g_UnitSystem = c.units;
         g_DataUnitSystem = c.units;
         g_CheckAllowables[kCheckPile].allowable[0][3] = 140.0;
+        g_CheckAllowables[kCheckPile].allowable[0][2] = 1e4;   // the Euler strength far above σc
         g_PileDesignResults[0].axis[1].combinedStress = c.stress;
         EXPECT_EQ(std::string(PileLocalBucklingVerdictText(0)) == "OK", c.ok);
         auto d = draw(610, member(0), 0);
