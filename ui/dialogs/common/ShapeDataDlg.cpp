@@ -87,8 +87,7 @@ void CGirderShapePageDlg::CreateControls() {
     m_girderCountEdit = makeEdit(this, 1006, 40);
     m_pileCountEdit = makeEdit(this, 1009, 40);
     for (CNumEdit* edit : {m_girderCountEdit, m_pileCountEdit})
-        connect(edit, &CNumEdit::fieldLeft, this, [this, edit](int, int next) { countLeft(edit, next); },
-                Qt::QueuedConnection);
+        connect(edit, &CNumEdit::fieldLeft, this, [this, edit](int, int next) { countLeft(edit, next); });
     m_girderSpin = new CNumSpinButton(this);
     setControlId(m_girderSpin, 1016);
     m_girderSpin->SetBuddy(m_girderCountEdit);

@@ -100,7 +100,7 @@ void CMiscLoadGridDlg::CreateControls() {
     auto* top = new QHBoxLayout;
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
-    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setFixedWidth(30);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);
