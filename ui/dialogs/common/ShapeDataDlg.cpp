@@ -634,8 +634,9 @@ bool CShapeDataDlg::ApplyPages(int result) {
 }
 
 void CShapeDataDlg::OnOK() {
-    // A count field that still has the focus runs its leave check first.
-    m_ok->setFocus();
+    // A count field that still has the focus runs its leave check first;
+    // the focus stays where that check puts it.
+    EndFieldEdit(IDOK);
     ApplyPages(IDOK);
 }
 

@@ -541,8 +541,9 @@ bool CSoilLayerDlg::SaveAndClose(int result) {
 }
 
 void CSoilLayerDlg::OnOK() {
-    // Commits a cell being edited.
-    m_ok->setFocus();
+    // Commits a cell or the count being edited; the focus stays where the
+    // count's leave check puts it.
+    EndFieldEdit(IDOK);
     SaveAndClose(IDOK);
 }
 

@@ -691,9 +691,9 @@ bool CDeadLoadSettingDlg::Save() {
 }
 
 void CDeadLoadSettingDlg::OnOK() {
-    // The count field checks itself as it loses the focus.
-    if (m_ok)
-        m_ok->setFocus();
+    // The count field checks itself as its edit ends; the focus stays where
+    // that check puts it.
+    EndFieldEdit(IDOK);
     if (!Save())
         return;
     CStatusBarDlg::OnOK();
