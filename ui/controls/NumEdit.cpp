@@ -762,11 +762,15 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     finishLeave();
 }
 
-void CNumEdit::finishLeave() {
+void CNumEdit::reformat() {
     if (m_nMode == 1)
         storeFormatted(FormatNumber(m_strFormat, GetInt()), true);
     else if (m_nMode == 2)
         storeFormatted(FormatNumber(m_strFormat, GetDouble()), true);
+}
+
+void CNumEdit::finishLeave() {
+    reformat();
     QWidget* next = QApplication::focusWidget();
     if (!next || next == this) {
         selectAll();
@@ -799,10 +803,7 @@ bool CNumEdit::DeliverLeave() {
 void CNumEdit::EndEdit(int next) {
     if (DeliverLeave() || !hasFocus() || m_leaveTold || m_guard->Asking())
         return;
-    if (m_nMode == 1)
-        storeFormatted(FormatNumber(m_strFormat, GetInt()), true);
-    else if (m_nMode == 2)
-        storeFormatted(FormatNumber(m_strFormat, GetDouble()), true);
+    reformat();
     if (m_bNotifyLeave)
         tellLeave(next);
 }

@@ -169,6 +169,8 @@ private:
     void storeFormatted(const QString& text, bool redraw);
     void followValue();
     void onFocusChanged(QWidget* old, QWidget* now);
+    // The value in the field's format, as leaving shows it.
+    void reformat();
     void finishLeave();
     void tellLeave(int next);
     bool m_red = false;
