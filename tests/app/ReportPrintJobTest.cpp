@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -250,6 +251,57 @@ struct PreviewPrompts : ScriptedPrompts {
         return ScriptedPrompts::runDialog(dialog);
     }
 };
+
+// Answers the print dialog with a PDF printer writing to `target`.
+struct PrintToPrompts : ScriptedPrompts {
+    QString target;
+    int runDialog(QDialog& dialog) override {
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        if (!print)
+            return ScriptedPrompts::runDialog(dialog);
+        // Accepting sets the printer from the dialog's own choice; the
+        // answer's printer is set after it.
+        dialog.accept();
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(target);
+        return QDialog::Accepted;
+    }
+};
+
+// The print command says when its printer cannot start, naming it, and
+// writes nothing; a printer that starts prints the report and says nothing.
+TEST_F(ShellTest, PrintCommandSaysWhenThePrinterCannotStart) {
+    ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));
+    processEvents();
+    QTemporaryDir out;
+    const struct {
+        const char* name;
+        QString target;
+        bool starts;
+    } printers[] = {{"a PDF in a folder that exists", out.filePath(QStringLiteral("report.pdf")), true},
+                    {"a PDF in a folder that does not", out.filePath(QStringLiteral("gone/report.pdf")), false}};
+    for (const auto& printer : printers) {
+        SCOPED_TRACE(printer.name);
+        messages.clear();
+        PrintToPrompts answer;
+        answer.target = printer.target;
+        app->setPrompts(&answer);
+        EXPECT_TRUE(app->mainFrame()->SendCommand(57607));  // 印刷
+        processEvents();
+        app->setPrompts(nullptr);
+        const QFileInfo written(printer.target);
+        if (printer.starts) {
+            EXPECT_TRUE(messages.shown().empty());
+            EXPECT_TRUE(written.exists() && written.size() > 0);
+            continue;
+        }
+        EXPECT_FALSE(written.exists());
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text,
+                  "「" + printer.target.toStdString() + "」で印刷を開始できませんでした。\n\nﾌﾟﾘﾝﾀを確認してください。");
+        EXPECT_EQ(messages.shown()[0].icon, halvane::MessageIcon::Warning);
+    }
+}
 
 TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
     ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));

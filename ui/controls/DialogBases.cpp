@@ -13,6 +13,7 @@
 #include <QChildEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLayout>
 #include <QRadioButton>
 #include <QScreen>
@@ -146,6 +147,31 @@ void CResizableDlg::ConnectControls() {
         connect(label, &CSelectLabel::labelClicked, this, &CResizableDlg::OnLabelClick, queued);
     for (CMetafileButton* button : ownControls<CMetafileButton>(this))
         connect(button, &CMetafileButton::checkedCommand, this, &CResizableDlg::buttonCommand, queued);
+    // A press on a button takes the focus from a field before its release
+    // clicks; the field's leave, posted then, comes before the command. (Once
+    // per button: Qt keeps an event filter once.)
+    for (QAbstractButton* button : ownControls<QAbstractButton>(this))
+        button->installEventFilter(this);
+}
+
+bool CResizableDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (qobject_cast<QAbstractButton*>(watched)) {
+        const auto type = event->type();
+        const bool release = type == QEvent::MouseButtonRelease ||
+                             (type == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space);
+        if (release)
+            deliverLeaves();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CResizableDlg::deliverLeaves() {
+    // A leave rule may delete or move things; a field gone is passed by.
+    const QList<CNumEdit*> fields = findChildren<CNumEdit*>();
+    QList<QPointer<CNumEdit>> guarded(fields.begin(), fields.end());
+    for (const QPointer<CNumEdit>& field : guarded)
+        if (field)
+            field->DeliverLeave();
 }
 
 void CResizableDlg::OnFieldFocus(int, int) {}
@@ -217,10 +243,16 @@ void CResizableDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CResizableDlg::EndFieldEdit() {
-    // The grid whose cell (or editor) has the focus, in this dialog or one of
-    // its pages.
+void CResizableDlg::EndFieldEdit(int next) {
+    deliverLeaves();
+    // The field, or the grid whose cell (or editor) has the focus, in this
+    // dialog or one of its pages.
     for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        if (auto* field = qobject_cast<CNumEdit*>(w)) {
+            if (isAncestorOf(field))
+                field->EndEdit(next);
+            return;
+        }
         if (auto* grid = qobject_cast<CGridWnd*>(w)) {
             if (isAncestorOf(grid))
                 grid->EndEdit();
@@ -233,7 +265,7 @@ void CResizableDlg::EndFieldEdit() {
 
 bool CResizableDlg::OnCommand(int id, int code) {
     if (code == 0 && id == IDOK) {
-        EndFieldEdit();
+        EndFieldEdit(IDOK);
         OnOK();
         return true;
     }

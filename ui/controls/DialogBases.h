@@ -87,9 +87,12 @@ public:
 
     // Runs the command after the current event (Enter, Escape, a page's OK).
     void PostCommand(int id);
-    // Ends the edit of the grid cell that has the focus as leaving it does,
-    // so that a command reads what the cell-left rules make of it.
-    void EndFieldEdit();
+    // Ends the edit of the field or grid cell that has the focus as leaving
+    // it for the control `next` does, and tells now the leave of a field
+    // still on its way, so that a command reads what the leave rules make of
+    // it. Every command of the dialog runs it first (OK here, a button before
+    // its click); a rule runs once for one leave.
+    void EndFieldEdit(int next = 0);
 
     // Control helpers, by control id (see controlId()).
     QWidget* GetDlgItem(int id) const;
@@ -115,8 +118,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells the leaves of this dialog's fields still on their way.
+    void deliverLeaves();
     // Enter and Escape in the numeric and text fields and grids.
     void numericFieldKey(bool cancel);
     void textFieldKey(bool cancel);

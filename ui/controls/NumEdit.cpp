@@ -378,6 +378,7 @@ CNumEdit::CNumEdit(QWidget* parent)
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_strText = text;
+        m_leaveTold = false;
         m_guard->AfterEdit();
         followValue();
     });
@@ -658,9 +659,13 @@ bool CNumEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !m_guard->Confirm()) {
-            event->accept();
-            return true;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // Tab leaves the field anew, whatever ended an edit before.
+            m_leaveTold = false;
+            if (!m_guard->Confirm()) {
+                event->accept();
+                return true;
+            }
         }
     }
     return QLineEdit::event(event);
@@ -670,7 +675,10 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
-        // Enter runs the dialog's command with this text; Escape discards it.
+        // Enter runs the dialog's command with this text, ending the edit
+        // anew; Escape discards it.
+        if (key != Qt::Key_Escape)
+            m_leaveTold = false;
         if (key == Qt::Key_Escape || m_guard->Confirm())
             emit commandKey(key == Qt::Key_Escape);
         event->accept();
@@ -721,6 +729,12 @@ void CNumEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CNumEdit::focusInEvent(QFocusEvent* event) {
+    // Entered by the user: a new stay, whose leave is told again. The focus
+    // given back by a question or a leave rule continues the old one.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        m_leaveTold = false;
     QLineEdit::focusInEvent(event);
     selectAll();
 }
@@ -738,6 +752,9 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason || m_guard->Asking())
         return;  // a context menu or the question; the focus comes back
+    // A click or a mnemonic elsewhere leaves the field anew.
+    if (event->reason() == Qt::MouseFocusReason || event->reason() == Qt::ShortcutFocusReason)
+        m_leaveTold = false;
     if (event->reason() == Qt::MouseFocusReason && m_guard->IsMarked()) {
         m_guard->HoldLeave([this] { finishLeave(); });
         return;
@@ -745,16 +762,50 @@ void CNumEdit::focusOutEvent(QFocusEvent* event) {
     finishLeave();
 }
 
-void CNumEdit::finishLeave() {
+void CNumEdit::reformat() {
     if (m_nMode == 1)
         storeFormatted(FormatNumber(m_strFormat, GetInt()), true);
     else if (m_nMode == 2)
         storeFormatted(FormatNumber(m_strFormat, GetDouble()), true);
+}
+
+void CNumEdit::finishLeave() {
+    reformat();
     QWidget* next = QApplication::focusWidget();
-    if (!next || next == this)
+    if (!next || next == this) {
         selectAll();
-    else if (m_bNotifyLeave)
-        emit fieldLeft(controlId(this), controlId(next));
+        return;
+    }
+    if (!m_bNotifyLeave || m_leaveTold)
+        return;
+    // Posted, so the handler runs after the focus has settled; a command
+    // that comes first takes it by DeliverLeave.
+    m_pendingNext = controlId(next);
+    if (!m_leavePending) {
+        m_leavePending = true;
+        QMetaObject::invokeMethod(this, [this] { DeliverLeave(); }, Qt::QueuedConnection);
+    }
+}
+
+void CNumEdit::tellLeave(int next) {
+    m_leaveTold = true;
+    emit fieldLeft(controlId(this), next);
+}
+
+bool CNumEdit::DeliverLeave() {
+    if (!m_leavePending)
+        return false;
+    m_leavePending = false;
+    tellLeave(m_pendingNext);
+    return true;
+}
+
+void CNumEdit::EndEdit(int next) {
+    if (DeliverLeave() || !hasFocus() || m_leaveTold || m_guard->Asking())
+        return;
+    reformat();
+    if (m_bNotifyLeave)
+        tellLeave(next);
 }
 
 // ---- CNumSpinButton ----

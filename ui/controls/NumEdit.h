@@ -6,7 +6,9 @@
 // digits before and after the point limited to the format's width and
 // decimals), shows its text red while the value is out of range, reformats on
 // leaving and tells fieldLeft, and tells focusEntered when it gets the focus
-// from another control. Enter and Escape are told by commandKey; the
+// from another control. A dialog command ends the edit by EndEdit (or takes a
+// leave still on its way by DeliverLeave), so the leave rules run before the
+// command reads the field, once for that leave. Enter and Escape are told by commandKey; the
 // dialog holding the field runs its default command (OK or Cancel only) or
 // Cancel at once.
 
@@ -131,11 +133,20 @@ public:
     bool m_bNotifyLeave = true;
     bool m_bValidate = true;
 
+    // Ends the edit as leaving the field for the control `next` does, now:
+    // reformats and tells fieldLeft at once, unless the field does not have
+    // the focus or its leave was told already since it was last edited or
+    // entered; a leave still on its way is told now instead.
+    void EndEdit(int next);
+    // Tells now a leave that is still on its way; false when none is.
+    bool DeliverLeave();
+
 signals:
-    // Posted: the field was left for the control `next` (its control id, 0
-    // for one without). Connect with Qt::QueuedConnection, so the handler runs
-    // after the focus has settled and may move it back. Not told when
-    // m_bNotifyLeave is off.
+    // Posted by the field itself: the field was left for the control `next`
+    // (its control id, 0 for one without); told after the focus has settled,
+    // so the handler may move it back. Connect directly: EndEdit and
+    // DeliverLeave tell it at once, so a command reads what the handler made
+    // of the field. Not told when m_bNotifyLeave is off.
     void fieldLeft(int field, int next);
     // Sent: Enter (cancel false) or Escape (cancel true) pressed in the field.
     void commandKey(bool cancel);
@@ -158,8 +169,17 @@ private:
     void storeFormatted(const QString& text, bool redraw);
     void followValue();
     void onFocusChanged(QWidget* old, QWidget* now);
+    // The value in the field's format, as leaving shows it.
+    void reformat();
     void finishLeave();
+    void tellLeave(int next);
     bool m_red = false;
+    // A leave told, and not to be told again by the focus moves that follow
+    // (the dialog closing, a command moving the focus to its button), until
+    // the field is edited, entered by the user, or left by Tab or a click.
+    bool m_leaveTold = false;
+    bool m_leavePending = false;  // posted, not yet told
+    int m_pendingNext = 0;
     bool m_marked = false;
     RefusedKeyGuard* m_guard;
 

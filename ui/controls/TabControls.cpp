@@ -184,7 +184,8 @@ void CDisableTabCtrl::onCurrentChanged(int index) {
         return;
     const int previous = m_nPrevTab;
     OnSelChange(previous);
-    m_nPrevTab = index;
+    // A leave rule may have selected another tab meanwhile.
+    m_nPrevTab = currentTab();
 }
 
 QRect CDisableTabCtrl::pageArea() const {
@@ -351,8 +352,12 @@ void CPageTabCtrl::OnSelChange(int previous) {
     CChildPageDlg* oldPage = GetPage(previous);
     // A cell being edited on the old page ends its edit before the holder
     // takes the page's values (Ctrl+Tab moves no focus first).
-    if (oldPage && oldPage->HasWindow())
-        oldPage->EndFieldEdit();
+    if (oldPage && oldPage->HasWindow()) {
+        oldPage->EndFieldEdit(controlId(this));
+        // Its leave rule took the selection back to a page (and served it).
+        if (currentTab() != current)
+            return;
+    }
     emit tabChanged(controlId(this), current, previous);
     if (!newPage)
         return;

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -298,6 +299,81 @@ TEST(NumEdit, LeavingReformatsAndPostsOneFieldLeft) {
     dlg.SetDefID(1011);  // not OK or Cancel: the field leaves the key alone
     QTest::keyClick(second, Qt::Key_Return);
     EXPECT_EQ(dlg.okCount, 1);
+}
+
+// A dialog whose OK and Next log when they run, after the field's leave.
+class CommandOrderDlg : public RecordingDlg {
+public:
+    std::vector<std::string> log;
+    void OnOK() override { log.push_back("OK"); }
+    bool OnCommand(int id, int code) override {
+        if (id == 1068 && code == 0) {
+            log.push_back("Next");
+            return true;
+        }
+        return RecordingDlg::OnCommand(id, code);
+    }
+};
+
+// However the edit ends, the field's leave is told before the command that
+// ended it reads anything, and once: a focus move the command makes after it
+// tells nothing more.
+TEST(NumEdit, EveryWayOfEndingAnEditTellsTheLeaveOnceBeforeTheCommand) {
+    enum class End { TabThenOk, Enter, ClickOk, ClickNext };
+    const struct {
+        const char* name;
+        End end;
+        std::vector<std::string> log;
+    } ways[] = {{"Tab, then OK", End::TabThenOk, {"leave 1011", "OK"}},
+                {"Enter", End::Enter, {"leave 1", "OK"}},
+                {"instant click on OK", End::ClickOk, {"leave 1", "OK"}},
+                {"instant click on Next", End::ClickNext, {"leave 1068", "Next"}}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        CommandOrderDlg dlg;
+        auto* layout = new QVBoxLayout(&dlg);
+        auto* field = new CNumEdit(&dlg);
+        auto* other = new CNumEdit(&dlg);
+        setControlId(field, 1010);
+        setControlId(other, 1011);
+        field->SetIntFormat(5, "%3d", 1, 100);
+        other->SetIntFormat(1, "%3d", 1, 100);
+        QObject::connect(field, &CNumEdit::fieldLeft, &dlg, [&dlg](int, int next) {
+            dlg.log.push_back("leave " + std::to_string(next));
+        });
+        QPushButton* buttons[2] = {new QPushButton(QStringLiteral("OK"), &dlg), new QPushButton(QStringLiteral("次"), &dlg)};
+        for (int i = 0; i < 2; ++i) {
+            const int id = i == 0 ? IDOK : 1068;
+            setControlId(buttons[i], id);
+            QObject::connect(buttons[i], &QPushButton::clicked, &dlg, [&dlg, id] { dlg.OnCommand(id, 0); });
+        }
+        for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(other), static_cast<QWidget*>(buttons[0]),
+                           static_cast<QWidget*>(buttons[1])})
+            layout->addWidget(w);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        field->setFocus();
+        deliverPosted();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        switch (way.end) {
+        case End::TabThenOk:
+            QTest::keyClick(field, Qt::Key_Tab);
+            deliverPosted();
+            dlg.OnCommand(IDOK, 0);
+            break;
+        case End::Enter: QTest::keyClick(field, Qt::Key_Return); break;
+        case End::ClickOk: QTest::mouseClick(buttons[0], Qt::LeftButton); break;
+        case End::ClickNext: QTest::mouseClick(buttons[1], Qt::LeftButton); break;
+        }
+        // What a command does next: the focus to its button, then the screen
+        // closing.
+        buttons[0]->setFocus();
+        dlg.hide();
+        deliverPosted();
+        EXPECT_EQ(dlg.log, way.log);
+        EXPECT_EQ(field->GetInt(), 7);
+    }
 }
 
 TEST(NumSpinButton, ClampsAndWritesItsField) {

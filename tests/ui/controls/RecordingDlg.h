@@ -62,10 +62,11 @@ public:
                 Qt::QueuedConnection);
     }
 
-    // Records the field's leaving (id: the field, a: the control left for).
+    // Records the field's leaving (id: the field, a: the control left for);
+    // the field posts it itself.
     void watch(CNumEdit* field) {
         connect(field, &CNumEdit::fieldLeft, this,
-                [this](int id, int next) { events.push_back({"fieldLeft", id, next, 0, 0}); }, Qt::QueuedConnection);
+                [this](int id, int next) { events.push_back({"fieldLeft", id, next, 0, 0}); });
     }
 
     // Only the events of one signal.

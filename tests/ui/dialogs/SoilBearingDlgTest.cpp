@@ -193,6 +193,56 @@ TEST_F(SoilBearingDlgTest, NextWithoutLayersSaysWhatIsMissing) {
     EXPECT_EQ(messages.shown()[0].text.rfind("土層データが入力されていません。", 0), 0U);
 }
 
+// The layer count's leave rule (its range question) runs before OK reads the
+// count, however the edit ends: a count in range stores the same layers every
+// way and asks nothing; 41 is asked about once and keeps the screen open.
+TEST_F(SoilBearingDlgTest, EveryWayOfLeavingTheLayerCountRunsItsRuleOnce) {
+    enum class End { TabThenOk, Enter, ClickOk };
+    const struct {
+        const char* name;
+        End end;
+    } ways[] = {{"Tab, then OK", End::TabThenOk}, {"Enter", End::Enter}, {"instant click on OK", End::ClickOk}};
+    const std::string question = "土層数を 0～40 の範囲で入力してください。";
+    std::vector<SSoilLayers> stored;
+    for (const char* count : {"2", "41"}) {
+        const bool inRange = std::string(count) == "2";
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", count " + count);
+            messages.clear();
+            auto d = openSoil(6, layers(3));
+            d->activateWindow();
+            type(d->CountEdit(), QString::fromLatin1(count));
+            auto* ok = qobject_cast<QPushButton*>(d->GetDlgItem(IDOK));
+            ASSERT_NE(ok, nullptr);
+            switch (way.end) {
+            case End::TabThenOk:
+                QTest::keyClick(d->CountEdit(), Qt::Key_Tab);
+                settle();
+                d->OnCommand(IDOK, 0);
+                break;
+            case End::Enter: QTest::keyClick(d->CountEdit(), Qt::Key_Return); break;
+            case End::ClickOk: QTest::mouseClick(ok, Qt::LeftButton); break;
+            }
+            settle();
+            settle();
+            if (inRange) {
+                EXPECT_TRUE(messages.shown().empty());
+                ASSERT_EQ(d->result(), IDOK);
+                EXPECT_EQ(d->Data().layerCount, 2);
+                stored.push_back(d->Data());
+            } else {
+                ASSERT_EQ(messages.shown().size(), 1U);
+                EXPECT_EQ(messages.shown()[0].text, question);
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(d->result(), 0);
+            }
+        }
+    }
+    ASSERT_EQ(stored.size(), 3U);
+    EXPECT_EQ(std::memcmp(&stored[1], &stored[0], sizeof stored[0]), 0);
+    EXPECT_EQ(std::memcmp(&stored[2], &stored[0], sizeof stored[0]), 0);
+}
+
 TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
     auto d = openSoil(6, layers(2));
     type(d->CountEdit(), QStringLiteral("0"));

@@ -87,8 +87,7 @@ void CGirderShapePageDlg::CreateControls() {
     m_girderCountEdit = makeEdit(this, 1006, 40);
     m_pileCountEdit = makeEdit(this, 1009, 40);
     for (CNumEdit* edit : {m_girderCountEdit, m_pileCountEdit})
-        connect(edit, &CNumEdit::fieldLeft, this, [this, edit](int, int next) { countLeft(edit, next); },
-                Qt::QueuedConnection);
+        connect(edit, &CNumEdit::fieldLeft, this, [this, edit](int, int next) { countLeft(edit, next); });
     m_girderSpin = new CNumSpinButton(this);
     setControlId(m_girderSpin, 1016);
     m_girderSpin->SetBuddy(m_girderCountEdit);
@@ -635,8 +634,9 @@ bool CShapeDataDlg::ApplyPages(int result) {
 }
 
 void CShapeDataDlg::OnOK() {
-    // A count field that still has the focus runs its leave check first.
-    m_ok->setFocus();
+    // A count field that still has the focus runs its leave check first;
+    // the focus stays where that check puts it.
+    EndFieldEdit(IDOK);
     ApplyPages(IDOK);
 }
 

@@ -127,7 +127,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     countRow->addWidget(new QLabel(QStringLiteral("土層数："), this));
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
-    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setAlignment(Qt::AlignRight);
     m_count->setMaximumWidth(40);
     m_spin = new CNumSpinButton(this);
@@ -541,8 +541,9 @@ bool CSoilLayerDlg::SaveAndClose(int result) {
 }
 
 void CSoilLayerDlg::OnOK() {
-    // Commits a cell being edited.
-    m_ok->setFocus();
+    // Commits a cell or the count being edited; the focus stays where the
+    // count's leave check puts it.
+    EndFieldEdit(IDOK);
     SaveAndClose(IDOK);
 }
 

@@ -114,7 +114,7 @@ void CTruckTravelPageDlg::CreateControls() {
         addLabel(kSpacingLabelFirst + i - 1, QStringLiteral("Ｂ"), spacingLabelX(i), kSpacingLabelY);
 
     m_count = makeEdit(this, 1205);
-    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { countLeft(next); }, Qt::QueuedConnection);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { countLeft(next); });
     m_count->setFixedWidth(40);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, 1206);

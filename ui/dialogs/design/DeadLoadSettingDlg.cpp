@@ -100,7 +100,7 @@ void CMiscLoadGridDlg::CreateControls() {
     auto* top = new QHBoxLayout;
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
-    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setFixedWidth(30);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);
@@ -691,9 +691,9 @@ bool CDeadLoadSettingDlg::Save() {
 }
 
 void CDeadLoadSettingDlg::OnOK() {
-    // The count field checks itself as it loses the focus.
-    if (m_ok)
-        m_ok->setFocus();
+    // The count field checks itself as its edit ends; the focus stays where
+    // that check puts it.
+    EndFieldEdit(IDOK);
     if (!Save())
         return;
     CStatusBarDlg::OnOK();

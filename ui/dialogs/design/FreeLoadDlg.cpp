@@ -73,7 +73,7 @@ CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent)
     auto* fields = new QHBoxLayout;
     m_count = new CNumEdit(this);
     setControlId(m_count, kCountField);
-    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); }, Qt::QueuedConnection);
+    connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setFixedWidth(40);
     m_spin = new CNumSpinButton(this);
     setControlId(m_spin, kSpin);

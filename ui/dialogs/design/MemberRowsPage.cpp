@@ -60,7 +60,7 @@ QHBoxLayout* CMemberRowsPage::makeCountRow(CNumEdit*& count, CNumSpinButton*& sp
     row->addWidget(caption);
     row->addWidget(count);
     row->addWidget(spin);
-    connect(count, &CNumEdit::fieldLeft, this, [this](int, int next) { countLeft(next); }, Qt::QueuedConnection);
+    connect(count, &CNumEdit::fieldLeft, this, [this](int, int next) { countLeft(next); });
     // The rows follow the count as it is typed or spun.
     connect(count, &QLineEdit::textChanged, this, [this] {
         if (const int n = FieldMemberCount(); n > 0 && rowsReady())

@@ -45,8 +45,9 @@ void CMemberSettingDlg::SetActiveTab(int index) {
 }
 
 void CMemberSettingDlg::OnOK() {
-    if (QWidget* ok = GetDlgItem(IDOK))
-        ok->setFocus();
+    // The count field checks itself as its edit ends; the focus stays where
+    // that check puts it.
+    EndFieldEdit(IDOK);
     SaveAndClose();
 }
 

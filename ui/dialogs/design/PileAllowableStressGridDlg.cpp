@@ -74,7 +74,7 @@ void CSubstructureAllowablePage::CreateControls() {
     auto field = [&](int id, const char* caption, int unitId, int line) {
         auto* e = new CNumEdit(this);
         setControlId(e, id);
-        connect(e, &CNumEdit::fieldLeft, this, [this] { Recompute(); }, Qt::QueuedConnection);
+        connect(e, &CNumEdit::fieldLeft, this, [this] { Recompute(); });
         e->setFixedWidth(72);
         e->setAlignment(Qt::AlignRight);
         auto* label = new QLabel(QString::fromUtf8(caption), this);

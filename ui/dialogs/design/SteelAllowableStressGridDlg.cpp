@@ -47,7 +47,7 @@ void CSteelAllowableStressGridDlg::CreateControls() {
     m_factor = new CNumEdit(this);
     setControlId(m_factor, kFactorId);
     for (CNumEdit* e : {m_flange, m_factor}) {
-        connect(e, &CNumEdit::fieldLeft, this, [this] { RecalcAllowables(); }, Qt::QueuedConnection);
+        connect(e, &CNumEdit::fieldLeft, this, [this] { RecalcAllowables(); });
         e->setFixedWidth(72);
         e->setAlignment(Qt::AlignRight);
     }

@@ -185,6 +185,66 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     EXPECT_FALSE(memberPage().PickerOpen());
 }
 
+// The flange fixing distance's leave recomputes the automatic allowables
+// before OK stores them, however its edit ends: every way stores the same
+// record, with the stresses of the new distance, not those of the old.
+TEST_F(MemberSettingDlgTest, EveryWayOfLeavingTheFlangeDistanceStoresItsStresses) {
+    open(1, 2);
+    dlg->OnCommand(IDOK, 0);
+    deliverPosted();
+    ASSERT_EQ(dlg->result(), IDOK);
+    const SCheckAllowables unedited = dlg->Allowables();
+
+    enum class End { TabThenOk, Enter, ClickOk, PageSwitchThenOk };
+    const struct {
+        const char* name;
+        End end;
+    } ways[] = {{"Tab, then OK", End::TabThenOk},
+                {"Enter", End::Enter},
+                {"instant click on OK", End::ClickOk},
+                {"Ctrl+Tab to the member page, then OK", End::PageSwitchThenOk}};
+    std::vector<SCheckAllowables> stored;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        open(1, 2);
+        dlg->activateWindow();
+        dlg->SetActiveTab(1);
+        deliverPosted();
+        auto* flange = qobject_cast<CNumEdit*>(allowablePage().GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
+        ASSERT_NE(flange, nullptr);
+        flange->setFocus();
+        flange->selectAll();
+        QTest::keyClicks(flange, QStringLiteral("1500"));
+        auto* ok = qobject_cast<QPushButton*>(dlg->GetDlgItem(IDOK));
+        ASSERT_NE(ok, nullptr);
+        switch (way.end) {
+        case End::TabThenOk:
+            QTest::keyClick(flange, Qt::Key_Tab);
+            deliverPosted();
+            dlg->OnCommand(IDOK, 0);
+            break;
+        case End::Enter: QTest::keyClick(flange, Qt::Key_Return); break;
+        case End::ClickOk: QTest::mouseClick(ok, Qt::LeftButton); break;
+        case End::PageSwitchThenOk:
+            QTest::keyClick(flange, Qt::Key_Tab, Qt::ControlModifier);
+            ASSERT_EQ(dlg->Tab()->GetActiveIndex(), 0);
+            dlg->OnCommand(IDOK, 0);
+            break;
+        }
+        deliverPosted();
+        deliverPosted();
+        ASSERT_EQ(dlg->result(), IDOK);
+        EXPECT_EQ(dlg->Allowables().flangeFixingDistance, 1500.0);
+        stored.push_back(dlg->Allowables());
+    }
+    ASSERT_EQ(stored.size(), 4U);
+    EXPECT_NE(stored[0].allowable[0][0], unedited.allowable[0][0]);
+    for (size_t i = 1; i < stored.size(); ++i) {
+        SCOPED_TRACE(ways[i].name);
+        EXPECT_EQ(std::memcmp(&stored[i], &stored[0], sizeof stored[0]), 0);
+    }
+}
+
 TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     open(2, 2, [](MemberSettingData& data) { data.members[3].H = 250.0; });   // member 4, beyond the count
     CGridCtrl& grid = *memberPage().RowsGrid();
