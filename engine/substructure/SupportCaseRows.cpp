@@ -208,34 +208,13 @@ namespace {
 // The girder line as the reaction search along sees it (CalcMaxSupportReaction).
 struct TruckWorkLine {
     int supportCount = 2;
-    double elements[4] = {};
-    double segmentStart[3] = {};
-    int32_t spanPresent[4] = {};
+    const double* elements = nullptr;
+    const double* segmentStart = nullptr;
+    const int32_t* spanPresent = nullptr;
 };
 
-TruckWorkLine truckWorkLine(int calc) {
-    double ll = g_ShapeData.overhangLeft;
-    double l = g_ShapeData.span;
-    double ln = g_ShapeData.adjacentSpan;
-    double lr = g_ShapeData.overhangRight;
-    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
-        ln = 0.0;
-        lr = 0.0;
-    }
-    TruckWorkLine line;
-    line.spanPresent[0] = ll > 0.0 ? 1 : 0;
-    line.spanPresent[1] = l > 0.0 ? 1 : 0;
-    line.spanPresent[2] = ln > 0.0 ? 1 : 0;
-    line.spanPresent[3] = lr > 0.0 ? 1 : 0;
-    line.supportCount = ln > kTolerance ? 3 : 2;
-    line.segmentStart[1] = ll;
-    line.segmentStart[2] = ll + l;
-    const bool noAdjacent = std::fabs((ll + l) - (ll + l + ln)) < 0.00001;
-    line.elements[0] = ll;
-    line.elements[1] = l;
-    line.elements[2] = noAdjacent ? lr : ln;
-    line.elements[3] = noAdjacent ? 0.0 : lr;
-    return line;
+TruckWorkLine truckWorkLine(const AlongGirdersLine& girders) {
+    return {girders.model.supportCount, girders.model.element, girders.segmentStart, girders.spanPresent};
 }
 
 struct AlongPlace {
@@ -299,7 +278,8 @@ std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction,
     if (!CanSweepWithTrialInterval(step) || direction < 0 || direction >= kLoadingDirectionCount)
         return corners;
     const int method = IsCantileverPlusSimpleBeam(0);
-    const TruckWorkLine line = truckWorkLine(calc);
+    const AlongGirdersLine girders = AlongGirdersLineOf(calc);
+    const TruckWorkLine line = truckWorkLine(girders);
     SLoadTrain unit{};
     BuildTruckCraneWorkLine(&unit, 1 - direction, 1.0, 1.0);
     const double trainLength = unit.variant[0].totalLength;

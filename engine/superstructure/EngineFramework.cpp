@@ -180,6 +180,19 @@ SegmentList AlongGirdersModel(int calc) {
     return model;
 }
 
+AlongGirdersLine AlongGirdersLineOf(int calc) {
+    AlongGirdersLine line;
+    line.model = AlongGirdersModel(calc);
+    const double* e = line.model.element;
+    line.segmentStart[1] = e[0];
+    line.segmentStart[2] = e[0] + e[1];
+    const bool adjacent = line.model.supportCount == 3;
+    const double lengths[4] = {e[0], e[1], adjacent ? e[2] : 0.0, adjacent ? e[3] : e[2]};
+    for (int k = 0; k < 4; ++k)
+        line.spanPresent[k] = lengths[k] > 0.0 ? 1 : 0;
+    return line;
+}
+
 double GetGirderSpacing(int i) {
     if (i < 0 || i + 1 >= kMaxGirders)
         return 0.0;

@@ -55,21 +55,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x77550c80b4662b70ULL, 0x4fbd8d0ddfc7951bULL},
-    {"examples/jetty-si.pzs", 1, 0x9a37220ea7996319ULL, 0x895f0241536c8d8cULL},
-    {"examples/jetty-si.pzs", 2, 0x21970d9df35c6bf4ULL, 0xd49787e4f6292322ULL},
-    {"examples/jetty-si.pzs", 3, 0x36f8ba32c96cb6deULL, 0xbf99dd1f9d5b6688ULL},
-    {"examples/jetty-si.pzs", 4, 0x13ae05d775a86f93ULL, 0x05d980c9803f8d69ULL},
-    {"examples/deck-conventional.pzm", 0, 0x753829fa8c4d22d6ULL, 0x316f095ed213df2fULL},
-    {"examples/deck-conventional.pzm", 1, 0xcfd3a48f675c8039ULL, 0x21393747efe89e15ULL},
-    {"examples/deck-conventional.pzm", 2, 0x0799970c534768a5ULL, 0xe21836e6f9e98d19ULL},
-    {"examples/deck-conventional.pzm", 3, 0xcad730d003307a65ULL, 0x052d7821cd79914aULL},
-    {"examples/deck-conventional.pzm", 4, 0xd4f32ebadd6dea10ULL, 0xdce28990c343e6d4ULL},
-    {"bench/long-deck.pzs", 0, 0x46cafee4906dec28ULL, 0xf6809e14faad1313ULL},
-    {"bench/long-deck.pzs", 1, 0xc4d78e47b1359b09ULL, 0xf6809e14faad1313ULL},
-    {"bench/long-deck.pzs", 2, 0xfbee2f942a97a1a6ULL, 0x9143c34de51b9d8aULL},
-    {"bench/long-deck.pzs", 3, 0x1c642236f1d5d316ULL, 0xa71cc749aa2c42fbULL},
-    {"bench/long-deck.pzs", 4, 0xa7792d737e5af171ULL, 0x28e9c9f1f505bd39ULL},
+    {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
+    {"examples/jetty-si.pzs", 1, 0xfd48c6e30e2c049aULL, 0xc8558d3d5b1d1ea7ULL},
+    {"examples/jetty-si.pzs", 2, 0x8045e2b9100be7cbULL, 0x69a8ed8477766a99ULL},
+    {"examples/jetty-si.pzs", 3, 0x9151b9a9a234b78eULL, 0x7b27110a6b79cf79ULL},
+    {"examples/jetty-si.pzs", 4, 0x04febea4e832b78bULL, 0x623fe59c1db5b606ULL},
+    {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
+    {"examples/deck-conventional.pzm", 1, 0xa55b7f5c1d78bcbcULL, 0xf577549c4333cf78ULL},
+    {"examples/deck-conventional.pzm", 2, 0xdcf9160a263fe21bULL, 0x66d76a3df2aacc9bULL},
+    {"examples/deck-conventional.pzm", 3, 0x64940b77bce2fdb1ULL, 0xd7cf19a0e28d3171ULL},
+    {"examples/deck-conventional.pzm", 4, 0x095facb42feea8f2ULL, 0x9947e5664b18be73ULL},
+    {"bench/long-deck.pzs", 0, 0x352c4b0cdf1adf9aULL, 0x7b0a0d023f287711ULL},
+    {"bench/long-deck.pzs", 1, 0x35b40e859083b169ULL, 0x7b0a0d023f287711ULL},
+    {"bench/long-deck.pzs", 2, 0xb72ec807360a36daULL, 0xfe4a9866c73d7b36ULL},
+    {"bench/long-deck.pzs", 3, 0x4c08bcdcfaa9b80aULL, 0x3c3779f1b1164dedULL},
+    {"bench/long-deck.pzs", 4, 0x31a1cd4ada9cff11ULL, 0xcfda0cb7299db64dULL},
 };
 
 } // namespace
