@@ -20,8 +20,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     const struct {
         int supportCount;
         const double* elements;
-        const double* segmentStart;
-    } line{girders.model.supportCount, girders.model.element, girders.segmentStart};
+        const double* modelStart;
+    } line{girders.model.supportCount, girders.model.element, girders.modelStart};
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const double trainLength = train.variant[0].totalLength;
 
@@ -95,7 +95,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         for (int k = 0; k < listed; ++k) {
             double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
             SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px, pl, pqa, pqb);
-            positions[k] = px + line.segmentStart[s];
+            positions[k] = px + line.modelStart[s];
             lengths[k] = pl;
             q1s[k] = pqa;
             q2s[k] = pqb;

@@ -59,12 +59,31 @@ int TruckAxleFactors(double* factors, int reference) {
     return count;
 }
 
-double OldLLoadAlongOffset(int supportCase) {
-    if (supportCase == 5 || supportCase == 11)
-        return g_ShapeData.span;
-    if (supportCase == 12)
-        return g_ShapeData.span + g_ShapeData.overhangRight;
-    return 0.0;
+double SupportLinePosition(int calc, int s) {
+    const SegmentList line = AlongGirdersModel(calc);
+    double at = 0.0;
+    for (int k = 0; k <= std::clamp(s, 0, line.supportCount - 1); ++k)
+        at += line.element[k];
+    return at;
+}
+
+namespace {
+
+// The uniform intensity of along piece j and its ordinate area.
+double oldLLoadUniform(double v, const SMaxSupportReaction& along, int j, const SSupportCaseFactors& f) {
+    return v * along.q1[j] * QuotientOrZero(f.uniformLoad, f.lineLoad);
+}
+
+} // namespace
+
+OldLLoadReaction OldLLoadGirderReaction(double v, const SMaxSupportReaction& along, int alongCount,
+                                        const SSupportCaseFactors& f) {
+    OldLLoadReaction r;
+    r.line = v;
+    const int n = std::clamp(alongCount, 0, kMaxSupportLoads);
+    for (int j = 0; j < n; ++j)
+        r.uniform += oldLLoadUniform(v, along, j, f) * QuotientOrZero(along.reactions[j], along.q1[j]);
+    return r;
 }
 
 void WriteAcrossList(double* positions, double* values, int capacity, const double* listPositions,
@@ -162,9 +181,10 @@ void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SM
              DivideByRule(rules, v * r, f.floatPressure)});
         break;
     case kLLoadOld: {
-        const double u = rules.uniformByRatio ? v * q * QuotientOrZero(f.uniformLoad, f.lineLoad)
-                                              : QuotientOrZero(v * q * f.uniformLoad, f.lineLoad);
-        put({f.alongOffset + x, v, 1.0, v, x, x + l, u, influence, u * influence});
+        // The line load's part (the first four values) is listed once, by
+        // the first row; the uniform load's part by every row.
+        const double u = oldLLoadUniform(v, along, j, f);
+        put({f.supportPosition, v, 1.0, v, x, x + l, u, influence, u * influence});
         break;
     }
     default:
@@ -209,12 +229,12 @@ namespace {
 struct TruckWorkLine {
     int supportCount = 2;
     const double* elements = nullptr;
-    const double* segmentStart = nullptr;
+    const double* modelStart = nullptr;
     const int32_t* spanPresent = nullptr;
 };
 
 TruckWorkLine truckWorkLine(const AlongGirdersLine& girders) {
-    return {girders.model.supportCount, girders.model.element, girders.segmentStart, girders.spanPresent};
+    return {girders.model.supportCount, girders.model.element, girders.modelStart, girders.spanPresent};
 }
 
 struct AlongPlace {
@@ -250,7 +270,7 @@ void placePieces(const SLoadTrain& unit, const TruckWorkLine& line, int method, 
         if (out == nullptr)
             continue;
         SMaxSupportReaction& along = out->along;
-        along.positions[listed] = px + line.segmentStart[place.support];
+        along.positions[listed] = px + line.modelStart[place.support];
         along.lengths[listed] = pl;
         along.q1[listed] = pqa;
         along.q2[listed] = pqb;

@@ -97,12 +97,14 @@ void GetSpanLengths(double* out);         // Ll, L, Ln, Lr
 SegmentList AlongGirdersModel(int calc);
 
 // That model with what the girder-reaction listings show of it: where the
-// segment of support line s starts (the sum of the elements before it), and
-// which of Ll, L, Ln, Lr it holds (1 when above 0). Every load on the girders
-// (live loads, arbitrary loads, dead loads) is placed on this one line.
+// beam model of support line s starts (CalcSupportReactionParts measures the
+// pieces it returns from there; an overhanging beam with the left overhang
+// starts at the girders' left end), and which of Ll, L, Ln, Lr it holds (1
+// when above 0). Every load on the girders (live loads, arbitrary loads, dead
+// loads) is placed on this one line.
 struct AlongGirdersLine {
     SegmentList model;
-    double segmentStart[3] = {};
+    double modelStart[3] = {};
     int32_t spanPresent[4] = {};
 };
 AlongGirdersLine AlongGirdersLineOf(int calc);

@@ -151,7 +151,7 @@ namespace {
 struct SupportLine {
     int supportCount = 2;
     const double* elements = nullptr;
-    const double* segmentStart = nullptr;
+    const double* modelStart = nullptr;
 };
 
 } // namespace
@@ -161,7 +161,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
     const int method = IsCantileverPlusSimpleBeam(0);
     const AlongGirdersLine girders = AlongGirdersLineOf(calc);
     std::copy_n(girders.spanPresent, 4, result.spanPresent);
-    const SupportLine line{girders.model.supportCount, girders.model.element, girders.segmentStart};
+    const SupportLine line{girders.model.supportCount, girders.model.element, girders.modelStart};
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const double trainLength = train.variant[0].totalLength;
     double x0 = rangeStart;
@@ -210,7 +210,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
                         continue;
                     sum += r;
                     if (listed < kMaxSupportLoads) {
-                        c.positions[listed] = px + line.segmentStart[s];
+                        c.positions[listed] = px + line.modelStart[s];
                         c.lengths[listed] = pl;
                         c.q1[listed] = pqa;
                         c.q2[listed] = pqb;

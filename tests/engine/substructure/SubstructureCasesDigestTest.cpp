@@ -56,20 +56,20 @@ constexpr Setting kSettings[] = {
 
 constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0xfd48c6e30e2c049aULL, 0xc8558d3d5b1d1ea7ULL},
-    {"examples/jetty-si.pzs", 2, 0x8045e2b9100be7cbULL, 0x69a8ed8477766a99ULL},
-    {"examples/jetty-si.pzs", 3, 0x9151b9a9a234b78eULL, 0x7b27110a6b79cf79ULL},
-    {"examples/jetty-si.pzs", 4, 0x04febea4e832b78bULL, 0x623fe59c1db5b606ULL},
+    {"examples/jetty-si.pzs", 1, 0x8c46e7703db46f23ULL, 0x9d720928a91a8fb7ULL},
+    {"examples/jetty-si.pzs", 2, 0xf94f78d2b54f0da7ULL, 0xec1b629ad3fb9657ULL},
+    {"examples/jetty-si.pzs", 3, 0x06f2ab5d15ecef02ULL, 0x3fb8883e8a15ba27ULL},
+    {"examples/jetty-si.pzs", 4, 0x413104a186599bf6ULL, 0xb77ed50651d42946ULL},
     {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0xa55b7f5c1d78bcbcULL, 0xf577549c4333cf78ULL},
-    {"examples/deck-conventional.pzm", 2, 0xdcf9160a263fe21bULL, 0x66d76a3df2aacc9bULL},
-    {"examples/deck-conventional.pzm", 3, 0x64940b77bce2fdb1ULL, 0xd7cf19a0e28d3171ULL},
-    {"examples/deck-conventional.pzm", 4, 0x095facb42feea8f2ULL, 0x9947e5664b18be73ULL},
-    {"bench/long-deck.pzs", 0, 0x352c4b0cdf1adf9aULL, 0x7b0a0d023f287711ULL},
-    {"bench/long-deck.pzs", 1, 0x35b40e859083b169ULL, 0x7b0a0d023f287711ULL},
-    {"bench/long-deck.pzs", 2, 0xb72ec807360a36daULL, 0xfe4a9866c73d7b36ULL},
-    {"bench/long-deck.pzs", 3, 0x4c08bcdcfaa9b80aULL, 0x3c3779f1b1164dedULL},
-    {"bench/long-deck.pzs", 4, 0x31a1cd4ada9cff11ULL, 0xcfda0cb7299db64dULL},
+    {"examples/deck-conventional.pzm", 1, 0xd04888dcf09d25f2ULL, 0x4f67b2e75817cf2aULL},
+    {"examples/deck-conventional.pzm", 2, 0xa8df1fddc3a6e4dfULL, 0xdf917ab9fbf32733ULL},
+    {"examples/deck-conventional.pzm", 3, 0xa86d54374349e599ULL, 0x8f8e18e09cbf3461ULL},
+    {"examples/deck-conventional.pzm", 4, 0xb1f2a6a44b721908ULL, 0x8da6bc3e1c916cedULL},
+    {"bench/long-deck.pzs", 0, 0x53be51c02541a11aULL, 0xc68ee847c76b1f6fULL},
+    {"bench/long-deck.pzs", 1, 0x5144bf33747d3065ULL, 0xc68ee847c76b1f6fULL},
+    {"bench/long-deck.pzs", 2, 0x0eca0eb3bb566f06ULL, 0x5323264f6c2d8371ULL},
+    {"bench/long-deck.pzs", 3, 0x1a28c6ec118f0232ULL, 0x7f4a3898a5a1705aULL},
+    {"bench/long-deck.pzs", 4, 0xd4520a33a6c9ef45ULL, 0x9ceface692beadabULL},
 };
 
 } // namespace
