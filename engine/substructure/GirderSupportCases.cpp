@@ -130,7 +130,6 @@ private:
     int m_alongCount = 0;
     double m_sumReaction = 0.0;          // sum of r_j
     double m_sumInfluence = 0.0;         // sum of r_j / a_j
-    double m_sumIntensityInfluence = 0.0;// sum of a_j r_j / a_j (old L-load)
     double m_firstInfluence = 0.0;       // r_0 / a_0
     int m_mainStrip = 0;                 // s of the L-load (A, B)
     double m_mainInfluence = 0.0;        // r_s / a_s
@@ -287,9 +286,13 @@ double CaseSweep::liveScale(int effect) const {
         // With a corner the shares are the girders' reactions themselves
         // (the floats' loads across are those of their corner along).
         return m_corner != nullptr ? 1.0 : std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
-    case kLLoadOld:
-        return std::fabs(static_cast<double>(m_alongCount)) +
-               std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence);
+    case kLLoadOld: {
+        // The line load once, the uniform load over every piece along.
+        double pieces = 0.0;
+        for (int j = 0; j < m_alongCount; ++j)
+            pieces += std::fabs(m_along.q1[j] * QuotientOrZero(m_along.reactions[j], m_along.q1[j]));
+        return 1.0 + std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad)) * pieces * (1.0 + 1e-12);
+    }
     case kLLoadA:
     case kLLoadB:
         return std::fabs(m_mainInfluence * m_share[effect]) + std::fabs(m_eta * m_f.lSecond);
@@ -448,11 +451,10 @@ void CaseSweep::setUpAlong() {
         const double influence = QuotientOrZero(a.reactions[j], a.q1[j]);
         m_sumReaction += a.reactions[j];
         m_sumInfluence += influence;
-        m_sumIntensityInfluence += a.q1[j] * influence;
     }
     m_firstInfluence = QuotientOrZero(a.reactions[0], a.q1[0]);
     if (m_kind == kLLoadOld)
-        m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
+        m_f.supportPosition = SupportLinePosition(kCalc, a.supportIndex);
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
@@ -607,8 +609,10 @@ double CaseSweep::liveReaction(int effect) const {
         return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
     case kTruckWork:
         return m_corner != nullptr ? v : v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
-    case kLLoadOld:
-        return m_alongCount * v + v * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_sumIntensityInfluence;
+    case kLLoadOld: {
+        const OldLLoadReaction r = OldLLoadGirderReaction(v, m_along, m_alongCount, m_f);
+        return r.line + r.uniform;
+    }
     case kLLoadA:
     case kLLoadB:
         return v * m_mainInfluence * m_share[effect] + v * m_eta * m_f.lSecond;
@@ -634,10 +638,7 @@ double CaseSweep::liveReactionPart1(int effect, double liveTotal) const {
 double CaseSweep::liveReactionPart2(int /*effect*/) const {
     switch (m_kind) {
     case kLLoadOld:
-        // The uniform part of the first along row.
-        return m_alongCount > 0
-                   ? m_value * m_along.q1[0] * QuotientOrZero(m_f.uniformLoad, m_f.lineLoad) * m_firstInfluence
-                   : 0.0;
+        return OldLLoadGirderReaction(m_value, m_along, m_alongCount, m_f).uniform;
     case kLLoadA:
     case kLLoadB:
         return m_value * m_eta * m_f.lSecond;
@@ -1029,7 +1030,9 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
 
     std::memset(c.alongRows, 0, sizeof c.alongRows);
     const int rows = writeAlongRows(effect, f, c.alongRows);
-    c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
+    // The L-loads' first part (the main strip, the old L-load's line load)
+    // is one row.
+    c.alongLoadCount = lLoad ? 1 : m_alongCount;
     if (lLoad) {
         c.alongLoadCountCopy = rows;
         c.governingGirderCopy = m_governing;

@@ -2,6 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "engine/substructure/FreeLoadReactions.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -24,49 +25,26 @@ void appendPair(double* positions, double* values, int& count, double position, 
     ++count;
 }
 
-using ReactionTable = double[kMaxFreeLoads][kMaxGirders];
-
 // What every support line is worked out from.
 struct LineModel {
     const SFreeLoads& record;
-    int loadCount, girderCount, pileCount, methodAlong, methodAcross, supportLines;
-    const double* spacings;
+    int loadCount, girderCount, pileCount, methodAcross;
     const double* segments;
-    const double* line;
 };
 
-// Per girder, each free load's share across and its reaction on support line
-// s along, listed by type.
-void addAlongEntries(const LineModel& m, int s, FreeLoadShareTable& shares, ReactionTable& reactions,
+// Per girder, each free load's reaction on the support line, listed by type.
+void addAlongEntries(const LineModel& m, const FreeLoadLineReactions& loads,
                      SGirderSupportFreeLoadResult& working) {
     const SFreeLoads& record = m.record;
-    const int loadCount = m.loadCount, girderCount = m.girderCount, supportLines = m.supportLines;
-    const int methodAlong = m.methodAlong, methodAcross = m.methodAcross;
-    const double* spacings = m.spacings;
-    const double* line = m.line;
-    for (int g = 0; g < girderCount; ++g) {
-        for (int i = 0; i < loadCount; ++i) {
+    for (int g = 0; g < m.girderCount; ++g) {
+        for (int i = 0; i < m.loadCount; ++i) {
             const int type = record.type[i];
-            if (type < 0 || type >= kFreeLoadTypeCount)
+            const FreeLoadOnGirder& on = loads.at[i][g];
+            if (type < 0 || type >= kFreeLoadTypeCount || on.reaction == 0.0)
                 continue;
-            double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-            GetFreeLoadAcross(type, i, record, q1, q2, start, length);
-            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r1 = 0.0;
-            CalcSupportReaction(methodAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb,
-                                r1);
-            if (std::fabs(r1) <= kTolerance)
-                continue;
-            shares[i][g] = r1;
-            GetFreeLoadAlong(type, i, record, q1, q2, start, length, g, shares);
-            double x = 0.0, l = 0.0, qa = 0.0, qb = 0.0, r2 = 0.0;
-            int supportCase = 0;
-            CalcSupportReactionParts(methodAlong, s, supportLines, line, start, length, q1, q2, x, l, qa, qb, r2,
-                                     supportCase);
-            if (std::fabs(r2) <= kTolerance)
-                continue;
-            reactions[i][g] = r2;
+            const double x = on.x, l = on.length, qa = on.qa, qb = on.qb, r2 = on.reaction;
             working.alongSums[g][type] += r2;
-            working.supportCase = supportCase;
+            working.supportCase = on.supportCase;
             const int n = working.entryCounts[g][type];
             if (n >= kMaxFreeLoads)
                 continue;
@@ -96,7 +74,6 @@ void addAlongEntries(const LineModel& m, int s, FreeLoadShareTable& shares, Reac
         }
         SortRowsByFirst(&working.pointEntries[g][0][0], working.entryCounts[g][0], kMaxFreeLoads, 4);
     }
-
 }
 
 // The loads across, in record order.
@@ -122,23 +99,21 @@ void listAcross(const SFreeLoads& record, int loadCount, SGirderSupportFreeLoadR
 }
 
 // Girder totals with the dead-load reactions.
-void addGirderTotals(const LineModel& m, const FreeLoadShareTable& shares, const ReactionTable& reactions,
-                     SGirderSupportFreeLoadResult& working, double* totals) {
+void addGirderTotals(const LineModel& m, const FreeLoadLineReactions& loads, SGirderSupportFreeLoadResult& working,
+                     double* totals) {
     const SFreeLoads& record = m.record;
-    const int loadCount = m.loadCount, girderCount = m.girderCount;
-    for (int g = 0; g < girderCount; ++g) {
-        for (int i = 0; i < loadCount; ++i) {
+    for (int g = 0; g < m.girderCount; ++g) {
+        for (int i = 0; i < m.loadCount; ++i) {
             const int type = record.type[i];
             if (type < 0 || type >= kFreeLoadTypeCount)
                 continue;
-            working.girderTotals[g][1 + type] += reactions[i][g];
-            working.acrossShares[type][g] += shares[i][g];
+            working.girderTotals[g][1 + type] += loads.at[i][g].reaction;
+            working.acrossShares[type][g] += loads.at[i][g].share;
         }
         working.girderTotals[g][0] = g_GirderSupportDeadLoads.total[g];
         working.girderTotals[g][5] = SumDoubles(working.girderTotals[g], 5);
         totals[g] = working.girderTotals[g][5];
     }
-
 }
 
 // Both effects, whatever the piles say: the lower line wins a tie.
@@ -175,44 +150,26 @@ void CalcGirderSupportFreeLoads(int calc) {
     if (calc != kCheckGirderSupport)
         return;
     const SFreeLoads& record = g_FreeLoads[calc];
-    const int loadCount = FreeLoadCount(record);
-    const int girderCount = ShapeGirderCount();
-    const int pileCount = ShapePileCount();
-    const int methodAlong = IsCantileverPlusSimpleBeam(0);
-    const int methodAcross = IsCantileverPlusSimpleBeam(1);
-    double spacings[kSegmentListCapacity] = {};
     double segments[kSegmentListCapacity] = {};
-    GetGirderSpacings(spacings);
     GetGirderSupportSpans(segments);
-
-    // The girder line as entered; without the adjacent span only the first
-    // two support lines count. Unlike the live-load search, a right overhang
-    // behind a missing adjacent span stays out of the model.
-    const double entered[4] = {g_ShapeData.overhangLeft, g_ShapeData.span, g_ShapeData.adjacentSpan,
-                               g_ShapeData.overhangRight};
-    double line[4] = {entered[0], entered[1], entered[2], entered[3]};
-    if (g_CalcConditions.considerAdjacentSpan == 0) {
-        line[2] = 0.0;
-        line[3] = 0.0;
-    }
-    const int supportLines = line[2] > kTolerance ? 3 : 2;
-    const LineModel model{record, loadCount, girderCount, pileCount, methodAlong, methodAcross, supportLines,
-                          spacings, segments, line};
+    const LineModel model{record, FreeLoadCount(record), ShapeGirderCount(), ShapePileCount(),
+                          IsCantileverPlusSimpleBeam(1), segments};
+    // The girder line of the live loads, so that a load counts on it where
+    // a wheel would.
+    const AlongGirdersLine line = AlongGirdersLineOf(calc);
 
     // One line is worked out at a time and copied when it governs.
     SGirderSupportFreeLoadResult working;
+    FreeLoadLineReactions loads;
     double best[kEffectCount] = {};
-    for (int s = 0; s < supportLines; ++s) {
+    for (int s = 0; s < line.model.supportCount; ++s) {
         std::memset(&working, 0, sizeof working);
-        for (int i = 0; i < 4; ++i)
-            working.spanPresent[i] = entered[i] > 0.0 ? 1 : 0;
-
-        FreeLoadShareTable shares = {};
-        ReactionTable reactions = {};
-        addAlongEntries(model, s, shares, reactions, working);
-        listAcross(record, loadCount, working);
+        std::copy_n(line.spanPresent, 4, working.spanPresent);
+        CalcFreeLoadLineReactions(calc, line, s, loads);
+        addAlongEntries(model, loads, working);
+        listAcross(record, model.loadCount, working);
         double totals[kMaxGirders] = {};
-        addGirderTotals(model, shares, reactions, working, totals);
+        addGirderTotals(model, loads, working, totals);
         keepGoverning(model, totals, working, best);
     }
 }

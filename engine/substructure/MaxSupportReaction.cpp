@@ -12,56 +12,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The girder line as the reaction search sees it: up to three support lines.
-struct AlongLine {
-    int supportCount = 2;
-    double elements[4] = {};
-    double segmentStart[3] = {};
-};
-
-AlongLine buildAlongLine(int calc, int32_t spanPresent[4]) {
-    double ll = g_ShapeData.overhangLeft;
-    double l = g_ShapeData.span;
-    double ln = g_ShapeData.adjacentSpan;
-    double lr = g_ShapeData.overhangRight;
-    // The girder support alone may ignore the adjacent span and what lies beyond it.
-    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
-        ln = 0.0;
-        lr = 0.0;
-    }
-    spanPresent[0] = ll > 0.0 ? 1 : 0;
-    spanPresent[1] = l > 0.0 ? 1 : 0;
-    spanPresent[2] = ln > 0.0 ? 1 : 0;
-    spanPresent[3] = lr > 0.0 ? 1 : 0;
-
-    AlongLine line;
-    line.supportCount = ln > kTolerance ? 3 : 2;
-    line.segmentStart[0] = 0.0;
-    line.segmentStart[1] = ll;
-    line.segmentStart[2] = ll + l;
-    // Without an adjacent span the right overhang follows the span directly.
-    if (std::fabs((ll + l) - (ll + l + ln)) < 0.00001) {
-        line.elements[0] = ll;
-        line.elements[1] = l;
-        line.elements[2] = lr;
-        line.elements[3] = 0.0;
-    } else {
-        line.elements[0] = ll;
-        line.elements[1] = l;
-        line.elements[2] = ln;
-        line.elements[3] = lr;
-    }
-    return line;
-}
-
-} // namespace
-
 void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
                             double rangeEnd, int variantCount, double factor, int calc, int kind) {
     const int method = IsCantileverPlusSimpleBeam(0);
-    const AlongLine line = buildAlongLine(calc, result.spanPresent);
+    const AlongGirdersLine girders = AlongGirdersLineOf(calc);
+    std::copy_n(girders.spanPresent, 4, result.spanPresent);
+    const struct {
+        int supportCount;
+        const double* elements;
+        const double* modelStart;
+    } line{girders.model.supportCount, girders.model.element, girders.modelStart};
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const double trainLength = train.variant[0].totalLength;
 
@@ -135,7 +95,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         for (int k = 0; k < listed; ++k) {
             double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
             SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px, pl, pqa, pqb);
-            positions[k] = px + line.segmentStart[s];
+            positions[k] = px + line.modelStart[s];
             lengths[k] = pl;
             q1s[k] = pqa;
             q2s[k] = pqb;

@@ -317,10 +317,11 @@ static LayerStep evaluateLayer(SPileBearingResult* result, BearingWalk& walk, in
     return step;
 }
 
-// The column-row wall shows the unit tip resistance in the tip row.
-static void storeTipRow(SPileBearingResult* result, int i, const BearingWalk& walk, double tip) {
-    if (g_CalcConditions.bearingFormulaKind == codes::kBearingColumnWall)
-        result->layers[i].value[3] = SafeDivide(tip, walk.Ap);
+// The column-row wall shows the unit tip resistance in the tip row of an
+// answer.
+static void storeTipRow(SPileBearingResult* result, int i, const SPileMember* pile, double tip) {
+    if (i >= 0 && g_CalcConditions.bearingFormulaKind == codes::kBearingColumnWall)
+        result->layers[i].value[3] = SafeDivide(tip, pile->tipArea * 1e-6);
 }
 
 static void finish(SPileBearingResult* result, int i, double Ru, double Fs) {
@@ -329,35 +330,69 @@ static void finish(SPileBearingResult* result, int i, double Ru, double Fs) {
     result->layerCount = i + 1;
 }
 
-// The capacity at the bottom of layer i exceeds the requirement: find the
-// first 0.01 m step inside the layer where it does. The walk's bottom values
-// are the answer should the steps run past the layer (an N value averaged
-// over the layers above can fall with depth), so the search ends within the
-// layer's thickness and one step.
-static void searchInLayer(SPileMember* pile, SPileBearingResult* result, BearingWalk walk, int i, double z,
-                          double h, const LayerStep& bottom, double requiredCapacity, double Fs) {
+// The capacity with the tip at tipDepth, as both checks see it: the layers
+// above the tip in full, the tip in the first layer whose bottom is at or
+// below it (on a layer boundary the layer above). Writes the rows walked
+// through; *tipLayer is -1 when no layer reaches the tip. Check 4's search
+// and check 5 call it alike, so a length check 4 finds is one at which check 5
+// meets the same requirement.
+static LayerStep walkToTip(const SPileMember* pile, SPileBearingResult* result, double tipDepth, int mode,
+                           int* tipLayer) {
     const SSoilLayers& soil = g_SoilLayers;
-    const double top = z - h;
-    const double gammaAbove = walk.sumGammaH - soil.unitWeight[i] * h;
-    const double frictionAbove = walk.sumFriction - bottom.friction;
-    const SPileBearingLayer bottomRow = result->layers[i];
+    BearingWalk walk;
+    walk.D = pile->pileWidth * 0.001;
+    walk.Ap = pile->tipArea * 1e-6;
+    walk.U = pile->perimeter * 0.001;
+    *tipLayer = -1;
+    LayerStep step;
+    for (int i = 0; i < soilLayerCount(); ++i) {
+        double z = soil.depth[i];
+        if (z > tipDepth)
+            z = tipDepth;
+        const double h = z - (i == 0 ? 0.0 : soil.depth[i - 1]);
+        walk.sumGammaH += soil.unitWeight[i] * h;
+        step = evaluateLayer(result, walk, i, z, h, walk.sumGammaH, walk.sumFriction, mode);
+        walk.sumFriction += step.friction;
+        if (std::fabs(z - tipDepth) < kTolerance) {
+            *tipLayer = i;
+            break;
+        }
+    }
+    return step;
+}
+
+// Check 4: the capacity at the bottom of layer i exceeds the requirement;
+// find the first 0.01 m step into the layer where it does. A tip on the
+// layer's top stands in the layer above, which did not carry it, so the
+// steps start one step down (at the ground surface, in the first layer).
+// Should no step carry it (an N value averaged over the layers above can
+// fall with depth), the bottom is the answer.
+static void searchInLayer(SPileMember* pile, SPileBearingResult* result, int i, double requiredCapacity,
+                          double Fs) {
+    const SSoilLayers& soil = g_SoilLayers;
+    const double top = i == 0 ? 0.0 : soil.depth[i - 1];
+    const double bottom = soil.depth[i];
+    const double h = bottom - top;
     const int steps = h > 0.0 ? static_cast<int>(std::min(h, 1e5) / kEmbedmentSearchStep) + 2 : 1;
-    double delta = 0.0;
-    for (int k = 0; k < steps; ++k, delta += kEmbedmentSearchStep) {
+    double delta = i == 0 ? 0.0 : kEmbedmentSearchStep;
+    for (int k = i == 0 ? 0 : 1; k < steps; ++k, delta += kEmbedmentSearchStep) {
         const double depth = top + delta;
-        const LayerStep step = evaluateLayer(result, walk, i, depth, delta,
-                                             gammaAbove + soil.unitWeight[i] * delta, frictionAbove, 4);
-        if (step.Ru > requiredCapacity) {
+        if (depth > bottom - kTolerance)
+            break;
+        int layer = -1;
+        const LayerStep step = walkToTip(pile, result, depth, 4, &layer);
+        if (layer >= 0 && step.Ru > requiredCapacity) {
             pile->requiredEmbedment = depth;
-            finish(result, i, step.Ru, Fs);
-            storeTipRow(result, i, walk, step.tip);
+            finish(result, layer, step.Ru, Fs);
+            storeTipRow(result, layer, pile, step.tip);
             return;
         }
     }
-    result->layers[i] = bottomRow;
-    pile->requiredEmbedment = z;
-    finish(result, i, bottom.Ru, Fs);
-    storeTipRow(result, i, walk, bottom.tip);
+    int layer = -1;
+    const LayerStep step = walkToTip(pile, result, bottom, 4, &layer);
+    pile->requiredEmbedment = bottom;
+    finish(result, std::max(layer, 0), step.Ru, Fs);
+    storeTipRow(result, layer, pile, step.tip);
 }
 
 void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requiredCapacity, double tipDepth,
@@ -366,48 +401,34 @@ void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requi
     const SSoilLayers& soil = g_SoilLayers;
     const int count = soilLayerCount();
     const double Fs = mode == 4 ? g_EmbedmentConditions.safetyFactor : g_PileConditions.safetyFactor;
-    BearingWalk walk;
-    walk.D = pile->pileWidth * 0.001;
-    walk.Ap = pile->tipArea * 1e-6;
-    walk.U = pile->perimeter * 0.001;
-
-    bool reachedTip = false;
-    double Ru = 0.0;
-    for (int i = 0; i < count; ++i) {
-        double z = soil.depth[i];
-        if (mode == 5 && z > tipDepth)
-            z = tipDepth;
-        const double h = z - (i == 0 ? 0.0 : soil.depth[i - 1]);
-        walk.sumGammaH += soil.unitWeight[i] * h;
-        const LayerStep step = evaluateLayer(result, walk, i, z, h, walk.sumGammaH, walk.sumFriction, mode);
-        walk.sumFriction += step.friction;
-        Ru = step.Ru;
-
-        if (mode == 5) {
-            if (std::fabs(z - tipDepth) < kTolerance) {
-                finish(result, i, Ru, Fs);
-                storeTipRow(result, i, walk, step.tip);
-                reachedTip = true;
-                break;
-            }
-            continue;
-        }
-        if (Ru > requiredCapacity) {
-            searchInLayer(pile, result, walk, i, z, h, step, requiredCapacity, Fs);
-            return;
-        }
-        pile->requiredEmbedment = z;
-        finish(result, i, Ru, Fs);
-    }
 
     if (mode == 5) {
+        int layer = -1;
+        const LayerStep step = walkToTip(pile, result, tipDepth, 5, &layer);
+        if (layer >= 0) {
+            finish(result, layer, step.Ru, Fs);
+            storeTipRow(result, layer, pile, step.tip);
+        }
         if (g_CalcConditions.bearingFormulaKind == codes::kBearingDirectInput) {
             result->allowableCapacity = pile->directAllowableBearing;
             return;
         }
-        if (!reachedTip)
+        if (layer < 0)
             result->status = kPileResultNoSolution;
         return;
+    }
+
+    double Ru = 0.0;
+    for (int i = 0; i < count; ++i) {
+        int layer = -1;
+        const LayerStep step = walkToTip(pile, result, soil.depth[i], 4, &layer);
+        Ru = step.Ru;
+        if (Ru > requiredCapacity) {
+            searchInLayer(pile, result, i, requiredCapacity, Fs);
+            return;
+        }
+        pile->requiredEmbedment = soil.depth[i];
+        finish(result, std::max(layer, 0), Ru, Fs);
     }
     // No layer carries the requirement: the record holds the bottom of the
     // deepest layer, which is not an answer.

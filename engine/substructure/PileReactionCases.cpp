@@ -263,7 +263,7 @@ void PileCaseSweep::setUpAlong() {
     }
 
     if (m_kind == kLLoadOld)
-        m_f.alongOffset = OldLLoadAlongOffset(a.supportCase);
+        m_f.supportPosition = SupportLinePosition(kCheckIntermediatePile, a.supportIndex);
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
 
@@ -396,10 +396,8 @@ void PileCaseSweep::fillGirderReactions() {
     std::memset(m_reactions, 0, sizeof m_reactions);
     if (m_kind == kLLoadOld) {
         // The line load acts on the support line with ordinate 1; the
-        // distributed part comes from the first along load.
-        const double a0 =
-            m_alongCount > 0 ? QuotientOrZero(m_value * m_along.q1[0] * m_f.uniformLoad, m_f.lineLoad) : 0.0;
-        const double distributed = a0 * m_rho[0];
+        // uniform part as the girder support has it.
+        const double distributed = OldLLoadGirderReaction(m_value, m_along, m_alongCount, m_f).uniform;
         for (int g = 0; g < m_girderCount; ++g) {
             m_reactions[g][0] = m_loads[g];
             m_reactions[g][1] = SafeDivide(m_loads[g], governingLoad) * distributed;
@@ -766,11 +764,12 @@ void PileCaseSweep::writeCase() const {
 
     writeGirderRows(c, m_f);
     writeAlongRows(c, m_f);
-    const bool lLoadAB = m_kind == kLLoadA || m_kind == kLLoadB;
-    c.alongLoadCount = lLoadAB ? 1 : m_alongCount;
+    // The L-loads' first part (the main strip, the old L-load's line load)
+    // is one row; the old L-load's uniform part one per piece along.
+    c.alongLoadCount = m_lLoad ? 1 : m_alongCount;
     c.governingGirder = m_governing;
     if (m_lLoad) {
-        c.alongLoadCountCopy = c.alongLoadCount;
+        c.alongLoadCountCopy = m_kind == kLLoadOld ? m_alongCount : 1;
         c.governingGirderCopy = m_governing;
     }
     c.supportCase = m_along.supportCase;

@@ -1,6 +1,7 @@
 #include "engine/substructure/PileReactionFreeLoads.h"
 
 #include "data/Numeric.h"
+#include "engine/substructure/FreeLoadReactions.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FreeLoads.h"
@@ -35,6 +36,7 @@ struct SupportLineWork {
     SPileFreeLoadResult block;
     PileLineDetails details;
     SPileRow pairs[kPileFreeLoadTypeCount][kPileFreePairCapacity];
+    FreeLoadLineReactions loads;
 };
 
 using ReactionTable = double[kMaxFreeLoads][kMaxGirders];
@@ -42,10 +44,8 @@ using ReactionTable = double[kMaxFreeLoads][kMaxGirders];
 // What every support line is worked out from.
 struct LineModel {
     const SFreeLoads& record;
-    int loadCount, girderCount, pileCount, modelAlong, modelAcross, lineCount;
-    double spacings[kSegmentListCapacity];
+    int loadCount, girderCount, pileCount, modelAcross;
     double pileSpans[kSegmentListCapacity];
-    double spanLengths[kSegmentListCapacity];
 
     // A type read from a file may hold anything; such a load does nothing.
     int typeOf(int i) const {
@@ -54,36 +54,22 @@ struct LineModel {
     }
 };
 
-// Across the girders, then along each girder to support line s.
-void addAlongRows(const LineModel& m, int s, FreeLoadShareTable& acrossShare, ReactionTable& alongReaction,
-                  SPileFreeLoadResult& b) {
-    const SFreeLoads& record = m.record;
-    const int loadCount = m.loadCount, girderCount = m.girderCount, lineCount = m.lineCount;
-    const int modelAlong = m.modelAlong, modelAcross = m.modelAcross;
-    const double* spacings = m.spacings;
-    const double* spanLengths = m.spanLengths;
-    const auto typeOf = [&m](int i) { return m.typeOf(i); };
-    for (int g = 0; g < girderCount; ++g) {
-        for (int i = 0; i < loadCount; ++i) {
-            const int t = typeOf(i);
+// Per girder, each load's reaction on the support line, listed by type; the
+// shares and reactions as tables for the sums and the pile line.
+void addAlongRows(const LineModel& m, const FreeLoadLineReactions& loads, FreeLoadShareTable& acrossShare,
+                  ReactionTable& alongReaction, SPileFreeLoadResult& b) {
+    for (int g = 0; g < m.girderCount; ++g) {
+        for (int i = 0; i < m.loadCount; ++i) {
+            const int t = m.typeOf(i);
             if (t < 0)
                 continue;
-            double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-            GetFreeLoadAcross(t, i, record, q1, q2, start, length);
-            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-            CalcSupportReaction(modelAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb, r);
-            if (!(std::fabs(r) > kTolerance))
+            const FreeLoadOnGirder& on = loads.at[i][g];
+            acrossShare[i][g] = on.share;
+            if (on.reaction == 0.0)
                 continue;
-            acrossShare[i][g] = r;
-            GetFreeLoadAlong(t, i, record, q1, q2, start, length, g, acrossShare);
-            double xs = 0.0, len = 0.0, qs = 0.0, qe = 0.0, r2 = 0.0;
-            int supportCase = 0;
-            CalcSupportReactionParts(modelAlong, s, lineCount, spanLengths, start, length, q1, q2, xs, len, qs, qe,
-                                     r2, supportCase);
-            if (!(std::fabs(r2) > kTolerance))
-                continue;
+            const double xs = on.x, len = on.length, qs = on.qa, qe = on.qb, r2 = on.reaction;
             alongReaction[i][g] = r2;
-            b.supportCase = supportCase;
+            b.supportCase = on.supportCase;
             const int n = b.rowCounts[g][t];
             if (n >= kMaxFreeLoads)
                 continue;
@@ -113,7 +99,6 @@ void addAlongRows(const LineModel& m, int s, FreeLoadShareTable& acrossShare, Re
         }
         SortRowsByFirst(&b.pointRows[g][0][0], b.rowCounts[g][0], kMaxFreeLoads, 4);
     }
-
 }
 
 // The loads across as entered (point loads by position) and their sums.
@@ -212,22 +197,20 @@ void takeGoverningPile(const LineModel& m, SupportLineWork& work) {
     b.total = std::fabs(b.typeReactions[0] + b.typeReactions[1] + b.typeReactions[2] + b.typeReactions[3]);
 }
 
-void buildSupportLine(int calc, int s, int lineCount, SupportLineWork& work) {
+void buildSupportLine(int calc, const AlongGirdersLine& line, int s, SupportLineWork& work) {
     const SFreeLoads& record = g_FreeLoads[calc];
-    LineModel m{record, FreeLoadCount(record), ShapeGirderCount(), ShapePileCount(), IsCantileverPlusSimpleBeam(0),
-                IsCantileverPlusSimpleBeam(1), lineCount, {}, {}, {}};
-    GetGirderSpacings(m.spacings);
+    LineModel m{record, FreeLoadCount(record), ShapeGirderCount(), ShapePileCount(), IsCantileverPlusSimpleBeam(1),
+                {}};
     GetGirderSupportSpans(m.pileSpans);
-    GetSpanLengths(m.spanLengths);
 
     SPileFreeLoadResult& b = work.block;
     std::memset(&b, 0, sizeof b);
-    for (int k = 0; k < 4; ++k)
-        b.spanPresent[k] = m.spanLengths[k] > 0.0 ? 1 : 0;
+    std::copy_n(line.spanPresent, 4, b.spanPresent);
 
+    CalcFreeLoadLineReactions(calc, line, s, work.loads);
     FreeLoadShareTable acrossShare = {};
     ReactionTable alongReaction = {};
-    addAlongRows(m, s, acrossShare, alongReaction, b);
+    addAlongRows(m, work.loads, acrossShare, alongReaction, b);
     listAcross(m, acrossShare, alongReaction, b);
     addPileLine(m, alongReaction, work.details);
     takeGoverningPile(m, work);
@@ -268,12 +251,14 @@ void MergeRowsByPosition(int* count, const SPileRow rowsIn[], SPileRow rowsOut[]
 void CalcPileReactionFreeLoads(int calc) {
     if (calc != kCheckIntermediatePile)
         return;
-    const int lineCount = g_ShapeData.adjacentSpan > kTolerance ? 3 : 2;
+    // The girder line of the live loads, so that a load counts on it where
+    // a wheel would.
+    const AlongGirdersLine line = AlongGirdersLineOf(calc);
     // About 60 kB: on the heap once per calculation, not per support line.
     auto work = std::make_unique<SupportLineWork>();
     double best = 0.0;
-    for (int s = 0; s < lineCount; ++s) {
-        buildSupportLine(calc, s, lineCount, *work);
+    for (int s = 0; s < line.model.supportCount; ++s) {
+        buildSupportLine(calc, line, s, *work);
         // The first support line keeps an equal total.
         if (work->block.total > best) {
             best = work->block.total;

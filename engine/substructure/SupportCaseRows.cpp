@@ -59,12 +59,31 @@ int TruckAxleFactors(double* factors, int reference) {
     return count;
 }
 
-double OldLLoadAlongOffset(int supportCase) {
-    if (supportCase == 5 || supportCase == 11)
-        return g_ShapeData.span;
-    if (supportCase == 12)
-        return g_ShapeData.span + g_ShapeData.overhangRight;
-    return 0.0;
+double SupportLinePosition(int calc, int s) {
+    const SegmentList line = AlongGirdersModel(calc);
+    double at = 0.0;
+    for (int k = 0; k <= std::clamp(s, 0, line.supportCount - 1); ++k)
+        at += line.element[k];
+    return at;
+}
+
+namespace {
+
+// The uniform intensity of along piece j and its ordinate area.
+double oldLLoadUniform(double v, const SMaxSupportReaction& along, int j, const SSupportCaseFactors& f) {
+    return v * along.q1[j] * QuotientOrZero(f.uniformLoad, f.lineLoad);
+}
+
+} // namespace
+
+OldLLoadReaction OldLLoadGirderReaction(double v, const SMaxSupportReaction& along, int alongCount,
+                                        const SSupportCaseFactors& f) {
+    OldLLoadReaction r;
+    r.line = v;
+    const int n = std::clamp(alongCount, 0, kMaxSupportLoads);
+    for (int j = 0; j < n; ++j)
+        r.uniform += oldLLoadUniform(v, along, j, f) * QuotientOrZero(along.reactions[j], along.q1[j]);
+    return r;
 }
 
 void WriteAcrossList(double* positions, double* values, int capacity, const double* listPositions,
@@ -162,9 +181,10 @@ void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SM
              DivideByRule(rules, v * r, f.floatPressure)});
         break;
     case kLLoadOld: {
-        const double u = rules.uniformByRatio ? v * q * QuotientOrZero(f.uniformLoad, f.lineLoad)
-                                              : QuotientOrZero(v * q * f.uniformLoad, f.lineLoad);
-        put({f.alongOffset + x, v, 1.0, v, x, x + l, u, influence, u * influence});
+        // The line load's part (the first four values) is listed once, by
+        // the first row; the uniform load's part by every row.
+        const double u = oldLLoadUniform(v, along, j, f);
+        put({f.supportPosition, v, 1.0, v, x, x + l, u, influence, u * influence});
         break;
     }
     default:
@@ -208,34 +228,13 @@ namespace {
 // The girder line as the reaction search along sees it (CalcMaxSupportReaction).
 struct TruckWorkLine {
     int supportCount = 2;
-    double elements[4] = {};
-    double segmentStart[3] = {};
-    int32_t spanPresent[4] = {};
+    const double* elements = nullptr;
+    const double* modelStart = nullptr;
+    const int32_t* spanPresent = nullptr;
 };
 
-TruckWorkLine truckWorkLine(int calc) {
-    double ll = g_ShapeData.overhangLeft;
-    double l = g_ShapeData.span;
-    double ln = g_ShapeData.adjacentSpan;
-    double lr = g_ShapeData.overhangRight;
-    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
-        ln = 0.0;
-        lr = 0.0;
-    }
-    TruckWorkLine line;
-    line.spanPresent[0] = ll > 0.0 ? 1 : 0;
-    line.spanPresent[1] = l > 0.0 ? 1 : 0;
-    line.spanPresent[2] = ln > 0.0 ? 1 : 0;
-    line.spanPresent[3] = lr > 0.0 ? 1 : 0;
-    line.supportCount = ln > kTolerance ? 3 : 2;
-    line.segmentStart[1] = ll;
-    line.segmentStart[2] = ll + l;
-    const bool noAdjacent = std::fabs((ll + l) - (ll + l + ln)) < 0.00001;
-    line.elements[0] = ll;
-    line.elements[1] = l;
-    line.elements[2] = noAdjacent ? lr : ln;
-    line.elements[3] = noAdjacent ? 0.0 : lr;
-    return line;
+TruckWorkLine truckWorkLine(const AlongGirdersLine& girders) {
+    return {girders.model.supportCount, girders.model.element, girders.modelStart, girders.spanPresent};
 }
 
 struct AlongPlace {
@@ -271,7 +270,7 @@ void placePieces(const SLoadTrain& unit, const TruckWorkLine& line, int method, 
         if (out == nullptr)
             continue;
         SMaxSupportReaction& along = out->along;
-        along.positions[listed] = px + line.segmentStart[place.support];
+        along.positions[listed] = px + line.modelStart[place.support];
         along.lengths[listed] = pl;
         along.q1[listed] = pqa;
         along.q2[listed] = pqb;
@@ -299,7 +298,8 @@ std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction,
     if (!CanSweepWithTrialInterval(step) || direction < 0 || direction >= kLoadingDirectionCount)
         return corners;
     const int method = IsCantileverPlusSimpleBeam(0);
-    const TruckWorkLine line = truckWorkLine(calc);
+    const AlongGirdersLine girders = AlongGirdersLineOf(calc);
+    const TruckWorkLine line = truckWorkLine(girders);
     SLoadTrain unit{};
     BuildTruckCraneWorkLine(&unit, 1 - direction, 1.0, 1.0);
     const double trainLength = unit.variant[0].totalLength;

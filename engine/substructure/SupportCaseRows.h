@@ -20,13 +20,10 @@ struct SLoadTrain;
 struct SSupportCaseRules {
     // Divisors below 1e-5 give 0 (the pile check); else only an exact 0 does.
     bool smallDivisorIsZero;
-    // The old L-load's uniform part along: v q (p1s / p1) (the girder support)
-    // rather than v q p1s / p1.
-    bool uniformByRatio;
 };
 
-inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false, true};
-inline constexpr SSupportCaseRules kPileCaseRules = {true, false};
+inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false};
+inline constexpr SSupportCaseRules kPileCaseRules = {true};
 
 double DivideByRule(const SSupportCaseRules& rules, double a, double b);
 
@@ -41,7 +38,7 @@ struct SSupportCaseFactors {
     double floatPressure = 0.0; // t[16] of the working truck
     double lineLoad = 0.0;      // p1 of the old L-load
     double uniformLoad = 0.0;   // p1s of the old L-load
-    double alongOffset = 0.0;   // of the old L-load's along rows
+    double supportPosition = 0.0;   // the support line along the girders (m), where the old L-load's line load stands
     double lFirst = 0.0;        // the p1 factor of the L-load (A, B)
     double lSecond = 0.0;       // the p2 factor
 };
@@ -50,8 +47,21 @@ struct SSupportCaseFactors {
 // (TruckTravelReferenceAxle); returns the axle count.
 int TruckAxleFactors(double* factors, int reference);
 
-// Of the old L-load's along rows: where support case puts the pieces.
-double OldLLoadAlongOffset(int supportCase);
+// Where support line s of the girder line of check calc stands (m from the
+// girders' left end).
+double SupportLinePosition(int calc, int s);
+
+// The old L-load's reaction on the governing girder (its share v of the line
+// load): the line load p stands on the support line with ordinate 1, once,
+// and the uniform load q over every piece along adds its intensity times the
+// area under the influence line, as the along rows show them. Checks 2 and 3
+// both take the girder reactions from here.
+struct OldLLoadReaction {
+    double line = 0.0;      // P_l1
+    double uniform = 0.0;   // P_l2
+};
+OldLLoadReaction OldLLoadGirderReaction(double v, const SMaxSupportReaction& along, int alongCount,
+                                        const SSupportCaseFactors& f);
 
 // The list across, weighted, then zeros up to capacity.
 void WriteAcrossList(double* positions, double* values, int capacity, const double* listPositions,

@@ -92,9 +92,12 @@ inline int chooseSupportCase(int method, int j, int n, const double* e)
         return 1;
     }
     if (j == n - 1) {
-        if (ln > 0.0 && ln > l0 && method == 1)
+        // The right overhang counts whatever the left one: a load on it
+        // reaches the last support as a load on the left one reaches the
+        // first.
+        if (ln > 0.0 && method == 1)
             return 12;
-        if (ln > 0.0 && ln > l0)
+        if (ln > 0.0)
             return 6;
         if (l0 > 0.0 && j == 2 && method == 0)
             return 7;
@@ -121,6 +124,10 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
     case SupportBeamModel::RightOverhang:
         return moment ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case SupportBeamModel::Span:
+        // A girder standing on a pile goes into that pile's reaction and
+        // into neither span's forces, at the span's start as at its end.
+        if (std::fabs(a) < kTolerance || std::fabs(a - m1) < kTolerance)
+            return 0.0;
         return moment ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::None:
         break;
@@ -398,7 +405,10 @@ double caseReaction(int kase, const LineLoad& load, double s, double u, double v
         }
         break;
     case 12:
-        if (clip(load, s, s + u + kSupportGap, part)) {
+        // The span closes at the support and the cantilever starts after the
+        // gap, as case 2 the other way round: a load on the gap's far end is
+        // counted once, by the cantilever.
+        if (clip(load, s, s + u, part)) {
             part.x -= s;
             r += rightReaction(part, u);
         }

@@ -1,5 +1,6 @@
 #include "engine/superstructure/EngineFramework.h"
 
+#include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 
@@ -178,6 +179,22 @@ SegmentList AlongGirdersModel(int calc) {
         model.element[2] = lr;
     }
     return model;
+}
+
+AlongGirdersLine AlongGirdersLineOf(int calc) {
+    AlongGirdersLine line;
+    line.model = AlongGirdersModel(calc);
+    const double* e = line.model.element;
+    for (int s = 0; s < line.model.supportCount; ++s) {
+        double from = 0.0, to = 0.0;
+        if (SupportReactionReach(IsCantileverPlusSimpleBeam(0), s, line.model.supportCount, e, from, to))
+            line.modelStart[s] = from;
+    }
+    const bool adjacent = line.model.supportCount == 3;
+    const double lengths[4] = {e[0], e[1], adjacent ? e[2] : 0.0, adjacent ? e[3] : e[2]};
+    for (int k = 0; k < 4; ++k)
+        line.spanPresent[k] = lengths[k] > 0.0 ? 1 : 0;
+    return line;
 }
 
 double GetGirderSpacing(int i) {

@@ -8,6 +8,7 @@
 
 #include "data/DesignRecords.h"
 
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -94,6 +95,19 @@ void GetSpanLengths(double* out);         // Ll, L, Ln, Lr
 // elements Ll, L, Lr, 0; for the girder support (calc 2) without
 // considerAdjacentSpan the adjacent span and the right overhang are dropped.
 SegmentList AlongGirdersModel(int calc);
+
+// That model with what the girder-reaction listings show of it: where the
+// beam model of support line s starts (CalcSupportReactionParts measures the
+// pieces it returns from there; an overhanging beam with the left overhang
+// starts at the girders' left end), and which of Ll, L, Ln, Lr it holds (1
+// when above 0). Every load on the girders (live loads, arbitrary loads, dead
+// loads) is placed on this one line.
+struct AlongGirdersLine {
+    SegmentList model;
+    double modelStart[3] = {};
+    int32_t spanPresent[4] = {};
+};
+AlongGirdersLine AlongGirdersLineOf(int calc);
 
 // Girder and pile counts of the shape record, clamped to 0 .. 10: the record
 // may come from a file that holds any value.

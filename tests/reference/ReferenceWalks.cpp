@@ -150,39 +150,18 @@ namespace {
 // support when the conditions say so.
 struct SupportLine {
     int supportCount = 2;
-    double elements[4] = {};
-    double segmentStart[3] = {};
+    const double* elements = nullptr;
+    const double* modelStart = nullptr;
 };
-
-SupportLine supportLineOf(int calc, int32_t spanPresent[4]) {
-    const double ll = g_ShapeData.overhangLeft;
-    const double l = g_ShapeData.span;
-    double ln = g_ShapeData.adjacentSpan;
-    double lr = g_ShapeData.overhangRight;
-    if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
-        ln = 0.0;
-        lr = 0.0;
-    }
-    spanPresent[0] = ll > 0.0 ? 1 : 0;
-    spanPresent[1] = l > 0.0 ? 1 : 0;
-    spanPresent[2] = ln > 0.0 ? 1 : 0;
-    spanPresent[3] = lr > 0.0 ? 1 : 0;
-    SupportLine line;
-    line.supportCount = ln > kTolerance ? 3 : 2;
-    line.segmentStart[1] = ll;
-    line.segmentStart[2] = ll + l;
-    const bool noAdjacentSpan = std::fabs((ll + l) - (ll + l + ln)) < 0.00001;
-    const double elements[4] = {ll, l, noAdjacentSpan ? lr : ln, noAdjacentSpan ? 0.0 : lr};
-    std::copy_n(elements, 4, line.elements);
-    return line;
-}
 
 } // namespace
 
 void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
                             double rangeEnd, int variantCount, double factor, int calc, int kind) {
     const int method = IsCantileverPlusSimpleBeam(0);
-    const SupportLine line = supportLineOf(calc, result.spanPresent);
+    const AlongGirdersLine girders = AlongGirdersLineOf(calc);
+    std::copy_n(girders.spanPresent, 4, result.spanPresent);
+    const SupportLine line{girders.model.supportCount, girders.model.element, girders.modelStart};
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const double trainLength = train.variant[0].totalLength;
     double x0 = rangeStart;
@@ -231,7 +210,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
                         continue;
                     sum += r;
                     if (listed < kMaxSupportLoads) {
-                        c.positions[listed] = px + line.segmentStart[s];
+                        c.positions[listed] = px + line.modelStart[s];
                         c.lengths[listed] = pl;
                         c.q1[listed] = pqa;
                         c.q2[listed] = pqb;
@@ -408,6 +387,9 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
     case 3:
         return effect == 0 ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case 4:
+        // A load on a support is in neither span's forces.
+        if (std::fabs(a) < 1e-10 || std::fabs(a - m1) < 1e-10)
+            return 0.0;
         return effect == 0 ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
     default:
         return 0.0;

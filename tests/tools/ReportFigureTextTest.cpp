@@ -166,6 +166,10 @@ constexpr Known kKnown[] = {
      "the peak of a girder's reaction influence line is labelled \"1.000\" unless a load stands near it; each "
      "output's rule measures near in its own units (25 drawing units in the viewer, 2.5 mm on paper), which the "
      "two figures' proportions make decide differently"},
+    {27, Part::Labels, "1.000",
+     "as item 22, on the girder-reaction influence line of the governing girder's support line"},
+    {32, Part::Labels, "1.000",
+     "as item 22, on the girder-reaction influence line of the intermediate pile's support line"},
     {92, Part::Captions, nullptr,
      "the viewer's moment or shear curve along the main girder under arbitrary loads is drawn without a caption; "
      "the print captions its pair \"主桁方向\""},

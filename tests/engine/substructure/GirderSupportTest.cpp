@@ -128,7 +128,9 @@ TEST_F(GirderSupportTest, EnteredReactionsOnTwoPilesByHand) {
 }
 
 // Every girder on a pile: no bending-moment case is computed, and the moment
-// is the self weight over the largest pile spacing.
+// is the self weight over the largest pile spacing. The girders' loads go
+// straight into the piles: no span of the girder support takes shear from
+// them, at the first pile as at the last.
 TEST_F(GirderSupportTest, AllGirdersOnPiles) {
     setGirders({0.0, 3.0, 6.0});
     setPiles({0.0, 3.0, 6.0});
@@ -150,7 +152,7 @@ TEST_F(GirderSupportTest, AllGirdersOnPiles) {
                 EXPECT_EQ(std::memcmp(&block(0).cases[d][k], &zero, sizeof zero), 0);
         EXPECT_NEAR(block(0).members[0].totalForce, 9.0 / 8.0, 1e-12);
         EXPECT_DOUBLE_EQ(block(0).members[0].deflection, 0.0);
-        EXPECT_GT(block(1).cases[0][0].caseMax, 0.0);
+        EXPECT_EQ(block(1).cases[0][0].caseMax, 0.0);
     }
 }
 

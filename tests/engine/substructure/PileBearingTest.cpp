@@ -4,7 +4,12 @@
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "engine/CheckOutcome.h"
 #include "engine/substructure/PileBearing.h"
+
+#include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +277,82 @@ TEST_F(PileBearingTest, LayerLookupAtBoundaries) {
     EXPECT_EQ(CalcTipDesignN(4.005, 4), 17.0);
     g_SoilLayers.layerCount = 0;
     EXPECT_EQ(CalcTipDesignN(4.0, 4), 0.0);
+}
+
+// Check 4's length is one at which check 5, with the same load and safety
+// factor, meets the requirement by its own rule, and 0.01 m less is not (the
+// first step that carries it). A strong layer under weak ground is the usual
+// bearing pile: the search must not credit the strong layer's end bearing to
+// a tip on its top, which check 5 places in the weak layer above.
+class EmbedmentAgreesWithCheck5 : public PileBearingTest {
+protected:
+    // Runs check 4 for member 0 and check 5 at its answer.
+    void expectAgreement(const SPileMember& member, double V, double Fs) {
+        g_EmbedmentConditions.verticalLoad = V;
+        g_EmbedmentConditions.safetyFactor = Fs;
+        g_PileConditions.safetyFactor = Fs;
+        SPileMember four = member;
+        SPileBearingResult found{};
+        CalcPileBearing(&four, &found, V * Fs, 0.0, 4);
+        ASSERT_EQ(found.status, kPileResultOk);
+        const double L = four.requiredEmbedment;
+        SCOPED_TRACE(testing::Message() << "L' " << L);
+        EXPECT_TRUE(IsBearingWithinLimit(found.allowableCapacity, V));
+
+        SPileMember five = member;
+        SPileBearingResult at{};
+        CalcPileBearing(&five, &at, 0.0, L, 5);
+        ASSERT_EQ(at.status, kPileResultOk);
+        EXPECT_EQ(at.ultimateCapacity, found.ultimateCapacity);
+        EXPECT_EQ(at.layerCount, found.layerCount);
+        EXPECT_TRUE(IsBearingWithinLimit(at.allowableCapacity, V));
+        if (L > kEmbedmentSearchStep) {
+            CalcPileBearing(&five, &at, 0.0, L - kEmbedmentSearchStep, 5);
+            EXPECT_FALSE(at.ultimateCapacity > V * Fs) << at.ultimateCapacity;
+        }
+    }
+};
+
+TEST_F(EmbedmentAgreesWithCheck5, StrongLayerUnderWeakGround) {
+    // Clay N 4 to 6 m, sand N 40 to 20 m; a pile of tip 0.09 m2 and
+    // perimeter 1.2 m. Loads from one the clay carries to ones that need
+    // the sand's end bearing just below its top and deeper in it.
+    addLayer(1, 4, 1.6, 6.0, 3.0, 1.0, 20.0, 6.0, 0);
+    addLayer(0, 40, 1.9, 20.0, 10.0, 4.0, 300.0, 0.0, 1);
+    const double coefficients[4] = {0.8, 1.2, 2.0, 0.0};
+    std::copy(coefficients, coefficients + 4, g_BearingFormula.coefficient);
+    SPileMember member{};
+    member.pileWidth = 300.0;
+    member.tipArea = 90000.0;
+    member.perimeter = 1200.0;
+    for (int kind = codes::kBearingTerzaghi; kind < codes::kBearingDirectInput; ++kind) {
+        g_CalcConditions.bearingFormulaKind = kind;
+        SPileBearingResult top{};
+        SPileMember probe = member;
+        CalcPileBearing(&probe, &top, 0.0, 6.0, 5);
+        for (const double share : {0.5, 1.0, 1.02, 1.5}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " load " << share << " x capacity at 6 m");
+            const double V = share * top.allowableCapacity;
+            if (V > 0.0)
+                expectAgreement(member, V, 2.0);
+        }
+    }
+}
+
+TEST_F(EmbedmentAgreesWithCheck5, Examples) {
+    for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
+        SCOPED_TRACE(name);
+        ProjectDocument document;
+        ASSERT_EQ(document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        // Entered tip N values are check 5's own input: its rule from the
+        // layers is the one check 4 searches by.
+        g_SoilLayers.n1n2Entered = 0;
+        const int count = std::clamp(g_CheckMemberCount[kCheckEmbedment], 0, kMaxCheckMembers);
+        ASSERT_GT(count, 0);
+        for (int i = 0; i < count; ++i)
+            expectAgreement(g_PileMembers[0][i], g_EmbedmentConditions.verticalLoad,
+                            g_EmbedmentConditions.safetyFactor);
+    }
 }
 
 } // namespace

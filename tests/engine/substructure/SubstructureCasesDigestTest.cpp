@@ -55,21 +55,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x77550c80b4662b70ULL, 0x4fbd8d0ddfc7951bULL},
-    {"examples/jetty-si.pzs", 1, 0x9a37220ea7996319ULL, 0x895f0241536c8d8cULL},
-    {"examples/jetty-si.pzs", 2, 0x21970d9df35c6bf4ULL, 0xd49787e4f6292322ULL},
-    {"examples/jetty-si.pzs", 3, 0x36f8ba32c96cb6deULL, 0xbf99dd1f9d5b6688ULL},
-    {"examples/jetty-si.pzs", 4, 0x13ae05d775a86f93ULL, 0x05d980c9803f8d69ULL},
-    {"examples/deck-conventional.pzm", 0, 0x753829fa8c4d22d6ULL, 0x316f095ed213df2fULL},
-    {"examples/deck-conventional.pzm", 1, 0xcfd3a48f675c8039ULL, 0x21393747efe89e15ULL},
-    {"examples/deck-conventional.pzm", 2, 0x0799970c534768a5ULL, 0xe21836e6f9e98d19ULL},
-    {"examples/deck-conventional.pzm", 3, 0xcad730d003307a65ULL, 0x052d7821cd79914aULL},
-    {"examples/deck-conventional.pzm", 4, 0xd4f32ebadd6dea10ULL, 0xdce28990c343e6d4ULL},
-    {"bench/long-deck.pzs", 0, 0x46cafee4906dec28ULL, 0xf6809e14faad1313ULL},
-    {"bench/long-deck.pzs", 1, 0xc4d78e47b1359b09ULL, 0xf6809e14faad1313ULL},
-    {"bench/long-deck.pzs", 2, 0xfbee2f942a97a1a6ULL, 0x9143c34de51b9d8aULL},
-    {"bench/long-deck.pzs", 3, 0x1c642236f1d5d316ULL, 0xa71cc749aa2c42fbULL},
-    {"bench/long-deck.pzs", 4, 0xa7792d737e5af171ULL, 0x28e9c9f1f505bd39ULL},
+    {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
+    {"examples/jetty-si.pzs", 1, 0x8c46e7703db46f23ULL, 0x9d720928a91a8fb7ULL},
+    {"examples/jetty-si.pzs", 2, 0xf94f78d2b54f0da7ULL, 0xec1b629ad3fb9657ULL},
+    {"examples/jetty-si.pzs", 3, 0x06f2ab5d15ecef02ULL, 0x3fb8883e8a15ba27ULL},
+    {"examples/jetty-si.pzs", 4, 0x413104a186599bf6ULL, 0xb77ed50651d42946ULL},
+    {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
+    {"examples/deck-conventional.pzm", 1, 0xd04888dcf09d25f2ULL, 0x4f67b2e75817cf2aULL},
+    {"examples/deck-conventional.pzm", 2, 0xa8df1fddc3a6e4dfULL, 0xdf917ab9fbf32733ULL},
+    {"examples/deck-conventional.pzm", 3, 0xa86d54374349e599ULL, 0x8f8e18e09cbf3461ULL},
+    {"examples/deck-conventional.pzm", 4, 0xb1f2a6a44b721908ULL, 0x8da6bc3e1c916cedULL},
+    {"bench/long-deck.pzs", 0, 0x53be51c02541a11aULL, 0xc68ee847c76b1f6fULL},
+    {"bench/long-deck.pzs", 1, 0x5144bf33747d3065ULL, 0xc68ee847c76b1f6fULL},
+    {"bench/long-deck.pzs", 2, 0x0eca0eb3bb566f06ULL, 0x5323264f6c2d8371ULL},
+    {"bench/long-deck.pzs", 3, 0x1a28c6ec118f0232ULL, 0x7f4a3898a5a1705aULL},
+    {"bench/long-deck.pzs", 4, 0xd4520a33a6c9ef45ULL, 0x9ceface692beadabULL},
 };
 
 } // namespace

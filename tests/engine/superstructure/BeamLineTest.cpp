@@ -253,14 +253,12 @@ TEST(CalcSupportReaction, OverhangRulesOfTheCaseTable)
                 1e-8);
     EXPECT_EQ(supportCase, 2);
 
-    // Two equal overhangs: the right one needs to be the longer to count at the
-    // last support, so there the line is a plain last span (case 11) and the
-    // right overhang's load is left to the first support, which by symmetry
-    // carries the same maximum.
+    // Two equal overhangs: a load on either overhang reaches the support
+    // next to it alike (case 6 at the last support, 4 at the first).
     const double equal[] = {1.0, 6.0, 1.0};
-    EXPECT_DOUBLE_EQ(CalcSupportReactionParts(0, 1, 2, equal, 7.5, 0.0, 4.0, 0.0, xo, lo, qao, qbo, r, supportCase),
-                     0.0);
-    EXPECT_EQ(supportCase, 11);
+    EXPECT_NEAR(CalcSupportReactionParts(0, 1, 2, equal, 7.5, 0.0, 4.0, 0.0, xo, lo, qao, qbo, r, supportCase),
+                4.0 * 6.5 / 6.0, 1e-12);
+    EXPECT_EQ(supportCase, 6);
     CalcSupportReactionParts(0, 0, 2, equal, 0.5, 0.0, 4.0, 0.0, xo, lo, qao, qbo, r, supportCase);
     EXPECT_EQ(supportCase, 4);
     EXPECT_NEAR(r, 4.0 * 6.5 / 6.0, 1e-12);

@@ -1,0 +1,47 @@
+#include "engine/substructure/FreeLoadReactions.h"
+
+#include "data/Numeric.h"
+#include "engine/superstructure/BeamLine.h"
+#include "engine/superstructure/FreeLoads.h"
+
+#include <cmath>
+
+void CalcFreeLoadLineReactions(int calc, const AlongGirdersLine& line, int s, FreeLoadLineReactions& out) {
+    out = FreeLoadLineReactions{};
+    if (calc < 0 || calc >= kLiveLoadCheckCount)
+        return;
+    const SFreeLoads& record = g_FreeLoads[calc];
+    const int loadCount = FreeLoadCount(record);
+    const int girderCount = ShapeGirderCount();
+    const int methodAlong = IsCantileverPlusSimpleBeam(0);
+    const int methodAcross = IsCantileverPlusSimpleBeam(1);
+    double spacings[kSegmentListCapacity] = {};
+    GetGirderSpacings(spacings);
+    // GetFreeLoadAlong reads a girder's share from this table.
+    FreeLoadShareTable shares = {};
+    for (int g = 0; g < girderCount; ++g) {
+        for (int i = 0; i < loadCount; ++i) {
+            const int type = record.type[i];
+            if (type < 0 || type >= kFreeLoadTypeCount)
+                continue;
+            double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+            GetFreeLoadAcross(type, i, record, q1, q2, start, length);
+            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r1 = 0.0;
+            CalcSupportReaction(methodAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb, r1);
+            if (!(std::fabs(r1) > kTolerance))
+                continue;
+            FreeLoadOnGirder& on = out.at[i][g];
+            on.share = r1;
+            shares[i][g] = r1;
+            GetFreeLoadAlong(type, i, record, q1, q2, start, length, g, shares);
+            double r2 = 0.0;
+            int supportCase = 0;
+            CalcSupportReactionParts(methodAlong, s, line.model.supportCount, line.model.element, start, length, q1,
+                                     q2, on.x, on.length, on.qa, on.qb, r2, supportCase);
+            if (!(std::fabs(r2) > kTolerance))
+                continue;
+            on.reaction = r2;
+            on.supportCase = supportCase;
+        }
+    }
+}
