@@ -34,9 +34,16 @@ endfunction()
 # compiles at -O0: with the sanitizers on, that halves its compile time. The
 # window layer, the viewer and the screens tool keep -O1: at -O0 they saved
 # little compile time and the tests that run them took half as long again.
+# The tests' own code also leaves out the sanitizers' null, alignment,
+# dynamic-type and pointer-overflow checks, which instrument every member
+# access, call and pointer step (a third of its compile time). The code under test keeps them, and
+# AddressSanitizer still reports a null pointer a test follows.
 function(halvane_debug_unoptimised)
   foreach(target ${ARGN})
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+    if(HALVANE_SANITIZE)
+      target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr,pointer-overflow)
+    endif()
   endforeach()
 endfunction()
 

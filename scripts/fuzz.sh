@@ -9,7 +9,8 @@
 #   scripts/fuzz.sh --list             the target names
 #   scripts/fuzz.sh --smoke SECONDS    every target over its seeds, then mutating
 #                                      them up to SECONDS in all (CI), in a
-#                                      throwaway folder
+#                                      throwaway folder; a target whose seeds
+#                                      take SECONDS or longer runs them only
 #
 # A finding (crash, sanitizer report, an input slower than the target's time
 # limit, a huge allocation) stops the run with a non-zero status (86 for a
@@ -37,7 +38,7 @@ grace_seconds=10
 outer_status=124
 
 usage() {
-  sed -n '4,12p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '4,13p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -48,6 +49,12 @@ target_line() {
 
 target_names() {
   awk '!/^#/ && NF { print $1 }' "$root/fuzz/targets"
+}
+
+# The target names, those of the longest time limit (the road targets, whose
+# seeds take the longest) first, so that the smoke does not end waiting on one.
+target_names_longest_first() {
+  awk '!/^#/ && NF { print $4, NR, $1 }' "$root/fuzz/targets" | sort -k1,1nr -k2,2n | awk '{ print $3 }'
 }
 
 build_targets() {
@@ -129,13 +136,19 @@ smoke() {
   trap 'rm -rf "$scratch"' EXIT
   # The targets run side by side, one a core; each keeps its log and status,
   # reported below in the list's order. Every seed runs first, alone and
-  # within its time limit; mutation fills the rest of the time.
-  for target in $(target_names); do
+  # within its time limit; mutation fills the rest of the time. A mutating
+  # run reads all seeds again before it mutates: where the seeds alone took
+  # the mutation time or longer, it would only repeat them, and is left out.
+  for target in $(target_names_longest_first); do
     mkdir -p "$scratch/$target"
     (
       rc=0
+      started=$SECONDS
       run_seeds "$target" "$scratch/$target/" >"$scratch/$target.log" 2>&1 || rc=$?
-      if [ "$rc" -eq 0 ]; then
+      took=$((SECONDS - started))
+      if [ "$rc" -eq 0 ] && [ "$took" -ge "$seconds" ]; then
+        echo "seeds only: they took ${took} s, the mutation time is ${seconds} s" >"$scratch/$target.note"
+      elif [ "$rc" -eq 0 ]; then
         run "$target" "$scratch/$target" "$scratch/$target/" "$seconds" >>"$scratch/$target.log" 2>&1 || rc=$?
       fi
       echo "$rc" >"$scratch/$target.status"
@@ -148,7 +161,9 @@ smoke() {
   done
   wait
   for target in $(target_names); do
-    echo "== $target"
+    note=""
+    [ -f "$scratch/$target.note" ] && note=" ($(cat "$scratch/$target.note"))"
+    echo "== $target$note"
     rc="$(cat "$scratch/$target.status" 2>/dev/null || echo 1)"
     if [ "$rc" -ne 0 ]; then
       if [ "$rc" -eq "$sanitizer_status" ]; then
