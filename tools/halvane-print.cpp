@@ -37,7 +37,7 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -15,7 +15,7 @@
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -14,7 +14,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
-#include "tools/SubstructureResultsJson.h"
+#include "tools/support/SubstructureResultsJson.h"
 
 #include <gtest/gtest.h>
 
