@@ -77,6 +77,10 @@ CQm7View::CQm7View(halvane::CommandTable& commands, CQm7Doc& doc, QWidget* paren
     : QTreeWidget(parent), m_commands(commands), m_doc(doc),
       m_report(std::make_unique<ReportOutput>(doc.data())) {
     setObjectName(QStringLiteral("treeView"));
+    m_viewerStart = new QTimer(this);
+    m_viewerStart->setObjectName(QStringLiteral("viewerStart"));
+    m_viewerStart->setSingleShot(true);
+    m_viewerStart->setInterval(kViewerStartMs);
     setHeaderHidden(true);
     setColumnCount(1);
     setRootIsDecorated(true);
@@ -107,16 +111,17 @@ void CQm7View::OutputReportToViewer() {
 }
 
 bool CQm7View::beginViewerStart() {
-    if (m_viewerStarting)
+    if (m_writingReport || m_viewerStart->isActive())
         return false;
-    m_viewerStarting = true;
+    m_writingReport = true;
     return true;
 }
 
 void CQm7View::endViewerStart() {
     // The viewer takes a moment to show its window; the time runs from the
     // end of the writing, so clicks queued meanwhile still find it starting.
-    QTimer::singleShot(kViewerStartMs, this, [this] { m_viewerStarting = false; });
+    m_writingReport = false;
+    m_viewerStart->start();
 }
 
 QTreeWidgetItem* CQm7View::addItem(QTreeWidgetItem* parent, const QString& text, int picture) {

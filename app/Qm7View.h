@@ -14,6 +14,7 @@
 class CQm7Doc;
 class QPainter;
 class QPrinter;
+class QTimer;
 class ReportOutput;
 class ReportPrintJob;
 
@@ -77,7 +78,8 @@ private:
     halvane::CommandTable& m_commands;
     CQm7Doc& m_doc;
     std::unique_ptr<ReportOutput> m_report;
-    bool m_viewerStarting = false;
+    bool m_writingReport = false;
+    QTimer* m_viewerStart = nullptr;   // running while a started viewer counts as starting
     std::unique_ptr<ReportPrintJob> m_printJob;
     std::vector<QIcon> m_images;
 

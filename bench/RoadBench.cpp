@@ -10,7 +10,7 @@
 #include "app/ReportPrintJob.h"
 #include "data/ProjectFile.h"
 #include "platform/Process.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <QGuiApplication>
 #include <QPageSize>

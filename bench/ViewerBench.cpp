@@ -16,7 +16,7 @@
 #include "data/ProjectFile.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/ReportRenderer.h"
 #include "viewer/model/ReportModel.h"
 

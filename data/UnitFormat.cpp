@@ -112,7 +112,7 @@ std::string unitLabel(Label label, int bracketed, UnitNotation notation) {
 
 // A label without a report form: one text for both notations.
 std::string plainLabel(Label label, int bracketed) {
-    const LabelRow& row = kLabels[static_cast<std::size_t>(label)];
+    [[maybe_unused]] const LabelRow& row = kLabels[static_cast<std::size_t>(label)];
     assert(row.report[0].bare == nullptr && row.report[1].bare == nullptr && "the label has a report form");
     return unitLabel(label, bracketed, UnitNotation::Screen);
 }

@@ -5,7 +5,7 @@
 #include "data/ProjectFile.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <cstdio>
 #include <cstdlib>

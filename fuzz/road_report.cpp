@@ -3,7 +3,7 @@
 // ticked; the viewer must then read the document and every figure written.
 
 #include "fuzz/FuzzSupport.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/model/DxfFigure.h"
 #include "viewer/model/ReportModel.h"
 

@@ -37,8 +37,8 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
-#include "tools/ToolOptions.h"
+#include "tools/support/ReportRoad.h"
+#include "tools/support/ToolOptions.h"
 
 #include <QBuffer>
 #include <QByteArray>

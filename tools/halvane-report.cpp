@@ -15,8 +15,8 @@
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "tools/ReportRoad.h"
-#include "tools/ToolOptions.h"
+#include "tools/support/ReportRoad.h"
+#include "tools/support/ToolOptions.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -19,14 +19,14 @@
 #include "data/ProjectFile.h"
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "engine/CalcPrechecks.h"
-#include "tools/GirderSupportJson.h"
-#include "tools/MainGirderResultsJson.h"
-#include "tools/PileReactionJson.h"
-#include "tools/ResultsJson.h"
-#include "tools/SubstructureResultsJson.h"
-#include "tools/ToolOptions.h"
+#include "tools/support/GirderSupportJson.h"
+#include "tools/support/MainGirderResultsJson.h"
+#include "tools/support/PileReactionJson.h"
+#include "tools/support/ResultsJson.h"
+#include "tools/support/SubstructureResultsJson.h"
+#include "tools/support/ToolOptions.h"
 
 #include <cstdio>
 #include <cstdlib>

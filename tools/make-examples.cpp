@@ -15,7 +15,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "tools/ExampleData.h"
+#include "tools/support/ExampleData.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "data/ProjectDocument.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "tools/ExampleData.h"
+#include "tools/support/ExampleData.h"
 
 #include <cstdio>
 #include <memory>

@@ -55,7 +55,6 @@ public:
     int lastBlank() const { return m_lastBlank; }
 
     int running() const { return m_running; }
-    void setRunning(int lines) { m_running = lines; }
     int page() const { return *m_page; }
     int check() const { return m_check; }
 

@@ -43,7 +43,7 @@ double item(std::string_view line, std::string_view key, double fallback) {
     return end != value.c_str() ? v : fallback;
 }
 
-// The pitch of a font spec's lines and its size.
+// The line pitch and the size that a font line's items give.
 double pitchOf(std::string_view spec, double* size) {
     *size = item(spec, "FontSize=", kDefaultSize);
     if (*size <= 0.0)

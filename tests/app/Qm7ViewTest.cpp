@@ -8,13 +8,14 @@
 #include "platform/Process.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QTest>
 #include <QTreeWidgetItem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -172,16 +173,20 @@ TEST_F(ShellTest, RapidViewerCommandsStartOneViewerInTheRunsFolder) {
     const QString session = QString::fromStdString(halvane::process::TempFolderBase());
     EXPECT_TRUE(QFileInfo(session).fileName().startsWith(QStringLiteral("halvane-"))) << session.toStdString();
 
+    // Every viewer the program starts inherits the write end of this pipe;
+    // the read end sees its end of file once each has written and ended.
+    int viewersEnded[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(viewersEnded, O_CLOEXEC), 0);
+    ::fcntl(viewersEnded[1], F_SETFD, 0);
     CQm7View* tree = app->mainFrame()->treeView();
     tree->OutputReportToViewer();
     tree->OutputReportToViewer();
     processEvents();
     tree->OutputReportToViewer();
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFileInfo::exists(log) && waited.elapsed() < 10000)
-        QTest::qWait(20);
-    QTest::qWait(300);   // a second viewer, had one been started, would have written by now
+    ::close(viewersEnded[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(viewersEnded[0], &byte, 1), 0);
+    ::close(viewersEnded[0]);
     QFile written(log);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QStringList documents = QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);

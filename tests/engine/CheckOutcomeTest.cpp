@@ -14,7 +14,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
-#include "tools/SubstructureResultsJson.h"
+#include "tools/support/SubstructureResultsJson.h"
 
 #include <gtest/gtest.h>
 
@@ -156,14 +156,15 @@ TEST_F(CheckOutcomeTest, GirderSupportSpanFollowsTheGoverningSegment) {
     g_ShapeData.pilePos[0] = 0.0;
     g_ShapeData.pilePos[1] = 3.0;
     g_ShapeData.pilePos[2] = 8.0;
+    // Segments along the pile line: 0 (no overhang), 3 m, 5 m.
     auto& bending = g_GirderSupportResults.effect[0];
-    double segments[kSegmentListCapacity];
-    GetGirderSupportSpans(segments);
     bending.cases[1][4].caseMax = 20.0;
+    bending.cases[1][4].governingSegment = 1;   // the shorter span, not the largest spacing
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 3000.0);
     bending.cases[1][4].governingSegment = 2;
-    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), segments[2] * 1000.0);
-    bending.cases[1][4].governingSegment = 99;   // damaged: no read past the list
-    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), GetMaxPileSpacing() * 1000.0);
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 5000.0);
+    bending.cases[1][4].governingSegment = 99;   // damaged: no read past the list, the largest pile spacing
+    EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 5000.0);
     bending.cases[1][4] = SGirderSupportCase{};
     EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 5000.0);   // no case: the largest pile spacing
 

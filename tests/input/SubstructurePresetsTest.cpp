@@ -72,14 +72,15 @@ TEST_F(SubstructurePresetsTest, BracingAndTieProposals) {
     g_ShapeData.pilePos[2] = 5.0;
     g_ShapeData.bracingHeight[0] = 1.0;
     g_ShapeData.bracingHeight[1] = 2.5;
+    g_ShapeData.bracingHeight[2] = 0.0;
     SBracingData b{};
     b.limitIncreaseFactor = 0.0;
     PresetBracingData(b);
     EXPECT_DOUBLE_EQ(b.horizontalForce, 10.0);
     EXPECT_EQ(b.horizontalDimension, 2.0);
     EXPECT_EQ(b.setCount, 2);
-    EXPECT_EQ(b.verticalDimension, GetMaxBracingHeight());
-    EXPECT_EQ(b.tierCount, CountBracingLevels());
+    EXPECT_EQ(b.verticalDimension, 2.5);   // the highest level
+    EXPECT_EQ(b.tierCount, 2);             // the levels entered
     EXPECT_EQ(b.limitIncreaseFactor, 0.0);
 
     STieData t{};

@@ -1,5 +1,5 @@
 // Every project include of every source file points down the layer table
-// (ARCHITECTURE.md): a layer includes itself and the layers it is allowed to
+// (docs/ARCHITECTURE.md): a layer includes itself and the layers it is allowed to
 // see, and nothing of the headless core includes Qt. The same table holds
 // the build: each layer's library links only the layers it may see, which
 // the second test checks on the link lines the build files were written with.

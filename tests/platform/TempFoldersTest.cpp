@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
 namespace tf = halvane::tempfolders;
@@ -69,20 +72,30 @@ TEST_F(TempFoldersTest, AFolderAViewerStillShowsIsKept) {
     long pid = 0;
     ASSERT_TRUE(tf::IsSessionFolder(folder, &pid));
     EXPECT_EQ(pid, static_cast<long>(getpid()));
-    // A process with a document of the folder among its arguments.
-    ASSERT_TRUE(halvane::process::StartDetached({"/bin/sh", "-c", "sleep 8", folder + "/ZRK1/report.out"}));
-    // Long enough that a loaded machine cannot end the child between the two looks below.
-    bool seen = false;
-    for (int i = 0; i < 500 && !seen; ++i) {
-        seen = tf::FolderInUse(folder);
-        if (!seen)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(seen);
+    // A process with a document of the folder among its arguments, held
+    // until the test lets it go: it blocks reading a FIFO. The write end of
+    // a pipe it inherits tells when it has ended.
+    const std::string release = m_base + "/release";
+    ASSERT_EQ(::mkfifo(release.c_str(), 0600), 0);
+    int ended[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(ended, 0), 0);
+    ::fcntl(ended[0], F_SETFD, FD_CLOEXEC);
+    const bool started =
+        halvane::process::StartDetached({"/bin/sh", "-c", "read x < \"$1\"", folder + "/ZRK1/report.out", release});
+    ::close(ended[1]);
+    ASSERT_TRUE(started);
+    // Opening the FIFO returns once the process has opened its end: it runs
+    // with its arguments.
+    const int hold = ::open(release.c_str(), O_WRONLY);
+    ASSERT_GE(hold, 0);
+    EXPECT_TRUE(tf::FolderInUse(folder));
     EXPECT_FALSE(tf::RemoveSessionFolder(folder));
     EXPECT_TRUE(fs::exists(folder));
-    for (int i = 0; i < 1500 && tf::FolderInUse(folder); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    ::close(hold);
+    char byte = 0;
+    EXPECT_EQ(::read(ended[0], &byte, 1), 0);   // end of file: the process has gone
+    ::close(ended[0]);
     EXPECT_TRUE(tf::RemoveSessionFolder(folder));
     EXPECT_FALSE(fs::exists(folder));
 }

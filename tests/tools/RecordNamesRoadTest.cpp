@@ -16,7 +16,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
 

@@ -24,7 +24,7 @@
 #include "report/document/ReportOutput.h"
 #include "tests/support/PrintHarness.h"
 #include "tests/support/TestFiles.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/model/ReportModel.h"
 
 #include <gtest/gtest.h>

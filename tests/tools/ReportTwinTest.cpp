@@ -27,7 +27,7 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/TestFiles.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
 

@@ -17,8 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -187,9 +188,17 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     // The unit labels were written in the report's mark-up.
     EXPECT_NE(text.find("mm@^{2}"), std::string::npos);
 
-    // A second output, once the first viewer has had its time to start,
-    // makes a folder of its own.
-    QTest::qWait(3200);
+    // A second output while the first viewer starts is dropped; once the
+    // starting time has run out (made to run out now rather than waited
+    // for), the next makes a folder of its own.
+    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    EXPECT_EQ(reportFolders().size(), 1);
+    auto* starting = frame->treeView()->findChild<QTimer*>(QStringLiteral("viewerStart"));
+    ASSERT_NE(starting, nullptr);
+    ASSERT_TRUE(starting->isActive());
+    QSignalSpy ranOut(starting, &QTimer::timeout);
+    starting->setInterval(0);
+    ASSERT_TRUE(ranOut.wait(10000));
     ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
     EXPECT_EQ(reportFolders().size(), 2);
 }

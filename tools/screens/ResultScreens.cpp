@@ -2,7 +2,7 @@
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "tools/screens/ScreenRecorder.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"

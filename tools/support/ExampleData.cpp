@@ -1,4 +1,4 @@
-#include "tools/ExampleData.h"
+#include "tools/support/ExampleData.h"
 
 namespace halvane::examples {
 

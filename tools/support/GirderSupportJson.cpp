@@ -1,4 +1,4 @@
-#include "tools/GirderSupportJson.h"
+#include "tools/support/GirderSupportJson.h"
 
 namespace halvane::results {
 

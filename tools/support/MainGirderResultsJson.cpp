@@ -1,4 +1,4 @@
-#include "tools/MainGirderResultsJson.h"
+#include "tools/support/MainGirderResultsJson.h"
 
 namespace halvane::results {
 

@@ -1,4 +1,4 @@
-#include "tools/PileReactionJson.h"
+#include "tools/support/PileReactionJson.h"
 
 namespace halvane::results {
 

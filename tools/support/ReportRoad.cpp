@@ -1,4 +1,4 @@
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 namespace halvane::report_tool {
 

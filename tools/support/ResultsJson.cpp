@@ -1,4 +1,4 @@
-#include "tools/ResultsJson.h"
+#include "tools/support/ResultsJson.h"
 
 namespace halvane::results {
 

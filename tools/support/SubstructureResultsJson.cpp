@@ -1,4 +1,4 @@
-#include "tools/SubstructureResultsJson.h"
+#include "tools/support/SubstructureResultsJson.h"
 
 namespace halvane::results {
 

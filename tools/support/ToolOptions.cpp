@@ -1,4 +1,4 @@
-#include "tools/ToolOptions.h"
+#include "tools/support/ToolOptions.h"
 
 #include "platform/Version.h"
 

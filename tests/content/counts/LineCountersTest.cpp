@@ -76,7 +76,7 @@ protected:
         for (int& m : g_CheckMemberCount)
             m = 1;
         g_CalcConditions = {};
-        g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams, as the Part counts the floor
+        g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams: the floor the counts below describe
         g_UnitSystem = 0;
         g_ShapeData.girderCount = 2;
         g_ShapeData.overhangLeft = g_ShapeData.adjacentSpan = g_ShapeData.overhangRight = 0.0;
@@ -355,18 +355,19 @@ TEST_F(LineCountersTest, ItemHeights) {
     }
 }
 
-// Counts that differ from the Part's because the section shows what the
-// Part's printed item left out (or nothing where it showed what was never
+// Items whose height is not their bare layout's: the section adds a blank,
+// a legend or a table the reader needs (or shows nothing where nothing was
 // calculated), as the viewer document shows it; the print-height harness
-// holds the printed items to these. Each with the Part's count and why.
-TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
+// holds the printed items to these. Each with the bare layout's count and
+// what the item adds or drops.
+TEST_F(LineCountersTest, CountsHoldWhatTheItemsAddToTheirBareLayout) {
     struct Differs {
         const char* name;
         int check;
         int members;
         std::function<void(FakeResults&)> setup;
         std::function<int(const LineCounters&)> count;
-        int part;
+        int bare;
         int lines;
         const char* why;
     };
@@ -421,7 +422,7 @@ TEST_F(LineCountersTest, CountsThatDifferFromThePart) {
         g_CheckMemberCount[c.check] = c.members;
         m_results = FakeResults();
         c.setup(m_results);
-        EXPECT_EQ(c.count(counters()), c.lines) << "the Part counts " << c.part << "; " << c.why;
+        EXPECT_EQ(c.count(counters()), c.lines) << "the bare layout takes " << c.bare << "; " << c.why;
     }
 }
 

@@ -202,7 +202,7 @@ TEST_F(RecordResultCountsTest, ItemHeightsReadTheirResultFields) {
         SCOPED_TRACE(c.name);
         ProjectDocument::ResetDesignData();
         g_CalcConditions = {}; // every selector 0: the shortest legends and formulas
-        g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams, as the Part counts the floor
+        g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams: the floor the wanted counts describe
         g_ShapeData.girderCount = 3;
         g_CurrentCheck = c.check;
         g_CheckMemberCount[c.check] = c.members;

@@ -28,7 +28,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingDxf.h"
 #include "tests/support/TestFiles.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "report/figures/ReactionInfluence.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/RecordingFigureSink.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "tests/support/FigurePageViews.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <gtest/gtest.h>
 

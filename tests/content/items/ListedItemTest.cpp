@@ -12,7 +12,7 @@
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/support/ScopedContentBuilder.h"
 #include "tests/tools/ReportCorpus.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <gtest/gtest.h>
 

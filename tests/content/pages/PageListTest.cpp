@@ -181,7 +181,9 @@ TEST(PageCursor, FiftySixLinesAPageWithATrailingBlankWhileThereIsRoom) {
         int page = 1;
         ReportPageList report(*doc);
         PageCursor cursor(report, &entry, &page, 0);
-        cursor.setRunning(c.before);
+        // The lines already on the page: an item placed before it, with no blank.
+        if (c.before > 0)
+            cursor.place(c.before, false, false);
         const bool newPage = std::string_view(c.name).starts_with("chapter");
         EXPECT_EQ(cursor.place(c.height, c.takesBlank, newPage), c.flag);
         EXPECT_EQ(cursor.running(), c.running);

@@ -17,7 +17,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "report/document/ReportOutput.h"
 #include "tests/tools/ReportCorpus.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <gtest/gtest.h>
 

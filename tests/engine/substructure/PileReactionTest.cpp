@@ -6,7 +6,7 @@
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "tests/engine/superstructure/FrameworkFixture.h"
-#include "tools/PileReactionJson.h"
+#include "tools/support/PileReactionJson.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

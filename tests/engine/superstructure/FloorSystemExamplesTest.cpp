@@ -16,7 +16,7 @@
 #include "platform/Files.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestFiles.h"
-#include "tools/ResultsJson.h"
+#include "tools/support/ResultsJson.h"
 
 #include <gtest/gtest.h>
 

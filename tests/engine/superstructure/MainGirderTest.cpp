@@ -11,7 +11,7 @@
 #include "tests/engine/superstructure/FrameworkFixture.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/MainGirderStages.h"
-#include "tools/MainGirderResultsJson.h"
+#include "tools/support/MainGirderResultsJson.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@
 #include "tests/support/RecordingDxf.h"
 #include "tests/support/TestFiles.h"
 #include "tests/tools/ReportCorpus.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/model/DxfFigure.h"
 
 #include <gtest/gtest.h>

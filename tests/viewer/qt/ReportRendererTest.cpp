@@ -11,7 +11,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 #include "viewer/model/ReportModel.h"
 
 #include <QPaintDevice>

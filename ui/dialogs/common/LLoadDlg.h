@@ -37,7 +37,6 @@ private:
     void CollectInput();
     void RefreshChangedControls();
     QString HintOf(int id) const;
-    double* valueOf(SLLoad& record, int index) const;
 
     SLLoad m_shownData = {};
     SLLoad m_data = {};

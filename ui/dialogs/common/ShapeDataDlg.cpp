@@ -124,6 +124,20 @@ void CGirderShapePageDlg::CreateControls() {
     connect(m_pileCountEdit, &QLineEdit::textChanged, this, [this] { applyCounts(); });
 }
 
+void CGirderShapePageDlg::Load(const SShapeData& shape) {
+    m_girderCount = shape.girderCount;
+    m_pileCount = shape.pileCount;
+    std::memcpy(m_girderPos, shape.girderPos, sizeof m_girderPos);
+    std::memcpy(m_pilePos, shape.pilePos, sizeof m_pilePos);
+}
+
+void CGirderShapePageDlg::Store(SShapeData& shape) const {
+    shape.girderCount = m_girderCount;
+    shape.pileCount = m_pileCount;
+    std::memcpy(shape.girderPos, m_girderPos, sizeof shape.girderPos);
+    std::memcpy(shape.pilePos, m_pilePos, sizeof shape.pilePos);
+}
+
 bool CGirderShapePageDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     FillControls();
@@ -390,6 +404,22 @@ void CSpanShapePageDlg::CreateControls() {
     layout->addStretch();
 }
 
+void CSpanShapePageDlg::Load(const SShapeData& shape) {
+    const double spans[4] = {shape.overhangLeft, shape.span, shape.adjacentSpan, shape.overhangRight};
+    std::memcpy(m_values, spans, sizeof m_values);
+}
+
+void CSpanShapePageDlg::Store(SShapeData& shape) const {
+    shape.overhangLeft = m_values[0];
+    shape.span = m_values[1];
+    shape.adjacentSpan = m_values[2];
+    shape.overhangRight = m_values[3];
+}
+
+double CSpanShapePageDlg::ShownSpan() const {
+    return HasWindow() ? m_edits[1]->GetDouble() : m_values[1];
+}
+
 bool CSpanShapePageDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     FillControls();
@@ -490,6 +520,14 @@ void CBracingShapePageDlg::CreateControls() {
     layout->addLayout(fields);
 }
 
+void CBracingShapePageDlg::Load(const SShapeData& shape) {
+    std::memcpy(m_values, shape.bracingHeight, sizeof m_values);
+}
+
+void CBracingShapePageDlg::Store(SShapeData& shape) const {
+    std::memcpy(shape.bracingHeight, m_values, sizeof shape.bracingHeight);
+}
+
 bool CBracingShapePageDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     FillControls();
@@ -584,13 +622,9 @@ CShapeDataDlg::~CShapeDataDlg() {
 
 bool CShapeDataDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_girderPage->m_girderCount = m_data.girderCount;
-    m_girderPage->m_pileCount = m_data.pileCount;
-    std::memcpy(m_girderPage->m_girderPos, m_data.girderPos, sizeof m_data.girderPos);
-    std::memcpy(m_girderPage->m_pilePos, m_data.pilePos, sizeof m_data.pilePos);
-    const double spans[4] = {m_data.overhangLeft, m_data.span, m_data.adjacentSpan, m_data.overhangRight};
-    std::memcpy(m_spanPage->m_values, spans, sizeof spans);
-    std::memcpy(m_bracingPage->m_values, m_data.bracingHeight, sizeof m_data.bracingHeight);
+    m_girderPage->Load(m_data);
+    m_spanPage->Load(m_data);
+    m_bracingPage->Load(m_data);
     m_tab->AddPage(m_girderPage, QStringLiteral("主桁直角方向"));
     m_tab->AddPage(m_spanPage, QStringLiteral("主桁方向"));
     m_tab->AddPage(m_bracingPage, QStringLiteral("水平つなぎ材"));
@@ -599,8 +633,8 @@ bool CShapeDataDlg::OnInitDialog() {
 }
 
 bool CShapeDataDlg::ApplyPages(int result) {
-    const int girders = m_girderPage->m_girderCountEdit->GetInt();
-    const int piles = m_girderPage->m_pileCountEdit->GetInt();
+    const int girders = m_girderPage->GirderCountEdit()->GetInt();
+    const int piles = m_girderPage->PileCountEdit()->GetInt();
     if (girders < 2 || girders > kMaxGirders || piles > kMaxPiles)
         return false;  // the count field's own check has spoken
     m_girderPage->CollectInput();
@@ -620,15 +654,9 @@ bool CShapeDataDlg::ApplyPages(int result) {
         m_tab->SetActivePage(2);
         return false;
     }
-    m_data.girderCount = m_girderPage->m_girderCount;
-    m_data.pileCount = m_girderPage->m_pileCount;
-    std::memcpy(m_data.girderPos, m_girderPage->m_girderPos, sizeof m_data.girderPos);
-    std::memcpy(m_data.pilePos, m_girderPage->m_pilePos, sizeof m_data.pilePos);
-    m_data.overhangLeft = m_spanPage->m_values[0];
-    m_data.span = m_spanPage->m_values[1];
-    m_data.adjacentSpan = m_spanPage->m_values[2];
-    m_data.overhangRight = m_spanPage->m_values[3];
-    std::memcpy(m_data.bracingHeight, m_bracingPage->m_values, sizeof m_data.bracingHeight);
+    m_girderPage->Store(m_data);
+    m_spanPage->Store(m_data);
+    m_bracingPage->Store(m_data);
     done(result);
     return true;
 }
@@ -653,13 +681,11 @@ bool CShapeDataDlg::OnCommand(int id, int code) {
                 return true;
             }
         }
-        const double span =
-            m_spanPage->HasWindow() ? m_spanPage->m_edits[1]->GetDouble() : m_spanPage->m_values[1];
-        if (const auto r = CheckGuidedSpan(g_GuidedDesignMode, span); !r.ok()) {
+        if (const auto r = CheckGuidedSpan(g_GuidedDesignMode, m_spanPage->ShownSpan()); !r.ok()) {
             halvane::ShowMessage(r.message, r.title);
             m_tab->SetActivePage(1);
             if (m_spanPage->HasWindow())
-                m_spanPage->m_edits[r.field]->setFocus();
+                m_spanPage->Edit(r.field)->setFocus();
             return true;
         }
         // The guided jetty goes on to checks that stand on the piles.

@@ -41,14 +41,15 @@ public:
     CNumEdit* GirderCountEdit() const { return m_girderCountEdit; }
     CNumEdit* PileCountEdit() const { return m_pileCountEdit; }
 
+    // The page's part of the holder's working copy: taken before the page
+    // shows, given back after CollectInput.
+    void Load(const SShapeData& shape);
+    void Store(SShapeData& shape) const;
+
 protected:
     void CreateControls() override;
 
 private:
-    // The holder fills the working copy before the page shows and reads it
-    // back on OK.
-    friend class CShapeDataDlg;
-
     void applyRows(CGridCtrl* grid, int n, int applied, const double* values, bool pile);
     void applyCounts();
     void readPositions(CGridCtrl* grid, int count, double* values, QString* shown);
@@ -91,12 +92,15 @@ public:
     // The field of value i (Ll, L, Ln, Lr).
     CNumEdit* Edit(int i) const { return m_edits[i]; }
 
+    void Load(const SShapeData& shape);
+    void Store(SShapeData& shape) const;
+    // The main span as the page shows it (as loaded before it has a window).
+    double ShownSpan() const;
+
 protected:
     void CreateControls() override;
 
 private:
-    friend class CShapeDataDlg;
-
     double m_values[4] = {};  // Ll, L, Ln, Lr
     CNumEdit* m_edits[4] = {};  // 1006 Ll, 1004 L, 1005 Ln, 1007 Lr in record order
     common_dlg::LabelHighlight m_labels;
@@ -118,12 +122,13 @@ public:
     // The field of value i (h1 to h4).
     CNumEdit* Edit(int i) const { return m_edits[i]; }
 
+    void Load(const SShapeData& shape);
+    void Store(SShapeData& shape) const;
+
 protected:
     void CreateControls() override;
 
 private:
-    friend class CShapeDataDlg;
-
     double m_values[4] = {};  // h1, h2, h3, h4
     CNumEdit* m_edits[4] = {};  // 1425 to 1428
     common_dlg::LabelHighlight m_labels;

@@ -42,7 +42,7 @@ CBoltDesignDlg::CBoltDesignDlg(const SMemberSection* catalogue, int catalogueCou
     setFont(member_dlg::dialogFont(font()));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, kTabId);
-    m_memberPage = new CBoltMemberGridDlg(this);
+    m_memberPage = new CBoltMemberGridDlg(this, m_data);
     m_resultPage = new CBoltStressGridDlg(this);
 
     auto* buttons = new QHBoxLayout;
@@ -75,7 +75,7 @@ CBoltDesignDlg::~CBoltDesignDlg() {
 
 bool CBoltDesignDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_resultPage->SetData(data);
+    m_resultPage->SetData(m_data);
     m_tab->AddPage(m_memberPage, QStringLiteral("設計条件"));
     m_tab->AddPage(m_resultPage, QStringLiteral("計算結果"));
     EnableItem(kLinkId, girderSupportCalculated());
@@ -87,7 +87,7 @@ void CBoltDesignDlg::SetActiveTab(int index) {
 }
 
 void CBoltDesignDlg::takeMemberPage() {
-    m_resultPage->SetData(data);
+    m_resultPage->SetData(m_data);
 }
 
 void CBoltDesignDlg::showResults() {
@@ -95,14 +95,14 @@ void CBoltDesignDlg::showResults() {
         return;
     m_memberPage->RunBoltCheck();
     takeMemberPage();
-    if (m_resultPage->HasWindow() && data.memberCount <= kMaxShownCount) {
-        m_resultPage->SetRowCount(data.memberCount);
+    if (m_resultPage->HasWindow() && m_data.memberCount <= kMaxShownCount) {
+        m_resultPage->SetRowCount(m_data.memberCount);
         m_resultPage->Refill();
     }
 }
 
 void CBoltDesignDlg::OnCalculate() {
-    if (data.memberCount <= kMaxShownCount)
+    if (m_data.memberCount <= kMaxShownCount)
         SetActiveTab(1);
 }
 
@@ -124,8 +124,8 @@ void CBoltDesignDlg::OnOK() {
     int row = 0;
     std::string message;
     std::string title;
-    const RangeTestResult failed = CheckBoltDesignInput(data.memberCount, data.members, &data.bolt, &column, &row,
-                                                        message, title);
+    const RangeTestResult failed =
+        CheckBoltDesignInput(m_data.memberCount, m_data.members, &m_data.bolt, &column, &row, message, title);
     if (failed != 0) {
         halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         SetActiveTab(0);

@@ -42,18 +42,15 @@ public:
     SMemberSection shownCatalogMember(const SMemberSection& entry) const override { return entry; }
 
     // The working copy: set before the run, read after OK.
-    const BoltDesignData& Data() const { return data; }
-    void SetData(const BoltDesignData& values) { data = values; }
+    const BoltDesignData& Data() const { return m_data; }
+    void SetData(const BoltDesignData& values) { m_data = values; }
 
     CBoltMemberGridDlg* MemberPage() const { return m_memberPage; }
     CBoltStressGridDlg* ResultPage() const { return m_resultPage; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:
-    // The member page works on the holder's members in place.
-    friend class CBoltMemberGridDlg;
-
-    BoltDesignData data{};
+    BoltDesignData m_data{};   // the member page works on it in place
     CBoltMemberGridDlg* m_memberPage = nullptr;
     CBoltStressGridDlg* m_resultPage = nullptr;
     CPageTabCtrl* m_tab = nullptr;

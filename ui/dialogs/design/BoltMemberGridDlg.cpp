@@ -43,8 +43,8 @@ QString shearFormat() {
 
 } // namespace
 
-CBoltMemberGridDlg::CBoltMemberGridDlg(CBoltDesignDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->data.members, kFirstRow, kRows), data(holder->data) {
+CBoltMemberGridDlg::CBoltMemberGridDlg(CBoltDesignDlg* holder, BoltDesignData& data)
+    : CMemberRowsPage(kTemplateId, holder, *holder, data.members, kFirstRow, kRows), m_data(data) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -86,18 +86,17 @@ void CBoltMemberGridDlg::CreateControls() {
 
 bool CBoltMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
-    sf = isSi() ? 1.0 : 0.1;
-    g = isSi() ? 1.0 : 10.0;
+    m_sf = isSi() ? 1.0 : 0.1;
     if (isSi()) {
-        m_bearing->SetRealFormat(data.bolt.allowableBearingStress, "%7.1lf", 0.0, 9000.0);
-        m_shear->SetRealFormat(data.bolt.allowableShearStress, "%7.1lf", 0.0, 9000.0);
+        m_bearing->SetRealFormat(m_data.bolt.allowableBearingStress, "%7.1lf", 0.0, 9000.0);
+        m_shear->SetRealFormat(m_data.bolt.allowableShearStress, "%7.1lf", 0.0, 9000.0);
     } else {
-        m_bearing->SetRealFormat(data.bolt.allowableBearingStress, "%8.2lf", 0.0, 90000.0);
-        m_shear->SetRealFormat(data.bolt.allowableShearStress, "%8.2lf", 0.0, 90000.0);
+        m_bearing->SetRealFormat(m_data.bolt.allowableBearingStress, "%8.2lf", 0.0, 90000.0);
+        m_shear->SetRealFormat(m_data.bolt.allowableShearStress, "%8.2lf", 0.0, 90000.0);
         SetItemText(1335, QStringLiteral("kgf/cm^2"));
         SetItemText(1337, QStringLiteral("kgf/cm^2"));
     }
-    showCount(data.memberCount);
+    showCount(m_data.memberCount);
 
     const int h = fontPixelHeight(font());
     for (int c = 0; c < kCols; ++c)
@@ -135,14 +134,14 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     m_grid->SetColumnLimits(4, 1, 9999);
     m_grid->SetColumnLimits(5, 1, 99);
     m_grid->SetColumnLimits(6, 1, 99);
-    m_grid->SetColumnLimits(7, 0.01 * sf, 9999 * sf);
+    m_grid->SetColumnLimits(7, 0.01 * m_sf, 9999 * m_sf);
     m_grid->SetColumnLimits(8, 1, 99);
     m_grid->SetColumnLimits(9, 1, 99);
 
-    const int shown = data.memberCount >= 1 && data.memberCount <= kMaxCheckMembers ? data.memberCount : 0;
+    const int shown = m_data.memberCount >= 1 && m_data.memberCount <= kMaxCheckMembers ? m_data.memberCount : 0;
     // n' and the stresses as the calculation gives them for the stored
     // inputs, not as some earlier file left them.
-    ::RunBoltCheck(data);
+    ::RunBoltCheck(m_data);
     // Cleared first: n' stays read-only on the rows shown.
     for (int r = kFirstRow; r < kRows; ++r)
         shapeRow(0, r, false);
@@ -185,8 +184,8 @@ void CBoltMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
 
 void CBoltMemberGridDlg::fillRow(int row) {
     const int i = row - kFirstRow;
-    const SMemberSection& m = data.members[i];
-    const SBoltData& b = data.bolt;
+    const SMemberSection& m = m_data.members[i];
+    const SBoltData& b = m_data.bolt;
     m_grid->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
     m_grid->SetCellTextAligned(1, row, utf8("参照"), kAlignCentre);
     m_grid->SelectChoice(2, row, BoltChoiceOfShapeType(m.shapeType), false);
@@ -202,7 +201,7 @@ void CBoltMemberGridDlg::fillRow(int row) {
 
 void CBoltMemberGridDlg::collectRow(int row) {
     const int i = row - kFirstRow;
-    SMemberSection& m = data.members[i];
+    SMemberSection& m = m_data.members[i];
     const int choice = m_grid->GetChoiceIndex(2, row);
     const int shapeType = choice >= 0 ? BoltShapeTypeOfChoice(choice) : m.shapeType;
     const double H = m_kept.get(m_grid, 3, row);
@@ -220,15 +219,15 @@ void CBoltMemberGridDlg::collectRow(int row) {
         m.t1 = t1;
         m.t2 = t2;
     }
-    data.bolt.shearForce[i] = m_kept.get(m_grid, 7, row);
-    data.bolt.boltDiameter[i] = m_kept.get(m_grid, 8, row);
-    data.bolt.boltCount[i] = static_cast<int>(m_kept.get(m_grid, 9, row));
+    m_data.bolt.shearForce[i] = m_kept.get(m_grid, 7, row);
+    m_data.bolt.boltDiameter[i] = m_kept.get(m_grid, 8, row);
+    m_data.bolt.boltCount[i] = static_cast<int>(m_kept.get(m_grid, 9, row));
     // n' is the page's own value: the grid shows it rounded.
 }
 
 int CBoltMemberGridDlg::FieldMemberCount() const {
     if (!m_count)
-        return data.memberCount;
+        return m_data.memberCount;
     bool ok = false;
     const int n = m_count->text().trimmed().toInt(&ok);
     return ok && n >= 0 && n <= kMaxCheckMembers ? n : -1;
@@ -239,9 +238,9 @@ void CBoltMemberGridDlg::Collect() {
 }
 
 void CBoltMemberGridDlg::collectOther(int count) {
-    data.memberCount = count;
-    data.bolt.allowableBearingStress = common_dlg::keptDouble(m_bearing, data.bolt.allowableBearingStress);
-    data.bolt.allowableShearStress = common_dlg::keptDouble(m_shear, data.bolt.allowableShearStress);
+    m_data.memberCount = count;
+    m_data.bolt.allowableBearingStress = common_dlg::keptDouble(m_bearing, m_data.bolt.allowableBearingStress);
+    m_data.bolt.allowableShearStress = common_dlg::keptDouble(m_shear, m_data.bolt.allowableShearStress);
 }
 
 void CBoltMemberGridDlg::Refill() {
@@ -254,18 +253,18 @@ void CBoltMemberGridDlg::SetRowCount(int n) {
     if (m_count && FieldMemberCount() != n)
         m_count->SetInt(n, true);
     SetMemberCount(n);
-    data.memberCount = n;
+    m_data.memberCount = n;
 }
 
 void CBoltMemberGridDlg::RunBoltCheck() {
     if (FieldMemberCount() < 0)
         return;
     Collect();
-    ::RunBoltCheck(data);
+    ::RunBoltCheck(m_data);
     if (!rowsReady())
         return;
-    for (int i = 0; i < std::clamp(data.memberCount, 0, kMaxCheckMembers); ++i)
-        m_grid->SetCellFormatValue(10, kFirstRow + i, data.bolt.requiredCount[i], QStringLiteral("+4.1f"),
+    for (int i = 0; i < std::clamp(m_data.memberCount, 0, kMaxCheckMembers); ++i)
+        m_grid->SetCellFormatValue(10, kFirstRow + i, m_data.bolt.requiredCount[i], QStringLiteral("+4.1f"),
                                    kAlignRight);
 }
 
@@ -283,13 +282,13 @@ void CBoltMemberGridDlg::ShowPicker(bool show) {
 
 bool CBoltMemberGridDlg::LinkGirderSupport() {
     Collect();
-    BoltDesignData linked = data;
+    BoltDesignData linked = m_data;
     if (!LinkBoltsToGirderSupport(linked)) {
         halvane::ShowMessage(kBoltLinkRefused, "ﾃﾞｰﾀﾘﾝｸ", halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
-    data = linked;
-    SetRowCount(data.memberCount);
+    m_data = linked;
+    SetRowCount(m_data.memberCount);
     Refill();
     return true;
 }
@@ -299,10 +298,10 @@ void CBoltMemberGridDlg::updateRequiredCount(int row) {
         return;
     const int i = row - kFirstRow;
     const int choice = m_grid->GetChoiceIndex(2, row);
-    data.bolt.requiredCount[i] = BoltRequiredCount(choice, m_grid->GetCellDouble(5, row), m_grid->GetCellDouble(6, row),
+    m_data.bolt.requiredCount[i] = BoltRequiredCount(choice, m_grid->GetCellDouble(5, row), m_grid->GetCellDouble(6, row),
                                                    m_grid->GetCellDouble(7, row), m_grid->GetCellDouble(8, row),
                                                    m_bearing->GetDouble(), m_shear->GetDouble());
-    m_grid->SetCellFormatValue(10, row, data.bolt.requiredCount[i], QStringLiteral("+4.1f"), kAlignRight);
+    m_grid->SetCellFormatValue(10, row, m_data.bolt.requiredCount[i], QStringLiteral("+4.1f"), kAlignRight);
 }
 
 void CBoltMemberGridDlg::saveDefaults() {
@@ -345,7 +344,7 @@ static QString columnHint(int col, double sf) {
 }
 
 QString CBoltMemberGridDlg::cellHint(int col) const {
-    return columnHint(col, sf);
+    return columnHint(col, m_sf);
 }
 
 void CBoltMemberGridDlg::rowsCellLeft(int col, int row) {

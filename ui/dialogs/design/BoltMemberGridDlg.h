@@ -23,7 +23,8 @@ public:
     static constexpr int kRows = 7;
     static constexpr int kCols = 11;
 
-    explicit CBoltMemberGridDlg(CBoltDesignDlg* holder);
+    // The page edits data, the holder's working copy, in place.
+    CBoltMemberGridDlg(CBoltDesignDlg* holder, BoltDesignData& data);
 
     bool OnInitDialog() override;
     bool OnCommand(int id, int code) override;
@@ -56,9 +57,8 @@ private:
     void updateRequiredCount(int row);
     void saveDefaults();
 
-    BoltDesignData& data;   // the holder's working copy
-    double sf = 1.0;
-    double g = 1.0;
+    BoltDesignData& m_data;   // the holder's working copy
+    double m_sf = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;

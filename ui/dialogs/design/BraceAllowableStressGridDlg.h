@@ -7,6 +7,7 @@
 class CBraceAllowableStressGridDlg : public CSubstructureAllowablePage {
 public:
     static constexpr int kTemplateId = 30789;
-    explicit CBraceAllowableStressGridDlg(CSubstructureMemberSettingDlg* holder)
-        : CSubstructureAllowablePage(kTemplateId, "許容応力度", false, holder) {}
+    CBraceAllowableStressGridDlg(CSubstructureMemberSettingDlg* holder, SMemberSection* members,
+                                 SCheckAllowables& allowables)
+        : CSubstructureAllowablePage(kTemplateId, "許容応力度", false, holder, members, allowables) {}
 };

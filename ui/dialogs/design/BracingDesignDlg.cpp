@@ -52,8 +52,8 @@ QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
 CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent)
     : CStatusBarDlg(kTemplateId, parent), m_labels(*this, kFirstLabel, kA, kH - kA + 1) {
     initSubstructurePictures();
-    working.tieMode = tieMode == 1 ? 1 : 0;
-    const bool ties = working.tieMode == 1;
+    m_working.tieMode = tieMode == 1 ? 1 : 0;
+    const bool ties = m_working.tieMode == 1;
     setWindowTitle(ties ? QStringLiteral("水平つなぎ材の設計") : QStringLiteral("斜材の設計"));
     QFont f = font();
     f.setFamily(QStringLiteral("IPAPGothic"));
@@ -150,44 +150,44 @@ CNumEdit* CBracingDesignDlg::edit(int id) const {
 
 bool CBracingDesignDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    forceFactor = isSi() ? 1.0 : 0.1;
-    const bool ties = working.tieMode == 1;
-    edit(kA)->SetRealFormat(working.values[0], "%6.3lf", 0.3, 7.0);
+    m_forceFactor = isSi() ? 1.0 : 0.1;
+    const bool ties = m_working.tieMode == 1;
+    edit(kA)->SetRealFormat(m_working.values[0], "%6.3lf", 0.3, 7.0);
     if (!ties)
-        edit(kB)->SetRealFormat(working.values[1], "%6.3lf", 0.3, 7.0);
+        edit(kB)->SetRealFormat(m_working.values[1], "%6.3lf", 0.3, 7.0);
     if (isSi()) {
-        edit(kH)->SetRealFormat(working.values[2], "%7.2lf", 0.0, 9000.0);
+        edit(kH)->SetRealFormat(m_working.values[2], "%7.2lf", 0.0, 9000.0);
     } else {
-        edit(kH)->SetRealFormat(working.values[2], "%7.3lf", 0.0, 900.0);
+        edit(kH)->SetRealFormat(m_working.values[2], "%7.3lf", 0.0, 900.0);
         SetItemText(1292, QStringLiteral("tf"));
     }
-    edit(kFactor)->SetRealFormat(working.values[3], "%5.3lf", 0.001, 9.999);
-    edit(kLevels)->SetIntFormat(working.levelCount, "%d", 1, 3);
-    edit(kCount)->SetIntFormat(working.setCount, "%d", 1, ties ? 2 : 9);
-    radioIndex = working.isCompression == 1 ? 0 : 1;
+    edit(kFactor)->SetRealFormat(m_working.values[3], "%5.3lf", 0.001, 9.999);
+    edit(kLevels)->SetIntFormat(m_working.levelCount, "%d", 1, 3);
+    edit(kCount)->SetIntFormat(m_working.setCount, "%d", 1, ties ? 2 : 9);
+    m_radioIndex = m_working.isCompression == 1 ? 0 : 1;
     if (!ties)
-        (radioIndex == 0 ? m_compression : m_tension)->setChecked(true);
+        (m_radioIndex == 0 ? m_compression : m_tension)->setChecked(true);
     return true;
 }
 
 bool CBracingDesignDlg::SaveAndClose() {
-    const bool ties = working.tieMode == 1;
-    BracingWorking read = working;
+    const bool ties = m_working.tieMode == 1;
+    BracingWorking read = m_working;
     if (!ties)
-        radioIndex = m_compression->isChecked() ? 0 : 1;
-    read.values[0] = keptDouble(edit(kA), working.values[0]);
-    read.values[1] = ties ? 0.0 : keptDouble(edit(kB), working.values[1]);
-    read.values[2] = keptDouble(edit(kH), working.values[2]);
-    read.values[3] = keptDouble(edit(kFactor), working.values[3]);
+        m_radioIndex = m_compression->isChecked() ? 0 : 1;
+    read.values[0] = keptDouble(edit(kA), m_working.values[0]);
+    read.values[1] = ties ? 0.0 : keptDouble(edit(kB), m_working.values[1]);
+    read.values[2] = keptDouble(edit(kH), m_working.values[2]);
+    read.values[3] = keptDouble(edit(kFactor), m_working.values[3]);
     if (!ties)
-        read.isCompression = radioIndex == 0 ? 1 : 0;
+        read.isCompression = m_radioIndex == 0 ? 1 : 0;
     read.levelCount = edit(kLevels)->GetInt();
     read.setCount = edit(kCount)->GetInt();
     if (!common_dlg::ValidateInput(
             [&](std::string& message, std::string& title) { return CheckBracingScreenInput(read, message, title); },
             [this](int id) { common_dlg::focusControl(*this, id); }))
         return false;
-    working = read;
+    m_working = read;
     done(IDOK);
     return true;
 }
@@ -199,21 +199,21 @@ void CBracingDesignDlg::OnOK() {
 bool CBracingDesignDlg::OnCommand(int id, int code) {
     if (code == 0 && id == 4) {
         if (SaveAndClose() && m_poster)
-            m_poster(working.tieMode == 1 ? cmd::kTieMembers : cmd::kBracingMembers);
+            m_poster(m_working.tieMode == 1 ? cmd::kTieMembers : cmd::kBracingMembers);
         return true;
     }
     return CStatusBarDlg::OnCommand(id, code);
 }
 
 QString CBracingDesignDlg::hintOf(int id) const {
-    const bool ties = working.tieMode == 1;
+    const bool ties = m_working.tieMode == 1;
     auto range = [](unsigned format, const char* name, double lo, double hi) {
         return fromStd(FormatRangeMessage(format, name, lo, hi));
     };
     switch (id) {
     case kA: return range(64056, "寸法（水平方向）", 0.3, 7.0);
     case kB: return range(64056, "寸法（鉛直方向）", 0.3, 7.0);
-    case kH: return range(isSi() ? 64055 : 64056, "水平力", 0.0, 9000.0 * forceFactor);
+    case kH: return range(isSi() ? 64055 : 64056, "水平力", 0.0, 9000.0 * m_forceFactor);
     case kFactor: return range(64056, "割増し係数", 0.001, 9.999);
     case 1360: return QStringLiteral("斜材を圧縮材として設計する");
     case 1361: return QStringLiteral("斜材を引張材として設計する");

@@ -33,14 +33,14 @@ public:
     bool SaveAndClose();
 
     // The working copy: set before the run, read after OK.
-    const BracingWorking& Working() const { return working; }
-    void SetWorking(const BracingWorking& values) { working = values; }
+    const BracingWorking& Working() const { return m_working; }
+    void SetWorking(const BracingWorking& values) { m_working = values; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
 private:
-    BracingWorking working{};
-    double forceFactor = 1.0;
-    int radioIndex = 0;
+    BracingWorking m_working{};
+    double m_forceFactor = 1.0;
+    int m_radioIndex = 0;
     common_dlg::CommandPoster m_poster;
 
     QString hintOf(int id) const;

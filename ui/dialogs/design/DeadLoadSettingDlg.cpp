@@ -80,7 +80,7 @@ bool hasMember(int check) {
 // ---- miscellaneous loads ----
 
 CMiscLoadGridDlg::CMiscLoadGridDlg(CDeadLoadSettingDlg* holder)
-    : CChildPageDlg(kTemplateId, holder), misc{}, m_holder(holder) {
+    : CChildPageDlg(kTemplateId, holder), m_misc{}, m_holder(holder) {
     m_nPageId = kTemplateId;
     m_runNameList = [](CMiscLoadListDlg& d) { return d.exec() == QDialog::Accepted; };
 }
@@ -93,9 +93,9 @@ CMiscLoadGridDlg::~CMiscLoadGridDlg() {
 void CMiscLoadGridDlg::CreateControls() {
     std::vector<std::string> stored;
     ReadMiscLoadNames(&stored);
-    names.clear();
+    m_names.clear();
     for (const std::string& n : stored)
-        names << QString::fromStdString(halvane::text::toUtf8(n));
+        m_names << QString::fromStdString(halvane::text::toUtf8(n));
 
     auto* top = new QHBoxLayout;
     m_count = new CNumEdit(this);
@@ -116,20 +116,20 @@ void CMiscLoadGridDlg::CreateControls() {
     box->setContentsMargins(4, 4, 4, 4);
     box->addLayout(top);
 
-    count = std::clamp(count, 0, kMaxMiscDeadLoads);
+    m_loadCount = std::clamp(m_loadCount, 0, kMaxMiscDeadLoads);
     m_syncing = true;
-    m_count->SetIntFormat(count, "%1d", 0, kMaxMiscDeadLoads);
+    m_count->SetIntFormat(m_loadCount, "%1d", 0, kMaxMiscDeadLoads);
     m_spin->SetRange(0, kMaxMiscDeadLoads);
-    m_spin->SetPos(count);
+    m_spin->SetPos(m_loadCount);
     m_syncing = false;
 
-    grid = makeGrid(this, box, 3, kMiscRows, 1, 1);
-    connect(grid, &CGridCtrl::cellEntered, this, [this](int col, int) { OnCellEnter(col); });
-    connect(grid, &CGridCtrl::choiceMade, this, [this](int index, int col, int row) {
-        if (design >= 1 && index == 0 && col == 1)
+    m_grid = makeGrid(this, box, 3, kMiscRows, 1, 1);
+    connect(m_grid, &CGridCtrl::cellEntered, this, [this](int col, int) { OnCellEnter(col); });
+    connect(m_grid, &CGridCtrl::choiceMade, this, [this](int index, int col, int row) {
+        if (m_design >= 1 && index == 0 && col == 1)
             OnFloorChoice(row);
     }, Qt::QueuedConnection);
-    CGridCtrl& g = *grid;
+    CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 4;
     g.SetRowHeight(0, 2 * rowHeight);
     for (int r = 1; r < kMiscRows; ++r)
@@ -150,21 +150,21 @@ void CMiscLoadGridDlg::CreateControls() {
 }
 
 void CMiscLoadGridDlg::SetLoads(int check, int loadCount, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]) {
-    design = check;
-    count = loadCount;
-    std::memcpy(misc, loads, sizeof misc);
+    m_design = check;
+    m_loadCount = loadCount;
+    std::memcpy(m_misc, loads, sizeof m_misc);
 }
 
 void CMiscLoadGridDlg::BuildChoiceList() {
-    QStringList choices = names;
-    if (design >= 1)
+    QStringList choices = m_names;
+    if (m_design >= 1)
         choices.prepend(QString::fromUtf8(kFloorChoice));
-    const int drop = (int(names.size()) + 1 + (design >= 1 ? 1 : 0)) * kFontHeight;
-    m_nameList = grid->AddChoiceList(choices.join(QLatin1Char('\n')), drop);
+    const int drop = (int(m_names.size()) + 1 + (m_design >= 1 ? 1 : 0)) * kFontHeight;
+    m_nameList = m_grid->AddChoiceList(choices.join(QLatin1Char('\n')), drop);
 }
 
 void CMiscLoadGridDlg::ShowRow(int i) {
-    CGridCtrl& g = *grid;
+    CGridCtrl& g = *m_grid;
     const int r = i + 1;
     g.SetCellFormatValue(0, r, r, QStringLiteral("+d"), kAlignCentre);
     g.SetCellEditable(1, r, CellType::kEditDrop);
@@ -173,16 +173,16 @@ void CMiscLoadGridDlg::ShowRow(int i) {
     // A text format: with column limits on, a cell without one fails
     // validation and would show a valid name red.
     g.SetCellFormat(1, r, QStringLiteral("20s"));
-    g.SetCellText(1, r, miscName(misc[i]));
+    g.SetCellText(1, r, miscName(m_misc[i]));
     m_shownNames[i] = g.GetCellText(1, r);
     g.SetCellEditable(2, r, CellType::kEdit);
-    g.SetCellFormatValue(2, r, misc[i].intensity, isSi() ? QStringLiteral("+6.2f") : QStringLiteral("+6.3f"),
+    g.SetCellFormatValue(2, r, m_misc[i].intensity, isSi() ? QStringLiteral("+6.2f") : QStringLiteral("+6.3f"),
                          kAlignRight);
     m_shown.remember(g, 2, r);
 }
 
 void CMiscLoadGridDlg::HideRow(int i) {
-    CGridCtrl& g = *grid;
+    CGridCtrl& g = *m_grid;
     const int r = i + 1;
     if (i == 0) {
         // The first row stays open: it is emptied instead.
@@ -202,19 +202,19 @@ void CMiscLoadGridDlg::HideRow(int i) {
 }
 
 void CMiscLoadGridDlg::SyncCount() {
-    if (m_syncing || grid == nullptr || m_count->text().trimmed().isEmpty())
+    if (m_syncing || m_grid == nullptr || m_count->text().trimmed().isEmpty())
         return;
     const int n = m_count->GetInt();
-    if (n < 0 || n > kMaxMiscDeadLoads || n == count)
+    if (n < 0 || n > kMaxMiscDeadLoads || n == m_loadCount)
         return;
-    if (n < count) {
-        for (int i = n; i < count; ++i)
+    if (n < m_loadCount) {
+        for (int i = n; i < m_loadCount; ++i)
             HideRow(i);
     } else {
-        for (int i = std::max(count, 0); i < n; ++i)
+        for (int i = std::max(m_loadCount, 0); i < n; ++i)
             ShowRow(i);
     }
-    count = n;
+    m_loadCount = n;
 }
 
 bool CMiscLoadGridDlg::countFieldTooLarge() const {
@@ -222,10 +222,10 @@ bool CMiscLoadGridDlg::countFieldTooLarge() const {
 }
 
 void CMiscLoadGridDlg::Exchange(bool collect) {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
     if (!collect) {
-        const int rows = MiscActiveRows(count);
+        const int rows = MiscActiveRows(m_loadCount);
         for (int i = 0; i < kMaxMiscDeadLoads; ++i) {
             if (i < rows)
                 ShowRow(i);
@@ -236,27 +236,27 @@ void CMiscLoadGridDlg::Exchange(bool collect) {
     }
     if (countFieldTooLarge())
         return;
-    const SMiscDeadLoad was[kMaxMiscDeadLoads] = {misc[0], misc[1], misc[2], misc[3], misc[4]};
+    const SMiscDeadLoad was[kMaxMiscDeadLoads] = {m_misc[0], m_misc[1], m_misc[2], m_misc[3], m_misc[4]};
     std::string texts[kMaxMiscDeadLoads];
     double intensities[kMaxMiscDeadLoads] = {};
     const int field = std::clamp(m_count->GetInt(), 0, kMaxMiscDeadLoads);
     const int rows = MiscActiveRows(field);
     for (int i = 0; i < rows; ++i) {
-        texts[i] = grid->GetCellText(1, i + 1).toStdString();
-        intensities[i] = m_shown.value(*grid, 2, i + 1, was[i].intensity);
+        texts[i] = m_grid->GetCellText(1, i + 1).toStdString();
+        intensities[i] = m_shown.value(*m_grid, 2, i + 1, was[i].intensity);
     }
-    CollectMiscRows(field, texts, intensities, count, misc);
+    CollectMiscRows(field, texts, intensities, m_loadCount, m_misc);
     for (int i = 0; i < kMaxMiscDeadLoads; ++i) {
         // A name left alone keeps its bytes; rows off the screen keep their entries.
-        if (i >= rows || (grid->GetCellText(1, i + 1) == m_shownNames[i] && !m_shownNames[i].isNull()))
-            std::memcpy(misc[i].name, was[i].name, sizeof misc[i].name);
+        if (i >= rows || (m_grid->GetCellText(1, i + 1) == m_shownNames[i] && !m_shownNames[i].isNull()))
+            std::memcpy(m_misc[i].name, was[i].name, sizeof m_misc[i].name);
         if (i >= rows)
-            misc[i] = was[i];
+            m_misc[i] = was[i];
     }
     // The names and the record agree again, so that a name typed back to its
     // first text after a refused OK is taken too.
     for (int i = 0; i < rows; ++i)
-        m_shownNames[i] = grid->GetCellText(1, i + 1);
+        m_shownNames[i] = m_grid->GetCellText(1, i + 1);
 }
 
 bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message, QString& caption) {
@@ -264,7 +264,7 @@ bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message,
         return false;
     std::string text;
     std::string title;
-    if (::ValidateMiscIntensities(count, misc, col, row, text, title))
+    if (::ValidateMiscIntensities(m_loadCount, m_misc, col, row, text, title))
         return true;
     message = QString::fromStdString(text);
     caption = QString::fromStdString(title);
@@ -272,10 +272,10 @@ bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message,
 }
 
 void CMiscLoadGridDlg::SelectCell(int col, int row) {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    grid->setFocus();
-    grid->SetCurrentCell(col, row);
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, row);
 }
 
 void CMiscLoadGridDlg::OnCountLeft(int next) {
@@ -284,79 +284,78 @@ void CMiscLoadGridDlg::OnCountLeft(int next) {
         return;
     halvane::ShowMessage(FormatText("雑荷重数を %d～%d の範囲で入力してください。", 0, kMaxMiscDeadLoads), "範囲外",
                          halvane::MessageButtons::Ok, halvane::MessageIcon::Information);
-    if (design >= 1)
-        m_holder->m_tab->SetActivePage(design - 1);
+    if (m_design >= 1)
+        m_holder->ShowPage(m_design - 1);
     m_count->setFocus();
 }
 
 void CMiscLoadGridDlg::OnFloorChoice(int row) {
     // One picker at a time over the whole dialog; it lists the floor
     // system's members to check or the member file.
-    if (m_picker.isNull() && m_holder->pickerOpen == 0) {
-        m_holder->pickerOpen = 1;
-        auto* picker = new CMemberPickerDlg(SMemberSection{}, this, m_holder->pickerMode(1), m_holder->m_catalogue,
-                                            m_holder->m_catalogueCount);
-        m_picker = picker;
-        picker->show();
+    if (m_picker.isNull()) {
+        if (CMemberPickerDlg* picker = m_holder->OpenPicker(this, 1)) {
+            m_picker = picker;
+            picker->show();
+        }
     }
     // "床組" itself is not kept: a row with a stored name shows it again.
     const int i = row - 1;
-    if (i >= 0 && i < kMaxMiscDeadLoads && misc[i].name[0] != '\0')
-        grid->SetCellText(1, row, miscName(misc[i]));
+    if (i >= 0 && i < kMaxMiscDeadLoads && m_misc[i].name[0] != '\0')
+        m_grid->SetCellText(1, row, miscName(m_misc[i]));
 }
 
 void CMiscLoadGridDlg::applyMember(int row, int index) {
     SMemberSection member{};
-    if (!m_holder->pickedMember(m_holder->pickerMode(1), index, member))
+    if (!m_holder->PickedMember(1, index, member))
         return;
     Exchange(true);
-    MakeFloorMemberDeadLoad(&member, &misc[row - 1]);
+    MakeFloorMemberDeadLoad(&member, &m_misc[row - 1]);
     Exchange(false);
 }
 
 void CMiscLoadGridDlg::onMemberPicked(int index) {
     m_picker.clear();
-    if (grid == nullptr || countFieldTooLarge())
+    if (m_grid == nullptr || countFieldTooLarge())
         return;
     int col = 0;
     int row = 0;
-    grid->GetCurrentCell(col, row);
-    if (row < 1 || row > count)
+    m_grid->GetCurrentCell(col, row);
+    if (row < 1 || row > m_loadCount)
         row = 1;
     if (isVisible())
-        grid->setFocus();
+        m_grid->setFocus();
     applyMember(row, index);
 }
 
 void CMiscLoadGridDlg::onMemberDropped(int index, QPoint at) {
     int col = 0;
     int row = 0;
-    if (grid == nullptr || countFieldTooLarge() || !member_dlg::DroppedCell(grid, at, col, row))
+    if (m_grid == nullptr || countFieldTooLarge() || !member_dlg::DroppedCell(m_grid, at, col, row))
         return;
-    if (row < 1 || row > count)
+    if (row < 1 || row > m_loadCount)
         return;
     if (isVisible()) {
         window()->activateWindow();
-        grid->setFocus();
+        m_grid->setFocus();
     }
     applyMember(row, index);
     if (isVisible())
-        grid->SetCurrentCell(std::max(col, 1), row);
+        m_grid->SetCurrentCell(std::max(col, 1), row);
 }
 
 void CMiscLoadGridDlg::OnRegisterNames() {
     if (countFieldTooLarge())
         return;
     CMiscLoadListDlg dialog(this);
-    dialog.SetNames(names);
+    dialog.SetNames(m_names);
     if (!m_runNameList(dialog))
         return;
-    names = dialog.Names();
+    m_names = dialog.Names();
     BuildChoiceList();
-    for (int i = 0; i < MiscActiveRows(count); ++i)
-        grid->SetCellType(1, i + 1, CellType::kEditDrop, m_nameList);
+    for (int i = 0; i < MiscActiveRows(m_loadCount); ++i)
+        m_grid->SetCellType(1, i + 1, CellType::kEditDrop, m_nameList);
     std::vector<std::string> stored;
-    for (const QString& n : names)
+    for (const QString& n : m_names)
         stored.push_back(halvane::text::toCp932(n.toStdString()));
     if (std::string failure; WriteMiscLoadNames(&stored, &failure) == 0)
         halvane::ShowMessage("雑荷重ﾌｧｲﾙの書き込みに失敗しました。\n" + failure);
@@ -382,17 +381,17 @@ void CMiscLoadGridDlg::OnCellEnter(int col) {
 // ---- self-weight section ----
 
 CGirderDeadLoadGridDlg::CGirderDeadLoadGridDlg(CDeadLoadSettingDlg* holder, int kind)
-    : CChildPageDlg(kTemplateId, holder), sectionKind(kind), section{}, m_holder(holder) {}
+    : CChildPageDlg(kTemplateId, holder), m_sectionKind(kind), m_section{}, m_holder(holder) {}
 
 void CGirderDeadLoadGridDlg::CreateControls() {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
-    grid = makeGrid(this, box, 8, 3, 1, 2);
-    connect(grid, &CGridCtrl::cellEntered, this,
+    m_grid = makeGrid(this, box, 8, 3, 1, 2);
+    connect(m_grid, &CGridCtrl::cellEntered, this,
             [this](int col, int) { m_holder->SetStatusText(CellHint(col), 255, 0); });
-    connect(grid, &CGridCtrl::buttonClicked, this, [this] { OpenPicker(); }, Qt::QueuedConnection);
+    connect(m_grid, &CGridCtrl::buttonClicked, this, [this] { OpenPicker(); }, Qt::QueuedConnection);
     box->addStretch();
-    CGridCtrl& g = *grid;
+    CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 4;
     g.SetRowHeight(0, 2 * rowHeight);
     g.SetRowHeight(1, rowHeight);
@@ -427,18 +426,18 @@ void CGirderDeadLoadGridDlg::CreateControls() {
 }
 
 void CGirderDeadLoadGridDlg::Fill() {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    CGridCtrl& g = *grid;
+    CGridCtrl& g = *m_grid;
     g.SetCellFormatValue(0, 2, 1, QStringLiteral("+d"), kAlignCentre);
     g.SetCellEditable(1, 2, CellType::kButton);
     g.SetCellTextAligned(1, 2, QStringLiteral("参照"), kAlignCentre);
     g.SetCellEditable(2, 2, CellType::kEditDrop);
     g.SetCellType(2, 2, CellType::kEditDrop, m_sectionList);
     g.SetCellFormat(2, 2, QStringLiteral("+8s"));
-    g.SetCellTextAligned(2, 2, sectionName(section), kAlignLeft);
+    g.SetCellTextAligned(2, 2, sectionName(m_section), kAlignLeft);
     m_shownName = g.GetCellText(2, 2);
-    const double values[5] = {section.H, section.B, section.t1, section.t2, section.intensity};
+    const double values[5] = {m_section.H, m_section.B, m_section.t1, m_section.t2, m_section.intensity};
     const char* formats[5] = {"+4.0f", "+4.0f", "+4.1f", "+4.1f", isSi() ? "+5.2f" : "+6.3f"};
     for (int i = 0; i < 5; ++i) {
         g.SetCellEditable(3 + i, 2, CellType::kEdit);
@@ -448,27 +447,27 @@ void CGirderDeadLoadGridDlg::Fill() {
 }
 
 void CGirderDeadLoadGridDlg::Collect() {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    const SSelfWeightEntry was = section;
-    section = SSelfWeightEntry{};
-    const QString name = grid->GetCellText(2, 2);
+    const SSelfWeightEntry was = m_section;
+    m_section = SSelfWeightEntry{};
+    const QString name = m_grid->GetCellText(2, 2);
     if (name == m_shownName)
-        std::memcpy(section.sectionName, was.sectionName, sizeof section.sectionName);
+        std::memcpy(m_section.sectionName, was.sectionName, sizeof m_section.sectionName);
     else
-        setSectionName(section, halvane::text::toCp932(name.toStdString()));
-    section.H = m_shown.value(*grid, 3, 2, was.H);
-    section.B = m_shown.value(*grid, 4, 2, was.B);
-    section.t1 = m_shown.value(*grid, 5, 2, was.t1);
-    section.t2 = m_shown.value(*grid, 6, 2, was.t2);
-    section.intensity = m_shown.value(*grid, 7, 2, was.intensity);
+        setSectionName(m_section, halvane::text::toCp932(name.toStdString()));
+    m_section.H = m_shown.value(*m_grid, 3, 2, was.H);
+    m_section.B = m_shown.value(*m_grid, 4, 2, was.B);
+    m_section.t1 = m_shown.value(*m_grid, 5, 2, was.t1);
+    m_section.t2 = m_shown.value(*m_grid, 6, 2, was.t2);
+    m_section.intensity = m_shown.value(*m_grid, 7, 2, was.intensity);
     m_shownName = name;
 }
 
 bool CGirderDeadLoadGridDlg::ValidateSection(int* col, int* row, QString& message, QString& caption) const {
     std::string text;
     std::string title;
-    if (::ValidateSection(sectionKind, section, col, row, text, title))
+    if (::ValidateSection(m_sectionKind, m_section, col, row, text, title))
         return true;
     message = QString::fromStdString(text);
     caption = QString::fromStdString(title);
@@ -476,10 +475,10 @@ bool CGirderDeadLoadGridDlg::ValidateSection(int* col, int* row, QString& messag
 }
 
 void CGirderDeadLoadGridDlg::SelectCell(int col, int row) {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    grid->setFocus();
-    grid->SetCurrentCell(col, row);
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, row);
 }
 
 QString CGirderDeadLoadGridDlg::CellHint(int col) const {
@@ -503,23 +502,23 @@ QString CGirderDeadLoadGridDlg::CellHint(int col) const {
 }
 
 void CGirderDeadLoadGridDlg::OpenPicker() {
-    if (!m_picker.isNull() || m_holder->pickerOpen != 0)
+    if (!m_picker.isNull())
         return;
-    m_holder->pickerOpen = 1;
     // The main girder's (mode 2) or the girder support's (mode 3) members to
     // check, or the member file.
-    auto* picker = new CMemberPickerDlg(SMemberSection{}, this, m_holder->pickerMode(2 + sectionKind),
-                                        m_holder->m_catalogue, m_holder->m_catalogueCount);
+    CMemberPickerDlg* picker = m_holder->OpenPicker(this, 2 + m_sectionKind);
+    if (picker == nullptr)
+        return;
     m_picker = picker;
     picker->show();
 }
 
 void CGirderDeadLoadGridDlg::applyMember(int index) {
     SMemberSection member{};
-    if (grid == nullptr || !m_holder->pickedMember(m_holder->pickerMode(2 + sectionKind), index, member))
+    if (m_grid == nullptr || !m_holder->PickedMember(2 + m_sectionKind, index, member))
         return;
     Collect();
-    MakeMemberDeadLoad(&member, &section);
+    MakeMemberDeadLoad(&member, &m_section);
     Fill();
 }
 
@@ -531,21 +530,21 @@ void CGirderDeadLoadGridDlg::onMemberPicked(int index) {
 void CGirderDeadLoadGridDlg::onMemberDropped(int index, QPoint at) {
     int col = 0;
     int row = 0;
-    if (grid == nullptr || !member_dlg::DroppedCell(grid, at, col, row) || row != 2)
+    if (m_grid == nullptr || !member_dlg::DroppedCell(m_grid, at, col, row) || row != 2)
         return;
     if (isVisible()) {
         window()->activateWindow();
-        grid->setFocus();
+        m_grid->setFocus();
     }
     applyMember(index);
     if (isVisible())
-        grid->SetCurrentCell(col, row);
+        m_grid->SetCurrentCell(col, row);
 }
 
 // ---- dialog ----
 
 CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
-    : CStatusBarDlg(kTemplateId, parent), girderSelfWeight{}, supportSelfWeight{}, misc{} {
+    : CStatusBarDlg(kTemplateId, parent), m_girderSelfWeight{}, m_supportSelfWeight{}, m_misc{} {
     setWindowTitle(QStringLiteral("死荷重の設定"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, kTabId);
@@ -563,7 +562,7 @@ CDeadLoadSettingDlg::CDeadLoadSettingDlg(QWidget* parent)
                                     static_cast<CChildPageDlg*>(m_sectionPages[1])})
             if (page->HasWindow())
                 postPickerClosed(page);
-        pickerOpen = 0;
+        m_pickerOpen = 0;
     });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_fromFile);
@@ -584,7 +583,7 @@ CDeadLoadSettingDlg::~CDeadLoadSettingDlg() {
 }
 
 int CDeadLoadSettingDlg::miscTab() const {
-    return design <= 1 ? 0 : design - 1;
+    return m_design <= 1 ? 0 : m_design - 1;
 }
 
 CChildPageDlg* CDeadLoadSettingDlg::activePage() const {
@@ -592,6 +591,21 @@ CChildPageDlg* CDeadLoadSettingDlg::activePage() const {
     if (tab == miscTab())
         return m_miscPage;
     return m_sectionPages[std::clamp(tab, 0, 1)];
+}
+
+void CDeadLoadSettingDlg::ShowPage(int tab) {
+    m_tab->SetActivePage(tab);
+}
+
+CMemberPickerDlg* CDeadLoadSettingDlg::OpenPicker(QWidget* page, int membersMode) {
+    if (m_pickerOpen != 0)
+        return nullptr;
+    m_pickerOpen = 1;
+    return new CMemberPickerDlg(SMemberSection{}, page, pickerMode(membersMode), m_catalogue, m_catalogueCount);
+}
+
+bool CDeadLoadSettingDlg::PickedMember(int membersMode, int index, SMemberSection& member) const {
+    return pickedMember(pickerMode(membersMode), index, member);
 }
 
 int CDeadLoadSettingDlg::pickerMode(int membersMode) const {
@@ -614,32 +628,32 @@ bool CDeadLoadSettingDlg::pickedMember(int mode, int index, SMemberSection& memb
 
 bool CDeadLoadSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    design = std::clamp(design, 0, 3);
-    miscCount = std::clamp(miscCount, 0, kMaxMiscDeadLoads);
-    m_miscPage->SetLoads(design, miscCount, misc);
-    m_sectionPages[0]->SetSection(girderSelfWeight);
-    m_sectionPages[1]->SetSection(supportSelfWeight);
-    if (design >= 2)
+    m_design = std::clamp(m_design, 0, 3);
+    m_miscCount = std::clamp(m_miscCount, 0, kMaxMiscDeadLoads);
+    m_miscPage->SetLoads(m_design, m_miscCount, m_misc);
+    m_sectionPages[0]->SetSection(m_girderSelfWeight);
+    m_sectionPages[1]->SetSection(m_supportSelfWeight);
+    if (m_design >= 2)
         m_tab->AddPage(m_sectionPages[0], QStringLiteral("主  桁"));
-    if (design == 3)
+    if (m_design == 3)
         m_tab->AddPage(m_sectionPages[1], QStringLiteral("桁受け"));
     m_tab->AddPage(m_miscPage, QStringLiteral("雑荷重"));
     m_tab->SetActivePage(0);
-    setWindowTitle(QStringLiteral("死荷重の設定") + designSuffix(design));
+    setWindowTitle(QStringLiteral("死荷重の設定") + designSuffix(m_design));
 
     const int last = std::clamp(g_ShapeData.girderCount, 1, kMaxGirders) - 1;
     bool next = IsNonZero(g_ShapeData.girderPos[last]) != 0;
-    if (!next && design == 2 && g_CalcConditions.computeGirderReactions == 0) {
+    if (!next && m_design == 2 && g_CalcConditions.computeGirderReactions == 0) {
         next = true;
-        nextToReactions = 1;
+        m_nextToReactions = 1;
     }
     EnableItem(kNextId, next);
-    if (design <= 1) {
+    if (m_design <= 1) {
         m_fromFile->setChecked(false);
         m_fromFile->setEnabled(false);
     } else {
         bool missing = !hasMember(0) || !hasMember(1);
-        if (design == 3)
+        if (m_design == 3)
             missing = missing || !hasMember(2);
         m_fromFile->setChecked(missing);
     }
@@ -653,17 +667,17 @@ bool CDeadLoadSettingDlg::Save() {
         return false;
     if (m_miscPage->HasWindow()) {
         m_miscPage->Exchange(true);
-        miscCount = m_miscPage->LoadCount();
-        std::memcpy(misc, m_miscPage->Loads(), sizeof misc);
+        m_miscCount = m_miscPage->LoadCount();
+        std::memcpy(m_misc, m_miscPage->Loads(), sizeof m_misc);
     }
-    SSelfWeightEntry* sections[2] = {&girderSelfWeight, &supportSelfWeight};
+    SSelfWeightEntry* sections[2] = {&m_girderSelfWeight, &m_supportSelfWeight};
     for (int i = 0; i < 2; ++i) {
         if (!m_sectionPages[i]->HasWindow())
             continue;
         m_sectionPages[i]->Collect();
         *sections[i] = m_sectionPages[i]->Section();
     }
-    const int pages = design == 2 ? 1 : design == 3 ? 2 : 0;
+    const int pages = m_design == 2 ? 1 : m_design == 3 ? 2 : 0;
     for (int i = 0; i < pages; ++i) {
         int col = 0;
         int row = 0;
@@ -681,7 +695,7 @@ bool CDeadLoadSettingDlg::Save() {
     int row = 0;
     std::string text;
     std::string caption;
-    if (!ValidateMiscIntensities(miscCount, misc, &col, &row, text, caption)) {
+    if (!ValidateMiscIntensities(m_miscCount, m_misc, &col, &row, text, caption)) {
         m_tab->SetActivePage(miscTab());
         halvane::ShowMessage(text, caption, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         m_miscPage->SelectCell(col, row);
@@ -698,7 +712,7 @@ void CDeadLoadSettingDlg::OnOK() {
         return;
     CStatusBarDlg::OnOK();
     if (g_GuidedDesignMode != 0 && m_poster)
-        m_poster(cmd::kCalculateFirst + design);
+        m_poster(cmd::kCalculateFirst + m_design);
 }
 
 bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
@@ -713,11 +727,11 @@ bool CDeadLoadSettingDlg::OnCommand(int id, int code) {
     if (!m_poster)
         return true;
     if (id == kNextId) {
-        const bool reactions = design == kCheckGirderSupport && nextToReactions;
-        m_poster(reactions ? cmd::kGirderReactions : cmd::kFreeLoads[design]);
+        const bool reactions = m_design == kCheckGirderSupport && m_nextToReactions;
+        m_poster(reactions ? cmd::kGirderReactions : cmd::kFreeLoads[m_design]);
     } else {
         // The pile-reaction check has no member screen: back to its live loads.
-        m_poster(design < 3 ? cmd::kSuperstructureMembers[design] : cmd::kLiveLoadSetting[design]);
+        m_poster(m_design < 3 ? cmd::kSuperstructureMembers[m_design] : cmd::kLiveLoadSetting[m_design]);
     }
     return true;
 }
@@ -758,14 +772,14 @@ void CDeadLoadSettingDlg::onMemberPicked(int index) {
     for (CChildPageDlg* page : {static_cast<CChildPageDlg*>(m_miscPage), static_cast<CChildPageDlg*>(m_sectionPages[0]), static_cast<CChildPageDlg*>(m_sectionPages[1])})
         if (page != active && page->HasWindow())
             postPickerClosed(page);
-    pickerOpen = 0;
+    m_pickerOpen = 0;
 }
 
 void CDeadLoadSettingDlg::onPickerClosed() {
     for (CChildPageDlg* page : {static_cast<CChildPageDlg*>(m_miscPage), static_cast<CChildPageDlg*>(m_sectionPages[0]), static_cast<CChildPageDlg*>(m_sectionPages[1])})
         if (page->HasWindow())
             postPickerClosed(page);
-    pickerOpen = 0;
+    m_pickerOpen = 0;
 }
 
 void CDeadLoadSettingDlg::onMemberDropped(int index, QPoint at) {

@@ -49,24 +49,24 @@ public:
     // The holder's loads of the check, handed in before the page is shown.
     void SetLoads(int check, int loadCount, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]);
     // The loads as the page last collected them.
-    int LoadCount() const { return count; }
-    const SMiscDeadLoad (&Loads() const)[kMaxMiscDeadLoads] { return misc; }
+    int LoadCount() const { return m_loadCount; }
+    const SMiscDeadLoad (&Loads() const)[kMaxMiscDeadLoads] { return m_misc; }
     // Runs the name list dialog; the seam lets tests answer it.
     void SetNameListRunner(std::function<bool(CMiscLoadListDlg&)> run) { m_runNameList = std::move(run); }
-    CGridCtrl* Grid() const { return grid; }
+    CGridCtrl* Grid() const { return m_grid; }
     CNumEdit* CountField() const { return m_count; }
 
 protected:
     void CreateControls() override;
 
 private:
-    int design = 0;
-    int count = 0;
-    SMiscDeadLoad misc[kMaxMiscDeadLoads];
-    QStringList names;
+    int m_design = 0;
+    int m_loadCount = 0;
+    SMiscDeadLoad m_misc[kMaxMiscDeadLoads];
+    QStringList m_names;
     std::function<bool(CMiscLoadListDlg&)> m_runNameList;
 
-    CGridCtrl* grid = nullptr;
+    CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;        // 1299
     CNumSpinButton* m_spin = nullptr;   // 1300
 
@@ -105,17 +105,17 @@ public:
 
     // The holder's section, handed in before the page is shown and read
     // back after Collect.
-    void SetSection(const SSelfWeightEntry& entry) { section = entry; }
-    const SSelfWeightEntry& Section() const { return section; }
-    CGridCtrl* Grid() const { return grid; }
+    void SetSection(const SSelfWeightEntry& entry) { m_section = entry; }
+    const SSelfWeightEntry& Section() const { return m_section; }
+    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;
 
 private:
-    int sectionKind;
-    SSelfWeightEntry section;
-    CGridCtrl* grid = nullptr;
+    int m_sectionKind;
+    SSelfWeightEntry m_section;
+    CGridCtrl* m_grid = nullptr;
 
     QString CellHint(int col) const;
     void OpenPicker();
@@ -146,20 +146,20 @@ public:
     void onMemberDropped(int index, QPoint at) override;
 
     // The working copy: set before the run, read after OK.
-    void SetDesign(int check) { design = check; }
-    int Design() const { return design; }
+    void SetDesign(int check) { m_design = check; }
+    int Design() const { return m_design; }
     void SetMiscLoads(int count, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]) {
-        miscCount = count;
-        std::copy(std::begin(loads), std::end(loads), misc);
+        m_miscCount = count;
+        std::copy(std::begin(loads), std::end(loads), m_misc);
     }
-    int MiscCount() const { return miscCount; }
-    const SMiscDeadLoad (&MiscLoads() const)[kMaxMiscDeadLoads] { return misc; }
+    int MiscCount() const { return m_miscCount; }
+    const SMiscDeadLoad (&MiscLoads() const)[kMaxMiscDeadLoads] { return m_misc; }
     void SetSelfWeights(const SSelfWeightEntry& girder, const SSelfWeightEntry& support) {
-        girderSelfWeight = girder;
-        supportSelfWeight = support;
+        m_girderSelfWeight = girder;
+        m_supportSelfWeight = support;
     }
-    const SSelfWeightEntry& GirderSelfWeight() const { return girderSelfWeight; }
-    const SSelfWeightEntry& SupportSelfWeight() const { return supportSelfWeight; }
+    const SSelfWeightEntry& GirderSelfWeight() const { return m_girderSelfWeight; }
+    const SSelfWeightEntry& SupportSelfWeight() const { return m_supportSelfWeight; }
     // The document's member catalogue, for the member-file picker.
     void SetCatalogue(const SMemberSection* catalogue, int count) {
         m_catalogue = catalogue;
@@ -171,23 +171,28 @@ public:
     CGirderDeadLoadGridDlg* SectionPage(int i) const { return m_sectionPages[i]; }
     CPageTabCtrl* Tab() const { return m_tab; }
     QCheckBox* FromFileBox() const { return m_fromFile; }
-    int PickerOpen() const { return pickerOpen; }
+    int PickerOpen() const { return m_pickerOpen; }
     int miscTab() const;
 
-private:
-    // The pages share the holder's picker state, catalogue, tab and status bar.
-    friend class CMiscLoadGridDlg;
-    friend class CGirderDeadLoadGridDlg;
+    // What the pages ask of the holder. One picker at a time over the whole
+    // dialog: a picker for page listing the members of membersMode (or the
+    // member file while 1339 is ticked), nullptr while one is open.
+    CMemberPickerDlg* OpenPicker(QWidget* page, int membersMode);
+    // The member a pick from such a picker stands for, in record units;
+    // false when the index is outside the list.
+    bool PickedMember(int membersMode, int index, SMemberSection& member) const;
+    void ShowPage(int tab);
 
+private:
     CMiscLoadGridDlg* m_miscPage = nullptr;
     CGirderDeadLoadGridDlg* m_sectionPages[2] = {};
-    int design = 0;
-    int miscCount = 0;
-    SSelfWeightEntry girderSelfWeight;
-    SSelfWeightEntry supportSelfWeight;
-    SMiscDeadLoad misc[kMaxMiscDeadLoads];
-    int pickerOpen = 0;
-    int nextToReactions = 0;
+    int m_design = 0;
+    int m_miscCount = 0;
+    SSelfWeightEntry m_girderSelfWeight;
+    SSelfWeightEntry m_supportSelfWeight;
+    SMiscDeadLoad m_misc[kMaxMiscDeadLoads];
+    int m_pickerOpen = 0;
+    int m_nextToReactions = 0;
     common_dlg::CommandPoster m_poster;
 
     CPageTabCtrl* m_tab = nullptr;

@@ -51,7 +51,7 @@ int rowOf(int load) {
 
 } // namespace
 
-CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), record{} {
+CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), m_record{} {
     initDesignPictures();
     setWindowTitle(QStringLiteral("任意荷重"));
 
@@ -138,42 +138,42 @@ void CFreeLoadDlg::LinkToOtherDesigns(int design) {
 }
 
 bool CFreeLoadDlg::deckFloor() const {
-    return design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
+    return m_design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
 }
 
 bool CFreeLoadDlg::OnInitDialog() {
-    design = std::clamp(design, 0, 3);
-    record.count = std::clamp(record.count, 0, kMaxFreeLoads);
+    m_design = std::clamp(m_design, 0, 3);
+    m_record.count = std::clamp(m_record.count, 0, kMaxFreeLoads);
     m_syncing = true;
-    m_count->SetIntFormat(record.count, "%2d", 0, kMaxFreeLoads);
+    m_count->SetIntFormat(m_record.count, "%2d", 0, kMaxFreeLoads);
     m_spin->SetRange(0, kMaxFreeLoads);
-    m_spin->SetPos(record.count);
+    m_spin->SetPos(m_record.count);
     m_syncing = false;
-    m_impact->SetRealFormat(record.impact, "%5.3lf", 0.0, 1.0);
+    m_impact->SetRealFormat(m_record.impact, "%5.3lf", 0.0, 1.0);
     if (deckFloor()) {
-        m_loadShare->SetRealFormat(record.loadShare, "%5.3lf", 0.0, 1.0);
+        m_loadShare->SetRealFormat(m_record.loadShare, "%5.3lf", 0.0, 1.0);
     } else {
         EnableItem(kShareLabel, false);
         EnableItem(kShareField, false);
     }
-    setWindowTitle(QStringLiteral("任意荷重") + designSuffix(design));
+    setWindowTitle(QStringLiteral("任意荷重") + designSuffix(m_design));
     const int floorIds[4] = {186, 187, 189, 188};
     const int otherIds[4] = {193, 191, 192, 190};
     for (int i = 0; i < 4; ++i)
         if (auto* picture = qobject_cast<CMetafilePicture*>(GetDlgItem(1364 + i)))
-            picture->LoadPicture("METAFILE", design == kCheckFloorSystem ? floorIds[i] : otherIds[i]);
-    EnableItem(kNextId, design == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 0);
+            picture->LoadPicture("METAFILE", m_design == kCheckFloorSystem ? floorIds[i] : otherIds[i]);
+    EnableItem(kNextId, m_design == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 0);
     if (g_GuidedDesignMode != 0)
         m_ok->setText(QStringLiteral("計算"));
     BuildGrid();
-    m_shownCount = record.count;
+    m_shownCount = m_record.count;
     m_initialised = true;
     CStatusBarDlg::OnInitDialog();
     return true;
 }
 
 void CFreeLoadDlg::BuildGrid() {
-    const bool floor = design == kCheckFloorSystem;
+    const bool floor = m_design == kCheckFloorSystem;
     // The floor system has one depth column in place of the y range.
     const int columns = floor ? 9 : 10;
     m_grid = makeGrid(this, m_gridBox, columns, kHeader + kMaxFreeLoads, 1, kHeader);
@@ -233,7 +233,7 @@ void CFreeLoadDlg::BuildGrid() {
 }
 
 void CFreeLoadDlg::SetIntensityHeaders(int type) {
-    const int q = design == kCheckFloorSystem ? 5 : 6;
+    const int q = m_design == kCheckFloorSystem ? 5 : 6;
     const QString unit = type == 0 ? (isSi() ? QStringLiteral("kN") : QStringLiteral("tf"))
                                    : (isSi() ? QStringLiteral("kN/m^2") : QStringLiteral("tf/m^2"));
     for (int i = 0; i < 4; ++i)
@@ -256,7 +256,7 @@ void CFreeLoadDlg::FillRow(int load) {
         return;
     CGridCtrl& g = *m_grid;
     const int row = rowOf(load);
-    const int type = std::clamp(record.type[load], 0, 3);
+    const int type = std::clamp(m_record.type[load], 0, 3);
     g.SetCellFormatValue(0, row, load + 1, QStringLiteral("+2d"), kAlignCentre);
     g.SetCellEditable(1, row, CellType::kDropList);
     g.SetCellType(1, row, CellType::kDropList, m_typeList);
@@ -264,7 +264,7 @@ void CFreeLoadDlg::FillRow(int load) {
     g.SelectChoice(1, row, type, false);
     for (int v = 0; v < kFreeValueCount; ++v) {
         const FreeValue value = FreeValue(v);
-        const int col = FreeLoadColumn(design, value);
+        const int col = FreeLoadColumn(m_design, value);
         if (col < 0)
             continue;
         const char* marker = FreeLoadMarker(type, value);
@@ -276,7 +276,7 @@ void CFreeLoadDlg::FillRow(int load) {
             continue;
         }
         g.SetCellEditable(col, row, CellType::kEdit);
-        g.SetCellFormatValue(col, row, FreeLoadValue(record, value, load), QStringLiteral("+8.3f"), kAlignRight);
+        g.SetCellFormatValue(col, row, FreeLoadValue(m_record, value, load), QStringLiteral("+8.3f"), kAlignRight);
         m_shown.remember(g, col, row);
     }
     SetIntensityHeaders(type);
@@ -295,25 +295,25 @@ void CFreeLoadDlg::ClearRow(int load) {
 
 void CFreeLoadDlg::Collect() {
     const int count = std::clamp(m_count->GetInt(), 0, kMaxFreeLoads);
-    record.count = count;
+    m_record.count = count;
     const int rows = std::max(count, 1);
     for (int i = 0; i < rows; ++i) {
         const int row = rowOf(i);
         const int type = std::clamp(m_grid->GetChoiceIndex(1, row), 0, 3);
         double values[kFreeValueCount] = {};
         for (int v = 0; v < kFreeValueCount; ++v) {
-            const int col = FreeLoadColumn(design, FreeValue(v));
+            const int col = FreeLoadColumn(m_design, FreeValue(v));
             if (col >= 0)
-                values[v] = m_shown.value(*m_grid, col, row, FreeLoadValue(record, FreeValue(v), i));
+                values[v] = m_shown.value(*m_grid, col, row, FreeLoadValue(m_record, FreeValue(v), i));
         }
-        StoreFreeLoadRow(design, i, type, values, record);
+        StoreFreeLoadRow(m_design, i, type, values, m_record);
     }
     if (count == 0) {
         bool any = false;
         for (int v = 0; v < kFreeValueCount; ++v)
-            any = any || IsNonZero(FreeLoadValue(record, FreeValue(v), 0));
+            any = any || IsNonZero(FreeLoadValue(m_record, FreeValue(v), 0));
         if (any) {
-            record.count = 1;
+            m_record.count = 1;
             m_syncing = true;
             m_count->SetInt(1, true);
             m_syncing = false;
@@ -325,15 +325,15 @@ void CFreeLoadDlg::Collect() {
 bool CFreeLoadDlg::Save() {
     if (m_count->GetInt() > kMaxFreeLoads)
         return false;
-    const SFreeLoads kept = record;
+    const SFreeLoads kept = m_record;
     Collect();
-    record.impact = keptDouble(m_impact, kept.impact);
+    m_record.impact = keptDouble(m_impact, kept.impact);
     if (deckFloor())
-        record.loadShare = keptDouble(m_loadShare, kept.loadShare);
+        m_record.loadShare = keptDouble(m_loadShare, kept.loadShare);
     int col = 0;
     int row = 0;
     std::string message;
-    switch (ValidateFreeLoads(design, record, &col, &row, message)) {
+    switch (ValidateFreeLoads(m_design, m_record, &col, &row, message)) {
     case FreeLoadFocus::None:
         return true;
     case FreeLoadFocus::Cell:
@@ -358,7 +358,7 @@ void CFreeLoadDlg::OnOK() {
         return;
     CStatusBarDlg::OnOK();
     if (g_GuidedDesignMode != 0 && m_poster)
-        m_poster(cmd::kCalculateFirst + design);
+        m_poster(cmd::kCalculateFirst + m_design);
 }
 
 bool CFreeLoadDlg::OnCommand(int id, int code) {
@@ -374,7 +374,7 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
             return true;
         CStatusBarDlg::OnOK();
         if (m_poster)
-            m_poster(id == kNextId ? cmd::kGirderReactions : cmd::kDeadLoads[design]);
+            m_poster(id == kNextId ? cmd::kGirderReactions : cmd::kDeadLoads[m_design]);
         return true;
     case kInsertId:
         OnInsert();
@@ -385,7 +385,7 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
     case kDataLinkId: {
         QMenu menu(this);
         for (int s = 0; s < 4; ++s) {
-            if (s == design)
+            if (s == m_design)
                 continue;
             const int command = cmd::kDataLink[s];
             menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
@@ -400,13 +400,13 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
 }
 
 void CFreeLoadDlg::OnDataLink(int command) {
-    ImportFreeLoads(DataLinkSource(command), design, record);
-    record.count = std::clamp(record.count, 0, kMaxFreeLoads);
+    ImportFreeLoads(DataLinkSource(command), m_design, m_record);
+    m_record.count = std::clamp(m_record.count, 0, kMaxFreeLoads);
     m_syncing = true;
-    m_count->SetInt(record.count, true);
+    m_count->SetInt(m_record.count, true);
     m_syncing = false;
-    m_shownCount = record.count;
-    m_impact->SetDouble(record.impact, true);
+    m_shownCount = m_record.count;
+    m_impact->SetDouble(m_record.impact, true);
     FillRows();
 }
 
@@ -430,15 +430,15 @@ void CFreeLoadDlg::OnInsert() {
     int col = 0;
     int row = 0;
     m_grid->GetCurrentCell(col, row);
-    const FreeRowOp done = InsertFreeLoad(record, row - kHeader);
+    const FreeRowOp done = InsertFreeLoad(m_record, row - kHeader);
     if (done == FreeRowOp::Full) {
         halvane::ShowMessage(kFreeLoadFullMessage);
     } else if (done == FreeRowOp::Done) {
         m_syncing = true;
-        m_count->SetInt(record.count, true);
+        m_count->SetInt(m_record.count, true);
         m_syncing = false;
-        m_shownCount = record.count;
-        for (int i = row - kHeader; i < record.count; ++i)
+        m_shownCount = m_record.count;
+        for (int i = row - kHeader; i < m_record.count; ++i)
             FillRow(i);
     }
     m_grid->setFocus();
@@ -464,8 +464,8 @@ void CFreeLoadDlg::OnDelete() {
     int col = 0;
     int row = 0;
     m_grid->GetCurrentCell(col, row);
-    if (DeleteFreeLoad(record, row - kHeader) == FreeRowOp::Done)
-        for (int i = row - kHeader; i < record.count; ++i)
+    if (DeleteFreeLoad(m_record, row - kHeader) == FreeRowOp::Done)
+        for (int i = row - kHeader; i < m_record.count; ++i)
             FillRow(i);
     m_grid->setFocus();
     m_grid->SetCurrentCell(col, row);
@@ -489,11 +489,11 @@ void CFreeLoadDlg::SyncCount() {
             ClearRow(i);
         if (n == 0) {
             // Down to none: the stored loads go and row 3 starts again as a point load.
-            const double impact = record.impact;
-            const double share = record.loadShare;
-            record = SFreeLoads{};
-            record.impact = impact;
-            record.loadShare = share;
+            const double impact = m_record.impact;
+            const double share = m_record.loadShare;
+            m_record = SFreeLoads{};
+            m_record.impact = impact;
+            m_record.loadShare = share;
             m_grid->SelectChoice(1, rowOf(0), 0, false);
         }
     } else {
@@ -539,7 +539,7 @@ QString CFreeLoadDlg::FieldHint(int id) const {
 
 QString CFreeLoadDlg::CellHint(int col) const {
     // The floor system's columns from 5 on count as the next column of the table.
-    const int c = design == kCheckFloorSystem && col >= 5 ? col + 1 : col;
+    const int c = m_design == kCheckFloorSystem && col >= 5 ? col + 1 : col;
     const double X = GetShapeExtent(0);
     const double Y = GetShapeExtent(1);
     const double q = FreeLoadMaxIntensity();
@@ -554,7 +554,7 @@ QString CFreeLoadDlg::CellHint(int col) const {
     case 3:
         return range("載荷終了位置（Ｘ）", 0.001, X) + QStringLiteral("（開始位置＜終了位置）");
     case 4:
-        if (design == kCheckFloorSystem)
+        if (m_design == kCheckFloorSystem)
             return QStringLiteral("奥行き幅（Ｙ）を入力してください｡");
         return range("載荷開始位置（Ｙ）", 0.0, Y);
     case 5:
@@ -584,7 +584,7 @@ void CFreeLoadDlg::OnChoice(int index, int col, int row) {
         return;
     // The values typed so far stay; the new type decides which are shown.
     Collect();
-    record.type[load] = std::clamp(index, 0, 3);
+    m_record.type[load] = std::clamp(index, 0, 3);
     FillRow(load);
 }
 

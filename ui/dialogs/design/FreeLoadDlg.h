@@ -38,9 +38,9 @@ public:
     void OnDelete();
 
     // The working copy: set before the run, read after OK.
-    const SFreeLoads& Record() const { return record; }
-    void SetRecord(const SFreeLoads& loads) { record = loads; }
-    void SetDesign(int check) { design = check; }
+    const SFreeLoads& Record() const { return m_record; }
+    void SetRecord(const SFreeLoads& loads) { m_record = loads; }
+    void SetDesign(int check) { m_design = check; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
     CGridCtrl* Grid() const { return m_grid; }
@@ -48,8 +48,8 @@ public:
     CFocusButton* OkButton() const { return m_ok; }
 
 private:
-    SFreeLoads record;
-    int design = 0;
+    SFreeLoads m_record;
+    int m_design = 0;
     common_dlg::CommandPoster m_poster;
 
     CGridCtrl* m_grid = nullptr;

@@ -31,7 +31,7 @@ bool isSi() {
 
 } // namespace
 
-CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), record{} {
+CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), m_record{} {
     setWindowTitle(QStringLiteral("主桁反力の設定"));
     auto* body = new QHBoxLayout;
     m_grid = makeGrid(this, nullptr, 3, kHeaderRows + 1, 1, kHeaderRows);
@@ -60,11 +60,11 @@ CGirderReactionDlg::~CGirderReactionDlg() {
 }
 
 bool CGirderReactionDlg::OnInitDialog() {
-    girderCount = BoundedGirderCount(girderCount);
+    m_girderCount = BoundedGirderCount(m_girderCount);
     const bool si = isSi();
     const double limit = GirderReactionLimit();
     CGridCtrl& g = *m_grid;
-    g.SetRowCount(girderCount + kHeaderRows);
+    g.SetRowCount(m_girderCount + kHeaderRows);
     const int rowHeight = kFontHeight + 2;
     g.SetRowHeight(0, rowHeight);
     g.SetRowHeight(1, 2 * rowHeight);
@@ -81,14 +81,14 @@ bool CGirderReactionDlg::OnInitDialog() {
     g.SetCellTextAligned(1, 1, QStringLiteral("M_m_a_x算出用\n") + unit, kAlignCentre);
     g.SetCellTextAligned(2, 1, QStringLiteral("S_m_a_x算出用\n") + unit, kAlignCentre);
     const QString format = si ? QStringLiteral("7.2f") : QStringLiteral("7.3f");
-    for (int i = 0; i < girderCount; ++i) {
+    for (int i = 0; i < m_girderCount; ++i) {
         const int row = i + kHeaderRows;
         g.SetRowHeight(row, rowHeight);
         g.SetCellFormatValue(0, row, i + 1, QStringLiteral("+d"), kAlignCentre);
         g.SetCellEditable(1, row, CellType::kEdit);
         g.SetCellEditable(2, row, CellType::kEdit);
-        g.SetCellFormatValue(1, row, record.reactionForMoment[i], format, kAlignRight);
-        g.SetCellFormatValue(2, row, record.reactionForShear[i], format, kAlignRight);
+        g.SetCellFormatValue(1, row, m_record.reactionForMoment[i], format, kAlignRight);
+        g.SetCellFormatValue(2, row, m_record.reactionForShear[i], format, kAlignRight);
         m_shown.remember(g, 1, row);
         m_shown.remember(g, 2, row);
     }
@@ -101,29 +101,29 @@ bool CGirderReactionDlg::OnInitDialog() {
 }
 
 void CGirderReactionDlg::Collect() {
-    const SGirderReactions was = record;
-    record = SGirderReactions{};
-    for (int i = 0; i < girderCount; ++i) {
+    const SGirderReactions was = m_record;
+    m_record = SGirderReactions{};
+    for (int i = 0; i < m_girderCount; ++i) {
         const int row = i + kHeaderRows;
-        record.reactionForMoment[i] = m_shown.value(*m_grid, 1, row, was.reactionForMoment[i]);
-        record.reactionForShear[i] = m_shown.value(*m_grid, 2, row, was.reactionForShear[i]);
+        m_record.reactionForMoment[i] = m_shown.value(*m_grid, 1, row, was.reactionForMoment[i]);
+        m_record.reactionForShear[i] = m_shown.value(*m_grid, 2, row, was.reactionForShear[i]);
     }
     // Girders beyond the count are not on the screen: they keep their values.
-    for (int i = girderCount; i < kMaxGirders; ++i) {
-        record.reactionForMoment[i] = was.reactionForMoment[i];
-        record.reactionForShear[i] = was.reactionForShear[i];
+    for (int i = m_girderCount; i < kMaxGirders; ++i) {
+        m_record.reactionForMoment[i] = was.reactionForMoment[i];
+        m_record.reactionForShear[i] = was.reactionForShear[i];
     }
 }
 
 bool CGirderReactionDlg::Save() {
-    const SGirderReactions kept = record;
+    const SGirderReactions kept = m_record;
     Collect();
     int col = 0;
     int row = 0;
     std::string message;
-    if (ValidateGirderReactions(record, girderCount, &col, &row, message))
+    if (ValidateGirderReactions(m_record, m_girderCount, &col, &row, message))
         return true;
-    record = kept;
+    m_record = kept;
     halvane::ShowMessage(message, "主桁反力", halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
     m_grid->setFocus();
     m_grid->SetCurrentCell(col, row);

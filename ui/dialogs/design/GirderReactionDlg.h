@@ -26,9 +26,9 @@ public:
     void OnFieldFocus(int control, int other) override;
 
     // The working copy: set before the run, read after OK.
-    const SGirderReactions& Record() const { return record; }
-    void SetRecord(const SGirderReactions& reactions) { record = reactions; }
-    void SetGirderCount(int count) { girderCount = count; }
+    const SGirderReactions& Record() const { return m_record; }
+    void SetRecord(const SGirderReactions& reactions) { m_record = reactions; }
+    void SetGirderCount(int count) { m_girderCount = count; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
     CGridCtrl* Grid() const { return m_grid; }
@@ -39,8 +39,8 @@ private:
     void Collect();
     QString FieldHint(int id) const;
 
-    SGirderReactions record;
-    int girderCount = 1;
+    SGirderReactions m_record;
+    int m_girderCount = 1;
     common_dlg::CommandPoster m_poster;
     CGridCtrl* m_grid = nullptr;
     CFocusButton* m_ok = nullptr;

@@ -38,30 +38,30 @@ constexpr const char* kPageCaptions[kLiveLoadPageCount] = {"主桁平行載荷",
 // ---- page ----
 
 CLiveLoadPageDlg::CLiveLoadPageDlg(CLiveLoadSettingDlg* holder)
-    : CChildPageDlg(kTemplateId, holder), record{}, m_holder(holder) {}
+    : CChildPageDlg(kTemplateId, holder), m_record{}, m_holder(holder) {}
 
 void CLiveLoadPageDlg::Setup(const SLiveLoadSetting& setting, int index, int check,
                              const LiveLoadPageLayout& pageLayout) {
-    record = setting;
-    pageIndex = index;
-    design = check;
-    layout = pageLayout;
+    m_record = setting;
+    m_pageIndex = index;
+    m_design = check;
+    m_layout = pageLayout;
 }
 
 void CLiveLoadPageDlg::CreateControls() {
-    maxAcross = GetShapeExtent(0);
-    maxAlong = GetShapeExtent(1);
-    layout = GetLiveLoadPageLayout(design, pageIndex, g_CalcConditions.floorDeckSteel);
+    m_maxAcross = GetShapeExtent(0);
+    m_maxAlong = GetShapeExtent(1);
+    m_layout = GetLiveLoadPageLayout(m_design, m_pageIndex, g_CalcConditions.floorDeckSteel);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
-    grid = makeGrid(this, box, layout.columns, layout.dataRows + kHeader, 0, kHeader);
-    grid->EnableChoiceNotify(true);
-    connect(grid, &CGridCtrl::cellEntered, this,
+    m_grid = makeGrid(this, box, m_layout.columns, m_layout.dataRows + kHeader, 0, kHeader);
+    m_grid->EnableChoiceNotify(true);
+    connect(m_grid, &CGridCtrl::cellEntered, this,
             [this](int col, int row) { m_holder->SetStatusText(CellHint(col, row), 255, 0); });
-    connect(grid, &CGridCtrl::choiceStepping, this, &CLiveLoadPageDlg::OnChoiceStepping);
-    CGridCtrl& g = *grid;
+    connect(m_grid, &CGridCtrl::choiceStepping, this, &CLiveLoadPageDlg::OnChoiceStepping);
+    CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 2;
-    for (int r = 0; r < layout.dataRows + kHeader; ++r)
+    for (int r = 0; r < m_layout.dataRows + kHeader; ++r)
         g.SetRowHeight(r, rowHeight);
     m_choiceList = g.AddChoiceList(QStringLiteral("×\n○"), 2 * rowHeight);
     m_rangeList = g.AddChoiceList(QStringLiteral("無\n有"), 2 * rowHeight);
@@ -72,28 +72,28 @@ void CLiveLoadPageDlg::CreateControls() {
     };
     auto sub = [&g](int c, const char* text) { g.SetCellTextAligned(c, 1, QString::fromUtf8(text), kAlignCentre); };
     const int widths[9] = {6, 26, 10, 4, 7, 7, 4, 7, 7};
-    for (int c = 0; c < layout.columns; ++c)
+    for (int c = 0; c < m_layout.columns; ++c)
         g.SetColumnWidth(c, widths[c] * charWidth());
     header(0, 0, 1, "検討");
     header(1, 1, 1, "活荷重名称");
     header(2, 2, 1, "衝撃係数");
     g.SetColumnLimits(2, 0.0, 1.0);
-    if (layout.rangeAcross) {
+    if (m_layout.rangeAcross) {
         header(3, 5, 0, "載荷範囲（ｘ）");
         sub(4, "開始");
         sub(5, "終了");
-        g.SetColumnLimits(4, 0.0, maxAcross);
-        g.SetColumnLimits(5, 0.0, maxAcross);
+        g.SetColumnLimits(4, 0.0, m_maxAcross);
+        g.SetColumnLimits(5, 0.0, m_maxAcross);
     }
-    if (layout.rangeAlong) {
+    if (m_layout.rangeAlong) {
         header(6, 8, 0, "載荷範囲（ｙ）");
         sub(7, "開始");
         sub(8, "終了");
-        g.SetColumnLimits(7, 0.0, maxAlong);
-        g.SetColumnLimits(8, 0.0, maxAlong);
+        g.SetColumnLimits(7, 0.0, m_maxAlong);
+        g.SetColumnLimits(8, 0.0, m_maxAlong);
     }
-    if (layout.loadShareColumn >= 0) {
-        const int c = layout.loadShareColumn;
+    if (m_layout.loadShareColumn >= 0) {
+        const int c = m_layout.loadShareColumn;
         g.SetColumnWidth(c, 10 * charWidth());
         header(c, c, 1, "荷重分担率");
         g.SetColumnLimits(c, 0.0, 1.0);
@@ -105,16 +105,16 @@ void CLiveLoadPageDlg::CreateControls() {
 void CLiveLoadPageDlg::SetRangeCells(int firstCol, int row, bool on) {
     for (int c = firstCol + 1; c <= firstCol + 2; ++c) {
         if (on)
-            grid->SetCellEditable(c, row, CellType::kEdit);
+            m_grid->SetCellEditable(c, row, CellType::kEdit);
         else
-            grid->SetCellReadOnly(c, row);
+            m_grid->SetCellReadOnly(c, row);
     }
 }
 
 void CLiveLoadPageDlg::Fill() {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    CGridCtrl& g = *grid;
+    CGridCtrl& g = *m_grid;
     m_shown.clear();
     auto number = [&](int c, int r, double v, const char* format) {
         g.SetCellEditable(c, r, CellType::kEdit);
@@ -127,71 +127,71 @@ void CLiveLoadPageDlg::Fill() {
         g.SetCellAlignment(c, r, kAlignCentre);
         g.SelectChoice(c, r, index, false);
     };
-    for (int i = 0; i < layout.dataRows; ++i) {
+    for (int i = 0; i < m_layout.dataRows; ++i) {
         const int r = i + kHeader;
-        const int kind = layout.firstKind + i;
-        const LiveLoadRowInput row = LiveLoadRowOf(layout, record, kind);
+        const int kind = m_layout.firstKind + i;
+        const LiveLoadRowInput row = LiveLoadRowOf(m_layout, m_record, kind);
         choice(0, r, m_choiceList, row.enabled);
         g.SetCellReadOnly(1, r);
         g.SetCellTextAligned(1, r, resString(str::kLiveLoadKindFirst + unsigned(kind)), kAlignLeft);
         number(2, r, row.impact, "5.3f");
-        if (layout.rangeAcross) {
+        if (m_layout.rangeAcross) {
             choice(3, r, m_rangeList, row.acrossOn);
             number(4, r, row.startAcross, "5.2f");
             number(5, r, row.endAcross, "5.2f");
             SetRangeCells(3, r, row.acrossOn != 0);
         }
-        if (layout.rangeAlong) {
+        if (m_layout.rangeAlong) {
             choice(6, r, m_rangeList, row.alongOn);
             number(7, r, row.startAlong, "5.2f");
             number(8, r, row.endAlong, "5.2f");
             SetRangeCells(6, r, row.alongOn != 0);
         }
-        if (layout.loadShareColumn >= 0)
-            number(layout.loadShareColumn, r, row.loadShare, "5.3f");
+        if (m_layout.loadShareColumn >= 0)
+            number(m_layout.loadShareColumn, r, row.loadShare, "5.3f");
     }
 }
 
 void CLiveLoadPageDlg::Collect() {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    const CGridCtrl& g = *grid;
-    for (int i = 0; i < layout.dataRows; ++i) {
+    const CGridCtrl& g = *m_grid;
+    for (int i = 0; i < m_layout.dataRows; ++i) {
         const int r = i + kHeader;
-        const int kind = layout.firstKind + i;
-        const LiveLoadRowInput was = LiveLoadRowOf(layout, record, kind);
+        const int kind = m_layout.firstKind + i;
+        const LiveLoadRowInput was = LiveLoadRowOf(m_layout, m_record, kind);
         LiveLoadRowInput row = was;
         row.enabled = g.GetChoiceIndex(0, r) == 1 ? 1 : 0;
         row.impact = m_shown.value(g, 2, r, was.impact);
-        if (layout.rangeAcross) {
+        if (m_layout.rangeAcross) {
             row.acrossOn = g.GetChoiceIndex(3, r) == 1 ? 1 : 0;
             row.startAcross = m_shown.value(g, 4, r, was.startAcross);
             row.endAcross = m_shown.value(g, 5, r, was.endAcross);
         }
-        if (layout.rangeAlong) {
+        if (m_layout.rangeAlong) {
             row.alongOn = g.GetChoiceIndex(6, r) == 1 ? 1 : 0;
             row.startAlong = m_shown.value(g, 7, r, was.startAlong);
             row.endAlong = m_shown.value(g, 8, r, was.endAlong);
         }
-        if (layout.loadShareColumn >= 0)
-            row.loadShare = m_shown.value(g, layout.loadShareColumn, r, was.loadShare);
-        StoreLiveLoadRow(layout, kind, row, record);
+        if (m_layout.loadShareColumn >= 0)
+            row.loadShare = m_shown.value(g, m_layout.loadShareColumn, r, was.loadShare);
+        StoreLiveLoadRow(m_layout, kind, row, m_record);
     }
     // The grid and the record agree again.
-    for (int i = 0; i < layout.dataRows; ++i)
-        for (int c = 2; c < layout.columns; ++c)
+    for (int i = 0; i < m_layout.dataRows; ++i)
+        for (int c = 2; c < m_layout.columns; ++c)
             m_shown.remember(g, c, i + kHeader);
 }
 
 void CLiveLoadPageDlg::SelectCell(int col, int row) {
-    if (grid == nullptr)
+    if (m_grid == nullptr)
         return;
-    grid->setFocus();
-    grid->SetCurrentCell(col, row);
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, row);
 }
 
 QString CLiveLoadPageDlg::CellHint(int col, int row) const {
-    const bool share = layout.loadShareColumn == col;
+    const bool share = m_layout.loadShareColumn == col;
     switch (col) {
     case 0:
         return resString(row == 3 || row == 4 ? str::kChooseCheckHint : str::kChooseCheckHintOther);
@@ -205,23 +205,23 @@ QString CLiveLoadPageDlg::CellHint(int col, int row) const {
     case 4:
     case 5:
         return fromStd(FormatRangeMessage(str::kNamedRange2Decimals,
-                                          col == 4 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAcross));
+                                          col == 4 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, m_maxAcross));
     case 7:
     case 8:
         return fromStd(FormatRangeMessage(str::kNamedRange2Decimals,
-                                          col == 7 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, maxAlong));
+                                          col == 7 ? "載荷位置（開始）" : "載荷位置（終了）", 0.0, m_maxAlong));
     default:
         return {};
     }
 }
 
 void CLiveLoadPageDlg::OnChoiceStepping(int col, int row) {
-    const int index = grid->GetChoiceIndex(col, row);
+    const int index = m_grid->GetChoiceIndex(col, row);
     if (col == 0) {
         const int partner = LiveLoadExclusiveRow(row);
         if (partner >= 0 && index == 0)
-            grid->SelectChoice(0, partner, 0, false);
-    } else if ((col == 3 && layout.rangeAcross) || (col == 6 && layout.rangeAlong)) {
+            m_grid->SelectChoice(0, partner, 0, false);
+    } else if ((col == 3 && m_layout.rangeAcross) || (col == 6 && m_layout.rangeAlong)) {
         SetRangeCells(col, row, index != 1);
     }
 }
@@ -229,7 +229,7 @@ void CLiveLoadPageDlg::OnChoiceStepping(int col, int row) {
 // ---- dialog ----
 
 CLiveLoadSettingDlg::CLiveLoadSettingDlg(int design_, QWidget* parent)
-    : CStatusBarDlg(kTemplateId, parent), design(std::clamp(design_, 0, 3)), record{} {
+    : CStatusBarDlg(kTemplateId, parent), m_design(std::clamp(design_, 0, 3)), m_record{} {
     setWindowTitle(QStringLiteral("活荷重の設定"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, kTabId);
@@ -265,20 +265,20 @@ void CLiveLoadSettingDlg::LinkToOtherDesigns(int design) {
 bool CLiveLoadSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     for (int i = 0; i < kLiveLoadPageCount; ++i) {
-        m_pages[i]->Setup(record, i, design, GetLiveLoadPageLayout(design, i, g_CalcConditions.floorDeckSteel));
+        m_pages[i]->Setup(m_record, i, m_design, GetLiveLoadPageLayout(m_design, i, g_CalcConditions.floorDeckSteel));
         m_tab->AddPage(m_pages[i], QString::fromUtf8(kPageCaptions[i]));
     }
     m_tab->SetActivePage(0);
     // The longest of the grid's cell hints, which the bar shows whole.
     FitHints({resString(str::kChooseCheckHint), resString(str::kChooseCheckHintOther),
              resString(str::kLoadingRangeHint)});
-    setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(design));
+    setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(m_design));
     EnableItem(kPreviousId, g_GuidedDesignMode != 0);
     return true;
 }
 
 bool CLiveLoadSettingDlg::Save() {
-    SLiveLoadSetting collected = record;
+    SLiveLoadSetting collected = m_record;
     for (CLiveLoadPageDlg* page : m_pages) {
         if (!page->HasWindow())
             continue;
@@ -291,7 +291,7 @@ bool CLiveLoadSettingDlg::Save() {
     std::string title;
     const int failed = CheckLiveLoadInput(&collected, &col, &row, message, title);
     if (failed == 0) {
-        record = collected;
+        m_record = collected;
         return true;
     }
     halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
@@ -319,7 +319,7 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
         CStatusBarDlg::OnOK();
         // The pile-reaction check has no member screen: on to its dead loads.
         if (m_poster)
-            m_poster(design < 3 ? cmd::kSuperstructureMembers[design] : cmd::kDeadLoads[design]);
+            m_poster(m_design < 3 ? cmd::kSuperstructureMembers[m_design] : cmd::kDeadLoads[m_design]);
         return true;
     }
     case kPreviousId: {
@@ -328,7 +328,7 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
         CStatusBarDlg::OnOK();
         const int mode = g_GuidedDesignMode;
         int command = 0;
-        switch (design) {
+        switch (m_design) {
         case 0:
             command = mode == 1 ? cmd::kCalcConditions : 0;
             break;
@@ -352,7 +352,7 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
     case kDataLinkId: {
         QMenu menu(this);
         for (int s = 0; s < 4; ++s) {
-            if (s == design)
+            if (s == m_design)
                 continue;
             const int command = cmd::kDataLink[s];
             menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
@@ -367,9 +367,9 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
 }
 
 void CLiveLoadSettingDlg::OnDataLink(int command) {
-    ImportLiveLoadSetting(DataLinkSource(command), design, record);
+    ImportLiveLoadSetting(DataLinkSource(command), m_design, m_record);
     for (CLiveLoadPageDlg* page : m_pages) {
-        page->SetRecord(record);
+        page->SetRecord(m_record);
         if (page->HasWindow())
             page->Fill();
     }

@@ -37,22 +37,22 @@ public:
     // the page's place among the pages, the check and the page's layout.
     void Setup(const SLiveLoadSetting& setting, int index, int check, const LiveLoadPageLayout& pageLayout);
     // The record as the page last collected it.
-    const SLiveLoadSetting& Record() const { return record; }
-    void SetRecord(const SLiveLoadSetting& setting) { record = setting; }
-    const LiveLoadPageLayout& Layout() const { return layout; }
-    CGridCtrl* Grid() const { return grid; }
+    const SLiveLoadSetting& Record() const { return m_record; }
+    void SetRecord(const SLiveLoadSetting& setting) { m_record = setting; }
+    const LiveLoadPageLayout& Layout() const { return m_layout; }
+    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;
 
 private:
-    SLiveLoadSetting record;
-    int pageIndex = 0;
-    int design = 0;
-    CGridCtrl* grid = nullptr;
-    double maxAcross = 0.0;
-    double maxAlong = 0.0;
-    LiveLoadPageLayout layout{};
+    SLiveLoadSetting m_record;
+    int m_pageIndex = 0;
+    int m_design = 0;
+    CGridCtrl* m_grid = nullptr;
+    double m_maxAcross = 0.0;
+    double m_maxAlong = 0.0;
+    LiveLoadPageLayout m_layout{};
 
     void SetRangeCells(int firstCol, int row, bool on);
     QString CellHint(int col, int row) const;
@@ -82,8 +82,8 @@ public:
     void OnReset();
 
     // The working copy: set before the run, read after OK or Next.
-    const SLiveLoadSetting& Record() const { return record; }
-    void SetRecord(const SLiveLoadSetting& setting) { record = setting; }
+    const SLiveLoadSetting& Record() const { return m_record; }
+    void SetRecord(const SLiveLoadSetting& setting) { m_record = setting; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
     CLiveLoadPageDlg* Page(int i) const { return m_pages[i]; }
@@ -94,8 +94,8 @@ private:
     bool Save();
     QString FieldHint(int id, int other) const;
 
-    int design;
-    SLiveLoadSetting record;
+    int m_design;
+    SLiveLoadSetting m_record;
     common_dlg::CommandPoster m_poster;
     CLiveLoadPageDlg* m_pages[kLiveLoadPageCount] = {};
     CPageTabCtrl* m_tab = nullptr;

@@ -44,7 +44,7 @@ CNewNameDlg::CNewNameDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CNewNameDlg::accept() {
-    name = QString::fromStdString(FitMiscName(m_edit->GetText().toStdString()));
+    m_name = QString::fromStdString(FitMiscName(m_edit->GetText().toStdString()));
     QDialog::accept();
 }
 
@@ -95,7 +95,7 @@ CMiscLoadListDlg::CMiscLoadListDlg(QWidget* parent) : QDialog(parent) {
 void CMiscLoadListDlg::showEvent(QShowEvent* event) {
     if (!m_filled) {
         m_filled = true;
-        m_list->addItems(names);
+        m_list->addItems(m_names);
         if (m_list->count() > 0)
             m_list->setCurrentRow(0);
     }
@@ -142,8 +142,8 @@ void CMiscLoadListDlg::accept() {
         QDialog::accept();
         return;
     }
-    names.clear();
+    m_names.clear();
     for (int i = 0; i < m_list->count(); ++i)
-        names << m_list->item(i)->text();
+        m_names << m_list->item(i)->text();
     QDialog::accept();
 }

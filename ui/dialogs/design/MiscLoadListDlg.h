@@ -19,11 +19,11 @@ public:
     void accept() override;
 
     // The name as accepted, cut to fit.
-    const QString& Name() const { return name; }
+    const QString& Name() const { return m_name; }
     CTextEdit* Edit() const { return m_edit; }
 
 private:
-    QString name;
+    QString m_name;
     CTextEdit* m_edit = nullptr;  // 1315
 };
 
@@ -42,12 +42,12 @@ public:
     void OnMove(int step);
 
     // The names: set before the run, read after OK.
-    const QStringList& Names() const { return names; }
-    void SetNames(const QStringList& list) { names = list; }
+    const QStringList& Names() const { return m_names; }
+    void SetNames(const QStringList& list) { m_names = list; }
     void SetNameAsker(NameAsker ask) { m_askName = std::move(ask); }
 
 private:
-    QStringList names;
+    QStringList m_names;
     NameAsker m_askName;
     QListWidget* m_list = nullptr;  // 1309
     bool m_filled = false;

@@ -58,9 +58,10 @@ bool braceInTension(int kind) {
 } // namespace
 
 CSubstructureAllowablePage::CSubstructureAllowablePage(int templateId, const char* title, bool pile,
-                                                       CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(templateId, holder, *holder, holder->members, kFirstRow, kRows),
-      allowables(holder->allowables), m_pile(pile) {
+                                                       CSubstructureMemberSettingDlg* holder, SMemberSection* members,
+                                                       SCheckAllowables& allowables)
+    : CMemberRowsPage(templateId, holder, *holder, members, kFirstRow, kRows), m_allowables(allowables),
+      m_pile(pile) {
     setWindowTitle(QString::fromUtf8(title));
 }
 
@@ -97,14 +98,14 @@ void CSubstructureAllowablePage::CreateControls() {
         m_factor = field(kFactorId, "割増し係数(&Y)：", 0, 1);
     }
     fields->setColumnStretch(3, 1);
-    grid = new CGridCtrl(this);
-    grid->EnableColumnLimits(true);
-    grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, kFirstStress + m_stress.count, kRows,
+    m_grid = new CGridCtrl(this);
+    m_grid->EnableColumnLimits(true);
+    m_grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, kFirstStress + m_stress.count, kRows,
                  sub_dlg::kSectionColumns, kFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(grid, 1);
-    setRowsGrid(grid);
+    layout->addWidget(m_grid, 1);
+    setRowsGrid(m_grid);
 }
 
 QString CSubstructureAllowablePage::stressFormat() const {
@@ -117,11 +118,11 @@ QString CSubstructureAllowablePage::stressFormat() const {
 bool CSubstructureAllowablePage::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    stressScale = si ? 1.0 : 10.0;
+    m_stressScale = si ? 1.0 : 10.0;
     const double lengthScale = si ? 1.0 : 0.1;
-    m_shown[0] = allowables.flangeFixingDistance * lengthScale;
-    m_shown[1] = allowables.bucklingLength * lengthScale;
-    m_shown[2] = allowables.increaseFactor;
+    m_shown[0] = m_allowables.flangeFixingDistance * lengthScale;
+    m_shown[1] = m_allowables.bucklingLength * lengthScale;
+    m_shown[2] = m_allowables.increaseFactor;
     for (CNumEdit* e : {m_flange, m_buckling}) {
         if (!e)
             continue;
@@ -145,7 +146,7 @@ bool CSubstructureAllowablePage::OnInitDialog() {
     setupGrid();
     setFirstDropColumn(Automatic() ? kGradeColumn : kFirstStress);
     showRows(std::clamp(MemberCount(), 1, kMaxCheckMembers));
-    sub_dlg::sizeToOpening(grid);
+    sub_dlg::sizeToOpening(m_grid);
     // Opening computes nothing: the stored stresses are shown as they are.
     return true;
 }
@@ -153,44 +154,44 @@ bool CSubstructureAllowablePage::OnInitDialog() {
 void CSubstructureAllowablePage::setupGrid() {
     const bool si = g_UnitSystem == 1;
     const int h = fontPixelHeight(font());
-    sub_dlg::setupSectionColumns(grid, h);
-    grid->SetColumnWidth(kGradeColumn, 24 * (h / 2 + 1));
-    grid->MergeCells(kGradeColumn, 0, kGradeColumn, 1, false);
-    grid->SetCellTextAligned(kGradeColumn, 0, QStringLiteral("鋼種\n"), kAlignCentre);
+    sub_dlg::setupSectionColumns(m_grid, h);
+    m_grid->SetColumnWidth(kGradeColumn, 24 * (h / 2 + 1));
+    m_grid->MergeCells(kGradeColumn, 0, kGradeColumn, 1, false);
+    m_grid->SetCellTextAligned(kGradeColumn, 0, QStringLiteral("鋼種\n"), kAlignCentre);
     const int last = kFirstStress + m_stress.count - 1;
     if (last > kFirstStress)
-        grid->MergeCells(kFirstStress, 0, last, 0, false);
-    grid->SetCellTextAligned(kFirstStress, 0, si ? QStringLiteral("許容応力度\n(N/mm^2)")
+        m_grid->MergeCells(kFirstStress, 0, last, 0, false);
+    m_grid->SetCellTextAligned(kFirstStress, 0, si ? QStringLiteral("許容応力度\n(N/mm^2)")
                                                  : QStringLiteral("許容応力度\n(kgf/cm^2)"), kAlignCentre);
     const int mode = g_CalcConditions.pileStressCheck;
     for (int i = 0; i < m_stress.count; ++i) {
         const int c = kFirstStress + i;
-        grid->SetColumnWidth(c, (m_pile ? 10 : 14) * (h / 2 + 1));
+        m_grid->SetColumnWidth(c, (m_pile ? 10 : 14) * (h / 2 + 1));
         const char* heading = m_pile ? pileStressLook(mode, m_stress.index[i]).heading
                                      : (braceInTension(m_kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
-        grid->SetCellTextAligned(c, 1, QString::fromUtf8(heading), kAlignCentre);
-        grid->SetColumnLimits(c, 0, 9000 * stressScale);
+        m_grid->SetCellTextAligned(c, 1, QString::fromUtf8(heading), kAlignCentre);
+        m_grid->SetColumnLimits(c, 0, 9000 * m_stressScale);
     }
-    m_gradeList = sub_dlg::addGradeList(grid, h);
+    m_gradeList = sub_dlg::addGradeList(m_grid, h);
 }
 
 void CSubstructureAllowablePage::shapeRow(int, int row, bool used) {
     if (!used) {
-        sub_dlg::clearRow(grid, m_kept, row);
+        sub_dlg::clearRow(m_grid, m_kept, row);
         return;
     }
     if (Automatic()) {
-        grid->SetCellEditable(kGradeColumn, row, CellType::kDropList);
-        grid->SetCellType(kGradeColumn, row, CellType::kDropList, m_gradeList);
-        grid->SetCellAlignment(kGradeColumn, row, kAlignLeft);
+        m_grid->SetCellEditable(kGradeColumn, row, CellType::kDropList);
+        m_grid->SetCellType(kGradeColumn, row, CellType::kDropList, m_gradeList);
+        m_grid->SetCellAlignment(kGradeColumn, row, kAlignLeft);
         for (int i = 0; i < m_stress.count; ++i)
-            grid->SetCellReadOnly(kFirstStress + i, row);
+            m_grid->SetCellReadOnly(kFirstStress + i, row);
         return;
     }
-    grid->SetCellReadOnly(kGradeColumn, row);
-    grid->SetCellAlignment(kGradeColumn, row, kAlignCentre);
+    m_grid->SetCellReadOnly(kGradeColumn, row);
+    m_grid->SetCellAlignment(kGradeColumn, row, kAlignCentre);
     for (int i = 0; i < m_stress.count; ++i)
-        grid->SetCellEditable(kFirstStress + i, row, CellType::kEdit);
+        m_grid->SetCellEditable(kFirstStress + i, row, CellType::kEdit);
 }
 
 void CSubstructureAllowablePage::exchangeRows(int, int first, int end, bool collect) {
@@ -204,35 +205,35 @@ void CSubstructureAllowablePage::exchangeRows(int, int first, int end, bool coll
                    e->text().trimmed() != FormatNumber(e->m_strFormat, shown).trimmed();
         };
         if (edited(m_flange, m_shown[0]))
-            allowables.flangeFixingDistance = m_flange->GetDouble() * lengthBack;
+            m_allowables.flangeFixingDistance = m_flange->GetDouble() * lengthBack;
         if (edited(m_buckling, m_shown[1]))
-            allowables.bucklingLength = m_buckling->GetDouble() * lengthBack;
+            m_allowables.bucklingLength = m_buckling->GetDouble() * lengthBack;
         if (edited(m_factor, m_shown[2]))
-            allowables.increaseFactor = m_factor->GetDouble();
+            m_allowables.increaseFactor = m_factor->GetDouble();
         for (int r = first; r < end; ++r) {
             const int i = r - kFirstRow;
             if (Automatic()) {
-                const int grade = grid->GetChoiceIndex(kGradeColumn, r);
-                if (grade >= 0 && grade != std::clamp(int(allowables.steelGrade[i]), 0, 3))
-                    allowables.steelGrade[i] = grade;
+                const int grade = m_grid->GetChoiceIndex(kGradeColumn, r);
+                if (grade >= 0 && grade != std::clamp(int(m_allowables.steelGrade[i]), 0, 3))
+                    m_allowables.steelGrade[i] = grade;
             }
             for (int k = 0; k < m_stress.count; ++k)
-                allowables.allowable[i][m_stress.index[k]] = m_kept.get(grid, kFirstStress + k, r);
+                m_allowables.allowable[i][m_stress.index[k]] = m_kept.get(m_grid, kFirstStress + k, r);
         }
         return;
     }
     const QString format = stressFormat();
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        sub_dlg::fillSectionColumns(grid, r, members()[i]);
+        sub_dlg::fillSectionColumns(m_grid, r, members()[i]);
         if (Automatic()) {
-            grid->SetCellText(kGradeColumn, r, QString());
-            grid->SelectChoice(kGradeColumn, r, std::clamp(int(allowables.steelGrade[i]), 0, 3), false);
+            m_grid->SetCellText(kGradeColumn, r, QString());
+            m_grid->SelectChoice(kGradeColumn, r, std::clamp(int(m_allowables.steelGrade[i]), 0, 3), false);
         } else {
-            grid->SetCellTextAligned(kGradeColumn, r, QStringLiteral("-----"), kAlignCentre);
+            m_grid->SetCellTextAligned(kGradeColumn, r, QStringLiteral("-----"), kAlignCentre);
         }
         for (int k = 0; k < m_stress.count; ++k)
-            m_kept.set(grid, kFirstStress + k, r, allowables.allowable[i][m_stress.index[k]], format, kAlignRight);
+            m_kept.set(m_grid, kFirstStress + k, r, m_allowables.allowable[i][m_stress.index[k]], format, kAlignRight);
     }
 }
 
@@ -240,15 +241,15 @@ void CSubstructureAllowablePage::showStresses() {
     const QString format = stressFormat();
     for (int i = 0; i < MemberCount(); ++i)
         for (int k = 0; k < m_stress.count; ++k)
-            m_kept.set(grid, kFirstStress + k, kFirstRow + i, allowables.allowable[i][m_stress.index[k]], format,
+            m_kept.set(m_grid, kFirstStress + k, kFirstRow + i, m_allowables.allowable[i][m_stress.index[k]], format,
                        kAlignRight);
 }
 
 void CSubstructureAllowablePage::Recompute() {
-    if (!Automatic() || !grid || !m_bInitialized)
+    if (!Automatic() || !m_grid || !m_bInitialized)
         return;
     Exchange(true);
-    RecomputeSubstructureAllowables(m_check, members(), MemberCount(), allowables);
+    RecomputeSubstructureAllowables(m_check, members(), MemberCount(), m_allowables);
     showStresses();
 }
 

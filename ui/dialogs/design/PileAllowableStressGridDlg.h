@@ -31,7 +31,9 @@ public:
     void SetCheck(int check) { m_check = check; }
 
 protected:
-    CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder);
+    // The page edits the holder's members and allowables in place.
+    CSubstructureAllowablePage(int templateId, const char* title, bool pile, CSubstructureMemberSettingDlg* holder,
+                               SMemberSection* members, SCheckAllowables& allowables);
     void CreateControls() override;
     void shapeRow(int grid, int row, bool used) override;
     void rowsChoiceMade(int index, int col, int row) override;
@@ -46,9 +48,9 @@ private:
     int m_kind = 0;
     int m_check = 0;
     // The holder's working copy of the allowables.
-    SCheckAllowables& allowables;
-    double stressScale = 1.0;
-    CGridCtrl* grid = nullptr;
+    SCheckAllowables& m_allowables;
+    double m_stressScale = 1.0;
+    CGridCtrl* m_grid = nullptr;
     CNumEdit* m_flange = nullptr;
     CNumEdit* m_buckling = nullptr;
     CNumEdit* m_factor = nullptr;
@@ -61,6 +63,7 @@ private:
 class CPileAllowableStressGridDlg : public CSubstructureAllowablePage {
 public:
     static constexpr int kTemplateId = 30777;
-    explicit CPileAllowableStressGridDlg(CSubstructureMemberSettingDlg* holder)
-        : CSubstructureAllowablePage(kTemplateId, "許容応力度", true, holder) {}
+    CPileAllowableStressGridDlg(CSubstructureMemberSettingDlg* holder, SMemberSection* members,
+                                SCheckAllowables& allowables)
+        : CSubstructureAllowablePage(kTemplateId, "許容応力度", true, holder, members, allowables) {}
 };

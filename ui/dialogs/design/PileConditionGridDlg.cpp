@@ -51,22 +51,22 @@ FieldLook lookOf(PileField f, bool diameter) {
 
 } // namespace
 
-CPileConditionGridDlg::CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
-      pileMembers(holder->pileMembers) {
+CPileConditionGridDlg::CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder, SMemberSection* members,
+                                             SPileMember (&pileMembers)[kMaxCheckMembers])
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kFirstRow, kRows), m_pileMembers(pileMembers) {
     setWindowTitle(QStringLiteral("杭条件"));
 }
 
 void CPileConditionGridDlg::CreateControls() {
     m_layout = PileConditionColumns(m_kind, g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck);
-    dataColumns = m_layout.count;
-    grid = new CGridCtrl(this);
-    grid->EnableColumnLimits(true);
-    grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, sub_dlg::kSectionColumns + dataColumns, kRows,
+    m_dataColumns = m_layout.count;
+    m_grid = new CGridCtrl(this);
+    m_grid->EnableColumnLimits(true);
+    m_grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, sub_dlg::kSectionColumns + m_dataColumns, kRows,
                  sub_dlg::kSectionColumns, kFirstRow);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid, 1);
-    setRowsGrid(grid);
+    layout->addWidget(m_grid, 1);
+    setRowsGrid(m_grid);
 }
 
 bool CPileConditionGridDlg::OnInitDialog() {
@@ -74,48 +74,48 @@ bool CPileConditionGridDlg::OnInitDialog() {
     setupGrid();
     setFirstDropColumn(sub_dlg::kSectionColumns);
     showRows(std::clamp(MemberCount(), 1, kMaxCheckMembers));
-    sub_dlg::sizeToOpening(grid);
+    sub_dlg::sizeToOpening(m_grid);
     return true;
 }
 
 void CPileConditionGridDlg::setupGrid() {
     const bool si = g_UnitSystem == 1;
     const int h = fontPixelHeight(font());
-    sub_dlg::setupSectionColumns(grid, h);
+    sub_dlg::setupSectionColumns(m_grid, h);
     const bool diameter = IsTipRectangleUnused() != 0;
     const bool both = g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes;
-    for (int i = 0; i < dataColumns; ++i) {
+    for (int i = 0; i < m_dataColumns; ++i) {
         const int c = sub_dlg::kSectionColumns + i;
         const PileField f = m_layout.fields[i];
         const FieldLook look = lookOf(f, diameter);
-        grid->SetColumnWidth(c, 12 * (h / 2 + 1));
+        m_grid->SetColumnWidth(c, 12 * (h / 2 + 1));
         if (f == PileField::WeakWidth)
-            grid->SetCellTextAligned(c, 1, QStringLiteral("弱軸\nD"), kAlignCentre);
+            m_grid->SetCellTextAligned(c, 1, QStringLiteral("弱軸\nD"), kAlignCentre);
         else if (f == PileField::Width && both) {
-            grid->MergeCells(c, 0, c + 1, 0, false);
-            grid->SetCellTextAligned(c, 0, QString::fromUtf8(si ? look.headSi : look.headConventional), kAlignCentre);
-            grid->SetCellTextAligned(c, 1, QStringLiteral("強軸\nD"), kAlignCentre);
+            m_grid->MergeCells(c, 0, c + 1, 0, false);
+            m_grid->SetCellTextAligned(c, 0, QString::fromUtf8(si ? look.headSi : look.headConventional), kAlignCentre);
+            m_grid->SetCellTextAligned(c, 1, QStringLiteral("強軸\nD"), kAlignCentre);
         } else {
-            grid->SetCellTextAligned(c, 0, QString::fromUtf8(si ? look.headSi : look.headConventional), kAlignCentre);
-            grid->SetCellTextAligned(c, 1, QString::fromUtf8(look.symbol), kAlignCentre);
+            m_grid->SetCellTextAligned(c, 0, QString::fromUtf8(si ? look.headSi : look.headConventional), kAlignCentre);
+            m_grid->SetCellTextAligned(c, 1, QString::fromUtf8(look.symbol), kAlignCentre);
         }
-        grid->SetColumnLimits(c, si ? look.lowerSi : look.lowerConventional,
+        m_grid->SetColumnLimits(c, si ? look.lowerSi : look.lowerConventional,
                               si ? look.upperSi : look.upperConventional);
     }
 }
 
 void CPileConditionGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
     CMemberRowsPage::putMember(grid, i, shown);
-    reDeriveTips = i;
+    m_reDeriveTips = i;
 }
 
 void CPileConditionGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
-        sub_dlg::clearRow(grid, m_kept, row);
+        sub_dlg::clearRow(m_grid, m_kept, row);
         return;
     }
-    for (int i = 0; i < dataColumns; ++i)
-        grid->SetCellEditable(sub_dlg::kSectionColumns + i, row, CellType::kEdit);
+    for (int i = 0; i < m_dataColumns; ++i)
+        m_grid->SetCellEditable(sub_dlg::kSectionColumns + i, row, CellType::kEdit);
 }
 
 void CPileConditionGridDlg::exchangeRows(int, int first, int end, bool collect) {
@@ -123,40 +123,40 @@ void CPileConditionGridDlg::exchangeRows(int, int first, int end, bool collect) 
         // Fields without a column in this layout keep their values (check 4's
         // L' among them), and an untouched cell gives back what it was filled with.
         for (int r = first; r < end; ++r)
-            for (int k = 0; k < dataColumns; ++k)
-                PileFieldValue(pileMembers[r - kFirstRow], m_layout.fields[k]) =
-                    m_kept.get(grid, sub_dlg::kSectionColumns + k, r);
+            for (int k = 0; k < m_dataColumns; ++k)
+                PileFieldValue(m_pileMembers[r - kFirstRow], m_layout.fields[k]) =
+                    m_kept.get(m_grid, sub_dlg::kSectionColumns + k, r);
         return;
     }
     const bool si = g_UnitSystem == 1;
     const bool diameter = IsTipRectangleUnused() != 0;
     for (int r = first; r < end; ++r) {
         const int i = r - kFirstRow;
-        sub_dlg::fillSectionColumns(grid, r, members()[i]);
+        sub_dlg::fillSectionColumns(m_grid, r, members()[i]);
         // Missing tips come from the section; a row that has just taken a
         // catalogue member is derived again as a whole.
-        FillPileTips(&members()[i], &pileMembers[i], 1, i == reDeriveTips ? 0 : -1);
-        for (int k = 0; k < dataColumns; ++k) {
+        FillPileTips(&members()[i], &m_pileMembers[i], 1, i == m_reDeriveTips ? 0 : -1);
+        for (int k = 0; k < m_dataColumns; ++k) {
             const FieldLook look = lookOf(m_layout.fields[k], diameter);
-            m_kept.set(grid, sub_dlg::kSectionColumns + k, r, PileFieldValue(pileMembers[i], m_layout.fields[k]),
+            m_kept.set(m_grid, sub_dlg::kSectionColumns + k, r, PileFieldValue(m_pileMembers[i], m_layout.fields[k]),
                        QString::fromUtf8(si ? look.formatSi : look.formatConventional), kAlignRight);
         }
     }
-    reDeriveTips = -1;
+    m_reDeriveTips = -1;
 }
 
 void CPileConditionGridDlg::SelectCell(int value, int member) {
-    if (!grid || !m_bInitialized)
+    if (!m_grid || !m_bInitialized)
         return;
     const int col = PileCheckValueColumn(m_layout, value);
-    grid->setFocus();
-    grid->SetCurrentCell(col < 0 ? sub_dlg::kSectionColumns : col,
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col < 0 ? sub_dlg::kSectionColumns : col,
                          std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
 }
 
 QString CPileConditionGridDlg::cellHint(int col) const {
     const int k = col - sub_dlg::kSectionColumns;
-    if (k < 0 || k >= dataColumns)
+    if (k < 0 || k >= m_dataColumns)
         return {};
     const bool si = g_UnitSystem == 1;
     const bool both = g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes;

@@ -16,7 +16,9 @@ class CPileConditionGridDlg : public CMemberRowsPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30780;
-    explicit CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder);
+    // The page edits the holder's members and pile members in place.
+    CPileConditionGridDlg(CSubstructureMemberSettingDlg* holder, SMemberSection* members,
+                          SPileMember (&pileMembers)[kMaxCheckMembers]);
 
     bool OnInitDialog() override;
 
@@ -40,10 +42,10 @@ private:
 
     int m_kind = 0;
     // The holder's working copy of the pile members.
-    SPileMember (&pileMembers)[kMaxCheckMembers];
-    CGridCtrl* grid = nullptr;
-    int dataColumns = 3;
-    int reDeriveTips = -1;   // the row (member index) to derive again on the next fill
+    SPileMember (&m_pileMembers)[kMaxCheckMembers];
+    CGridCtrl* m_grid = nullptr;
+    int m_dataColumns = 3;
+    int m_reDeriveTips = -1;   // the row (member index) to derive again on the next fill
 
     PileColumnLayout m_layout{};
 };

@@ -182,30 +182,30 @@ CNumEdit* CPileHeadConditionDlg::edit(int id) const {
 }
 
 bool CPileHeadConditionDlg::BothAxes() const {
-    return m_kind == Kind::Pile && conditions.pileStressCheck == halvane::codes::kBothAxes;
+    return m_kind == Kind::Pile && m_conditions.pileStressCheck == halvane::codes::kBothAxes;
 }
 
 bool CPileHeadConditionDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    forceFactor = pileHeadInSi() ? 1.0 : 0.1;
-    kFactor = pileHeadInSi() ? 1.0 : 100.0;
+    m_forceFactor = pileHeadInSi() ? 1.0 : 0.1;
+    m_kFactor = pileHeadInSi() ? 1.0 : 100.0;
     fill();
     return true;
 }
 
 void CPileHeadConditionDlg::fill() {
     const char* forceFormat = pileHeadInSi() ? "%7.2lf" : "%7.3lf";
-    const double maxForce = 9000.0 * forceFactor;
-    edit(kV)->SetRealFormat(record.verticalLoad, forceFormat, 0.0, maxForce);
+    const double maxForce = 9000.0 * m_forceFactor;
+    edit(kV)->SetRealFormat(m_record.verticalLoad, forceFormat, 0.0, maxForce);
     if (!pileHeadInSi())
         SetItemText(1275, QStringLiteral("tf"));
     if (m_kind == Kind::Embedment) {
-        edit(kFs)->SetRealFormat(record.safetyFactor, "%4.2lf", 0.1, 9.0);
+        edit(kFs)->SetRealFormat(m_record.safetyFactor, "%4.2lf", 0.1, 9.0);
         return;
     }
-    edit(kH)->SetRealFormat(record.horizontalLoad, forceFormat, 0.0, maxForce);
-    edit(kM)->SetRealFormat(record.moment, forceFormat, 0.0, maxForce);
-    edit(kProjection)->SetRealFormat(record.projection, "%5.2lf", 0.0, 30.0);
+    edit(kH)->SetRealFormat(m_record.horizontalLoad, forceFormat, 0.0, maxForce);
+    edit(kM)->SetRealFormat(m_record.moment, forceFormat, 0.0, maxForce);
+    edit(kProjection)->SetRealFormat(m_record.projection, "%5.2lf", 0.0, 30.0);
     if (!pileHeadInSi()) {
         SetItemText(1276, QStringLiteral("tf"));
         SetItemText(1277, QStringLiteral("tf･m"));
@@ -213,8 +213,8 @@ void CPileHeadConditionDlg::fill() {
     if (m_kind != Kind::Pile)
         return;
 
-    edit(kHWeak)->SetRealFormat(record.horizontalLoadOther, forceFormat, 0.0, maxForce);
-    edit(kMWeak)->SetRealFormat(record.momentOther, forceFormat, 0.0, maxForce);
+    edit(kHWeak)->SetRealFormat(m_record.horizontalLoadOther, forceFormat, 0.0, maxForce);
+    edit(kMWeak)->SetRealFormat(m_record.momentOther, forceFormat, 0.0, maxForce);
     if (!pileHeadInSi()) {
         SetItemText(1281, QStringLiteral("tf"));
         SetItemText(1278, QStringLiteral("tf･m"));
@@ -223,11 +223,11 @@ void CPileHeadConditionDlg::fill() {
         SetItemText(1280, QStringLiteral("kgf/cm^2"));
     }
     if (pileHeadInSi())
-        edit(kKH)->SetRealFormat(record.kH, "%7.4lf", 0.0001, 99.0);
+        edit(kKH)->SetRealFormat(m_record.kH, "%7.4lf", 0.0001, 99.0);
     else
-        edit(kKH)->SetRealFormat(record.kH, "%5.2lf", 0.01, 99.0);
-    edit(kE)->SetRealFormat(record.youngModulus / YoungModulusScale(), "%4.2lf", 0.1, 9.9);
-    edit(kFs)->SetRealFormat(record.safetyFactor, "%4.2lf", 0.1, 9.0);
+        edit(kKH)->SetRealFormat(m_record.kH, "%5.2lf", 0.01, 99.0);
+    edit(kE)->SetRealFormat(m_record.youngModulus / YoungModulusScale(), "%4.2lf", 0.1, 9.9);
+    edit(kFs)->SetRealFormat(m_record.safetyFactor, "%4.2lf", 0.1, 9.0);
 
     if (!BothAxes()) {
         // One axis: the weak-axis values stay as they are, out of reach.
@@ -238,40 +238,40 @@ void CPileHeadConditionDlg::fill() {
         for (int id : {kHWeak, kMWeak, 1281, 1278})
             EnableItem(id, false);
     }
-    const int mode = EffectiveKHMode(conditions);
-    if (mode != conditions.kHMode)
-        conditions.kHMode = mode;
+    const int mode = EffectiveKHMode(m_conditions);
+    if (mode != m_conditions.kHMode)
+        m_conditions.kHMode = mode;
     m_kHMode->setCurrentIndex(mode == 1 ? 1 : 0);
     EnableItem(kKH, mode != 1);
-    if (!halvane::codes::allowsComputedKH(conditions.bearingFormulaKind))
+    if (!halvane::codes::allowsComputedKH(m_conditions.bearingFormulaKind))
         m_kHMode->hide();
 }
 
 void CPileHeadConditionDlg::collect(SPileHeadConditions& out, int& kHMode) const {
-    out.verticalLoad = keptDouble(edit(kV), record.verticalLoad);
+    out.verticalLoad = keptDouble(edit(kV), m_record.verticalLoad);
     if (m_kind == Kind::Embedment) {
-        out.safetyFactor = keptDouble(edit(kFs), record.safetyFactor);
+        out.safetyFactor = keptDouble(edit(kFs), m_record.safetyFactor);
         return;
     }
-    out.horizontalLoad = keptDouble(edit(kH), record.horizontalLoad);
-    out.moment = keptDouble(edit(kM), record.moment);
-    out.projection = keptDouble(edit(kProjection), record.projection);
+    out.horizontalLoad = keptDouble(edit(kH), m_record.horizontalLoad);
+    out.moment = keptDouble(edit(kM), m_record.moment);
+    out.projection = keptDouble(edit(kProjection), m_record.projection);
     if (m_kind != Kind::Pile)
         return;
     if (BothAxes()) {
-        out.horizontalLoadOther = keptDouble(edit(kHWeak), record.horizontalLoadOther);
-        out.momentOther = keptDouble(edit(kMWeak), record.momentOther);
+        out.horizontalLoadOther = keptDouble(edit(kHWeak), m_record.horizontalLoadOther);
+        out.momentOther = keptDouble(edit(kMWeak), m_record.momentOther);
     }
-    out.kH = keptDouble(edit(kKH), record.kH);
-    const double shown = keptDouble(edit(kE), record.youngModulus / YoungModulusScale());
-    out.youngModulus = YoungModulusFromShown(shown, record.youngModulus);
-    out.safetyFactor = keptDouble(edit(kFs), record.safetyFactor);
+    out.kH = keptDouble(edit(kKH), m_record.kH);
+    const double shown = keptDouble(edit(kE), m_record.youngModulus / YoungModulusScale());
+    out.youngModulus = YoungModulusFromShown(shown, m_record.youngModulus);
+    out.safetyFactor = keptDouble(edit(kFs), m_record.safetyFactor);
     kHMode = m_kHMode->currentIndex();
 }
 
 bool CPileHeadConditionDlg::SaveAndClose() {
-    SPileHeadConditions read = record;
-    int kHMode = conditions.kHMode;
+    SPileHeadConditions read = m_record;
+    int kHMode = m_conditions.kHMode;
     collect(read, kHMode);
     const auto check = [&](std::string& message, std::string& title) -> RangeTestResult {
         switch (m_kind) {
@@ -283,9 +283,9 @@ bool CPileHeadConditionDlg::SaveAndClose() {
     };
     if (!common_dlg::ValidateInput(check, [this](int id) { common_dlg::focusControl(*this, id); }))
         return false;
-    record = read;
+    m_record = read;
     if (m_kind == Kind::Pile)
-        conditions.kHMode = kHMode;
+        m_conditions.kHMode = kHMode;
     done(IDOK);
     return true;
 }
@@ -317,7 +317,7 @@ bool CPileHeadConditionDlg::OnCommand(int id, int code) {
 
 QString CPileHeadConditionDlg::hintOf(int id) const {
     const unsigned forceFormat = pileHeadInSi() ? 64055 : 64056;
-    const double maxForce = 9000.0 * forceFactor;
+    const double maxForce = 9000.0 * m_forceFactor;
     const bool both = BothAxes();
     auto range = [](unsigned format, const char* name, double lo, double hi) {
         return fromStd(FormatRangeMessage(format, name, lo, hi));
@@ -329,7 +329,7 @@ QString CPileHeadConditionDlg::hintOf(int id) const {
     case kM: return range(forceFormat, both ? "強軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）" : "杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
     case kMWeak: return range(forceFormat, "弱軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
     case kProjection: return range(64055, "地上部突出長", 0.0, 30.0);
-    case kKH: return range(pileHeadInSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * kFactor, 99.0);
+    case kKH: return range(pileHeadInSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * m_kFactor, 99.0);
     case kE: return range(64055, "杭のヤング係数", 0.1, 9.9);
     case kFs: return range(64055, "支持力に対する安全率", 0.1, 9.0);
     case IDOK: return resString(str::kOkHint);

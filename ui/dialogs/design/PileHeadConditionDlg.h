@@ -43,17 +43,17 @@ public:
     bool SaveAndClose();
 
     // The working copies: set before the run, read after OK.
-    const SPileHeadConditions& Record() const { return record; }
-    void SetRecord(const SPileHeadConditions& values) { record = values; }
-    const SCalcConditions& Conditions() const { return conditions; }
-    void SetConditions(const SCalcConditions& values) { conditions = values; }
+    const SPileHeadConditions& Record() const { return m_record; }
+    void SetRecord(const SPileHeadConditions& values) { m_record = values; }
+    const SCalcConditions& Conditions() const { return m_conditions; }
+    void SetConditions(const SCalcConditions& values) { m_conditions = values; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
 private:
-    SPileHeadConditions record{};
-    SCalcConditions conditions{};   // the pile screens: only kHMode is changed
-    double forceFactor = 1.0;
-    double kFactor = 1.0;
+    SPileHeadConditions m_record{};
+    SCalcConditions m_conditions{};   // the pile screens: only kHMode is changed
+    double m_forceFactor = 1.0;
+    double m_kFactor = 1.0;
     common_dlg::CommandPoster m_poster;
 
     void buildFields(QWidget* box);

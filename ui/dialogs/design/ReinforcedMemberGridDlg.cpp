@@ -55,9 +55,11 @@ double storedWebArea(double shown, bool conventional) { return conventional ? sh
 
 } // namespace
 
-CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kRow, kRows),
-      m_adoptedCopy(holder->adoptedUnitWeight), m_reinforcement(holder->reinforcement) {
+CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder, SMemberSection* members,
+                                                   double (&adoptedUnitWeight)[kMaxCheckMembers],
+                                                   SDeckReinforcement& reinforcement)
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kRow, kRows), m_adoptedCopy(adoptedUnitWeight),
+      m_reinforcement(reinforcement) {
     PresetMemberCount(1);
     setWindowTitle(QStringLiteral("検討部材"));
 }

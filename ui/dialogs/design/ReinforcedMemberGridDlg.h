@@ -22,7 +22,10 @@ public:
     static constexpr int kReinforcementGridId = 1290;
     static constexpr int kDeckGridId = 1292;
     static constexpr int kCheckId = 1450;
-    explicit CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder);
+    // The page edits the holder's members, adopted unit weights and
+    // reinforcement in place.
+    CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder, SMemberSection* members,
+                             double (&adoptedUnitWeight)[kMaxCheckMembers], SDeckReinforcement& reinforcement);
 
     bool OnInitDialog() override;
 

@@ -31,9 +31,9 @@ constexpr int kAutoAllowableSelector = 5;
 
 } // namespace
 
-CSteelAllowableStressGridDlg::CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
-      allowables(holder->allowables) {
+CSteelAllowableStressGridDlg::CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder,
+                                                           SMemberSection* members, SCheckAllowables& allowables)
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kFirstRow, kRows), m_allowables(allowables) {
     setWindowTitle(QStringLiteral("許容応力度"));
 }
 
@@ -78,10 +78,10 @@ void CSteelAllowableStressGridDlg::CreateControls() {
 bool CSteelAllowableStressGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    stressScale = si ? 1.0 : 10.0;
-    lengthScale = si ? 1.0 : 0.1;
-    m_shownFlange = allowables.flangeFixingDistance * lengthScale;
-    m_shownFactor = allowables.increaseFactor;
+    m_stressScale = si ? 1.0 : 10.0;
+    m_lengthScale = si ? 1.0 : 0.1;
+    m_shownFlange = m_allowables.flangeFixingDistance * m_lengthScale;
+    m_shownFactor = m_allowables.increaseFactor;
     if (si) {
         m_flange->SetRealFormat(m_shownFlange, "%5.0lf", 1, 99999);
     } else {
@@ -119,8 +119,8 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     head(7, 0, si ? "許容応力度\n(N/mm^2)" : "許容応力度\n(kgf/cm^2)");
     head(7, 1, "曲げ圧縮\nσ_a");
     head(8, 1, "せん断\nτ_a");
-    g.SetColumnLimits(7, 0, 9000 * stressScale);
-    g.SetColumnLimits(8, 0, 9000 * stressScale);
+    g.SetColumnLimits(7, 0, 9000 * m_stressScale);
+    g.SetColumnLimits(8, 0, 9000 * m_stressScale);
     QString grades;
     for (unsigned id = 64701; id <= 64704; ++id)
         grades += (id > 64701 ? QStringLiteral("\n") : QString()) + common_dlg::resString(id);
@@ -164,18 +164,18 @@ void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool co
         // Parts of the record the page does not show (buckling length, the other
         // allowable values, the grades of a manual page) stay as they were.
         if (m_flange->text().trimmed() != FormatNumber(m_flange->m_strFormat, m_shownFlange).trimmed())
-            allowables.flangeFixingDistance = m_flange->GetDouble() / lengthScale;
+            m_allowables.flangeFixingDistance = m_flange->GetDouble() / m_lengthScale;
         if (m_factor->text().trimmed() != FormatNumber(m_factor->m_strFormat, m_shownFactor).trimmed())
-            allowables.increaseFactor = m_factor->GetDouble();
+            m_allowables.increaseFactor = m_factor->GetDouble();
         for (int r = first; r < end; ++r) {
             const int i = r - kFirstRow;
             if (Automatic()) {
                 const int grade = m_grid->GetChoiceIndex(6, r);
                 if (grade >= 0)
-                    allowables.steelGrade[i] = grade;
+                    m_allowables.steelGrade[i] = grade;
             }
-            allowables.allowable[i][0] = m_kept.get(m_grid, 7, r);
-            allowables.allowable[i][1] = m_kept.get(m_grid, 8, r);
+            m_allowables.allowable[i][0] = m_kept.get(m_grid, 7, r);
+            m_allowables.allowable[i][1] = m_kept.get(m_grid, 8, r);
         }
         return;
     }
@@ -192,20 +192,20 @@ void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool co
         g.SetCellFormatValue(5, r, m.t2, QStringLiteral("+4.1f"), kAlignRight);
         if (Automatic()) {
             g.SetCellText(6, r, QString());
-            g.SelectChoice(6, r, std::clamp(int(allowables.steelGrade[i]), 0, 3), false);
+            g.SelectChoice(6, r, std::clamp(int(m_allowables.steelGrade[i]), 0, 3), false);
         } else {
             g.SetCellTextAligned(6, r, QStringLiteral("-----"), kAlignCentre);
         }
-        m_kept.set(m_grid, 7, r, allowables.allowable[i][0], stressFormat, kAlignRight);
-        m_kept.set(m_grid, 8, r, allowables.allowable[i][1], stressFormat, kAlignRight);
+        m_kept.set(m_grid, 7, r, m_allowables.allowable[i][0], stressFormat, kAlignRight);
+        m_kept.set(m_grid, 8, r, m_allowables.allowable[i][1], stressFormat, kAlignRight);
     }
 }
 
 void CSteelAllowableStressGridDlg::showStresses() {
     const QString format = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     for (int i = 0; i < MemberCount(); ++i) {
-        m_kept.set(m_grid, 7, kFirstRow + i, allowables.allowable[i][0], format, kAlignRight);
-        m_kept.set(m_grid, 8, kFirstRow + i, allowables.allowable[i][1], format, kAlignRight);
+        m_kept.set(m_grid, 7, kFirstRow + i, m_allowables.allowable[i][0], format, kAlignRight);
+        m_kept.set(m_grid, 8, kFirstRow + i, m_allowables.allowable[i][1], format, kAlignRight);
     }
 }
 
@@ -213,7 +213,7 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
     if (!Automatic() || !m_grid)
         return;
     Exchange(true);
-    RecomputeCheckAllowables(m_check, members(), MemberCount(), MembersToStoredUnits, allowables);
+    RecomputeCheckAllowables(m_check, members(), MemberCount(), MembersToStoredUnits, m_allowables);
     showStresses();
 }
 
@@ -223,9 +223,9 @@ QString CSteelAllowableStressGridDlg::cellHint(int col) const {
     case 6:
         return QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
     case 7:
-        return QString::fromStdString(FormatRangeMessage(format, "許容曲げ圧縮応力度", 0, 9000 * stressScale));
+        return QString::fromStdString(FormatRangeMessage(format, "許容曲げ圧縮応力度", 0, 9000 * m_stressScale));
     case 8:
-        return QString::fromStdString(FormatRangeMessage(format, "許容せん断応力度", 0, 9000 * stressScale));
+        return QString::fromStdString(FormatRangeMessage(format, "許容せん断応力度", 0, 9000 * m_stressScale));
     default:
         return {};
     }

@@ -18,7 +18,9 @@ public:
     static constexpr int kFlangeId = 1301;
     static constexpr int kFactorId = 1302;
     static constexpr int kRows = 7;
-    explicit CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder);
+    // The page edits the holder's members and allowables in place.
+    CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder, SMemberSection* members,
+                                 SCheckAllowables& allowables);
 
     bool OnInitDialog() override;
 
@@ -41,9 +43,9 @@ private:
 
     int m_check = 0;
     // The holder's working copy of the allowables.
-    SCheckAllowables& allowables;
-    double stressScale = 1.0;
-    double lengthScale = 1.0;
+    SCheckAllowables& m_allowables;
+    double m_stressScale = 1.0;
+    double m_lengthScale = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_flange = nullptr;
     CNumEdit* m_factor = nullptr;

@@ -54,8 +54,8 @@ int propertyOf(int lastColumn, int col) {
 
 } // namespace
 
-CSubstructureMemberGridDlg::CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows) {
+CSubstructureMemberGridDlg::CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder, SMemberSection* members)
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kFirstRow, kRows) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -63,25 +63,25 @@ void CSubstructureMemberGridDlg::CreateControls() {
     QHBoxLayout* top = makeCountRow(m_count, m_spin);
     top->addStretch();
 
-    lastColumn = SubstructureMemberLastColumn(m_kind, g_CalcConditions.pileStressCheck);
-    grid = new CGridCtrl(this);
-    grid->EnableColumnLimits(true);
-    grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, lastColumn + 1, kRows, 1, kFirstRow);
+    m_lastColumn = SubstructureMemberLastColumn(m_kind, g_CalcConditions.pileStressCheck);
+    m_grid = new CGridCtrl(this);
+    m_grid->EnableColumnLimits(true);
+    m_grid->Create(QRect(0, 0, 100, 100), this, sub_dlg::kGridId, m_lastColumn + 1, kRows, 1, kFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(grid, 1);
-    setRowsGrid(grid);
+    layout->addWidget(m_grid, 1);
+    setRowsGrid(m_grid);
     enablePicker();
 }
 
 bool CSubstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
-    lengthScale = g_UnitSystem == 1 ? 1.0 : 0.1;
+    m_lengthScale = g_UnitSystem == 1 ? 1.0 : 0.1;
     PresetMemberCount(std::clamp(MemberCount(), 1, kMaxCheckMembers));
     showCount(MemberCount());
     setupGrid();
     showRows(MemberCount());
-    sub_dlg::sizeToOpening(grid);
+    sub_dlg::sizeToOpening(m_grid);
     return true;
 }
 
@@ -90,20 +90,20 @@ void CSubstructureMemberGridDlg::setupGrid() {
     const int h = fontPixelHeight(font());
     constexpr int kUnits11[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 12, 12};
     constexpr int kUnits14[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 14, 12, 12, 12, 12};
-    const bool wide = lastColumn == 14;
-    for (int c = 0; c <= lastColumn; ++c)
-        grid->SetColumnWidth(c, (wide ? kUnits14[c] : kUnits11[c]) * (h / 2 + 1));
+    const bool wide = m_lastColumn == 14;
+    for (int c = 0; c <= m_lastColumn; ++c)
+        m_grid->SetColumnWidth(c, (wide ? kUnits14[c] : kUnits11[c]) * (h / 2 + 1));
     for (int r = 0; r < kRows; ++r)
-        grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+        m_grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
     auto head = [this](int col, int row, const char* text) {
-        grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
+        m_grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
     };
     for (int c = 0; c < 3; ++c)
-        grid->MergeCells(c, 0, c, 1, false);
+        m_grid->MergeCells(c, 0, c, 1, false);
     head(0, 0, "No");
     head(1, 0, "鋼材\nﾃﾞｰﾀ\n選択");
     head(2, 0, "形鋼名");
-    grid->MergeCells(3, 0, 6, 0, false);
+    m_grid->MergeCells(3, 0, 6, 0, false);
     head(3, 0, "標準断面寸法\n(mm)");
     head(3, 1, "\nH");
     head(4, 1, "\nB");
@@ -118,9 +118,9 @@ void CSubstructureMemberGridDlg::setupGrid() {
                                   si ? "断面係数\n(×10^3 mm^3)" : "断面係数\n(cm^3)"};
     const char* const symbol[3] = {"I", "R", "Z"};
     for (int v = 0; v < 3; ++v) {
-        const int strong = SubstructureMemberValueColumn(lastColumn, v, 0);
+        const int strong = SubstructureMemberValueColumn(m_lastColumn, v, 0);
         if (wide) {
-            grid->MergeCells(strong, 0, strong + 1, 0, false);
+            m_grid->MergeCells(strong, 0, strong + 1, 0, false);
             head(strong, 0, props[v]);
             head(strong, 1, (std::string("強軸\n") + symbol[v]).c_str());
             head(strong + 1, 1, (std::string("弱軸\n") + symbol[v]).c_str());
@@ -133,32 +133,32 @@ void CSubstructureMemberGridDlg::setupGrid() {
     for (int type = 0; type < kBlankListEntry; ++type)
         shapes += sectionTypeName(type) + QLatin1Char('\n');
     shapes += QStringLiteral("空白");
-    m_shapeList = grid->AddChoiceList(shapes, 9 * h);
+    m_shapeList = m_grid->AddChoiceList(shapes, 9 * h);
 
-    grid->SetColumnLimits(3, 1, 9999);
-    grid->SetColumnLimits(4, 1, 9999);
-    grid->SetColumnLimits(5, 1, 99);
-    grid->SetColumnLimits(6, 1, 99);
-    grid->SetColumnLimits(7, 1, si ? 99999 : 999.99);
-    grid->SetColumnLimits(8, 1, 9999 * lengthScale);
-    for (int c = 9; c <= lastColumn; ++c) {
-        const double upper[3] = {9999999, 999 * lengthScale, 99999};
-        grid->SetColumnLimits(c, 1, upper[propertyOf(lastColumn, c)]);
+    m_grid->SetColumnLimits(3, 1, 9999);
+    m_grid->SetColumnLimits(4, 1, 9999);
+    m_grid->SetColumnLimits(5, 1, 99);
+    m_grid->SetColumnLimits(6, 1, 99);
+    m_grid->SetColumnLimits(7, 1, si ? 99999 : 999.99);
+    m_grid->SetColumnLimits(8, 1, 9999 * m_lengthScale);
+    for (int c = 9; c <= m_lastColumn; ++c) {
+        const double upper[3] = {9999999, 999 * m_lengthScale, 99999};
+        m_grid->SetColumnLimits(c, 1, upper[propertyOf(m_lastColumn, c)]);
     }
 }
 
 void CSubstructureMemberGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
-        sub_dlg::clearRow(grid, m_kept, row);
+        sub_dlg::clearRow(m_grid, m_kept, row);
         return;
     }
-    grid->SetCellEditable(1, row, CellType::kButton);
-    grid->SetCellTextAligned(1, row, QStringLiteral("参照"), kAlignCentre);
-    grid->SetCellEditable(2, row, CellType::kDropList);
-    grid->SetCellType(2, row, CellType::kDropList, m_shapeList);
-    grid->SetCellAlignment(2, row, kAlignLeft);
-    for (int c = 3; c <= lastColumn; ++c)
-        grid->SetCellEditable(c, row, CellType::kEdit);
+    m_grid->SetCellEditable(1, row, CellType::kButton);
+    m_grid->SetCellTextAligned(1, row, QStringLiteral("参照"), kAlignCentre);
+    m_grid->SetCellEditable(2, row, CellType::kDropList);
+    m_grid->SetCellType(2, row, CellType::kDropList, m_shapeList);
+    m_grid->SetCellAlignment(2, row, kAlignLeft);
+    for (int c = 3; c <= m_lastColumn; ++c)
+        m_grid->SetCellEditable(c, row, CellType::kEdit);
 }
 
 void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
@@ -168,28 +168,28 @@ void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool coll
         // back the value it was filled with.
         for (int r = first; r < end; ++r) {
             SMemberSection& m = members()[r - kFirstRow];
-            const int entry = grid->GetChoiceIndex(2, r);
+            const int entry = m_grid->GetChoiceIndex(2, r);
             if (entry == kBlankListEntry)
                 m.shapeType = kBlankKind;
             else if (entry >= 0)
                 m.shapeType = entry;
-            for (int c = 3; c <= lastColumn; ++c)
-                m.*fieldOf(lastColumn, c) = m_kept.get(grid, c, r);
+            for (int c = 3; c <= m_lastColumn; ++c)
+                m.*fieldOf(m_lastColumn, c) = m_kept.get(m_grid, c, r);
         }
         return;
     }
     const bool si = g_UnitSystem == 1;
     for (int r = first; r < end; ++r) {
         const SMemberSection& m = members()[r - kFirstRow];
-        grid->SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
-        grid->SetCellTextAligned(1, r, QStringLiteral("参照"), kAlignCentre);
-        grid->SetCellText(2, r, QString());
+        m_grid->SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
+        m_grid->SetCellTextAligned(1, r, QStringLiteral("参照"), kAlignCentre);
+        m_grid->SetCellText(2, r, QString());
         const int entry = m.shapeType == kBlankKind ? kBlankListEntry : m.shapeType;
         if (entry >= 0 && entry <= kBlankListEntry)
-            grid->SelectChoice(2, r, entry, false);
-        for (int c = 3; c <= lastColumn; ++c) {
+            m_grid->SelectChoice(2, r, entry, false);
+        for (int c = 3; c <= m_lastColumn; ++c) {
             QString format;
-            switch (c <= 8 ? c : 9 + propertyOf(lastColumn, c)) {
+            switch (c <= 8 ? c : 9 + propertyOf(m_lastColumn, c)) {
             case 3: case 4: format = QStringLiteral("+4.0f"); break;
             case 5: case 6: format = QStringLiteral("+4.1f"); break;
             case 7: format = si ? QStringLiteral("+7.1f") : QStringLiteral("+7.3f"); break;
@@ -198,26 +198,26 @@ void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool coll
             case 10: format = si ? QStringLiteral("+5.1f") : QStringLiteral("+5.2f"); break;
             default: format = QStringLiteral("+8.2f"); break;
             }
-            m_kept.set(grid, c, r, m.*fieldOf(lastColumn, c), format, kAlignRight);
+            m_kept.set(m_grid, c, r, m.*fieldOf(m_lastColumn, c), format, kAlignRight);
         }
     }
 }
 
 void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
-    if (!grid || !m_bInitialized)
+    if (!m_grid || !m_bInitialized)
         return;
     int col = 3;
     if (value >= 0 && value <= 5)
         col = 3 + value;
     else if (value >= 6 && value <= 8)
-        col = SubstructureMemberValueColumn(lastColumn, value - 6, 0);
-    grid->setFocus();
-    grid->SetCurrentCell(col, std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
+        col = SubstructureMemberValueColumn(m_lastColumn, value - 6, 0);
+    m_grid->setFocus();
+    m_grid->SetCurrentCell(col, std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
 }
 
 QString CSubstructureMemberGridDlg::cellHint(int col) const {
     const bool si = g_UnitSystem == 1;
-    const bool wide = lastColumn == 14;
+    const bool wide = m_lastColumn == 14;
     const unsigned small = si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals;
     switch (col) {
     case 1:
@@ -235,13 +235,13 @@ QString CSubstructureMemberGridDlg::cellHint(int col) const {
     case 7:
         return si ? sub_dlg::rangeHint(str::kNamedRange1Decimal, "断面積", 1, 99999) : sub_dlg::rangeHint(str::kNamedRange3Decimals, "断面積", 1.0, 999.99);
     case 8:
-        return sub_dlg::rangeHint(small, "単位重量", 1.0, 9999 * lengthScale);
+        return sub_dlg::rangeHint(small, "単位重量", 1.0, 9999 * m_lengthScale);
     default:
         break;
     }
-    if (col < 9 || col > lastColumn)
+    if (col < 9 || col > m_lastColumn)
         return {};
-    const int v = propertyOf(lastColumn, col);
+    const int v = propertyOf(m_lastColumn, col);
     const bool weak = wide && (col - 9) % 2 == 1;
     const char* const names[2][3][2] = {
         {{"断面二次ﾓｰﾒﾝﾄ", "断面二次ﾓｰﾒﾝﾄ"}, {"断面二次半径", "断面二次半径"}, {"断面係数", "断面係数"}},
@@ -250,6 +250,6 @@ QString CSubstructureMemberGridDlg::cellHint(int col) const {
          {"強軸周り断面係数", "弱軸周り断面係数"}}};
     const char* name = names[wide ? 1 : 0][v][weak ? 1 : 0];
     if (v == 1)
-        return sub_dlg::rangeHint(small, name, 1.0, 999 * lengthScale);
+        return sub_dlg::rangeHint(small, name, 1.0, 999 * m_lengthScale);
     return sub_dlg::rangeHint(str::kNamedRange2Decimals, name, 1, v == 0 ? 9999999 : 99999);
 }

@@ -15,7 +15,8 @@ class CSubstructureMemberGridDlg : public CMemberRowsPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 30778;
-    explicit CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder);
+    // The page edits the holder's members in place.
+    CSubstructureMemberGridDlg(CSubstructureMemberSettingDlg* holder, SMemberSection* members);
 
     bool OnInitDialog() override;
 
@@ -25,7 +26,7 @@ public:
     // page opens.
     void SetKind(int kind) { m_kind = kind; }
     // The grid's last column: 11, or 14 with the weak axis.
-    int LastColumn() const { return lastColumn; }
+    int LastColumn() const { return m_lastColumn; }
 
 protected:
     void CreateControls() override;
@@ -38,9 +39,9 @@ private:
     void setupGrid();
 
     int m_kind = 0;
-    double lengthScale = 1.0;
-    int lastColumn = 11;
-    CGridCtrl* grid = nullptr;
+    double m_lengthScale = 1.0;
+    int m_lastColumn = 11;
+    CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;
 

@@ -43,10 +43,10 @@ constexpr int kTemporaryJettyMode = 3;
 } // namespace
 
 void CSubstructureMemberSettingDlg::SetData(const SubstructureMemberData& data) {
-    kind = data.kind;
+    m_kind = data.kind;
     memberCount = data.memberCount;
     std::memcpy(members, data.members, sizeof members);
-    std::memcpy(pileMembers, data.pileMembers, sizeof pileMembers);
+    std::memcpy(m_pileMembers, data.pileMembers, sizeof m_pileMembers);
     allowables = data.allowables;
 }
 
@@ -56,10 +56,10 @@ CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocume
       m_document(document) {
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    memberPage = new CSubstructureMemberGridDlg(this);
-    pileConditionPage = new CPileConditionGridDlg(this);
-    pileAllowablePage = new CPileAllowableStressGridDlg(this);
-    braceAllowablePage = new CBraceAllowableStressGridDlg(this);
+    m_memberPage = new CSubstructureMemberGridDlg(this, members);
+    m_pileConditionPage = new CPileConditionGridDlg(this, members, m_pileMembers);
+    m_pileAllowablePage = new CPileAllowableStressGridDlg(this, members, allowables);
+    m_braceAllowablePage = new CBraceAllowableStressGridDlg(this, members, allowables);
 
     auto button = [this](int id, const char* text) { return addButton(id, text); };
     auto* showAll = button(kShowAll, "全表示(&A)");
@@ -85,56 +85,56 @@ CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocume
 
 SMemberSection CSubstructureMemberSettingDlg::shownCatalogMember(const SMemberSection& entry) const {
     SMemberSection m = entry;
-    if (m_document && SubstructureHasWeakAxis(kind, g_CalcConditions.pileStressCheck))
+    if (m_document && SubstructureHasWeakAxis(m_kind, g_CalcConditions.pileStressCheck))
         m_document->FindCatalogMember(&m, 1);
     return sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
 }
 
 void CSubstructureMemberSettingDlg::ToDisplayUnits() {
     std::memcpy(m_storedMembers, members, sizeof members);
-    std::memcpy(m_storedPiles, pileMembers, sizeof pileMembers);
+    std::memcpy(m_storedPiles, m_pileMembers, sizeof m_pileMembers);
     // All five: a row the count brings back later must be in shown units too,
     // or a save would scale it a second time.
-    SubstructureToDisplayUnits(members, pileMembers, kMaxCheckMembers, g_UnitSystem == 0);
+    SubstructureToDisplayUnits(members, m_pileMembers, kMaxCheckMembers, g_UnitSystem == 0);
 }
 
 bool CSubstructureMemberSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    kind = std::clamp(kind, 0, kSubstructureKindCount - 1);
+    m_kind = std::clamp(m_kind, 0, kSubstructureKindCount - 1);
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
-    m_countPage = memberPage;
-    m_previousCommand = kPreviousCommand[kind];
+    m_countPage = m_memberPage;
+    m_previousCommand = kPreviousCommand[m_kind];
     // The four kinds are checks 4 to 7, in order.
-    m_nextCommand = g_GuidedDesignMode == kTemporaryJettyMode ? cmd::kCalculateFirst + kCheckEmbedment + kind : 0;
+    m_nextCommand = g_GuidedDesignMode == kTemporaryJettyMode ? cmd::kCalculateFirst + kCheckEmbedment + m_kind : 0;
     ToDisplayUnits();
     // The pages read and write this dialog's copy; each shows its own rows.
     for (CMemberRowsPage* page : pages())
         page->PresetMemberCount(memberCount);
-    memberPage->SetKind(kind);
-    pileConditionPage->SetKind(kind);
-    pileAllowablePage->SetKind(kind);
-    braceAllowablePage->SetKind(kind);
+    m_memberPage->SetKind(m_kind);
+    m_pileConditionPage->SetKind(m_kind);
+    m_pileAllowablePage->SetKind(m_kind);
+    m_braceAllowablePage->SetKind(m_kind);
 
     // The tallest page with the program's fonts: the pile conditions of the
     // pile design, else the member page.
-    m_tab->ReservePageSize(QSize(0, kind == 1 ? 270 : 238));
-    m_tab->AddPage(memberPage, QStringLiteral(" 検討部材 "));
+    m_tab->ReservePageSize(QSize(0, m_kind == 1 ? 270 : 238));
+    m_tab->AddPage(m_memberPage, QStringLiteral(" 検討部材 "));
     QWidget* dataLink = GetDlgItem(kDataLink);
-    if (kind <= 1) {
-        m_tab->AddPage(pileConditionPage, QStringLiteral(" 杭の条件 "));
+    if (m_kind <= 1) {
+        m_tab->AddPage(m_pileConditionPage, QStringLiteral(" 杭の条件 "));
     } else {
-        braceAllowablePage->SetCheck(kind + kCheckEmbedment);
-        m_tab->AddPage(braceAllowablePage, QStringLiteral("許容応力度"));
+        m_braceAllowablePage->SetCheck(m_kind + kCheckEmbedment);
+        m_tab->AddPage(m_braceAllowablePage, QStringLiteral("許容応力度"));
     }
-    if (kind == 1) {
-        pileAllowablePage->SetCheck(kCheckPile);
-        m_tab->AddPage(pileAllowablePage, QStringLiteral("許容応力度"));
+    if (m_kind == 1) {
+        m_pileAllowablePage->SetCheck(kCheckPile);
+        m_tab->AddPage(m_pileAllowablePage, QStringLiteral("許容応力度"));
         if (dataLink)
             dataLink->setEnabled(IsCheckInputComplete(kCheckEmbedment) != 0);
     } else if (dataLink) {
         dataLink->hide();
     }
-    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[kind]));
+    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[m_kind]));
     if (g_GuidedDesignMode == kTemporaryJettyMode) {
         if (QWidget* next = GetDlgItem(kNext)) {
             next->setEnabled(true);
@@ -147,11 +147,11 @@ bool CSubstructureMemberSettingDlg::OnInitDialog() {
 CChildPageDlg* CSubstructureMemberSettingDlg::pageOfTab(int tab) const {
     switch (tab) {
     case 0:
-        return memberPage;
+        return m_memberPage;
     case 1:
-        return kind <= 1 ? static_cast<CChildPageDlg*>(pileConditionPage) : braceAllowablePage;
+        return m_kind <= 1 ? static_cast<CChildPageDlg*>(m_pileConditionPage) : m_braceAllowablePage;
     default:
-        return pileAllowablePage;
+        return m_pileAllowablePage;
     }
 }
 
@@ -160,7 +160,7 @@ int CSubstructureMemberSettingDlg::ActiveTab() const {
 }
 
 CChildPageDlg* CSubstructureMemberSettingDlg::memberTabPage() const {
-    return memberPage;
+    return m_memberPage;
 }
 
 CChildPageDlg* CSubstructureMemberSettingDlg::frontPage() const {
@@ -168,18 +168,18 @@ CChildPageDlg* CSubstructureMemberSettingDlg::frontPage() const {
 }
 
 int CSubstructureMemberSettingDlg::hiddenWidth() const {
-    return memberPage->GetHiddenWidth();
+    return m_memberPage->GetHiddenWidth();
 }
 
 void CSubstructureMemberSettingDlg::DistributeMembers() {
     if (countFieldBad())
         return;
-    memberPage->Exchange(true);
-    memberCount = memberPage->MemberCount();
+    m_memberPage->Exchange(true);
+    memberCount = m_memberPage->MemberCount();
     // An existing page follows the count and reloads; one not created yet
     // builds its rows from the copy when it is.
     for (CMemberRowsPage* page : pages()) {
-        if (page == memberPage)
+        if (page == m_memberPage)
             continue;
         page->SetMemberCount(memberCount);
         page->Exchange(false);
@@ -187,7 +187,7 @@ void CSubstructureMemberSettingDlg::DistributeMembers() {
 }
 
 std::array<CMemberRowsPage*, 4> CSubstructureMemberSettingDlg::pages() const {
-    return {memberPage, pileConditionPage, pileAllowablePage, braceAllowablePage};
+    return {m_memberPage, m_pileConditionPage, m_pileAllowablePage, m_braceAllowablePage};
 }
 
 bool CSubstructureMemberSettingDlg::ApplyMemberToPage(int target, int row, int index) {
@@ -197,15 +197,15 @@ bool CSubstructureMemberSettingDlg::ApplyMemberToPage(int target, int row, int i
     CMemberRowsPage* page = nullptr;
     switch (target) {
     case 0:
-        page = memberPage;
+        page = m_memberPage;
         break;
     case 1:
-        page = kind <= 1 ? static_cast<CMemberRowsPage*>(pileConditionPage) : braceAllowablePage;
+        page = m_kind <= 1 ? static_cast<CMemberRowsPage*>(m_pileConditionPage) : m_braceAllowablePage;
         break;
     case 2:
-        if (kind != 1)
+        if (m_kind != 1)
             return false;
-        page = pileAllowablePage;
+        page = m_pileAllowablePage;
         break;
     default:
         return false;
@@ -217,26 +217,26 @@ bool CSubstructureMemberSettingDlg::ApplyMemberToPage(int target, int row, int i
     // The member is in the copy already; a page not created yet shows the
     // member page's rows when it is, and the pile conditions derive the tips
     // of the row again.
-    if (page == memberPage)
+    if (page == m_memberPage)
         return false;
-    page->PresetMemberCount(std::clamp(memberPage->MemberCount(), 1, kMaxCheckMembers));
-    if (page == pileConditionPage)
-        FillPileTips(&members[i], &pileMembers[i], 1, 0);
+    page->PresetMemberCount(std::clamp(m_memberPage->MemberCount(), 1, kMaxCheckMembers));
+    if (page == m_pileConditionPage)
+        FillPileTips(&members[i], &m_pileMembers[i], 1, 0);
     return false;
 }
 
 void CSubstructureMemberSettingDlg::MemberTaken(CMemberRowsPage* page, int row, int index) {
     const CMemberRowsPage* const byTarget[3] = {
-        memberPage, kind <= 1 ? static_cast<CMemberRowsPage*>(pileConditionPage) : braceAllowablePage,
-        pileAllowablePage};
+        m_memberPage, m_kind <= 1 ? static_cast<CMemberRowsPage*>(m_pileConditionPage) : m_braceAllowablePage,
+        m_pileAllowablePage};
     for (int target = 0; target < 3; ++target)
         if (byTarget[target] != page)
             ApplyMemberToPage(target, row, index);
 }
 
 void CSubstructureMemberSettingDlg::CollectPages() {
-    memberCount = std::clamp(memberPage->MemberCount(), 1, kMaxCheckMembers);
-    SubstructureBackToRecordUnits(m_storedMembers, m_storedPiles, members, kind <= 1 ? pileMembers : nullptr,
+    memberCount = std::clamp(m_memberPage->MemberCount(), 1, kMaxCheckMembers);
+    SubstructureBackToRecordUnits(m_storedMembers, m_storedPiles, members, m_kind <= 1 ? m_pileMembers : nullptr,
                                   kMaxCheckMembers, g_UnitSystem == 0);
 }
 
@@ -244,17 +244,17 @@ bool CSubstructureMemberSettingDlg::SaveAndClose() {
     if (countFieldBad())
         return false;
     // Check 4's own L' and the hidden values come back with the pages' copies.
-    memberPage->Exchange(true);
-    pileConditionPage->Exchange(true);
-    pileAllowablePage->Exchange(true);
-    braceAllowablePage->Exchange(true);
+    m_memberPage->Exchange(true);
+    m_pileConditionPage->Exchange(true);
+    m_pileAllowablePage->Exchange(true);
+    m_braceAllowablePage->Exchange(true);
     // The copies stay in shown units until every check passed.
     const int keptCount = memberCount;
     SMemberSection keptMembers[kMaxCheckMembers];
     SPileMember keptPiles[kMaxCheckMembers];
     const SCheckAllowables keptAllowables = allowables;
     std::memcpy(keptMembers, members, sizeof keptMembers);
-    std::memcpy(keptPiles, pileMembers, sizeof keptPiles);
+    std::memcpy(keptPiles, m_pileMembers, sizeof keptPiles);
     CollectPages();
 
     int column = 0;
@@ -263,16 +263,16 @@ bool CSubstructureMemberSettingDlg::SaveAndClose() {
     std::string title;
     int tab = -1;
     RangeTestResult result = CheckSubstructureMemberInput(
-        SubstructureHasWeakAxis(kind, g_CalcConditions.pileStressCheck), memberCount, members, &column, &row, message, title);
+        SubstructureHasWeakAxis(m_kind, g_CalcConditions.pileStressCheck), memberCount, members, &column, &row, message, title);
     if (result != 0) {
         tab = 0;
-    } else if (kind <= 1 && (result = CheckPileConditionInput(kind, memberCount, pileMembers, &column, &row, message,
+    } else if (m_kind <= 1 && (result = CheckPileConditionInput(m_kind, memberCount, m_pileMembers, &column, &row, message,
                                                               title)) != 0) {
         tab = 1;
-    } else if (kind == 1 && (result = CheckPileAllowableStressInput(kind, memberCount, &allowables, &column, &row,
+    } else if (m_kind == 1 && (result = CheckPileAllowableStressInput(m_kind, memberCount, &allowables, &column, &row,
                                                                     message, title)) != 0) {
         tab = 2;
-    } else if (kind >= 2 && (result = CheckBraceAllowableStressInput(kind, memberCount, &allowables, &column, &row,
+    } else if (m_kind >= 2 && (result = CheckBraceAllowableStressInput(m_kind, memberCount, &allowables, &column, &row,
                                                                      message, title)) != 0) {
         tab = 1;
     }
@@ -282,16 +282,16 @@ bool CSubstructureMemberSettingDlg::SaveAndClose() {
     }
     memberCount = keptCount;
     std::memcpy(members, keptMembers, sizeof members);
-    std::memcpy(pileMembers, keptPiles, sizeof pileMembers);
+    std::memcpy(m_pileMembers, keptPiles, sizeof m_pileMembers);
     allowables = keptAllowables;
     halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
     SetActiveTab(tab);
     if (tab == 0) {
-        memberPage->SelectCell(column, row);
-    } else if (tab == 1 && kind <= 1) {
-        pileConditionPage->SelectCell(column, row);
+        m_memberPage->SelectCell(column, row);
+    } else if (tab == 1 && m_kind <= 1) {
+        m_pileConditionPage->SelectCell(column, row);
     } else {
-        CChildPageDlg* page = tab == 2 ? static_cast<CChildPageDlg*>(pileAllowablePage) : braceAllowablePage;
+        CChildPageDlg* page = tab == 2 ? static_cast<CChildPageDlg*>(m_pileAllowablePage) : m_braceAllowablePage;
         if (QWidget* field = page->GetDlgItem(result))
             field->setFocus();
     }
@@ -299,7 +299,7 @@ bool CSubstructureMemberSettingDlg::SaveAndClose() {
 }
 
 void CSubstructureMemberSettingDlg::OnDataLink() {
-    if (kind != 1 || countFieldBad())
+    if (m_kind != 1 || countFieldBad())
         return;
     const auto answer = halvane::ShowMessage(
         "必要根入れ長の設計から必要なﾃﾞｰﾀのﾘﾝｸを行います。\nよろしいですか？\n\n[ はい ] … ﾃﾞｰﾀﾘﾝｸを行う。\n[いいえ] … "
@@ -324,11 +324,11 @@ void CSubstructureMemberSettingDlg::OnDataLink() {
     }
     SubstructureToDisplayUnits(linked, linkedPiles, count, g_UnitSystem == 0);
     // The grades and stresses typed on the allowable page stay.
-    pileAllowablePage->Exchange(true);
+    m_pileAllowablePage->Exchange(true);
     memberCount = count;
     for (int i = 0; i < count; ++i) {
         members[i] = linked[i];
-        pileMembers[i] = linkedPiles[i];
+        m_pileMembers[i] = linkedPiles[i];
     }
     for (CMemberRowsPage* page : pages()) {
         page->SetMemberCount(count);
@@ -352,7 +352,7 @@ void CSubstructureMemberSettingDlg::fieldHint(int id, int other) {
     };
     switch (id) {
     case CSubstructureAllowablePage::kFlangeId:
-        hint = length(kind >= 2 ? "骨組長" : "ﾌﾗﾝｼﾞ固定間距離");
+        hint = length(m_kind >= 2 ? "骨組長" : "ﾌﾗﾝｼﾞ固定間距離");
         break;
     case CSubstructureAllowablePage::kBucklingId:
         hint = length("有効座屈長");
@@ -371,22 +371,22 @@ void CSubstructureMemberSettingDlg::OnTabChanged(int tab, int now, int before) {
     if (controlId(m_tab) != tab || countFieldBad())
         return;
     if (now == 0 && before == 1) {
-        if (kind <= 1)
-            pileConditionPage->Exchange(true);
+        if (m_kind <= 1)
+            m_pileConditionPage->Exchange(true);
         else
-            braceAllowablePage->Exchange(true);
+            m_braceAllowablePage->Exchange(true);
     } else if (now == 0 && before == 2) {
-        pileAllowablePage->Exchange(true);
+        m_pileAllowablePage->Exchange(true);
     } else if ((now == 1 || now == 2) && before == 0) {
         DistributeMembers();
-    } else if (now == 1 && before == 2 && kind <= 1) {
-        pileAllowablePage->Exchange(true);
-        pileConditionPage->SetMemberCount(memberCount);
-        pileConditionPage->Exchange(false);
+    } else if (now == 1 && before == 2 && m_kind <= 1) {
+        m_pileAllowablePage->Exchange(true);
+        m_pileConditionPage->SetMemberCount(memberCount);
+        m_pileConditionPage->Exchange(false);
     } else if (now == 2 && before == 1) {
-        pileConditionPage->Exchange(true);
-        pileAllowablePage->SetMemberCount(memberCount);
-        pileAllowablePage->Exchange(false);
+        m_pileConditionPage->Exchange(true);
+        m_pileAllowablePage->SetMemberCount(memberCount);
+        m_pileAllowablePage->Exchange(false);
     }
 }
 

@@ -50,11 +50,11 @@ public:
     // The working copy in record units, set before the run; after OK the
     // members and allowables with the pile members below.
     void SetData(const SubstructureMemberData& data);
-    int Kind() const { return kind; }
-    const SPileMember (&PileMembers() const)[kMaxCheckMembers] { return pileMembers; }
+    int Kind() const { return m_kind; }
+    const SPileMember (&PileMembers() const)[kMaxCheckMembers] { return m_pileMembers; }
 
-    CSubstructureMemberGridDlg* MemberPage() const { return memberPage; }
-    CPileConditionGridDlg* PileConditionPage() const { return pileConditionPage; }
+    CSubstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
+    CPileConditionGridDlg* PileConditionPage() const { return m_pileConditionPage; }
 
 protected:
     CChildPageDlg* memberTabPage() const override;
@@ -62,25 +62,21 @@ protected:
     int hiddenWidth() const override;
 
 private:
-    // The pages work on the holder's working copy.
-    friend class CSubstructureMemberGridDlg;
-    friend class CPileConditionGridDlg;
-    friend class CSubstructureAllowablePage;
-
     void ToDisplayUnits();
     std::array<CMemberRowsPage*, 4> pages() const;
     void CollectPages();
     CChildPageDlg* pageOfTab(int tab) const;
     void fieldHint(int id, int other);
 
-    // The rest of the working copy the pages read and write.
-    int kind = 0;
-    SPileMember pileMembers[kMaxCheckMembers] = {};
+    // The rest of the working copy; each page is handed the parts it reads
+    // and writes when it is made.
+    int m_kind = 0;
+    SPileMember m_pileMembers[kMaxCheckMembers] = {};
 
-    CSubstructureMemberGridDlg* memberPage = nullptr;
-    CPileConditionGridDlg* pileConditionPage = nullptr;
-    CPileAllowableStressGridDlg* pileAllowablePage = nullptr;
-    CBraceAllowableStressGridDlg* braceAllowablePage = nullptr;
+    CSubstructureMemberGridDlg* m_memberPage = nullptr;
+    CPileConditionGridDlg* m_pileConditionPage = nullptr;
+    CPileAllowableStressGridDlg* m_pileAllowablePage = nullptr;
+    CBraceAllowableStressGridDlg* m_braceAllowablePage = nullptr;
 
     const ProjectDocument* m_document;
     SMemberSection m_storedMembers[kMaxCheckMembers] = {};

@@ -21,9 +21,10 @@ namespace {
 constexpr int kFirstRow = 2;
 } // namespace
 
-CSuperstructureMemberGridDlg::CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder)
-    : CMemberRowsPage(kTemplateId, holder, *holder, holder->members, kFirstRow, kRows),
-      adoptedUnitWeight(holder->adoptedUnitWeight) {
+CSuperstructureMemberGridDlg::CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder,
+                                                           SMemberSection* members,
+                                                           double (&adoptedUnitWeight)[kMaxCheckMembers])
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kFirstRow, kRows), m_adoptedUnitWeight(adoptedUnitWeight) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -73,16 +74,16 @@ void CSuperstructureMemberGridDlg::shapeRow(int, int row, bool used) {
 void CSuperstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         for (int r = first; r < end; ++r)
-            CollectMemberRow(m_grid, m_layout, m_kept, r, members()[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+            CollectMemberRow(m_grid, m_layout, m_kept, r, members()[r - kFirstRow], m_adoptedUnitWeight[r - kFirstRow]);
         return;
     }
     for (int r = first; r < end; ++r)
-        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members()[r - kFirstRow], adoptedUnitWeight[r - kFirstRow]);
+        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members()[r - kFirstRow], m_adoptedUnitWeight[r - kFirstRow]);
 }
 
 void CSuperstructureMemberGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
     CMemberRowsPage::putMember(grid, i, shown);
-    adoptedUnitWeight[i] = 0.0;
+    m_adoptedUnitWeight[i] = 0.0;
 }
 
 void CSuperstructureMemberGridDlg::SelectMemberCell(int field, int member) {

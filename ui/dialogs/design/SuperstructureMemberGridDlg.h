@@ -17,7 +17,9 @@ public:
     static constexpr int kTemplateId = 30769;
     static constexpr int kGridId = 1290;
     static constexpr int kRows = 7;
-    explicit CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder);
+    // The page edits the holder's members and adopted unit weights in place.
+    CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder, SMemberSection* members,
+                                 double (&adoptedUnitWeight)[kMaxCheckMembers]);
 
     bool OnInitDialog() override;
 
@@ -36,7 +38,7 @@ protected:
 private:
     int m_check = 0;
     // The holder's working copy of the adopted unit weights.
-    double (&adoptedUnitWeight)[kMaxCheckMembers];
+    double (&m_adoptedUnitWeight)[kMaxCheckMembers];
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;

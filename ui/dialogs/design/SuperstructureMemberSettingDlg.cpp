@@ -38,9 +38,9 @@ const char* const kCaptionSuffix[3] = {"（床組）", "（主桁）", "（桁�
 CSuperstructureMemberSettingDlg::CSuperstructureMemberSettingDlg(const SMemberSection* catalogue, int catalogueCount,
                                                                  QWidget* parent)
     : CMemberSettingDlg(kTemplateId, catalogue, catalogueCount, parent) {
-    m_memberPage = new CSuperstructureMemberGridDlg(this);
-    m_allowablePage = new CSteelAllowableStressGridDlg(this);
-    m_deckPage = new CReinforcedMemberGridDlg(this);
+    m_memberPage = new CSuperstructureMemberGridDlg(this, members, m_adoptedUnitWeight);
+    m_allowablePage = new CSteelAllowableStressGridDlg(this, members, allowables);
+    m_deckPage = new CReinforcedMemberGridDlg(this, members, m_adoptedUnitWeight, m_reinforcement);
 
     auto button = [this](int id, const char* text) { return addButton(id, text); };
     auto* showAll = button(kShowAll, "全表示(&A)");
@@ -62,17 +62,17 @@ CSuperstructureMemberSettingDlg::CSuperstructureMemberSettingDlg(const SMemberSe
 }
 
 void CSuperstructureMemberSettingDlg::SetData(const MemberSettingData& data) {
-    check = data.check;
+    m_check = data.check;
     memberCount = data.memberCount;
     std::memcpy(members, data.members, sizeof members);
-    std::memcpy(adoptedUnitWeight, data.memberValue, sizeof adoptedUnitWeight);
-    reinforcement = data.reinforcement;
-    reinforceWithHSection = data.reinforceWithHSection;
+    std::memcpy(m_adoptedUnitWeight, data.memberValue, sizeof m_adoptedUnitWeight);
+    m_reinforcement = data.reinforcement;
+    m_reinforceWithHSection = data.reinforceWithHSection;
     allowables = data.allowables;
 }
 
 bool CSuperstructureMemberSettingDlg::DeckPlateMode() const {
-    return check == 0 && g_CalcConditions.floorDeckSteel == 0;
+    return m_check == 0 && g_CalcConditions.floorDeckSteel == 0;
 }
 
 SMemberSection CSuperstructureMemberSettingDlg::shownCatalogMember(const SMemberSection& entry) const {
@@ -100,26 +100,26 @@ int CSuperstructureMemberSettingDlg::hiddenWidth() const {
 
 bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    check = std::clamp(check, 0, 2);
+    m_check = std::clamp(m_check, 0, 2);
     m_countPage = DeckPlateMode() ? nullptr : m_memberPage;
     // Back to the check's live loads, on to its dead loads.
-    m_previousCommand = cmd::kLiveLoadSetting[check];
-    m_nextCommand = cmd::kDeadLoads[check];
+    m_previousCommand = cmd::kLiveLoadSetting[m_check];
+    m_nextCommand = cmd::kDeadLoads[m_check];
     memberCount = std::clamp(memberCount, 1, kMaxCheckMembers);
     m_memberPage->PresetMemberCount(memberCount);
     m_allowablePage->PresetMemberCount(memberCount);
     m_deckPage->PresetMemberCount(memberCount);
-    m_memberPage->SetCheck(check);
-    m_allowablePage->SetCheck(check);
+    m_memberPage->SetCheck(m_check);
+    m_allowablePage->SetCheck(m_check);
     std::memcpy(m_storedMembers, members, sizeof members);
     // The pages read and write these copies from here on.
     MembersToShownUnits(members, memberCount, g_UnitSystem == 0);
     if (DeckPlateMode())
-        reinforcement.reinforce = reinforceWithHSection;
+        m_reinforcement.reinforce = m_reinforceWithHSection;
     m_tab->ReservePageSize(QSize(0, 240));  // the deck-plate page, with the program's fonts
     m_tab->AddPage(memberTabPage(), QStringLiteral(" 検討部材 "));
     m_tab->AddPage(m_allowablePage, QStringLiteral("許容応力度"));
-    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[check]));
+    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[m_check]));
     return true;
 }
 
@@ -135,7 +135,7 @@ void CSuperstructureMemberSettingDlg::takeMemberPage() {
         if (m_deckPage->HasWindow())
             m_deckPage->Exchange(true);
         memberCount = m_deckPage->MemberCount();
-        reinforceWithHSection = reinforcement.reinforce;
+        m_reinforceWithHSection = m_reinforcement.reinforce;
         return;
     }
     if (m_memberPage->HasWindow())
@@ -159,13 +159,13 @@ bool CSuperstructureMemberSettingDlg::SaveAndClose() {
     int row = 0;
     const auto checkInput = [&](std::string& message, std::string& title) -> RangeTestResult {
         if (!deck)
-            return CheckMemberSectionInput(check, reinforceWithHSection != 0, memberCount, stored, &checked, &column,
-                                           &row, message, title);
+            return CheckMemberSectionInput(m_check, m_reinforceWithHSection != 0, memberCount, stored, &checked,
+                                           &column, &row, message, title);
         // The reinforcing section is checked while the box is on; the
         // conditions learn the flag only when the frame takes the OK.
         SMemberSection one[kMaxCheckMembers] = {};
         one[0] = m_deckPage->ReinforcingMember();
-        return CheckMemberSectionInput(check, reinforceWithHSection != 0, 1, one, &checked, &column, &row, message,
+        return CheckMemberSectionInput(m_check, m_reinforceWithHSection != 0, 1, one, &checked, &column, &row, message,
                                        title);
     };
     const auto focus = [&](RangeTestResult result) {

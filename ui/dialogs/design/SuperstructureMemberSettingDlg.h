@@ -39,10 +39,10 @@ public:
     // The working copy in record units, set before the run; after OK the
     // members and allowables with the rest below.
     void SetData(const MemberSettingData& data);
-    int Check() const { return check; }
-    const double (&AdoptedUnitWeights() const)[kMaxCheckMembers] { return adoptedUnitWeight; }
-    const SDeckReinforcement& Reinforcement() const { return reinforcement; }
-    int ReinforceWithHSection() const { return reinforceWithHSection; }
+    int Check() const { return m_check; }
+    const double (&AdoptedUnitWeights() const)[kMaxCheckMembers] { return m_adoptedUnitWeight; }
+    const SDeckReinforcement& Reinforcement() const { return m_reinforcement; }
+    int ReinforceWithHSection() const { return m_reinforceWithHSection; }
 
     CSuperstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
     CSteelAllowableStressGridDlg* AllowablePage() const { return m_allowablePage; }
@@ -54,18 +54,14 @@ protected:
     int hiddenWidth() const override;
 
 private:
-    // The pages work on the holder's working copy.
-    friend class CSuperstructureMemberGridDlg;
-    friend class CSteelAllowableStressGridDlg;
-    friend class CReinforcedMemberGridDlg;
-
     void takeMemberPage();
 
-    // The rest of the working copy the pages read and write.
-    int check = 0;
-    double adoptedUnitWeight[kMaxCheckMembers] = {};
-    SDeckReinforcement reinforcement = {};
-    int reinforceWithHSection = 0;   // check 0: the frame writes it on OK
+    // The rest of the working copy; each page is handed the parts it reads
+    // and writes when it is made.
+    int m_check = 0;
+    double m_adoptedUnitWeight[kMaxCheckMembers] = {};
+    SDeckReinforcement m_reinforcement = {};
+    int m_reinforceWithHSection = 0;   // check 0: the frame writes it on OK
 
     CSuperstructureMemberGridDlg* m_memberPage = nullptr;
     CSteelAllowableStressGridDlg* m_allowablePage = nullptr;

@@ -11,7 +11,7 @@
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <gtest/gtest.h>
 

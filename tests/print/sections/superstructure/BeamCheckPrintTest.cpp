@@ -16,7 +16,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
 
@@ -390,7 +390,7 @@ TEST_F(BeamCheckPrintTest, StressVerdictRoundsAsTheCheckState) {
 
 TEST_F(BeamCheckPrintTest, StressCheckHasItsCountedHeight) {
     g_CheckMemberCount[0] = 3;
-    // The Part's 2 M + 27 and the legend line of Z, and the blank.
+    // Two lines a member plus 27, the legend line of Z and the blank.
     EXPECT_EQ(draw([](PrintItemContext& c) { item(c, ReportItem::StressCheck, 0, 1); }), 2 * 3 + 28 + 1);
     EXPECT_LE(lowestDrawn(), y);
 }

@@ -11,7 +11,7 @@
 #include "content/sections/BoltContent.h"
 #include "content/sections/BracingContent.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "content/counts/RecordResultCounts.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include "ItemPrintBench.h"
 

@@ -12,7 +12,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "content/pages/PageCursor.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
 

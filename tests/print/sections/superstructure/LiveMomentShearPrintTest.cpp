@@ -14,7 +14,7 @@
 #include "content/sections/ListingKinds.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include "ItemPrintBench.h"
 

@@ -10,7 +10,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "content/counts/LineCounters.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "tools/ReportRoad.h"
+#include "tools/support/ReportRoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result records of checks 4 to 8 (required embedment, pile, bracing,
 // horizontal ties, bolts) for halvane-results, in the form of
-// tools/ResultsJson.h; the checks are calculated through the calculate
+// tools/support/ResultsJson.h; the checks are calculated through the calculate
 // command's own path (calculateCheck).
 
 #include "data/DesignRecords.h"
@@ -10,7 +10,7 @@
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
 #include "engine/superstructure/AllowableStress.h"
-#include "tools/ResultsJson.h"
+#include "tools/support/ResultsJson.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/DeadLoads.h"
-#include "tools/ResultsJson.h"
+#include "tools/support/ResultsJson.h"
 
 namespace halvane::results {
 

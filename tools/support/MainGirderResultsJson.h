@@ -1,10 +1,10 @@
 #pragma once
 // The result records of check 1, the main girder, for halvane-results, in the
-// form of tools/ResultsJson.h: keys are the field names, padding is left out.
+// form of tools/support/ResultsJson.h: keys are the field names, padding is left out.
 
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/MainGirder.h"
-#include "tools/ResultsJson.h"
+#include "tools/support/ResultsJson.h"
 
 #include <string>
 

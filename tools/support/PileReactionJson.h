@@ -5,8 +5,8 @@
 
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/DeadLoads.h"
-#include "tools/GirderSupportJson.h"   // the writer of SSupportDeadLoads
-#include "tools/ResultsJson.h"
+#include "tools/support/GirderSupportJson.h"   // the writer of SSupportDeadLoads
+#include "tools/support/ResultsJson.h"
 
 namespace halvane::results {
 
