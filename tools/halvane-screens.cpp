@@ -27,7 +27,7 @@
 #include "tools/screens/ResultScreens.h"
 #include "tools/screens/ScreenChecks.h"
 #include "tools/screens/ScreenRecorder.h"
-#include "tools/ToolOptions.h"
+#include "tools/support/ToolOptions.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/AboutDlg.h"

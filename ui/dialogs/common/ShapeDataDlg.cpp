@@ -692,12 +692,13 @@ bool CShapeDataDlg::OnCommand(int id, int code) {
         constexpr int kGuidedTemporaryJetty = 3;
         if (g_GuidedDesignMode == kGuidedTemporaryJetty) {
             m_girderPage->CollectInput();
-            if (const IncompleteInput missing = MissingPiles(m_girderPage->m_pileCount, m_girderPage->m_pilePos);
-                missing.missing()) {
+            SShapeData shown{};
+            m_girderPage->Store(shown);
+            if (const IncompleteInput missing = MissingPiles(shown.pileCount, shown.pilePos); missing.missing()) {
                 halvane::ShowMessage(missing.message, {}, halvane::MessageButtons::Ok,
                                      halvane::MessageIcon::Warning);
                 m_tab->SetActivePage(0);
-                m_girderPage->m_pileCountEdit->setFocus();
+                m_girderPage->PileCountEdit()->setFocus();
                 return true;
             }
         }

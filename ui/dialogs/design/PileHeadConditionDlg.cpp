@@ -298,8 +298,8 @@ bool CPileHeadConditionDlg::OnCommand(int id, int code) {
     if (code == 0 && id == 4 && m_kind != Kind::SupportPile) {
         // Next walks on to the pile's calculation, which needs k_H.
         if (m_kind == Kind::Pile) {
-            SPileHeadConditions read = record;
-            int kHMode = conditions.kHMode;
+            SPileHeadConditions read = m_record;
+            int kHMode = m_conditions.kHMode;
             collect(read, kHMode);
             if (const IncompleteInput missing = MissingKH(kHMode, read.kH); missing.missing()) {
                 halvane::ShowMessage(missing.message, {}, halvane::MessageButtons::Ok,
