@@ -813,6 +813,52 @@ CalcRefusal checkGirderSupportFormulas() {
     return checkSectionMagnitudes(kCheckGirderSupport);
 }
 
+// The screen of a check that shows a field of the table.
+int fieldScreenCommand(FieldScreen screen, int check) {
+    if (screen == FieldScreen::Conditions) {
+        switch (check) {
+        case kCheckEmbedment: return cmd::kEmbedmentConditions;
+        case kCheckPile: return cmd::kPileConditions;
+        case kCheckBracing: return cmd::kBracingConditions;
+        case kCheckHorizontalTie: return cmd::kTieConditions;
+        default: return 0;
+        }
+    }
+    switch (check) {
+    case kCheckFloorSystem:
+    case kCheckMainGirder:
+    case kCheckGirderSupport: return cmd::kSuperstructureMembers[check];
+    case kCheckEmbedment: return cmd::kEmbedmentMembers;
+    case kCheckPile: return cmd::kPileMembers;
+    case kCheckBracing: return cmd::kBracingMembers;
+    case kCheckHorizontalTie: return cmd::kTieMembers;
+    case kCheckBolt: return cmd::kBoltDesign;
+    default: return 0;
+    }
+}
+
+// Every field of the table the check reads, every member row of it, held
+// to what its screen admits: a negative force or length, a count of 2^31 - 1
+// or a thickness of 1e308 from a file would make the check's result
+// meaningless, and often within limits. Refused with the screen's own range
+// message, which opens that screen.
+CalcRefusal checkFieldTable(int check) {
+    for (const CheckField& field : CheckFields()) {
+        if (!ReadByCheck(field, check))
+            continue;
+        const FieldBounds bounds = BoundsOf(field);
+        const int rows = RowsOf(field, check);
+        for (int row = 0; row < rows; ++row) {
+            const double value = field.shown(check, row);
+            if (std::isfinite(value) && IsInRange(value, bounds.lower, bounds.upper))
+                continue;
+            return CalcRefusal{CheckFieldRangeMessage(field, field.rows ? row : -1),
+                               fieldScreenCommand(field.screen, check)};
+        }
+    }
+    return {};
+}
+
 void calcPileDesign() {
     if (g_CalcConditions.pileCalcType == 0)
         CalcPileDesign();
@@ -968,8 +1014,9 @@ CalcRefusal prepareCheckCalculation(int check) {
     if (calc.allowableStresses)
         (void)CalcAllowableStresses(&g_CheckAllowables[check], check);
     if (calc.finalTest)
-        return calc.finalTest();
-    return {};
+        if (CalcRefusal refusal = calc.finalTest(); refusal.refused())
+            return refusal;
+    return checkFieldTable(check);
 }
 
 void runCheckEngine(int check) {

@@ -37,8 +37,12 @@ protected:
         zero(g_SoilLayers);
         zero(g_CheckMemberCount);
         zero(g_CheckMembers);
-        zero(g_PileMembers);
+        g_PileConditions = SPileHeadConditions{};
         g_PileConditions.youngModulus = 2.0e5;   // N/mm2, within the pile screen's range
+        g_PileConditions.kH = 0.01;
+        g_PileConditions.safetyFactor = 3.0;
+        for (SPileMember& p : g_PileMembers[1])
+            p = SPileMember{500.0, 250000.0, 2000.0, 0.0, 10.0, 0.0, 500.0};
         g_ShapeData.girderCount = 3;
         g_ShapeData.girderPos[1] = 2.0;
         g_ShapeData.girderPos[2] = 4.0;
@@ -510,8 +514,9 @@ TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
     g_PileMembers[1][0].directAllowableBearing = 500.0;
     g_CheckMemberCount[kCheckPile] = 1;
     SMemberSection& m = g_CheckMembers[kCheckPile][0];
-    m.area = m.radiusOfGyration = m.secondMoment = m.sectionModulus = 100.0;
-    m.radiusOfGyrationOther = m.secondMomentOther = m.sectionModulusOther = 100.0;
+    // A section as the members grid admits it (mm units).
+    m.area = 10000.0, m.radiusOfGyration = m.radiusOfGyrationOther = 100.0;
+    m.secondMoment = m.secondMomentOther = 1.0e8, m.sectionModulus = m.sectionModulusOther = 1.0e6;
     m.B = 300.0, m.t1 = 10.0, m.t2 = 15.0, m.webArea = 3000.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " auto " << c.automatic << " slot " << c.slot);

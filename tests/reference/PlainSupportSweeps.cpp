@@ -34,6 +34,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "engine/superstructure/ReactionVariation.h"
 #include "engine/superstructure/SupportBeamSweep.h"
+#include "engine/superstructure/TLoadIncrease.h"
 #include "platform/StringIds.h"
 
 #include <algorithm>
