@@ -147,6 +147,10 @@ FieldBounds SelfWeightIntensityBounds() {
     return {g_UnitSystem == 1 ? 0.01 : 0.001, 90.0};
 }
 
+int DeadLoadDecimals() {
+    return g_UnitSystem == 1 ? 2 : 3;
+}
+
 // The records hold mm units; the grids show areas and radii in cm in
 // conventional units, second moments and moduli in x10^4 mm4 (cm4) and x10^3
 // mm3 (cm3) in both.
@@ -171,10 +175,10 @@ constexpr unsigned bit(int check) {
 // Lengths the grids hold in mm and show in cm in conventional units, areas
 // in mm2 and cm2.
 double mmShown() {
-    return si() ? 1.0 : 0.1;
+    return MemberLengthShownScale();
 }
 double mm2Shown() {
-    return si() ? 1.0 : 0.01;
+    return MemberAreaShownScale();
 }
 
 int memberRows(int check) {
@@ -336,14 +340,14 @@ const CheckField kCheckFields[] = {
 
     // The computed allowable stresses' lengths and factor, on the members
     // screens (a brace's or tie's flange fixing distance is its frame length).
-    {K::None, "ﾌﾗﾝｼﾞ固定間距離", kMembers, kLengthSi, kLengthConventional, 0, 1,
+    {K::FlangeFixingDistance, "ﾌﾗﾝｼﾞ固定間距離", kMembers, kLengthSi, kLengthConventional, 0, 1,
      bit(kCheckFloorSystem) | bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckPile), computedAllowables,
      nullptr, ALLOWABLE(flangeFixingDistance, mmShown), nullptr},
-    {K::None, "有効座屈長", kMembers, kLengthSi, kLengthConventional, 0, 1, bit(kCheckPile), computedAllowables,
+    {K::BucklingLength, "有効座屈長", kMembers, kLengthSi, kLengthConventional, 0, 1, bit(kCheckPile), computedAllowables,
      nullptr, ALLOWABLE(bucklingLength, mmShown), nullptr},
-    {K::None, "骨組長", kMembers, kLengthSi, kLengthConventional, 0, 1, kBraceChecks, computedAllowables, nullptr,
+    {K::FrameLength, "骨組長", kMembers, kLengthSi, kLengthConventional, 0, 1, kBraceChecks, computedAllowables, nullptr,
      ALLOWABLE(flangeFixingDistance, mmShown), nullptr},
-    {K::None, "割増し係数", kMembers, {0.1, 9.0}, {0.1, 9.0}, 2, 2,
+    {K::AllowableIncrease, "割増し係数", kMembers, {0.1, 9.0}, {0.1, 9.0}, 2, 2,
      bit(kCheckFloorSystem) | bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckPile) | kBraceChecks,
      computedAllowables, nullptr, ALLOWABLE(increaseFactor, one), nullptr},
 
@@ -395,6 +399,14 @@ const CheckField kCheckFields[] = {
 #undef BOLT
 
 } // namespace
+
+double MemberLengthShownScale() {
+    return g_UnitSystem == 1 ? 1.0 : 0.1;
+}
+
+double MemberAreaShownScale() {
+    return g_UnitSystem == 1 ? 1.0 : 0.01;
+}
 
 std::span<const CheckField> CheckFields() {
     return kCheckFields;

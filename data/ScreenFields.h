@@ -131,6 +131,12 @@ FieldBounds BoundsOf(const LLoadField& field);
 // tf/m2) and of a girder's or support's self-weight (kN/m or tf/m).
 FieldBounds MiscDeadLoadBounds();
 FieldBounds SelfWeightIntensityBounds();
+// The decimals both show them with: 2 in SI units, 3 in conventional ones
+// (which admit a self-weight from 0.001).
+int DeadLoadDecimals();
+// The arbitrary loads' values are shown with three decimals (the smallest
+// intensity is 0.001).
+inline constexpr int kFreeLoadDecimals = 3;
 
 // The largest section values the member grids take, as they show them (area
 // and web area mm2 or cm2, second moment x10^4 mm4 or cm4, radius mm or cm,
@@ -167,6 +173,7 @@ enum class CheckFieldKey {
     PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength,
     BracingWidth, BracingHeight, BracingForce, BracingIncrease, BracingTiers, BracingSets,
     TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
+    FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
 };
 
 // One numeric field a check reads, as its screen shows and admits it: the
@@ -193,6 +200,10 @@ struct CheckField {
 };
 
 std::span<const CheckField> CheckFields();
+// A member's lengths and areas (held in mm and mm2) as the members screens
+// show them: 1 in SI units, 0.1 (cm) and 0.01 (cm2) in conventional ones.
+double MemberLengthShownScale();
+double MemberAreaShownScale();
 const CheckField& CheckFieldOf(CheckFieldKey key);
 
 // In the unit system of the moment.

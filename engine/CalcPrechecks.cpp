@@ -190,6 +190,14 @@ CalcRefusal checkBounds(const char* field, double value, FieldBounds b, int comm
     return {};
 }
 
+// The same, the bounds printed with the decimals of the field's screen, so
+// that the printed range never holds the refused value.
+CalcRefusal checkShownBounds(const char* field, double value, FieldBounds b, int decimals, int command) {
+    if (!IsInRange(value, b.lower, b.upper))
+        return CalcRefusal{NamedRangeMessage(field, b, decimals), command};
+    return {};
+}
+
 CalcRefusal checkTruckTravel() {
     const STruckCrane& t = g_TruckCrane;
     const int command = cmd::kTruckCrane;
@@ -333,19 +341,22 @@ CalcRefusal checkDeadLoads(int check) {
     const int command = cmd::kDeadLoads[check];
     const int misc = bounded(dead.miscCount, kMaxMiscDeadLoads);
     for (int k = 0; k < misc; ++k)
-        if (CalcRefusal r = checkBounds("雑荷重", dead.misc[k].intensity, MiscDeadLoadBounds(), command); r.refused())
+        if (CalcRefusal r = checkShownBounds("雑荷重", dead.misc[k].intensity, MiscDeadLoadBounds(), DeadLoadDecimals(),
+                                             command);
+            r.refused())
             return r;
     // The girder support reads the girders' self-weight only when it
     // computes their reactions; the intermediate piles read both.
     const bool girder = check == kCheckIntermediatePile
                         || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
     if (girder)
-        if (CalcRefusal r = checkBounds("荷重強度（主桁）", dead.girderSelfWeight.intensity, SelfWeightIntensityBounds(),
-                                        command);
+        if (CalcRefusal r = checkShownBounds("荷重強度（主桁）", dead.girderSelfWeight.intensity,
+                                             SelfWeightIntensityBounds(), DeadLoadDecimals(), command);
             r.refused())
             return r;
     if (check == kCheckIntermediatePile)
-        return checkBounds("荷重強度（桁受け）", dead.supportSelfWeight.intensity, SelfWeightIntensityBounds(), command);
+        return checkShownBounds("荷重強度（桁受け）", dead.supportSelfWeight.intensity, SelfWeightIntensityBounds(),
+                                DeadLoadDecimals(), command);
     return {};
 }
 
@@ -398,7 +409,8 @@ CalcRefusal checkFreeLoad(int check, int i) {
                                                    : type == 2 ? std::span<const Intensity>(alongX)
                                                                : std::span<const Intensity>(alongY);
     for (const Intensity& q : intensities)
-        if (CalcRefusal r = checkBounds(q.field, q.value, {q.lower, qmax}, command); r.refused())
+        if (CalcRefusal r = checkShownBounds(q.field, q.value, {q.lower, qmax}, kFreeLoadDecimals, command);
+            r.refused())
             return r;
     return {};
 }
@@ -421,8 +433,10 @@ struct SoilTest {
     const char* message;
 };
 
-constexpr unsigned kNValueKinds = kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
-                                          codes::kBearingHighwayEndBearing});
+constexpr unsigned kNValueKinds =
+    kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
+           codes::kBearingHighwayEndBearing, codes::kBearingRoadEarthwork, codes::kBearingHighway1998,
+           codes::kBearingColumnWall, codes::kBearingExpressway2003});
 constexpr int kMinNValue = 1;
 constexpr int kMaxNValue = 50;
 constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
@@ -441,7 +455,8 @@ constexpr SoilTest kSoilTests[] = {
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n周面摩擦力の入力値を確認してください。"},
     {&SSoilLayers::cohesion,
      kinds({codes::kBearingTerzaghi, codes::kBearingExpressway, codes::kBearingHighwayEndBearing,
-            codes::kBearingHighwayFriction}),
+            codes::kBearingHighwayFriction, codes::kBearingRoadEarthwork, codes::kBearingColumnWall,
+            codes::kBearingExpressway2003}),
      0.0, 900.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
     {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), 0.01, 9990.0,
@@ -760,10 +775,14 @@ CalcRefusal checkPileAllowables() {
                                               : mode == 1 ? std::span<const Divisor>(kStrong)
                                                           : std::span<const Divisor>(kBoth);
     const bool computed = g_CalcConditions.autoAllowableStress == 1;
+    // A computed bending stress is 0 only beyond its formula's l / b: the
+    // engine says so and judges the pile over its limit; asking for it would
+    // send the engineer to a value the program computes.
+    const int beyondFormulaSlot = computed ? PileBendingFromFlangeFixingSlot(mode) : -1;
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         for (const Divisor& d : divisors) {
-            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]))
+            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]) || d.slot == beyondFormulaSlot)
                 continue;
             const bool euler = d.slot == 2 || d.slot == 4;
             return CalcRefusal{memberInputMessage(kCheckPile, computed && euler ? "有効座屈長" : d.name),

@@ -437,6 +437,46 @@ TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
     EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
 }
 
+// Every formula kind that reads a layer's N value or cohesion refuses one
+// outside the soil screen's range: an N of 2^31 - 1 gave a capacity of
+// billions of tonnes with the revised road-earthwork guide, a negative
+// cohesion lowered the demand on the skin friction.
+TEST_F(CalcPrechecksTest, EveryBearingFormulaThatReadsNOrCohesionHoldsThem) {
+    namespace codes = halvane::codes;
+    const std::string nMessage = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
+    const std::string cMessage = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。";
+    struct Kind {
+        int formula;
+        bool readsN;
+        bool readsCohesion;
+    };
+    const Kind kinds[] = {
+        {codes::kBearingTerzaghi, false, true},        {codes::kBearingMeyerhof, true, false},
+        {codes::kBearingOldRoadEarthwork, true, false}, {codes::kBearingExpressway, false, true},
+        {codes::kBearingSewerage, true, false},        {codes::kBearingHighwayEndBearing, true, true},
+        {codes::kBearingHighwayFriction, false, true}, {codes::kBearingRoadEarthwork, true, true},
+        {codes::kBearingHighway1998, true, false},     {codes::kBearingColumnWall, true, true},
+        {codes::kBearingExpressway2003, true, true},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.formula);
+        setLayer(k.formula, 18.0);
+        g_SoilLayers.skinFriction[0] = 10.0;
+        g_SoilLayers.bearing[0] = 100.0;
+        g_SoilLayers.cohesion[0] = 10.0;
+        ASSERT_FALSE(CheckSoilDataBeforeCalc(4).refused());
+        for (int n : {0, 51, 2147483647}) {
+            g_SoilLayers.nValue[0] = n;
+            EXPECT_EQ(CheckSoilDataBeforeCalc(4).message, k.readsN ? nMessage : "") << n;
+        }
+        g_SoilLayers.nValue[0] = 10;
+        for (double c : {-1.0, 1e308}) {
+            g_SoilLayers.cohesion[0] = c;
+            EXPECT_EQ(CheckSoilDataBeforeCalc(5).message, k.readsCohesion ? cMessage : "") << c;
+        }
+    }
+}
+
 TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsDeformationModuliForThePile) {
     setLayer(halvane::codes::kBearingMeyerhof, 0.0);
     g_CalcConditions.kHMode = 1;
