@@ -63,10 +63,6 @@ double YoungModulusShownScale() {
     return g_UnitSystem == 1 ? 0.00001 : 0.000001;
 }
 
-FieldBounds BoltAllowableStressBounds() {
-    return {0.0, g_UnitSystem == 1 ? 9000.0 : 90000.0};
-}
-
 double FreeLoadMaxIntensity() {
     return g_UnitSystem == 1 ? 9999.9 : 999.9;
 }
@@ -384,9 +380,10 @@ const CheckField kCheckFields[] = {
      [](int, int r) { return double(g_BoltData.boltCount[r]); },
      [](int, int r, double v) { g_BoltData.boltCount[r] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
      nullptr},
-    {K::None, "許容支圧応力度", kMembers, {0.0, 9000.0}, {0.0, 90000.0}, 1, 3, bit(kCheckBolt), nullptr, nullptr,
+    // The allowable stresses: N/mm2, or ten times as much in kgf/cm2.
+    {K::BoltBearingStress, "許容支圧応力度", kMembers, {0.0, 9000.0}, {0.0, 90000.0}, 1, 3, bit(kCheckBolt), nullptr, nullptr,
      RECORD(g_BoltData, allowableBearingStress), nullptr},
-    {K::None, "許容せん断応力度", kMembers, {0.0, 9000.0}, {0.0, 90000.0}, 1, 3, bit(kCheckBolt), nullptr, nullptr,
+    {K::BoltShearStress, "許容せん断応力度", kMembers, {0.0, 9000.0}, {0.0, 90000.0}, 1, 3, bit(kCheckBolt), nullptr, nullptr,
      RECORD(g_BoltData, allowableShearStress), nullptr},
 };
 

@@ -69,9 +69,6 @@ inline constexpr FieldBounds kYoungModulusShown{0.1, 9.9};
 // The factor that turns a stored Young's modulus into the shown one.
 double YoungModulusShownScale();
 
-// The bolts' allowable bearing and shear stresses: N/mm2, or ten times as
-// much in kgf/cm2.
-FieldBounds BoltAllowableStressBounds();
 
 // The largest intensity of an arbitrary load: 9999.9 in SI units, 999.9 in
 // conventional ones. A point or uniform load takes at least 0.001, a varying
@@ -174,6 +171,7 @@ enum class CheckFieldKey {
     BracingWidth, BracingHeight, BracingForce, BracingIncrease, BracingTiers, BracingSets,
     TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
     FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
+    BoltBearingStress, BoltShearStress,
 };
 
 // One numeric field a check reads, as its screen shows and admits it: the

@@ -602,28 +602,13 @@ struct SectionMagnitude {
     double SMemberSection::*field;
     const char* name;
     ShownUpperBound SectionUpperBounds::*bound;
-    bool weakAxis;   // read only where the piles are checked about both axes
 };
 
 constexpr SectionMagnitude kGirderMagnitudes[] = {
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, false},
-    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus, false},
-    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積", &SectionUpperBounds::webArea, false},
+    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment},
+    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus},
+    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積", &SectionUpperBounds::webArea},
 };
-constexpr SectionMagnitude kPileMagnitudes[] = {
-    {&SMemberSection::area, "断面積", &SectionUpperBounds::area, false},
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, false},
-    {&SMemberSection::radiusOfGyration, "断面二次半径", &SectionUpperBounds::radiusOfGyration, false},
-    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus, false},
-    {&SMemberSection::secondMomentOther, "弱軸周り断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, true},
-    {&SMemberSection::radiusOfGyrationOther, "弱軸周り断面二次半径", &SectionUpperBounds::radiusOfGyration, true},
-    {&SMemberSection::sectionModulusOther, "弱軸周り断面係数", &SectionUpperBounds::sectionModulus, true},
-};
-constexpr SectionMagnitude kAxialMagnitudes[] = {
-    {&SMemberSection::area, "断面積", &SectionUpperBounds::area, false},
-    {&SMemberSection::radiusOfGyration, "断面二次半径", &SectionUpperBounds::radiusOfGyration, false},
-};
-
 struct CheckMagnitudes {
     std::span<const SectionMagnitude> values;
     int command;
@@ -634,23 +619,17 @@ CheckMagnitudes magnitudesOf(int check) {
     case kCheckFloorSystem:
     case kCheckMainGirder:
     case kCheckGirderSupport: return {kGirderMagnitudes, cmd::kSuperstructureMembers[check]};
-    case kCheckPile: return {kPileMagnitudes, cmd::kPileMembers};
-    case kCheckBracing: return {kAxialMagnitudes, cmd::kBracingMembers};
-    case kCheckHorizontalTie: return {kAxialMagnitudes, cmd::kTieMembers};
-    default: return {};
+    default: return {};   // the substructure's members are held by the field table
     }
 }
 
 CalcRefusal checkSectionMagnitudes(int check) {
     const CheckMagnitudes magnitudes = magnitudesOf(check);
     const SectionUpperBounds upper = MemberSectionUpperBounds();
-    const bool weakAxis = check == kCheckPile && g_CalcConditions.pileStressCheck == 2;
     const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[check][i];
         for (const SectionMagnitude& v : magnitudes.values) {
-            if (v.weakAxis && !weakAxis)
-                continue;
             const ShownUpperBound bound = upper.*v.bound;
             const double shown = m.*v.field * bound.shownPerStored;
             if (!std::isfinite(shown) || CompareTol(shown, bound.upper) > 0)
@@ -710,20 +689,15 @@ CalcRefusal checkMainGirderInput() {
 
 // Bracing and ties share their force among levels and sets (ties: levels and
 // ties); a count of 0 that no screen has replaced yet would divide the force
-// to nothing, and the angle of a brace divides by its width.
+// to nothing, and the angle of a brace divides by its width. Within the
+// screen's ranges (field table) no brace stands upright enough to lose its
+// force: the width is at least 0.3 m, the height at most 7 m.
 CalcRefusal checkBracingInput() {
     const SBracingData& b = g_BracingData;
-    // The brace's force is the horizontal force over its cosine: a brace
-    // standing (nearly) upright would leave a divisor below the guard and
-    // no force at all.
-    if (b.tierCount < 1 || b.setCount < 1 || !usableDivisor(b.horizontalDimension)
-        || !usableDivisor(std::cos(std::atan(b.verticalDimension / b.horizontalDimension)) * b.tierCount
-                          * b.setCount))
+    if (b.tierCount < 1 || b.setCount < 1 || !usableDivisor(b.horizontalDimension))
         return CalcRefusal{"斜材の設計条件に不正な値があります。\n\n幅、段数と組数の入力値を確認してください。",
                            cmd::kBracingConditions};
-    if (CalcRefusal r = checkMemberSections(kCheckBracing); r.refused())
-        return r;
-    return checkSectionMagnitudes(kCheckBracing);
+    return checkMemberSections(kCheckBracing);
 }
 
 CalcRefusal checkTieInput() {
@@ -731,20 +705,12 @@ CalcRefusal checkTieInput() {
     if (t.tierCount < 1 || t.tieCount < 1)
         return CalcRefusal{"水平つなぎ材の設計条件に不正な値があります。\n\n段数と本数の入力値を確認してください。",
                            cmd::kTieConditions};
-    if (CalcRefusal r = checkMemberSections(kCheckHorizontalTie); r.refused())
-        return r;
-    return checkSectionMagnitudes(kCheckHorizontalTie);
+    return checkMemberSections(kCheckHorizontalTie);
 }
 
-// An allowable stress above what the bolt screen admits passes any bolt.
+// The bolts' allowable stresses, forces and sizes are held by the field
+// table; the plate a bolt bears on divides here.
 CalcRefusal checkBoltInput() {
-    const FieldBounds b = BoltAllowableStressBounds();
-    if (CalcRefusal r = checkBounds("許容支圧応力度", g_BoltData.allowableBearingStress, b, cmd::kBoltDesign);
-        r.refused())
-        return r;
-    if (CalcRefusal r = checkBounds("許容せん断応力度", g_BoltData.allowableShearStress, b, cmd::kBoltDesign);
-        r.refused())
-        return r;
     return checkMemberSections(kCheckBolt);
 }
 
@@ -802,13 +768,13 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
-    if (CalcRefusal refusal = checkSectionMagnitudes(kCheckPile); refusal.refused())
-        return refusal;
-    if (CalcRefusal refusal = checkPileAllowables(); refusal.refused())
-        return refusal;
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
-    return checkYoungModulus(g_PileConditions.youngModulus, cmd::kPileConditions);
+    return {};
+}
+
+CalcRefusal checkPileDivisors() {
+    return g_CalcConditions.pileCalcType == 0 ? checkPileAllowables() : CalcRefusal{};
 }
 
 // The engines' own limits: input whose results would mean nothing.
@@ -907,11 +873,14 @@ CalcRefusal noInputTest(int) {
 }
 
 // Per check, in the order the command runs them: the input tests before the
-// allowable stresses, whether the allowable stresses are computed (the
-// intermediate piles and the embedment check have none), the tests after
-// them, the engine, and whether the engine reports progress.
+// allowable stresses (the check's own, then its members' values that are
+// not entered at all, then every field of the field table), whether the
+// allowable stresses are computed (the intermediate piles and the embedment
+// check have none), the tests after them, the engine, and whether the
+// engine reports progress.
 struct CheckCalculation {
     InputTest inputTest;
+    FinalTest memberTest;  // may be null
     bool allowableStresses;
     FinalTest finalTest;   // may be null
     void (*engine)();
@@ -919,15 +888,15 @@ struct CheckCalculation {
 };
 
 constexpr CheckCalculation kCheckCalculations[kDesignCheckCount] = {
-    {CheckLoadDataBeforeCalc, true, checkFloorSystemFormulas, CalcFloorSystem, true},
-    {CheckLoadDataBeforeCalc, true, checkMainGirderInput, CalcMainGirder, true},
-    {CheckLoadDataBeforeCalc, true, checkGirderSupportFormulas, CalcGirderSupport, true},
-    {CheckLoadDataBeforeCalc, false, nullptr, CalcPileMaxReaction, true},
-    {checkBearingInput, false, checkEmbedmentInput, CalcEmbedmentLength, false},
-    {checkBearingInput, true, checkPileSections, calcPileDesign, false},
-    {noInputTest, true, checkBracingInput, calcBracing, false},
-    {noInputTest, true, checkTieInput, calcHorizontalTie, false},
-    {noInputTest, true, checkBoltInput, calcBolts, false},
+    {CheckLoadDataBeforeCalc, nullptr, true, checkFloorSystemFormulas, CalcFloorSystem, true},
+    {CheckLoadDataBeforeCalc, nullptr, true, checkMainGirderInput, CalcMainGirder, true},
+    {CheckLoadDataBeforeCalc, nullptr, true, checkGirderSupportFormulas, CalcGirderSupport, true},
+    {CheckLoadDataBeforeCalc, nullptr, false, nullptr, CalcPileMaxReaction, true},
+    {checkBearingInput, checkEmbedmentInput, false, nullptr, CalcEmbedmentLength, false},
+    {checkBearingInput, checkPileSections, true, checkPileDivisors, calcPileDesign, false},
+    {noInputTest, checkBracingInput, true, nullptr, calcBracing, false},
+    {noInputTest, checkTieInput, true, nullptr, calcHorizontalTie, false},
+    {noInputTest, checkBoltInput, true, nullptr, calcBolts, false},
 };
 
 bool validCheck(int check) {
@@ -1029,13 +998,19 @@ CalcRefusal prepareCheckCalculation(int check) {
     LoadAllowableStressTables();
     if (CalcRefusal refusal = calc.inputTest(check); refusal.refused())
         return refusal;
+    if (calc.memberTest)
+        if (CalcRefusal refusal = calc.memberTest(); refusal.refused())
+            return refusal;
+    // Before the allowable stresses, which a thickness or length outside
+    // its screen's range would compute to nothing.
+    if (CalcRefusal refusal = checkFieldTable(check); refusal.refused())
+        return refusal;
     // -1 (entered by hand) keeps the entered values.
     if (calc.allowableStresses)
         (void)CalcAllowableStresses(&g_CheckAllowables[check], check);
     if (calc.finalTest)
-        if (CalcRefusal refusal = calc.finalTest(); refusal.refused())
-            return refusal;
-    return checkFieldTable(check);
+        return calc.finalTest();
+    return {};
 }
 
 void runCheckEngine(int check) {

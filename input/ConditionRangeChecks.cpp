@@ -117,10 +117,11 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
         return r;
 
     const unsigned format = IsSiUnits() ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
-    const FieldBounds b = BoltAllowableStressBounds();
+    const FieldBounds bearing = BoundsOf(CheckFieldOf(CheckFieldKey::BoltBearingStress));
+    const FieldBounds shear = BoundsOf(CheckFieldOf(CheckFieldKey::BoltShearStress));
     const RangeRow rows[] = {
-        {"許容支圧応力度", bolts->allowableBearingStress, b.lower, b.upper, format, 1334},
-        {"許容せん断応力度", bolts->allowableShearStress, b.lower, b.upper, format, 1336},
+        {"許容支圧応力度", bolts->allowableBearingStress, bearing.lower, bearing.upper, format, 1334},
+        {"許容せん断応力度", bolts->allowableShearStress, shear.lower, shear.upper, format, 1336},
     };
     return TestRangeRows(rows, message, title);
 }

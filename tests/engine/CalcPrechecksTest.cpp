@@ -2,6 +2,7 @@
 
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/MainGirder.h"
 #include "data/UnitSystem.h"
 
@@ -528,7 +529,10 @@ TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsLayerDepthsWhateverGivesT
 // The pile's stress check divides by the allowable stresses of its mode; a
 // hand-entered 0 dropped its term, an Euler strength of 0 the amplification
 // of the bending, and the pile passed. Computed, an Euler strength is 0 only
-// for an effective buckling length of 0, which the message names.
+// for an effective buckling length of 0, which the pile screen's range names.
+// A computed bending stress is 0 when the flange fixing distance over the
+// flange width lies beyond its formula: nothing entered is missing, so the
+// pile calculates (and the engine judges it over its limit).
 TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
     const auto message = [](const char* what) {
         return std::string("[杭の設計]－[検討部材の設定] から") + what + "を入力してください。";
@@ -537,18 +541,22 @@ TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
         int mode;
         int automatic;
         int slot;   // set to 0; -1: none
-        const char* refused;   // nullptr: calculates
+        std::string refused;   // empty: calculates
+        double flangeFixing = 3000.0;
     };
     const Case cases[] = {
-        {1, 0, 2, "弱軸周りのｵｲﾗｰの座屈強度"},
-        {2, 0, 4, "強軸周りのｵｲﾗｰの座屈強度"},
-        {2, 0, 5, "局部座屈を考慮しない強軸周りの許容曲げ応力度"},
-        {0, 0, 0, "許容軸方向圧縮応力度"},
-        {0, 0, 1, "許容曲げ圧縮応力度"},
-        {1, 1, -1, "有効座屈長"},
-        {0, 0, 2, nullptr},   // the simple check has no Euler strength
-        {1, 0, 3, nullptr},   // σcal is a limit, not a divisor
-        {2, 0, -1, nullptr},
+        {1, 0, 2, message("弱軸周りのｵｲﾗｰの座屈強度")},
+        {2, 0, 4, message("強軸周りのｵｲﾗｰの座屈強度")},
+        {2, 0, 5, message("局部座屈を考慮しない強軸周りの許容曲げ応力度")},
+        {0, 0, 0, message("許容軸方向圧縮応力度")},
+        {0, 0, 1, message("許容曲げ圧縮応力度")},
+        {1, 1, -1, "有効座屈長を 1 ～ 99999 の範囲で入力してください。"},
+        {0, 0, 2, ""},   // the simple check has no Euler strength
+        {1, 0, 3, ""},   // σcal is a limit, not a divisor
+        {2, 0, -1, ""},
+        // l / b = 31 with the 300 mm flange: beyond the bending formulas.
+        {0, 1, -1, "", 9300.0},
+        {2, 1, -1, "", 9300.0},
     };
     g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
     g_PileMembers[1][0].directAllowableBearing = 500.0;
@@ -564,15 +572,20 @@ TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
         g_CalcConditions.autoAllowableStress = c.automatic;
         SCheckAllowables& a = g_CheckAllowables[kCheckPile];
         a.increaseFactor = 1.0;
-        a.flangeFixingDistance = 3000.0;
-        a.bucklingLength = c.automatic ? 0.0 : 6000.0;
+        a.flangeFixingDistance = c.flangeFixing;
+        a.bucklingLength = c.automatic && c.flangeFixing == 3000.0 ? 0.0 : 6000.0;
         for (double& v : a.allowable[0])
             v = 140.0;
         if (c.slot >= 0)
             a.allowable[0][c.slot] = 0.0;
         const CalcRefusal refusal = prepareCheckCalculation(kCheckPile);
-        EXPECT_EQ(refusal.message, c.refused ? message(c.refused) : "");
-        EXPECT_EQ(refusal.command, c.refused ? 32875 : 0);
+        EXPECT_EQ(refusal.message, c.refused);
+        EXPECT_EQ(refusal.command, c.refused.empty() ? 0 : 32875);
+        if (c.automatic && c.flangeFixing > 3000.0) {
+            const int slot = c.mode == 0 ? 1 : 5;
+            EXPECT_EQ(a.allowable[0][slot], 0.0) << "the formula's range moved: pick a longer distance";
+            EXPECT_TRUE(PileBendingBeyondFormula(0));
+        }
     }
 }
 

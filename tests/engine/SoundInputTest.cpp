@@ -384,7 +384,7 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
         const CalcRefusal refusal = calculateCheck(c.check);
         EXPECT_EQ(g_CheckState[c.check], 0);
         EXPECT_EQ(refusal.command, c.command);
-        EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
+        EXPECT_NE(refusal.message.find(c.field), std::string::npos) << refusal.message;
     }
 }
 

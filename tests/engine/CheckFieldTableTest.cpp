@@ -1,0 +1,211 @@
+// The field table that the screens and the calculation's pre-checks share,
+// walked row by row: every field a check reads, in both unit systems, held
+// by that check to what its screen admits, in every member row it reads.
+
+#include "data/CheckState.h"
+#include "data/DesignCodes.h"
+#include "data/DesignRecords.h"
+#include "data/Numeric.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ResultRecords.h"
+#include "data/ScreenFields.h"
+#include "engine/CalcPrechecks.h"
+#include "engine/CommandIds.h"
+#include "input/ConditionRangeChecks.h"
+#include "input/InputRangeChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace cmd = halvane::cmd;
+
+// The screen a refusal of the field opens, as the user finds it.
+int screenCommand(FieldScreen screen, int check) {
+    if (screen == FieldScreen::Conditions) {
+        const int conditions[kDesignCheckCount] = {0, 0, 0, 0, cmd::kEmbedmentConditions, cmd::kPileConditions,
+                                                   cmd::kBracingConditions, cmd::kTieConditions, 0};
+        return conditions[check];
+    }
+    const int members[kDesignCheckCount] = {cmd::kSuperstructureMembers[0], cmd::kSuperstructureMembers[1],
+                                            cmd::kSuperstructureMembers[2], 0, cmd::kEmbedmentMembers,
+                                            cmd::kPileMembers, cmd::kBracingMembers, cmd::kTieMembers,
+                                            cmd::kBoltDesign};
+    return members[check];
+}
+
+// A second member, the first one's twin, so that a field is tested in a
+// row after the first.
+void twinFirstMember(int check) {
+    if (g_CheckMemberCount[check] >= 2)
+        return;
+    g_CheckMemberCount[check] = 2;
+    g_CheckMembers[check][1] = g_CheckMembers[check][0];
+    SCheckAllowables& a = g_CheckAllowables[check];
+    a.steelGrade[1] = a.steelGrade[0];
+    std::memcpy(a.allowable[1], a.allowable[0], sizeof a.allowable[0]);
+    if (check == kCheckEmbedment || check == kCheckPile)
+        g_PileMembers[check - kCheckEmbedment][1] = g_PileMembers[check - kCheckEmbedment][0];
+    if (check < kLiveLoadCheckCount)
+        g_CheckDeadLoads[check].memberValue[1] = g_CheckDeadLoads[check].memberValue[0];
+    if (check == kCheckBolt) {
+        SBoltData& b = g_BoltData;
+        b.shearForce[1] = b.shearForce[0];
+        b.boltDiameter[1] = b.boltDiameter[0];
+        b.boltCount[1] = b.boltCount[0];
+    }
+}
+
+// The conditions under which a check reads the conditional fields, each with
+// sound values for what it brings in. A conditional field none of them
+// brings into a check fails the walk: it needs its setting here.
+void computedAllowables() {
+    g_CalcConditions.autoAllowableStress = 1;
+    for (SCheckAllowables& a : g_CheckAllowables) {
+        if (!(a.flangeFixingDistance >= 1.0))
+            a.flangeFixingDistance = 3000.0;
+        if (!(a.bucklingLength >= 1.0))
+            a.bucklingLength = 6000.0;
+        if (!(a.increaseFactor >= 0.1))
+            a.increaseFactor = 1.0;
+    }
+}
+void bothAxes() {
+    g_CalcConditions.pileCalcType = 0;
+    g_CalcConditions.pileStressCheck = 2;
+    SPileHeadConditions& c = g_PileConditions;
+    c.horizontalLoadOther = c.horizontalLoad;
+    c.momentOther = c.moment;
+    for (SPileMember& p : g_PileMembers[1])
+        p.pileWidthOther = p.pileWidth;
+    for (SMemberSection& m : g_CheckMembers[kCheckPile]) {
+        m.secondMomentOther = m.secondMoment;
+        m.radiusOfGyrationOther = m.radiusOfGyration;
+        m.sectionModulusOther = m.sectionModulus;
+    }
+}
+void strongAxisWithComputedAllowables() {
+    computedAllowables();
+    g_CalcConditions.pileStressCheck = 1;
+}
+void enteredKH() {
+    g_CalcConditions.kHMode = 0;
+    // A computed k_H (kN/m3) stays in the record; the screen shows an
+    // entered one in N/mm3.
+    if (!(g_PileConditions.kH >= 0.01 && g_PileConditions.kH <= 99.0))
+        g_PileConditions.kH = 0.05;
+}
+void bearingFormula() {
+    if (g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput)
+        g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingRoadEarthwork;
+    if (!(g_PileConditions.safetyFactor >= 0.1))
+        g_PileConditions.safetyFactor = 3.0;
+}
+void directBearing() {
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
+    for (SPileMember& p : g_PileMembers[1])
+        p.directAllowableBearing = 50.0;   // within both unit systems' ranges
+}
+void detailedPile() {
+    g_CalcConditions.pileCalcType = 0;
+}
+
+using Preparation = void (*)();
+const Preparation kPreparations[] = {nullptr,         computedAllowables, strongAxisWithComputedAllowables,
+                                     bothAxes,        enteredKH,          bearingFormula,
+                                     directBearing,   detailedPile};
+
+struct Example {
+    const char* file;
+    int unitSystem;
+};
+const Example kExamples[] = {{"jetty-si.pzs", 1}, {"deck-conventional.pzm", 0}};
+
+class CheckFieldTableTest : public ::testing::Test {
+protected:
+    void TearDown() override { ProjectDocument::ResetDesignData(); }
+
+    // The example loaded afresh, prepared so that the check reads the field
+    // in two member rows; false when no preparation does.
+    bool loadReading(const Example& e, const CheckField& field, int check) {
+        for (Preparation prepare : kPreparations) {
+            ProjectDocument::ResetDesignData();
+            EXPECT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file), LoadStatus::Ok);
+            EXPECT_EQ(g_UnitSystem, e.unitSystem);
+            if (prepare)
+                prepare();
+            if (field.rows)
+                twinFirstMember(check);
+            if (ReadByCheck(field, check))
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
+};
+
+// Values just outside the field's range as its screen shows it: a step of
+// its last decimal below and above, 0 and negative where excluded, and the
+// absurd magnitudes a file can hold.
+std::vector<double> outsideValues(const CheckField& field) {
+    const FieldBounds b = BoundsOf(field);
+    const int decimals = DecimalsOf(field);
+    const double step = decimals < 0 ? 1.0 : std::pow(10.0, -decimals);
+    std::vector<double> values{b.lower - step, b.upper + step, -b.upper};
+    if (b.lower > 0.0)
+        values.push_back(0.0);
+    values.push_back(decimals < 0 ? 2147483647.0 : 1e308);
+    return values;
+}
+
+TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryRow) {
+    for (const Example& e : kExamples) {
+        for (const CheckField& field : CheckFields()) {
+            for (int check = 0; check < kDesignCheckCount; ++check) {
+                if ((field.checks & (1u << check)) == 0)
+                    continue;
+                SCOPED_TRACE(testing::Message() << e.file << ": check " << check << ", " << field.name);
+                ASSERT_TRUE(loadReading(e, field, check)) << "no preparation makes the check read the field";
+                // The example as prepared calculates: what follows is refused
+                // for the one value spoiled.
+                const CalcRefusal sound = calculateCheck(check);
+                ASSERT_FALSE(sound.refused()) << sound.message;
+                const int row = RowsOf(field, check) - 1;
+                const double kept = field.shown(check, row);
+                for (double bad : outsideValues(field)) {
+                    SCOPED_TRACE(testing::Message() << "row " << row << " = " << bad);
+                    field.store(check, row, bad);
+                    ASSERT_FALSE(std::isfinite(field.shown(check, row)) && IsInRange(field.shown(check, row),
+                                 BoundsOf(field).lower, BoundsOf(field).upper));
+                    // The command refuses (or, for a value of 0 that counts
+                    // as not entered, is not offered) and the state stays.
+                    g_CheckState[check] = 0;
+                    EXPECT_TRUE(calculateCheck(check).refused());
+                    EXPECT_EQ(g_CheckState[check], 0);
+                    const CalcRefusal refusal = prepareCheckCalculation(check);
+                    EXPECT_TRUE(refusal.refused());
+                    EXPECT_EQ(refusal.command, screenCommand(field.screen, check)) << refusal.message;
+                    // Zero and negative sizes are refused by the older tests
+                    // of the divisors in words of their own; everything else
+                    // with the screen's range and the field's name.
+                    if (bad > 0.0 || refusal.message.find("範囲で入力") != std::string::npos) {
+                        EXPECT_NE(refusal.message.find(NameOf(field)), std::string::npos) << refusal.message;
+                        EXPECT_NE(refusal.message.find(CheckFieldRangeMessage(field)), std::string::npos)
+                            << refusal.message;
+                    }
+                    field.store(check, row, kept);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
