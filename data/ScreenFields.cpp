@@ -276,9 +276,9 @@ const CheckField kCheckFields[] = {
      HEAD(moment), nullptr},
     {K::PileProjection, "地上部突出長", kConditions, {0.0, 30.0}, {0.0, 30.0}, 2, 2, bit(kCheckPile), nullptr,
      nullptr, HEAD(projection), nullptr},
-    {K::PileHorizontalLoadWeak, "弱軸周りの杭頭水平力", kConditions, kForceSi, kForceConventional, 2, 3,
+    {K::None, "弱軸周りの杭頭水平力", kConditions, kForceSi, kForceConventional, 2, 3,
      bit(kCheckPile), bothAxes, nullptr, HEAD(horizontalLoadOther), nullptr},
-    {K::PileMomentWeak, "弱軸周りの杭頭ﾓｰﾒﾝﾄ", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile),
+    {K::None, "弱軸周りの杭頭ﾓｰﾒﾝﾄ", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile),
      bothAxes, nullptr, HEAD(momentOther), nullptr},
     {K::PileKH, "地盤反力係数", kConditions, {0.0001, 99.0}, {0.01, 99.0}, 4, 2, bit(kCheckPile), enteredKH, nullptr,
      HEAD(kH), nullptr},
@@ -303,7 +303,7 @@ const CheckField kCheckFields[] = {
      PILE(perimeter, mmShown), nullptr},
     {K::PileEmbedmentLength, "根入れ長（L）", kMembers, {0.001, 999.0}, {0.001, 999.0}, 3, 3, bit(kCheckPile),
      detailedPile, memberRows, PILE(embedmentLength, one), nullptr},
-    {K::None, "許容支持力（Qa）", kMembers, {0.01, 9999.99}, {0.001, 999.999}, 2, 3, bit(kCheckPile), directBearing,
+    {K::PileDirectBearing, "許容支持力（Qa）", kMembers, {0.01, 9999.99}, {0.001, 999.999}, 2, 3, bit(kCheckPile), directBearing,
      memberRows, PILE(directAllowableBearing, one), nullptr},
 
     // Member sections as the members grids show them, where a check reads them.

@@ -166,8 +166,8 @@ enum class FieldScreen { Members, Conditions };
 enum class CheckFieldKey {
     None,
     PileVerticalLoad, PileHorizontalLoad, PileMoment, PileProjection, PileKH, PileYoungModulus, PileSafetyFactor,
-    PileHorizontalLoadWeak, PileMomentWeak, EmbedmentVerticalLoad, EmbedmentSafetyFactor,
-    PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength,
+    EmbedmentVerticalLoad, EmbedmentSafetyFactor,
+    PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength, PileDirectBearing,
     BracingWidth, BracingHeight, BracingForce, BracingIncrease, BracingTiers, BracingSets,
     TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
     FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,

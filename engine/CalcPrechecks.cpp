@@ -484,8 +484,11 @@ CalcRefusal checkBearingInput(int check) {
         return CheckSoilDataBeforeCalc(check);
     if (check != kCheckPile || conditions.pileCalcType != 0)
         return {};
-    if (!IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
-        return refuse(kMsgDirectAllowableBearing, 0);
+    // Every pile member the check uses needs its capacity, the first one
+    // whatever the count.
+    for (int i = 0; i < std::max(1, bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers)); ++i)
+        if (!IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][i].directAllowableBearing))
+            return refuse(kMsgDirectAllowableBearing, 0);
     // A subgrade reaction computed from the soil walks the layers down in
     // 0.1 mm steps whatever gives the bearing capacity, so their depths
     // must be what the soil screen admits here as well.

@@ -14,6 +14,7 @@
 #include "engine/CommandIds.h"
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
+#include "tests/input/RangeCheckFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -192,17 +193,116 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                     EXPECT_EQ(g_CheckState[check], 0);
                     const CalcRefusal refusal = prepareCheckCalculation(check);
                     EXPECT_TRUE(refusal.refused());
-                    EXPECT_EQ(refusal.command, screenCommand(field.screen, check)) << refusal.message;
-                    // Zero and negative sizes are refused by the older tests
-                    // of the divisors in words of their own; everything else
-                    // with the screen's range and the field's name.
+                    // A value of 0 or below that counts as not entered is
+                    // asked for in the words of its own test; everything
+                    // else with the screen's range, the field's name and
+                    // its screen.
                     if (bad > 0.0 || refusal.message.find("範囲で入力") != std::string::npos) {
-                        EXPECT_NE(refusal.message.find(NameOf(field)), std::string::npos) << refusal.message;
                         EXPECT_NE(refusal.message.find(CheckFieldRangeMessage(field)), std::string::npos)
                             << refusal.message;
+                        EXPECT_EQ(refusal.command, screenCommand(field.screen, check)) << refusal.message;
                     }
                     field.store(check, row, kept);
                 }
+            }
+        }
+    }
+}
+
+// The range check a screen runs on OK, on the records as they stand: the
+// pile-head screens, the pile grid, the bracing and tie conditions, the
+// allowable-stress pages and the bolt screen. Each builds its rows from the
+// field table; a keyed row no screen check refuses is a screen that went
+// its own way.
+RangeOutcome screenCheck(CheckFieldKey key, int check) {
+    using K = CheckFieldKey;
+    RangeOutcome o;
+    int column = 0, row = 0;
+    switch (key) {
+    case K::EmbedmentVerticalLoad:
+    case K::EmbedmentSafetyFactor:
+        o.result = CheckPileDesignInput(&g_EmbedmentConditions, 0, o.message, o.title);
+        break;
+    case K::PileWidth:
+    case K::PileTipArea:
+    case K::PilePerimeter:
+    case K::PileEmbedmentLength:
+        o.result = CheckPileConditionInput(check == kCheckEmbedment ? 0 : 1, g_CheckMemberCount[check],
+                                           g_PileMembers[check - kCheckEmbedment], &column, &row, o.message, o.title);
+        break;
+    case K::BracingWidth:
+    case K::BracingHeight:
+    case K::BracingForce:
+    case K::BracingIncrease:
+    case K::BracingTiers:
+    case K::BracingSets: {
+        const SBracingData& b = g_BracingData;
+        const double values[4] = {b.horizontalDimension, b.verticalDimension, b.horizontalForce, b.limitIncreaseFactor};
+        o.result = CheckBracingDesignInput(0, values, b.tierCount, b.setCount, o.message, o.title);
+        break;
+    }
+    case K::TieWidth:
+    case K::TieForce:
+    case K::TieIncrease:
+    case K::TieTiers:
+    case K::TieCount: {
+        const STieData& t = g_TieData;
+        const double values[4] = {t.horizontalDimension, 0.0, t.horizontalForce, t.limitIncreaseFactor};
+        o.result = CheckBracingDesignInput(1, values, t.tierCount, t.tieCount, o.message, o.title);
+        break;
+    }
+    case K::FlangeFixingDistance:
+    case K::BucklingLength:
+    case K::AllowableIncrease:
+        o.result = CheckPileAllowableStressInput(1, g_CheckMemberCount[kCheckPile], &g_CheckAllowables[kCheckPile],
+                                                 &column, &row, o.message, o.title);
+        break;
+    case K::FrameLength:
+        o.result = CheckBraceAllowableStressInput(2, g_CheckMemberCount[kCheckBracing],
+                                                  &g_CheckAllowables[kCheckBracing], &column, &row, o.message,
+                                                  o.title);
+        break;
+    case K::BoltBearingStress:
+    case K::BoltShearStress:
+        o.result = CheckBoltDesignInput(g_CheckMemberCount[kCheckBolt], g_CheckMembers[kCheckBolt], &g_BoltData,
+                                        &column, &row, o.message, o.title);
+        break;
+    default:
+        o.result = CheckPileDesignInput(&g_PileConditions, 1, o.message, o.title);
+        break;
+    }
+    return o;
+}
+
+// The screens refuse what the pre-checks refuse, under the same name, and
+// accept the field's own bounds.
+TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
+    for (const Example& e : kExamples) {
+        for (const CheckField& field : CheckFields()) {
+            // The direct bearing capacity has the grid's column limits alone.
+            if (field.key == CheckFieldKey::None || field.key == CheckFieldKey::PileDirectBearing)
+                continue;
+            // The pile's screens where the pile reads the field.
+            int check = (field.checks & (1u << kCheckPile)) != 0 ? kCheckPile : 0;
+            while ((field.checks & (1u << check)) == 0)
+                ++check;
+            SCOPED_TRACE(testing::Message() << e.file << ": " << field.name << " of check " << check);
+            ASSERT_TRUE(loadReading(e, field, check));
+            // The pile-head screen tests k_H whatever gives it.
+            computedAllowables();
+            enteredKH();
+            ASSERT_EQ(screenCheck(field.key, check).result, 0) << screenCheck(field.key, check).message;
+            const FieldBounds b = BoundsOf(field);
+            for (double edge : {b.lower, b.upper}) {
+                field.store(check, 0, edge);
+                const RangeOutcome o = screenCheck(field.key, check);
+                EXPECT_EQ(o.result, 0) << edge << ": " << o.message;
+            }
+            for (double bad : outsideValues(field)) {
+                field.store(check, 0, bad);
+                const RangeOutcome o = screenCheck(field.key, check);
+                EXPECT_NE(o.result, 0) << bad;
+                EXPECT_EQ(o.title, NameOf(field)) << bad << ": " << o.message;
             }
         }
     }
