@@ -171,7 +171,7 @@ enum class CheckFieldKey {
     BracingWidth, BracingHeight, BracingForce, BracingIncrease, BracingTiers, BracingSets,
     TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
     FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
-    BoltBearingStress, BoltShearStress,
+    BoltBearingStress, BoltShearStress,   // the last key
 };
 
 // One numeric field a check reads, as its screen shows and admits it: the

@@ -803,26 +803,9 @@ CalcRefusal checkGirderSupportFormulas() {
 
 // The screen of a check that shows a field of the table.
 int fieldScreenCommand(FieldScreen screen, int check) {
-    if (screen == FieldScreen::Conditions) {
-        switch (check) {
-        case kCheckEmbedment: return cmd::kEmbedmentConditions;
-        case kCheckPile: return cmd::kPileConditions;
-        case kCheckBracing: return cmd::kBracingConditions;
-        case kCheckHorizontalTie: return cmd::kTieConditions;
-        default: return 0;
-        }
-    }
-    switch (check) {
-    case kCheckFloorSystem:
-    case kCheckMainGirder:
-    case kCheckGirderSupport: return cmd::kSuperstructureMembers[check];
-    case kCheckEmbedment: return cmd::kEmbedmentMembers;
-    case kCheckPile: return cmd::kPileMembers;
-    case kCheckBracing: return cmd::kBracingMembers;
-    case kCheckHorizontalTie: return cmd::kTieMembers;
-    case kCheckBolt: return cmd::kBoltDesign;
-    default: return 0;
-    }
+    if (check < 0 || check >= cmd::kCheckCount)
+        return 0;
+    return screen == FieldScreen::Conditions ? cmd::kConditionsScreen[check] : cmd::kMembersScreen[check];
 }
 
 // Every field of the table the check reads, every member row of it, held

@@ -28,18 +28,9 @@ namespace {
 
 namespace cmd = halvane::cmd;
 
-// The screen a refusal of the field opens, as the user finds it.
+// The screen a refusal of the field opens.
 int screenCommand(FieldScreen screen, int check) {
-    if (screen == FieldScreen::Conditions) {
-        const int conditions[kDesignCheckCount] = {0, 0, 0, 0, cmd::kEmbedmentConditions, cmd::kPileConditions,
-                                                   cmd::kBracingConditions, cmd::kTieConditions, 0};
-        return conditions[check];
-    }
-    const int members[kDesignCheckCount] = {cmd::kSuperstructureMembers[0], cmd::kSuperstructureMembers[1],
-                                            cmd::kSuperstructureMembers[2], 0, cmd::kEmbedmentMembers,
-                                            cmd::kPileMembers, cmd::kBracingMembers, cmd::kTieMembers,
-                                            cmd::kBoltDesign};
-    return members[check];
+    return screen == FieldScreen::Conditions ? cmd::kConditionsScreen[check] : cmd::kMembersScreen[check];
 }
 
 // A second member, the first one's twin, so that a field is tested in a
@@ -305,6 +296,17 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
                 EXPECT_EQ(o.title, NameOf(field)) << bad << ": " << o.message;
             }
         }
+    }
+}
+
+// Every key a screen looks up names exactly one row.
+TEST(CheckFieldKeys, EachKeyHasOneRow) {
+    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::BoltShearStress); ++k) {
+        int rows = 0;
+        for (const CheckField& f : CheckFields())
+            rows += f.key == CheckFieldKey(k);
+        EXPECT_EQ(rows, 1) << k;
+        EXPECT_EQ(CheckFieldOf(CheckFieldKey(k)).key, CheckFieldKey(k)) << k;
     }
 }
 
