@@ -10,6 +10,7 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "data/ScreenFields.h"
+#include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "input/ConditionRangeChecks.h"
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -308,6 +312,26 @@ TEST(CheckFieldKeys, EachKeyHasOneRow) {
         EXPECT_EQ(rows, 1) << k;
         EXPECT_EQ(CheckFieldOf(CheckFieldKey(k)).key, CheckFieldKey(k)) << k;
     }
+}
+
+// A range printed with its screen's decimals shows its bounds as they are,
+// so that a refused value never lies within the printed range (a minimum of
+// 0.001 printed as 0.00 would).
+TEST(CheckFieldDecimals, PrintTheBoundsExactly) {
+    const int saved = g_UnitSystem;
+    for (int units : {0, 1}) {
+        g_UnitSystem = units;
+        for (const CheckField& f : CheckFields()) {
+            const FieldBounds b = BoundsOf(f);
+            const int decimals = std::max(DecimalsOf(f), 0);
+            for (double bound : {b.lower, b.upper}) {
+                char text[64];
+                std::snprintf(text, sizeof text, "%.*f", decimals, bound);
+                EXPECT_DOUBLE_EQ(std::strtod(text, nullptr), bound) << f.name << " units " << units;
+            }
+        }
+    }
+    g_UnitSystem = saved;
 }
 
 } // namespace
