@@ -486,7 +486,10 @@ struct SPileDesignResult {
     // characteristic value (the k_H search found no depth, or k_H, E or I
     // is 0), so the lateral results are not an answer.
     int32_t status;
-    int32_t pad0;
+    // 1 when the allowable bending stress is computed and the flange fixing
+    // distance over the flange width lies beyond its formula: the stress
+    // check has no value and the pile is over its limit.
+    int32_t bendingBeyondFormula;
 };
 static_assert(std::is_trivially_copyable_v<SPileDesignResult> && sizeof(SPileDesignResult) == 2 * 232 + 8);
 

@@ -6,6 +6,7 @@
 // call.
 
 #include <span>
+#include <string>
 
 struct SCrawlerCrane;
 struct SLLoad;
@@ -68,9 +69,6 @@ inline constexpr FieldBounds kYoungModulusShown{0.1, 9.9};
 // The factor that turns a stored Young's modulus into the shown one.
 double YoungModulusShownScale();
 
-// The bolts' allowable bearing and shear stresses: N/mm2, or ten times as
-// much in kgf/cm2.
-FieldBounds BoltAllowableStressBounds();
 
 // The largest intensity of an arbitrary load: 9999.9 in SI units, 999.9 in
 // conventional ones. A point or uniform load takes at least 0.001, a varying
@@ -130,6 +128,12 @@ FieldBounds BoundsOf(const LLoadField& field);
 // tf/m2) and of a girder's or support's self-weight (kN/m or tf/m).
 FieldBounds MiscDeadLoadBounds();
 FieldBounds SelfWeightIntensityBounds();
+// The decimals both show them with: 2 in SI units, 3 in conventional ones
+// (which admit a self-weight from 0.001).
+int DeadLoadDecimals();
+// The arbitrary loads' values are shown with three decimals (the smallest
+// intensity is 0.001).
+inline constexpr int kFreeLoadDecimals = 3;
 
 // The largest section values the member grids take, as they show them (area
 // and web area mm2 or cm2, second moment x10^4 mm4 or cm4, radius mm or cm,
@@ -149,3 +153,69 @@ struct SectionUpperBounds {
     ShownUpperBound webArea;
 };
 SectionUpperBounds MemberSectionUpperBounds();
+
+// ---- the fields the checks read, one table for screens and pre-checks ----
+
+// The screen of a check that shows a field: its members screen (for checks 0
+// to 2 the members-to-check screen, 4 and 5 the pile members, 8 the bolt
+// screen) or its conditions screen (the pile head of checks 4 and 5, the
+// bracing and tie conditions); the engine names the command that opens it.
+enum class FieldScreen { Members, Conditions };
+
+// The rows the screens look up by name.
+enum class CheckFieldKey {
+    None,
+    PileVerticalLoad, PileHorizontalLoad, PileMoment, PileProjection, PileKH, PileYoungModulus, PileSafetyFactor,
+    EmbedmentVerticalLoad, EmbedmentSafetyFactor,
+    PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength, PileDirectBearing,
+    BracingWidth, BracingHeight, BracingForce, BracingIncrease, BracingTiers, BracingSets,
+    TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
+    FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
+    BoltBearingStress, BoltShearStress,   // the last key
+};
+
+// One numeric field a check reads, as its screen shows and admits it: the
+// name the screen's warning gives, the screen, the bounds and the decimals of
+// the screen in each unit system (decimals -1: a whole number), the checks
+// that read it (bit 1 << check) and when, the member rows it has, and the
+// value in the unit the screen shows. The screens' range checks, the
+// pre-checks of the calculation and their messages all read this one table,
+// so a value a screen refuses never reaches a check from a file.
+struct CheckField {
+    CheckFieldKey key;
+    const char* name;
+    FieldScreen screen;
+    FieldBounds si;
+    FieldBounds conventional;
+    int decimalsSi;
+    int decimalsConventional;
+    unsigned checks;
+    bool (*reads)(int check);                  // null: whenever the check runs
+    int (*rows)(int check);                    // member rows read; null: one value
+    double (*shown)(int check, int row);       // the value as the screen shows it
+    void (*store)(int check, int row, double shownValue);
+    const char* (*nameNow)();                  // null: name; else the name of the moment
+};
+
+std::span<const CheckField> CheckFields();
+// A member's lengths and areas (held in mm and mm2) as the members screens
+// show them: 1 in SI units, 0.1 (cm) and 0.01 (cm2) in conventional ones.
+double MemberLengthShownScale();
+double MemberAreaShownScale();
+const CheckField& CheckFieldOf(CheckFieldKey key);
+
+// In the unit system of the moment.
+FieldBounds BoundsOf(const CheckField& field);
+int DecimalsOf(const CheckField& field);
+const char* NameOf(const CheckField& field);
+// Whether check `check` reads the field as the records stand, and how many
+// member rows of it.
+bool ReadByCheck(const CheckField& field, int check);
+int RowsOf(const CheckField& field, int check);
+// The screen's range message of the field, its bounds printed with the
+// screen's decimals; a member row (0 up) is named first.
+std::string CheckFieldRangeMessage(const CheckField& field, int row = -1);
+// "%sを %.Nlf ～ %.Nlf の範囲で入力してください。" (decimals -1: "%d").
+std::string NamedRangeMessage(const char* name, FieldBounds bounds, int decimals);
+// The string id of the named range format with `decimals` decimals.
+unsigned NamedRangeFormatId(int decimals);

@@ -190,6 +190,14 @@ CalcRefusal checkBounds(const char* field, double value, FieldBounds b, int comm
     return {};
 }
 
+// The same, the bounds printed with the decimals of the field's screen, so
+// that the printed range never holds the refused value.
+CalcRefusal checkShownBounds(const char* field, double value, FieldBounds b, int decimals, int command) {
+    if (!IsInRange(value, b.lower, b.upper))
+        return CalcRefusal{NamedRangeMessage(field, b, decimals), command};
+    return {};
+}
+
 CalcRefusal checkTruckTravel() {
     const STruckCrane& t = g_TruckCrane;
     const int command = cmd::kTruckCrane;
@@ -333,19 +341,22 @@ CalcRefusal checkDeadLoads(int check) {
     const int command = cmd::kDeadLoads[check];
     const int misc = bounded(dead.miscCount, kMaxMiscDeadLoads);
     for (int k = 0; k < misc; ++k)
-        if (CalcRefusal r = checkBounds("雑荷重", dead.misc[k].intensity, MiscDeadLoadBounds(), command); r.refused())
+        if (CalcRefusal r = checkShownBounds("雑荷重", dead.misc[k].intensity, MiscDeadLoadBounds(), DeadLoadDecimals(),
+                                             command);
+            r.refused())
             return r;
     // The girder support reads the girders' self-weight only when it
     // computes their reactions; the intermediate piles read both.
     const bool girder = check == kCheckIntermediatePile
                         || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
     if (girder)
-        if (CalcRefusal r = checkBounds("荷重強度（主桁）", dead.girderSelfWeight.intensity, SelfWeightIntensityBounds(),
-                                        command);
+        if (CalcRefusal r = checkShownBounds("荷重強度（主桁）", dead.girderSelfWeight.intensity,
+                                             SelfWeightIntensityBounds(), DeadLoadDecimals(), command);
             r.refused())
             return r;
     if (check == kCheckIntermediatePile)
-        return checkBounds("荷重強度（桁受け）", dead.supportSelfWeight.intensity, SelfWeightIntensityBounds(), command);
+        return checkShownBounds("荷重強度（桁受け）", dead.supportSelfWeight.intensity, SelfWeightIntensityBounds(),
+                                DeadLoadDecimals(), command);
     return {};
 }
 
@@ -398,7 +409,8 @@ CalcRefusal checkFreeLoad(int check, int i) {
                                                    : type == 2 ? std::span<const Intensity>(alongX)
                                                                : std::span<const Intensity>(alongY);
     for (const Intensity& q : intensities)
-        if (CalcRefusal r = checkBounds(q.field, q.value, {q.lower, qmax}, command); r.refused())
+        if (CalcRefusal r = checkShownBounds(q.field, q.value, {q.lower, qmax}, kFreeLoadDecimals, command);
+            r.refused())
             return r;
     return {};
 }
@@ -421,8 +433,10 @@ struct SoilTest {
     const char* message;
 };
 
-constexpr unsigned kNValueKinds = kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
-                                          codes::kBearingHighwayEndBearing});
+constexpr unsigned kNValueKinds =
+    kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
+           codes::kBearingHighwayEndBearing, codes::kBearingRoadEarthwork, codes::kBearingHighway1998,
+           codes::kBearingColumnWall, codes::kBearingExpressway2003});
 constexpr int kMinNValue = 1;
 constexpr int kMaxNValue = 50;
 constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
@@ -441,7 +455,8 @@ constexpr SoilTest kSoilTests[] = {
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n周面摩擦力の入力値を確認してください。"},
     {&SSoilLayers::cohesion,
      kinds({codes::kBearingTerzaghi, codes::kBearingExpressway, codes::kBearingHighwayEndBearing,
-            codes::kBearingHighwayFriction}),
+            codes::kBearingHighwayFriction, codes::kBearingRoadEarthwork, codes::kBearingColumnWall,
+            codes::kBearingExpressway2003}),
      0.0, 900.0,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
     {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), 0.01, 9990.0,
@@ -469,8 +484,11 @@ CalcRefusal checkBearingInput(int check) {
         return CheckSoilDataBeforeCalc(check);
     if (check != kCheckPile || conditions.pileCalcType != 0)
         return {};
-    if (!IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][0].directAllowableBearing))
-        return refuse(kMsgDirectAllowableBearing, 0);
+    // Every pile member the check uses needs its capacity, the first one
+    // whatever the count.
+    for (int i = 0; i < std::max(1, bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers)); ++i)
+        if (!IsNonZero(g_PileMembers[kCheckPile - kCheckEmbedment][i].directAllowableBearing))
+            return refuse(kMsgDirectAllowableBearing, 0);
     // A subgrade reaction computed from the soil walks the layers down in
     // 0.1 mm steps whatever gives the bearing capacity, so their depths
     // must be what the soil screen admits here as well.
@@ -587,28 +605,13 @@ struct SectionMagnitude {
     double SMemberSection::*field;
     const char* name;
     ShownUpperBound SectionUpperBounds::*bound;
-    bool weakAxis;   // read only where the piles are checked about both axes
 };
 
 constexpr SectionMagnitude kGirderMagnitudes[] = {
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, false},
-    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus, false},
-    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積", &SectionUpperBounds::webArea, false},
+    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment},
+    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus},
+    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積", &SectionUpperBounds::webArea},
 };
-constexpr SectionMagnitude kPileMagnitudes[] = {
-    {&SMemberSection::area, "断面積", &SectionUpperBounds::area, false},
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, false},
-    {&SMemberSection::radiusOfGyration, "断面二次半径", &SectionUpperBounds::radiusOfGyration, false},
-    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus, false},
-    {&SMemberSection::secondMomentOther, "弱軸周り断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment, true},
-    {&SMemberSection::radiusOfGyrationOther, "弱軸周り断面二次半径", &SectionUpperBounds::radiusOfGyration, true},
-    {&SMemberSection::sectionModulusOther, "弱軸周り断面係数", &SectionUpperBounds::sectionModulus, true},
-};
-constexpr SectionMagnitude kAxialMagnitudes[] = {
-    {&SMemberSection::area, "断面積", &SectionUpperBounds::area, false},
-    {&SMemberSection::radiusOfGyration, "断面二次半径", &SectionUpperBounds::radiusOfGyration, false},
-};
-
 struct CheckMagnitudes {
     std::span<const SectionMagnitude> values;
     int command;
@@ -619,23 +622,17 @@ CheckMagnitudes magnitudesOf(int check) {
     case kCheckFloorSystem:
     case kCheckMainGirder:
     case kCheckGirderSupport: return {kGirderMagnitudes, cmd::kSuperstructureMembers[check]};
-    case kCheckPile: return {kPileMagnitudes, cmd::kPileMembers};
-    case kCheckBracing: return {kAxialMagnitudes, cmd::kBracingMembers};
-    case kCheckHorizontalTie: return {kAxialMagnitudes, cmd::kTieMembers};
-    default: return {};
+    default: return {};   // the substructure's members are held by the field table
     }
 }
 
 CalcRefusal checkSectionMagnitudes(int check) {
     const CheckMagnitudes magnitudes = magnitudesOf(check);
     const SectionUpperBounds upper = MemberSectionUpperBounds();
-    const bool weakAxis = check == kCheckPile && g_CalcConditions.pileStressCheck == 2;
     const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[check][i];
         for (const SectionMagnitude& v : magnitudes.values) {
-            if (v.weakAxis && !weakAxis)
-                continue;
             const ShownUpperBound bound = upper.*v.bound;
             const double shown = m.*v.field * bound.shownPerStored;
             if (!std::isfinite(shown) || CompareTol(shown, bound.upper) > 0)
@@ -695,20 +692,15 @@ CalcRefusal checkMainGirderInput() {
 
 // Bracing and ties share their force among levels and sets (ties: levels and
 // ties); a count of 0 that no screen has replaced yet would divide the force
-// to nothing, and the angle of a brace divides by its width.
+// to nothing, and the angle of a brace divides by its width. Within the
+// screen's ranges (field table) no brace stands upright enough to lose its
+// force: the width is at least 0.3 m, the height at most 7 m.
 CalcRefusal checkBracingInput() {
     const SBracingData& b = g_BracingData;
-    // The brace's force is the horizontal force over its cosine: a brace
-    // standing (nearly) upright would leave a divisor below the guard and
-    // no force at all.
-    if (b.tierCount < 1 || b.setCount < 1 || !usableDivisor(b.horizontalDimension)
-        || !usableDivisor(std::cos(std::atan(b.verticalDimension / b.horizontalDimension)) * b.tierCount
-                          * b.setCount))
+    if (b.tierCount < 1 || b.setCount < 1 || !usableDivisor(b.horizontalDimension))
         return CalcRefusal{"斜材の設計条件に不正な値があります。\n\n幅、段数と組数の入力値を確認してください。",
                            cmd::kBracingConditions};
-    if (CalcRefusal r = checkMemberSections(kCheckBracing); r.refused())
-        return r;
-    return checkSectionMagnitudes(kCheckBracing);
+    return checkMemberSections(kCheckBracing);
 }
 
 CalcRefusal checkTieInput() {
@@ -716,20 +708,12 @@ CalcRefusal checkTieInput() {
     if (t.tierCount < 1 || t.tieCount < 1)
         return CalcRefusal{"水平つなぎ材の設計条件に不正な値があります。\n\n段数と本数の入力値を確認してください。",
                            cmd::kTieConditions};
-    if (CalcRefusal r = checkMemberSections(kCheckHorizontalTie); r.refused())
-        return r;
-    return checkSectionMagnitudes(kCheckHorizontalTie);
+    return checkMemberSections(kCheckHorizontalTie);
 }
 
-// An allowable stress above what the bolt screen admits passes any bolt.
+// The bolts' allowable stresses, forces and sizes are held by the field
+// table; the plate a bolt bears on divides here.
 CalcRefusal checkBoltInput() {
-    const FieldBounds b = BoltAllowableStressBounds();
-    if (CalcRefusal r = checkBounds("許容支圧応力度", g_BoltData.allowableBearingStress, b, cmd::kBoltDesign);
-        r.refused())
-        return r;
-    if (CalcRefusal r = checkBounds("許容せん断応力度", g_BoltData.allowableShearStress, b, cmd::kBoltDesign);
-        r.refused())
-        return r;
     return checkMemberSections(kCheckBolt);
 }
 
@@ -760,10 +744,14 @@ CalcRefusal checkPileAllowables() {
                                               : mode == 1 ? std::span<const Divisor>(kStrong)
                                                           : std::span<const Divisor>(kBoth);
     const bool computed = g_CalcConditions.autoAllowableStress == 1;
+    // A computed bending stress is 0 only beyond its formula's l / b: the
+    // engine says so and judges the pile over its limit; asking for it would
+    // send the engineer to a value the program computes.
+    const int beyondFormulaSlot = computed ? PileBendingFromFlangeFixingSlot(mode) : -1;
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         for (const Divisor& d : divisors) {
-            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]))
+            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]) || d.slot == beyondFormulaSlot)
                 continue;
             const bool euler = d.slot == 2 || d.slot == 4;
             return CalcRefusal{memberInputMessage(kCheckPile, computed && euler ? "有効座屈長" : d.name),
@@ -783,13 +771,13 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
-    if (CalcRefusal refusal = checkSectionMagnitudes(kCheckPile); refusal.refused())
-        return refusal;
-    if (CalcRefusal refusal = checkPileAllowables(); refusal.refused())
-        return refusal;
     if (!usableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
-    return checkYoungModulus(g_PileConditions.youngModulus, cmd::kPileConditions);
+    return {};
+}
+
+CalcRefusal checkPileDivisors() {
+    return g_CalcConditions.pileCalcType == 0 ? checkPileAllowables() : CalcRefusal{};
 }
 
 // The engines' own limits: input whose results would mean nothing.
@@ -811,6 +799,35 @@ CalcRefusal checkGirderSupportFormulas() {
     if (CalcRefusal r = checkConditionsYoungModulus(); r.refused())
         return r;
     return checkSectionMagnitudes(kCheckGirderSupport);
+}
+
+// The screen of a check that shows a field of the table.
+int fieldScreenCommand(FieldScreen screen, int check) {
+    if (check < 0 || check >= cmd::kCheckCount)
+        return 0;
+    return screen == FieldScreen::Conditions ? cmd::kConditionsScreen[check] : cmd::kMembersScreen[check];
+}
+
+// Every field of the table the check reads, every member row of it, held
+// to what its screen admits: a negative force or length, a count of 2^31 - 1
+// or a thickness of 1e308 from a file would make the check's result
+// meaningless, and often within limits. Refused with the screen's own range
+// message, which opens that screen.
+CalcRefusal checkFieldTable(int check) {
+    for (const CheckField& field : CheckFields()) {
+        if (!ReadByCheck(field, check))
+            continue;
+        const FieldBounds bounds = BoundsOf(field);
+        const int rows = RowsOf(field, check);
+        for (int row = 0; row < rows; ++row) {
+            const double value = field.shown(check, row);
+            if (std::isfinite(value) && IsInRange(value, bounds.lower, bounds.upper))
+                continue;
+            return CalcRefusal{CheckFieldRangeMessage(field, field.rows ? row : -1),
+                               fieldScreenCommand(field.screen, check)};
+        }
+    }
+    return {};
 }
 
 void calcPileDesign() {
@@ -840,11 +857,14 @@ CalcRefusal noInputTest(int) {
 }
 
 // Per check, in the order the command runs them: the input tests before the
-// allowable stresses, whether the allowable stresses are computed (the
-// intermediate piles and the embedment check have none), the tests after
-// them, the engine, and whether the engine reports progress.
+// allowable stresses (the check's own, then its members' values that are
+// not entered at all, then every field of the field table), whether the
+// allowable stresses are computed (the intermediate piles and the embedment
+// check have none), the tests after them, the engine, and whether the
+// engine reports progress.
 struct CheckCalculation {
     InputTest inputTest;
+    FinalTest memberTest;  // may be null
     bool allowableStresses;
     FinalTest finalTest;   // may be null
     void (*engine)();
@@ -852,15 +872,15 @@ struct CheckCalculation {
 };
 
 constexpr CheckCalculation kCheckCalculations[kDesignCheckCount] = {
-    {CheckLoadDataBeforeCalc, true, checkFloorSystemFormulas, CalcFloorSystem, true},
-    {CheckLoadDataBeforeCalc, true, checkMainGirderInput, CalcMainGirder, true},
-    {CheckLoadDataBeforeCalc, true, checkGirderSupportFormulas, CalcGirderSupport, true},
-    {CheckLoadDataBeforeCalc, false, nullptr, CalcPileMaxReaction, true},
-    {checkBearingInput, false, checkEmbedmentInput, CalcEmbedmentLength, false},
-    {checkBearingInput, true, checkPileSections, calcPileDesign, false},
-    {noInputTest, true, checkBracingInput, calcBracing, false},
-    {noInputTest, true, checkTieInput, calcHorizontalTie, false},
-    {noInputTest, true, checkBoltInput, calcBolts, false},
+    {CheckLoadDataBeforeCalc, nullptr, true, checkFloorSystemFormulas, CalcFloorSystem, true},
+    {CheckLoadDataBeforeCalc, nullptr, true, checkMainGirderInput, CalcMainGirder, true},
+    {CheckLoadDataBeforeCalc, nullptr, true, checkGirderSupportFormulas, CalcGirderSupport, true},
+    {CheckLoadDataBeforeCalc, nullptr, false, nullptr, CalcPileMaxReaction, true},
+    {checkBearingInput, checkEmbedmentInput, false, nullptr, CalcEmbedmentLength, false},
+    {checkBearingInput, checkPileSections, true, checkPileDivisors, calcPileDesign, false},
+    {noInputTest, checkBracingInput, true, nullptr, calcBracing, false},
+    {noInputTest, checkTieInput, true, nullptr, calcHorizontalTie, false},
+    {noInputTest, checkBoltInput, true, nullptr, calcBolts, false},
 };
 
 bool validCheck(int check) {
@@ -961,6 +981,13 @@ CalcRefusal prepareCheckCalculation(int check) {
     CalcTLoadIncreaseFactor();
     LoadAllowableStressTables();
     if (CalcRefusal refusal = calc.inputTest(check); refusal.refused())
+        return refusal;
+    if (calc.memberTest)
+        if (CalcRefusal refusal = calc.memberTest(); refusal.refused())
+            return refusal;
+    // Before the allowable stresses, which a thickness or length outside
+    // its screen's range would compute to nothing.
+    if (CalcRefusal refusal = checkFieldTable(check); refusal.refused())
         return refusal;
     // -1 (entered by hand) keeps the entered values.
     if (calc.allowableStresses)

@@ -209,7 +209,8 @@ int evaluatePile() {
         const SPileBearingResult& bearing = g_PileBearingResults[1][i];
         const SPileDesignResult& design = g_PileDesignResults[i];
         const SPileAxisResult& stress = design.axis[1];
-        if (bearing.status == kPileResultNoSolution || design.status == kPileResultNoSolution)
+        if (bearing.status == kPileResultNoSolution || design.status == kPileResultNoSolution
+            || design.bendingBeyondFormula != 0)
             return kOverLimit;
         if (exceeds(g_PileConditions.verticalLoad, bearing.allowableCapacity, d.force))
             return kOverLimit;

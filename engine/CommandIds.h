@@ -68,4 +68,12 @@ constexpr int kDataLink[4] = {32898, 32895, 32896, 32897};
 
 constexpr int kCheckCount = 9;
 
+// The members screen of each check 0 to 8 (the intermediate piles have none)
+// and the conditions screen of checks 4 to 7.
+constexpr int kMembersScreen[kCheckCount] = {kSuperstructureMembers[0], kSuperstructureMembers[1],
+                                             kSuperstructureMembers[2], 0, kEmbedmentMembers, kPileMembers,
+                                             kBracingMembers, kTieMembers, kBoltDesign};
+constexpr int kConditionsScreen[kCheckCount] = {0, 0, 0, 0, kEmbedmentConditions, kPileConditions,
+                                                kBracingConditions, kTieConditions, 0};
+
 } // namespace halvane::cmd

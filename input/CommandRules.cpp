@@ -48,17 +48,7 @@ namespace {
 namespace cmd = halvane::cmd;
 
 int memberCommand(int check) {
-    switch (check) {
-    case kCheckFloorSystem:
-    case kCheckMainGirder:
-    case kCheckGirderSupport: return cmd::kSuperstructureMembers[check];
-    case kCheckEmbedment: return cmd::kEmbedmentMembers;
-    case kCheckPile: return cmd::kPileMembers;
-    case kCheckBracing: return cmd::kBracingMembers;
-    case kCheckHorizontalTie: return cmd::kTieMembers;
-    case kCheckBolt: return cmd::kBoltDesign;
-    default: return 0;
-    }
+    return check >= 0 && check < cmd::kCheckCount ? cmd::kMembersScreen[check] : 0;
 }
 
 bool girdersPlaced() { return IsNonZero(g_ShapeData.girderPos[1]) != 0; }

@@ -10,51 +10,50 @@ namespace str = halvane::str;
 
 namespace {
 
-// Forces are bounded in kN; tf allow a tenth.
-double forceFactor() {
-    return IsSiUnits() ? 1.0 : 0.1;
-}
-unsigned forceFormat() {
-    return IsSiUnits() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals;
+// A row of the field table as the screens test it: its name, bounds and
+// decimals in the unit system of the moment.
+RangeRow tableRow(CheckFieldKey key, double value, RangeTestResult result) {
+    const CheckField& f = CheckFieldOf(key);
+    const FieldBounds b = BoundsOf(f);
+    return {NameOf(f), value, b.lower, b.upper, NamedRangeFormatId(DecimalsOf(f)), result};
 }
 
 // The pile-head rows that the pile, embedment and supporting-pile screens
 // share, in their order.
 RangeRow verticalForceRow(const SPileHeadConditions* c) {
-    return {"杭頭鉛直力", c->verticalLoad, 0.0, 9000.0 * forceFactor(), forceFormat(), 1263};
+    return tableRow(CheckFieldKey::PileVerticalLoad, c->verticalLoad, 1263);
 }
 RangeRow horizontalForceRow(const SPileHeadConditions* c) {
-    return {"杭頭水平力", c->horizontalLoad, 0.0, 9000.0 * forceFactor(), forceFormat(), 1264};
+    return tableRow(CheckFieldKey::PileHorizontalLoad, c->horizontalLoad, 1264);
 }
 RangeRow momentRow(const SPileHeadConditions* c) {
-    return {"杭頭ﾓｰﾒﾝﾄ", c->moment, 0.0, 9000.0 * forceFactor(), forceFormat(), 1265};
+    return tableRow(CheckFieldKey::PileMoment, c->moment, 1265);
 }
 RangeRow projectionRow(const SPileHeadConditions* c) {
-    return {"地上部突出長", c->projection, 0.0, 30.0, str::kNamedRange2Decimals, 1266};
+    return tableRow(CheckFieldKey::PileProjection, c->projection, 1266);
 }
 
 } // namespace
 
 RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int mode, std::string& message,
                                      std::string& title) {
-    const bool si = IsSiUnits();
-    const RangeRow safetyFactor = {"安全率", conditions->safetyFactor, 0.1, 9.0, str::kNamedRange2Decimals, 1269};
     if (mode == 0) {
-        const RangeRow rows[] = {verticalForceRow(conditions), safetyFactor};
+        const RangeRow rows[] = {
+            tableRow(CheckFieldKey::EmbedmentVerticalLoad, conditions->verticalLoad, 1263),
+            tableRow(CheckFieldKey::EmbedmentSafetyFactor, conditions->safetyFactor, 1269),
+        };
         return TestRangeRows(rows, message, title);
     }
     // Young's modulus is tested in the unit the pile screen shows it in:
     // x10^5 N/mm2 or x10^6 kgf/cm2.
-    const double youngShown = conditions->youngModulus * YoungModulusShownScale();
     const RangeRow rows[] = {
         verticalForceRow(conditions),
         horizontalForceRow(conditions),
         momentRow(conditions),
         projectionRow(conditions),
-        {"地盤反力係数", conditions->kH, si ? 0.0001 : 0.01, 99.0, si ? str::kNamedRange4Decimals : str::kNamedRange2Decimals,
-         1267},
-        {"ﾔﾝｸﾞ係数", youngShown, kYoungModulusShown.lower, kYoungModulusShown.upper, str::kNamedRange2Decimals, 1268},
-        safetyFactor,
+        tableRow(CheckFieldKey::PileKH, conditions->kH, 1267),
+        tableRow(CheckFieldKey::PileYoungModulus, conditions->youngModulus * YoungModulusShownScale(), 1268),
+        tableRow(CheckFieldKey::PileSafetyFactor, conditions->safetyFactor, 1269),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -74,16 +73,23 @@ RangeTestResult CheckSupportPileDesignInput(const SPileHeadConditions* condition
 RangeTestResult CheckBracingDesignInput(int tieMode, const double values[4], int levelCount, int setCount,
                                         std::string& message, std::string& title) {
     const bool ties = tieMode == 1;
+    using K = CheckFieldKey;
+    const auto bounds = [](K key) { return BoundsOf(CheckFieldOf(key)); };
+    const auto row = [&](K key, double value, unsigned format, RangeTestResult result) {
+        const FieldBounds b = bounds(key);
+        return RangeRow{NameOf(CheckFieldOf(key)), value, b.lower, b.upper, format, result};
+    };
+    const unsigned f3 = str::kBracingRange3Decimals;
+    const unsigned counts = str::kNamedRangeIntegers;
     // Ties have no vertical dimension: the screen passes 0, which the wide
     // range always admits.
     const RangeRow rows[] = {
-        {"幅", values[0], 0.3, 7.0, str::kBracingRange3Decimals, 1276},
-        {"高さ", values[1], ties ? -10.0 : 0.3, ties ? 10.0 : 7.0, str::kBracingRange3Decimals, 1277},
-        {"水平力", values[2], 0.0, 9000.0 * forceFactor(), str::kBracingRange3Decimals, 1278},
-        {"割増し係数", values[3], 0.001, 9.999, str::kBracingRange3Decimals, 1288},
-        {ties ? "水平つなぎ材の段数" : "斜材の段数", static_cast<double>(levelCount), 1, 3, str::kNamedRangeIntegers, 1419},
-        {ties ? "水平つなぎ材の本数" : "斜材の組数", static_cast<double>(setCount), 1, ties ? 2.0 : 9.0,
-         str::kNamedRangeIntegers, 1420},
+        row(ties ? K::TieWidth : K::BracingWidth, values[0], f3, 1276),
+        ties ? RangeRow{"高さ", values[1], -10.0, 10.0, f3, 1277} : row(K::BracingHeight, values[1], f3, 1277),
+        row(ties ? K::TieForce : K::BracingForce, values[2], f3, 1278),
+        row(ties ? K::TieIncrease : K::BracingIncrease, values[3], f3, 1288),
+        row(ties ? K::TieTiers : K::BracingTiers, static_cast<double>(levelCount), counts, 1419),
+        row(ties ? K::TieCount : K::BracingSets, static_cast<double>(setCount), counts, 1420),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -111,10 +117,11 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
         return r;
 
     const unsigned format = IsSiUnits() ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
-    const FieldBounds b = BoltAllowableStressBounds();
+    const FieldBounds bearing = BoundsOf(CheckFieldOf(CheckFieldKey::BoltBearingStress));
+    const FieldBounds shear = BoundsOf(CheckFieldOf(CheckFieldKey::BoltShearStress));
     const RangeRow rows[] = {
-        {"許容支圧応力度", bolts->allowableBearingStress, b.lower, b.upper, format, 1334},
-        {"許容せん断応力度", bolts->allowableShearStress, b.lower, b.upper, format, 1336},
+        {"許容支圧応力度", bolts->allowableBearingStress, bearing.lower, bearing.upper, format, 1334},
+        {"許容せん断応力度", bolts->allowableShearStress, shear.lower, shear.upper, format, 1336},
     };
     return TestRangeRows(rows, message, title);
 }

@@ -18,10 +18,16 @@ void put(int* out, int value) {
 
 // A member length of the allowable-stress page, held in mm and shown in cm
 // under conventional units: tested and stated in the unit the field shows.
-RangeRow memberLengthRow(const char* title, double mm, RangeTestResult result) {
-    if (IsSiUnits())
-        return {title, mm, 1, 99999, str::kRangeWholeNumbers, result};
-    return {title, mm * 0.1, 0.1, 9999.9, str::kConditionRange1Decimal, result};
+RangeRow memberLengthRow(CheckFieldKey key, double mm, RangeTestResult result) {
+    const CheckField& f = CheckFieldOf(key);
+    const FieldBounds b = BoundsOf(f);
+    const unsigned format = IsSiUnits() ? str::kRangeWholeNumbers : str::kConditionRange1Decimal;
+    return {f.name, mm * MemberLengthShownScale(), b.lower, b.upper, format, result};
+}
+
+RangeRow increaseFactorRow(double factor) {
+    const FieldBounds b = BoundsOf(CheckFieldOf(CheckFieldKey::AllowableIncrease));
+    return {"割増し係数", factor, b.lower, b.upper, str::kRange2Decimals, 1302};
 }
 
 const char* const kShareTitle = "荷重分担比";
@@ -311,8 +317,8 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
     if (GetDesignSelector(kAutoAllowableSelector) != 1)
         return 0;
     const RangeRow rows[] = {
-        memberLengthRow("ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1301),
-        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
+        memberLengthRow(CheckFieldKey::FlangeFixingDistance, allowables->flangeFixingDistance, 1301),
+        increaseFactorRow(allowables->increaseFactor),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -352,26 +358,32 @@ RangeTestResult CheckSubstructureMemberInput(int weakAxisRequired, int memberCou
 RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMember members[5], int* column,
                                         int* row, std::string& message, std::string& title) {
     constexpr int kEmbedmentColumns = 3;   // the required embedment is what check 4 computes
+    // The columns of the field table, tested as the grid shows them (mm and
+    // mm2, or cm and cm2); the required embedment is check 4's result, shown
+    // and kept but read by no check.
     const struct {
         double SPileMember::*field;
-        const char* title;
-        double lower;
-        double upper;
-        unsigned format;
+        CheckFieldKey key;
+        double shownPerStored;
     } columns[] = {
-        {&SPileMember::pileWidth, IsTipRectangleUnused() ? "杭の直径（D）" : "杭幅 (D)", 1.0, 9999,
-         str::kNamedRange1Decimal},
-        {&SPileMember::tipArea, "杭先端面積 (Ap)", 1.0, 99999999, str::kNamedRange1Decimal},
-        {&SPileMember::perimeter, "杭周長（U）", 1.0, 50000, str::kNamedRange1Decimal},
-        {&SPileMember::requiredEmbedment, "必要根入れ長（L'）", 0.0, 999.0, str::kNamedRange3Decimals},
-        {&SPileMember::embedmentLength, "根入れ長（L）", 0.001, 999.0, str::kNamedRange3Decimals},
+        {&SPileMember::pileWidth, CheckFieldKey::PileWidth, MemberLengthShownScale()},
+        {&SPileMember::tipArea, CheckFieldKey::PileTipArea, MemberAreaShownScale()},
+        {&SPileMember::perimeter, CheckFieldKey::PilePerimeter, MemberLengthShownScale()},
+        {&SPileMember::requiredEmbedment, CheckFieldKey::None, 1.0},
+        {&SPileMember::embedmentLength, CheckFieldKey::PileEmbedmentLength, 1.0},
     };
     const int columnCount = kind == 0 ? kEmbedmentColumns : static_cast<int>(std::size(columns));
     const int count = BoundedMemberCount(memberCount);
     for (int j = 0; j < columnCount; ++j) {
         const auto& c = columns[j];
         for (int i = 0; i < count; ++i) {
-            const RangeRow cell[] = {{c.title, members[i].*c.field, c.lower, c.upper, c.format, 1}};
+            const double value = members[i].*c.field * c.shownPerStored;
+            RangeRow cell[] = {{"必要根入れ長（L'）", value, 0.0, 999.0, str::kNamedRange3Decimals, 1}};
+            if (c.key != CheckFieldKey::None) {
+                const CheckField& f = CheckFieldOf(c.key);
+                const FieldBounds b = BoundsOf(f);
+                cell[0] = {NameOf(f), value, b.lower, b.upper, NamedRangeFormatId(DecimalsOf(f)), 1};
+            }
             if (const RangeTestResult r = TestRangeRows(cell, message, title)) {
                 put(column, j);
                 put(row, i);
@@ -387,9 +399,9 @@ RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* 
     if (g_CalcConditions.autoAllowableStress != 1)
         return 0;
     const RangeRow rows[] = {
-        memberLengthRow("ﾌﾗﾝｼﾞ固定間距離", allowables->flangeFixingDistance, 1301),
-        memberLengthRow("有効座屈長", allowables->bucklingLength, 1303),
-        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
+        memberLengthRow(CheckFieldKey::FlangeFixingDistance, allowables->flangeFixingDistance, 1301),
+        memberLengthRow(CheckFieldKey::BucklingLength, allowables->bucklingLength, 1303),
+        increaseFactorRow(allowables->increaseFactor),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -400,8 +412,8 @@ RangeTestResult CheckBraceAllowableStressInput(int, int, const SCheckAllowables*
         return 0;
     // A brace's flange fixing distance is its frame length.
     const RangeRow rows[] = {
-        memberLengthRow("骨組長", allowables->flangeFixingDistance, 1301),
-        {"割増し係数", allowables->increaseFactor, 0.1, 9.0, str::kRange2Decimals, 1302},
+        memberLengthRow(CheckFieldKey::FrameLength, allowables->flangeFixingDistance, 1301),
+        increaseFactorRow(allowables->increaseFactor),
     };
     return TestRangeRows(rows, message, title);
 }

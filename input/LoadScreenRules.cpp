@@ -164,7 +164,7 @@ bool ValidateSection(int sectionKind, const SSelfWeightEntry& e, int* col, int* 
         {"B", e.B, 1.0, 9999.0, str::kNamedRange0Decimals, 4},
         {"t1", e.t1, 1.0, 99.0, str::kNamedRange1Decimal, 5},
         {"t2", e.t2, 1.0, 99.0, str::kNamedRange1Decimal, 6},
-        {"荷重強度", e.intensity, selfWeight.lower, selfWeight.upper, unsigned(isSi() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals), 7},
+        {"荷重強度", e.intensity, selfWeight.lower, selfWeight.upper, NamedRangeFormatId(DeadLoadDecimals()), 7},
     };
     std::string title;
     const RangeTestResult failed = TestRangeRows(rows, message, title);

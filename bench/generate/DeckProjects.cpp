@@ -108,6 +108,8 @@ bool setMembers(const ProjectDocument& doc, int memberCount) {
 
     setPile(kCheckEmbedment, 0, pile, 14.0);
     setPile(kCheckPile, 0, pile, 14.0);
+    // Check 5 has two members: each needs its pile (width, tip, perimeter).
+    setPile(kCheckPile, 1, pile, 14.0);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "engine/superstructure/SupportBeamSweep.h"
+#include "engine/superstructure/TLoadIncrease.h"
 
 #include <algorithm>
 #include <cmath>
@@ -390,7 +391,7 @@ void CaseSweep::setUpKind() {
     case kTLoadA:
     case kTLoadB: {
         const double p1 = g_TLoads[m_kind].loadData[0];
-        m_f.increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_f.increase = TLoadIncreaseFactorFor(m_kind, kCalc, d);
         m_scale = 0.5 * p1 * m_f.increase;
         m_listWeight = 0.5 * p1;
         break;
@@ -1192,7 +1193,7 @@ void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
             GetLoadingRangeAlong(calc, d, k, &alongStart, &alongEnd);
             const int variantsAcross = BuildLoadTrain(calc, d, k, &trainAcross);
             const int variantsAlong = BuildLoadTrain(calc, 1 - d, k, &trainAlong);
-            const double factor = k == kTLoadB ? g_TLoads[kTLoadB].increaseFactor[calc][d] : 1.0;
+            const double factor = TLoadIncreaseFactorFor(k, calc, d);
             CalcMaxSupportReaction(trainAlong, along, alongStart, alongEnd, variantsAlong, factor, calc, k);
             for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect)
                 std::copy_n(along.spanPresent, 4, block.cases[d][k].spanPresent);

@@ -3,6 +3,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/substructure/PileBearing.h"
+#include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -475,6 +476,7 @@ void CalcPileDesign() {
         const double A = member.area * u.area;
         const double Z = member.sectionModulus * u.modulus;
         const double* allowable = g_CheckAllowables[kCheckPile].allowable[i];
+        result.bendingBeyondFormula = PileBendingBeyondFormula(i) ? 1 : 0;
         SPileAxisResult* stress = &result.axis[1];
         if (stressCheck == 0)
             CheckPileStressSimple(stress, V, mMax[0], A, Z, allowable);

@@ -10,6 +10,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/TLoadIncrease.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,7 +38,7 @@ void runCase(int calc, int d, int k, CaseWork& work, SweepShortcuts shortcuts) {
     // the girders for the other one.
     const int variantsAcross = BuildLoadTrain(calc, d, k, &work.trainAcross);
     const int variantsAlong = BuildLoadTrain(calc, 1 - d, k, &work.trainAlong);
-    const double factor = k == kTLoadB ? g_TLoads[kTLoadB].increaseFactor[calc][d] : 1.0;
+    const double factor = TLoadIncreaseFactorFor(k, calc, d);
     CalcMaxSupportReaction(work.trainAlong, work.maxAlong, startAlong, endAlong, variantsAlong, factor, calc, k);
 
     SPileReactionCase& c = g_PileReactionResults.cases[d][k];

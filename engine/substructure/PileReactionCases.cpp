@@ -12,6 +12,7 @@
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
 #include "engine/superstructure/ReactionVariation.h"
+#include "engine/superstructure/TLoadIncrease.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,7 +201,7 @@ void PileCaseSweep::setUpKind() {
     case kTLoadA:
     case kTLoadB:
         m_w = 0.5 * g_TLoads[m_kind].loadData[0];
-        m_f.increase = g_TLoads[m_kind].increaseFactor[kCalc][d];
+        m_f.increase = TLoadIncreaseFactorFor(m_kind, kCalc, d);
         m_listWeight = m_w;
         break;
     case kCrawlerTravel:

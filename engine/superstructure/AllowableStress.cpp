@@ -187,6 +187,17 @@ double EulerBucklingStress(double radius, double length) {
     return SafeDivide(columnNumerator(), lambda * lambda);
 }
 
+int PileBendingFromFlangeFixingSlot(int pileStressCheck) {
+    return pileStressCheck == 0 ? 1 : pileStressCheck == 2 ? 5 : -1;
+}
+
+bool PileBendingBeyondFormula(int member) {
+    if (g_CalcConditions.autoAllowableStress != 1 || member < 0 || member >= kMaxCheckMembers)
+        return false;
+    const int slot = PileBendingFromFlangeFixingSlot(g_CalcConditions.pileStressCheck);
+    return slot >= 0 && !(g_CheckAllowables[kCheckPile].allowable[member][slot] > 0.0);
+}
+
 int CalcAllowableStresses(SCheckAllowables* record, int check) {
     if (g_CalcConditions.autoAllowableStress == 0)
         return -1;

@@ -53,6 +53,17 @@ void LoadAllowableStressTables();
 // -1 when the allowable stresses are entered by hand (nothing written), else 0.
 int CalcAllowableStresses(SCheckAllowables* record, int check);
 
+// The pile's allowable bending stress computed from the flange fixing
+// distance l over the flange width b: slot 1 of the simple check (mode 0),
+// slot 5 of the check about both axes (mode 2); -1 in mode 1, which computes
+// it without l. Beyond the formula's range of l / b it is computed as 0: the
+// formula has no value there, so the pile cannot be judged within limits,
+// and nothing the engineer entered is missing.
+int PileBendingFromFlangeFixingSlot(int pileStressCheck);
+// A computed allowable bending stress of pile member `member` that is 0
+// because l / b lies beyond the formula.
+bool PileBendingBeyondFormula(int member);
+
 int PlateThicknessClass(double t);     // 0: t <= 40, 1: t <= 75, 2: above
 int IsPlateThicknessValid(double t);   // 1 when 1 <= t <= 100
 

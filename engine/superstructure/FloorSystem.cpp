@@ -11,6 +11,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/TLoadIncrease.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
@@ -299,7 +300,7 @@ void calcCaseEffects(const SFloorCriticalLoading critical[2], int d, int calc, i
             record.effect = sum;
             if (k == 2) {
                 record.effectPart[0] = sum;
-                record.effect = sum * g_TLoads[2].increaseFactor[kCheckFloorSystem][d];
+                record.effect = sum * TLoadIncreaseFactorFor(k, kCheckFloorSystem, d);
             }
             fillCaseMax(g_FloorResults[e].caseMaxima[d][k][m], record.effect, d, k, calc);
         }
@@ -461,7 +462,7 @@ Governing governingLiveCase(int e, int m) {
             if ((k == 1 || k == 2) && g_CalcConditions.tLoadWheelMode == 0 &&
                 std::fabs(g.span - 2.0 * record.rows[0][0]) < kTolerance) {
                 g.singleWheel = 1;
-                g.wheelLoad = record.rows[0][1] * g_TLoads[k].increaseFactor[kCheckFloorSystem][d];
+                g.wheelLoad = record.rows[0][1] * TLoadIncreaseFactorFor(k, kCheckFloorSystem, d);
             }
         }
     }

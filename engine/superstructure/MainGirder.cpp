@@ -8,6 +8,7 @@
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/MainGirderStages.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/TLoadIncrease.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +97,7 @@ void CalcGirderEnvelope(int effect, int member) {
                 // A single wheel at mid-span deflects the girder by P L^3 / 48 E I.
                 if (kind <= 2 && r.alongCount[0] == 1 && std::fabs(span - 2.0 * r.along[0][0]) < kTolerance) {
                     flag = 1;
-                    P = r.along[0][1] * g_TLoads[kind].increaseFactor[kCheckMainGirder][direction];
+                    P = r.along[0][1] * TLoadIncreaseFactorFor(kind, kCheckMainGirder, direction);
                 }
             }
             if (std::fabs(c.effect) > std::fabs(Md))

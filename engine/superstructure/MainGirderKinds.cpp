@@ -14,6 +14,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/TLoadIncrease.h"
 
 #include <algorithm>
 #include <cmath>
@@ -361,7 +362,7 @@ void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, in
     r.effect = sum;
     if (kind == 2) {
         r.effectPart1 = sum;
-        r.effect = sum * g_TLoads[2].increaseFactor[kCalc][direction];
+        r.effect = sum * TLoadIncreaseFactorFor(kind, kCalc, direction);
     }
 }
 

@@ -18,6 +18,12 @@ double TLoadIncreaseFactorOf(double x) {
     return RoundToDecimals(k, 3);
 }
 
+double TLoadIncreaseFactorFor(int kind, int check, int direction) {
+    if (kind != kTLoadB || check < 0 || check >= kLiveLoadCheckCount || direction < 0 || direction > 1)
+        return 1.0;
+    return g_TLoads[kTLoadB].increaseFactor[check][direction];
+}
+
 double MaxGirderSpacingForFactor() { return GetMaxGirderSpacing(); }
 
 double MaxPileSpacingForFactor() { return GetMaxPileSpacing(); }

@@ -12,6 +12,12 @@ double CalcTLoadIncreaseFactor();
 // zero to three decimals.
 double TLoadIncreaseFactorOf(double x);
 
+// The factor a live-load calculator multiplies the effect of live-load kind
+// `kind` by, for check `check` loading in direction `direction`: the T-load
+// (B) factor for the T-load (B), 1 for every other kind (the old T-load and
+// the T-load (A) have no factor on any screen).
+double TLoadIncreaseFactorFor(int kind, int check, int direction);
+
 // Largest spacing of adjacent girders (piles); 0 with fewer than two.
 double MaxGirderSpacingForFactor();
 double MaxPileSpacingForFactor();

@@ -2,6 +2,7 @@
 
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/MainGirder.h"
 #include "data/UnitSystem.h"
 
@@ -37,8 +38,12 @@ protected:
         zero(g_SoilLayers);
         zero(g_CheckMemberCount);
         zero(g_CheckMembers);
-        zero(g_PileMembers);
+        g_PileConditions = SPileHeadConditions{};
         g_PileConditions.youngModulus = 2.0e5;   // N/mm2, within the pile screen's range
+        g_PileConditions.kH = 0.01;
+        g_PileConditions.safetyFactor = 3.0;
+        for (SPileMember& p : g_PileMembers[1])
+            p = SPileMember{500.0, 250000.0, 2000.0, 0.0, 10.0, 0.0, 500.0};
         g_ShapeData.girderCount = 3;
         g_ShapeData.girderPos[1] = 2.0;
         g_ShapeData.girderPos[2] = 4.0;
@@ -433,6 +438,46 @@ TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
     EXPECT_FALSE(CheckSoilDataBeforeCalc(4).refused());
 }
 
+// Every formula kind that reads a layer's N value or cohesion refuses one
+// outside the soil screen's range: an N of 2^31 - 1 gave a capacity of
+// billions of tonnes with the revised road-earthwork guide, a negative
+// cohesion lowered the demand on the skin friction.
+TEST_F(CalcPrechecksTest, EveryBearingFormulaThatReadsNOrCohesionHoldsThem) {
+    namespace codes = halvane::codes;
+    const std::string nMessage = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
+    const std::string cMessage = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。";
+    struct Kind {
+        int formula;
+        bool readsN;
+        bool readsCohesion;
+    };
+    const Kind kinds[] = {
+        {codes::kBearingTerzaghi, false, true},        {codes::kBearingMeyerhof, true, false},
+        {codes::kBearingOldRoadEarthwork, true, false}, {codes::kBearingExpressway, false, true},
+        {codes::kBearingSewerage, true, false},        {codes::kBearingHighwayEndBearing, true, true},
+        {codes::kBearingHighwayFriction, false, true}, {codes::kBearingRoadEarthwork, true, true},
+        {codes::kBearingHighway1998, true, false},     {codes::kBearingColumnWall, true, true},
+        {codes::kBearingExpressway2003, true, true},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.formula);
+        setLayer(k.formula, 18.0);
+        g_SoilLayers.skinFriction[0] = 10.0;
+        g_SoilLayers.bearing[0] = 100.0;
+        g_SoilLayers.cohesion[0] = 10.0;
+        ASSERT_FALSE(CheckSoilDataBeforeCalc(4).refused());
+        for (int n : {0, 51, 2147483647}) {
+            g_SoilLayers.nValue[0] = n;
+            EXPECT_EQ(CheckSoilDataBeforeCalc(4).message, k.readsN ? nMessage : "") << n;
+        }
+        g_SoilLayers.nValue[0] = 10;
+        for (double c : {-1.0, 1e308}) {
+            g_SoilLayers.cohesion[0] = c;
+            EXPECT_EQ(CheckSoilDataBeforeCalc(5).message, k.readsCohesion ? cMessage : "") << c;
+        }
+    }
+}
+
 TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsDeformationModuliForThePile) {
     setLayer(halvane::codes::kBearingMeyerhof, 0.0);
     g_CalcConditions.kHMode = 1;
@@ -484,7 +529,10 @@ TEST_F(CalcPrechecksTest, ComputedSubgradeReactionNeedsLayerDepthsWhateverGivesT
 // The pile's stress check divides by the allowable stresses of its mode; a
 // hand-entered 0 dropped its term, an Euler strength of 0 the amplification
 // of the bending, and the pile passed. Computed, an Euler strength is 0 only
-// for an effective buckling length of 0, which the message names.
+// for an effective buckling length of 0, which the pile screen's range names.
+// A computed bending stress is 0 when the flange fixing distance over the
+// flange width lies beyond its formula: nothing entered is missing, so the
+// pile calculates (and the engine judges it over its limit).
 TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
     const auto message = [](const char* what) {
         return std::string("[杭の設計]－[検討部材の設定] から") + what + "を入力してください。";
@@ -493,25 +541,30 @@ TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
         int mode;
         int automatic;
         int slot;   // set to 0; -1: none
-        const char* refused;   // nullptr: calculates
+        std::string refused;   // empty: calculates
+        double flangeFixing = 3000.0;
     };
     const Case cases[] = {
-        {1, 0, 2, "弱軸周りのｵｲﾗｰの座屈強度"},
-        {2, 0, 4, "強軸周りのｵｲﾗｰの座屈強度"},
-        {2, 0, 5, "局部座屈を考慮しない強軸周りの許容曲げ応力度"},
-        {0, 0, 0, "許容軸方向圧縮応力度"},
-        {0, 0, 1, "許容曲げ圧縮応力度"},
-        {1, 1, -1, "有効座屈長"},
-        {0, 0, 2, nullptr},   // the simple check has no Euler strength
-        {1, 0, 3, nullptr},   // σcal is a limit, not a divisor
-        {2, 0, -1, nullptr},
+        {1, 0, 2, message("弱軸周りのｵｲﾗｰの座屈強度")},
+        {2, 0, 4, message("強軸周りのｵｲﾗｰの座屈強度")},
+        {2, 0, 5, message("局部座屈を考慮しない強軸周りの許容曲げ応力度")},
+        {0, 0, 0, message("許容軸方向圧縮応力度")},
+        {0, 0, 1, message("許容曲げ圧縮応力度")},
+        {1, 1, -1, "有効座屈長を 1 ～ 99999 の範囲で入力してください。"},
+        {0, 0, 2, ""},   // the simple check has no Euler strength
+        {1, 0, 3, ""},   // σcal is a limit, not a divisor
+        {2, 0, -1, ""},
+        // l / b = 31 with the 300 mm flange: beyond the bending formulas.
+        {0, 1, -1, "", 9300.0},
+        {2, 1, -1, "", 9300.0},
     };
     g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
     g_PileMembers[1][0].directAllowableBearing = 500.0;
     g_CheckMemberCount[kCheckPile] = 1;
     SMemberSection& m = g_CheckMembers[kCheckPile][0];
-    m.area = m.radiusOfGyration = m.secondMoment = m.sectionModulus = 100.0;
-    m.radiusOfGyrationOther = m.secondMomentOther = m.sectionModulusOther = 100.0;
+    // A section as the members grid admits it (mm units).
+    m.area = 10000.0, m.radiusOfGyration = m.radiusOfGyrationOther = 100.0;
+    m.secondMoment = m.secondMomentOther = 1.0e8, m.sectionModulus = m.sectionModulusOther = 1.0e6;
     m.B = 300.0, m.t1 = 10.0, m.t2 = 15.0, m.webArea = 3000.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " auto " << c.automatic << " slot " << c.slot);
@@ -519,15 +572,20 @@ TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
         g_CalcConditions.autoAllowableStress = c.automatic;
         SCheckAllowables& a = g_CheckAllowables[kCheckPile];
         a.increaseFactor = 1.0;
-        a.flangeFixingDistance = 3000.0;
-        a.bucklingLength = c.automatic ? 0.0 : 6000.0;
+        a.flangeFixingDistance = c.flangeFixing;
+        a.bucklingLength = c.automatic && c.flangeFixing == 3000.0 ? 0.0 : 6000.0;
         for (double& v : a.allowable[0])
             v = 140.0;
         if (c.slot >= 0)
             a.allowable[0][c.slot] = 0.0;
         const CalcRefusal refusal = prepareCheckCalculation(kCheckPile);
-        EXPECT_EQ(refusal.message, c.refused ? message(c.refused) : "");
-        EXPECT_EQ(refusal.command, c.refused ? 32875 : 0);
+        EXPECT_EQ(refusal.message, c.refused);
+        EXPECT_EQ(refusal.command, c.refused.empty() ? 0 : 32875);
+        if (c.automatic && c.flangeFixing > 3000.0) {
+            const int slot = c.mode == 0 ? 1 : 5;
+            EXPECT_EQ(a.allowable[0][slot], 0.0) << "the formula's range moved: pick a longer distance";
+            EXPECT_TRUE(PileBendingBeyondFormula(0));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/ByteStream.h"
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -384,7 +385,7 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
         const CalcRefusal refusal = calculateCheck(c.check);
         EXPECT_EQ(g_CheckState[c.check], 0);
         EXPECT_EQ(refusal.command, c.command);
-        EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
+        EXPECT_NE(refusal.message.find(c.field), std::string::npos) << refusal.message;
     }
 }
 
@@ -493,6 +494,130 @@ TEST_F(SoundInputTest, CranesOutsideTheirScreensRangesAreRefused) {
         EXPECT_EQ(refusal.command, c.command);
         EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
     }
+}
+
+// The values of the substructure that turned a check over its limit into one
+// within it, or calculated to a meaningless result, from a project file: each
+// is refused before the calculation with the range of its screen, in the row
+// it stands in, and the check's state stays as it was.
+TEST_F(SoundInputTest, SubstructureValuesOutsideTheirScreensAreRefusedInEveryRow) {
+    struct Case {
+        const char* name;
+        int check;
+        void (*spoil)();
+        const char* field;
+    };
+    const Case cases[] = {
+        {"bolt shear force -600 kN", kCheckBolt, [] { g_BoltData.shearForce[0] = -600.0; }, "せん断力（Smax）"},
+        {"bolt diameter 1e308", kCheckBolt, [] { g_BoltData.boltDiameter[0] = 1e308; }, "ﾎﾞﾙﾄ径（D）"},
+        {"bolt count 2^31 - 1", kCheckBolt, [] { g_BoltData.boltCount[0] = 2147483647; }, "ﾎﾞﾙﾄ本数（n）"},
+        {"plate thickness 1e308", kCheckBolt, [] { g_CheckMembers[kCheckBolt][0].t1 = g_CheckMembers[kCheckBolt][0].t2 = 1e308; },
+         "厚（t"},
+        {"pile-head vertical force -620 kN", kCheckPile, [] { g_PileConditions.verticalLoad = -620.0; }, "杭頭鉛直力"},
+        {"k_H 15000 entered", kCheckPile,
+         [] {
+             g_CalcConditions.kHMode = 0;
+             g_PileConditions.kH = 15000.0;
+         },
+         "地盤反力係数"},
+        {"tip area 1e308", kCheckPile, [] { g_PileMembers[1][0].tipArea = 1e308; }, "杭先端面積 (Ap)"},
+        {"second pile member without a width", kCheckPile,
+         [] {
+             g_CheckMemberCount[kCheckPile] = 2;
+             g_CheckMembers[kCheckPile][1] = g_CheckMembers[kCheckPile][0];
+             g_CheckAllowables[kCheckPile].steelGrade[1] = g_CheckAllowables[kCheckPile].steelGrade[0];
+             g_PileMembers[1][1] = g_PileMembers[1][0];
+             g_PileMembers[1][1].pileWidth = 0.0;
+         },
+         "No 2 の値が不正です。"},
+        {"embedment load -100 kN", kCheckEmbedment, [] { g_EmbedmentConditions.verticalLoad = -100.0; }, "杭頭鉛直力"},
+        {"soil N 2^31 - 1 with the revised road-earthwork guide", kCheckEmbedment,
+         [] {
+             g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingRoadEarthwork;
+             g_SoilLayers.nValue[0] = 2147483647;
+         },
+         "Ｎ値"},
+        {"bracing frame length -20000 mm", kCheckBracing,
+         [] {
+             g_CalcConditions.autoAllowableStress = 1;
+             g_CheckAllowables[kCheckBracing].flangeFixingDistance = -20000.0;
+         },
+         "骨組長"},
+        {"bracing height 0", kCheckBracing, [] { g_BracingData.verticalDimension = 0.0; }, "高さ"},
+        {"bracing height -3 m", kCheckBracing, [] { g_BracingData.verticalDimension = -3.0; }, "高さ"},
+        {"bracing force -100 kN", kCheckBracing, [] { g_BracingData.horizontalForce = -100.0; }, "水平力"},
+        {"tie force -100 kN", kCheckHorizontalTie, [] { g_TieData.horizontalForce = -100.0; }, "水平力"},
+        {"girder self-weight -50000 N/m", kCheckMainGirder,
+         [] { g_CheckDeadLoads[kCheckMainGirder].memberValue[0] = -50000.0; }, "単位重量（W'）"},
+    };
+    const std::string original = jettyBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(load(original), LoadStatus::Ok);
+        c.spoil();
+        g_CheckState[c.check] = 0;
+        const CalcRefusal refusal = calculateCheck(c.check);
+        EXPECT_EQ(g_CheckState[c.check], 0);
+        EXPECT_NE(refusal.message.find(c.field), std::string::npos) << refusal.message;
+    }
+}
+
+// A flange fixing distance the pile screen admits, beyond the bending
+// formula's l / b: nothing entered is missing, so the pile is not refused; the
+// computed allowable bending stress has no value, which the result says, and
+// the pile is over its limit.
+TEST_F(SoundInputTest, APileBeyondTheBendingFormulaIsOverItsLimitNotRefused) {
+    ASSERT_EQ(load(jettyBytes()), LoadStatus::Ok);
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        g_CalcConditions.pileCalcType = 0;
+        g_CalcConditions.pileStressCheck = mode;
+        g_CalcConditions.autoAllowableStress = 1;
+        for (SPileMember& p : g_PileMembers[1])
+            p.pileWidthOther = p.pileWidth;
+        SMemberSection& m = g_CheckMembers[kCheckPile][0];
+        m.secondMomentOther = m.secondMoment;
+        m.radiusOfGyrationOther = m.radiusOfGyration;
+        m.sectionModulusOther = m.sectionModulus;
+        g_PileConditions.horizontalLoadOther = g_PileConditions.horizontalLoad;
+        g_PileConditions.momentOther = g_PileConditions.moment;
+        // The lightest load, so that only the bending formula can put the
+        // pile over its limit.
+        g_PileConditions.verticalLoad = 1.0;
+        g_PileConditions.horizontalLoad = g_PileConditions.horizontalLoadOther = 1.0;
+        g_PileConditions.moment = g_PileConditions.momentOther = 0.0;
+        m.B = 400.0;
+        g_CheckAllowables[kCheckPile].flangeFixingDistance = 12001.0;
+        g_CheckState[kCheckPile] = 0;
+        const CalcRefusal refusal = calculateCheck(kCheckPile);
+        ASSERT_FALSE(refusal.refused()) << refusal.message;
+        EXPECT_EQ(g_PileDesignResults[0].bendingBeyondFormula, 1);
+        EXPECT_EQ(g_CheckState[kCheckPile], 1);
+        // Within the formula the same light pile is within its limits.
+        g_CheckAllowables[kCheckPile].flangeFixingDistance = 3000.0;
+        ASSERT_FALSE(calculateCheck(kCheckPile).refused());
+        EXPECT_EQ(g_PileDesignResults[0].bendingBeyondFormula, 0);
+        EXPECT_EQ(g_CheckState[kCheckPile], 2);
+    }
+}
+
+// Ranges in messages are printed with the decimals of their screens, so that
+// the printed range never holds the refused value: a self-weight of 0 in
+// conventional units (from 0.001 tf/m), an arbitrary load of 0 (from 0.001).
+TEST_F(SoundInputTest, RefusedRangesArePrintedWithTheirScreensDecimals) {
+    std::string bytes;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm",
+                                              bytes));
+    ASSERT_EQ(load(bytes), LoadStatus::Ok);
+    ASSERT_EQ(g_UnitSystem, 0);
+    g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight.intensity = 0.0;
+    EXPECT_EQ(calculateCheck(kCheckIntermediatePile).message,
+              "荷重強度（主桁）を 0.001 ～ 90.000 の範囲で入力してください。");
+    ASSERT_EQ(load(jettyBytes()), LoadStatus::Ok);
+    uniformFreeLoadOnTheMainGirder();
+    g_FreeLoads[kCheckMainGirder].value1[0] = 0.0;
+    EXPECT_EQ(calculateCheck(kCheckMainGirder).message,
+              "開始位置の荷重強度（Ｘ）を 0.001 ～ 9999.900 の範囲で入力してください。");
 }
 
 } // namespace

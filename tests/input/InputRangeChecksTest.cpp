@@ -379,7 +379,8 @@ TEST_F(RangeCheckTest, PileConditions) {
                  g_BearingFormula.tipShape = 1;
                  t.piles[1].pileWidth = 0.0;
              },
-             failAt(1, 0, 1, "杭の直径（D）", "杭の直径（D）を 1.0 ～ 9999.0 の範囲で入力してください。")},
+             // Conventional units show the width in cm, and so does the range.
+             failAt(1, 0, 1, "杭の直径（D）", "杭の直径（D）を 0.10 ～ 999.90 の範囲で入力してください。")},
         },
         call(0));
     runCases(
@@ -391,7 +392,7 @@ TEST_F(RangeCheckTest, PileConditions) {
                  t.piles[0].requiredEmbedment = 1000.0;
                  t.piles[2].perimeter = 0.5;
              },
-             failAt(1, 2, 2, "杭周長（U）", "杭周長（U）を 1.0 ～ 50000.0 の範囲で入力してください。")},
+             failAt(1, 2, 2, "杭周長（U）", "杭周長（U）を 0.10 ～ 5000.00 の範囲で入力してください。")},
         },
         call(1));
 }

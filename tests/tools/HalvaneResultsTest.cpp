@@ -213,6 +213,11 @@ TEST(HalvaneTools, OldSiFilesKeepThePileMembersSectionValues) {
     for (int check = kCheckFloorSystem; check <= kCheckGirderSupport; ++check)
         g_CheckMembers[check][0].H = 0.0;
     g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight.H = 0.0;
+    // Files of versions 1 and 2 have k_H entered (the example computes it):
+    // one the pile screen admits, in N/mm3. They hold no weak-axis pile
+    // width, which a check about both axes would need: the strong axis.
+    g_PileConditions.kH = 0.012;
+    g_CalcConditions.pileStressCheck = 1;
     ByteWriter out;
     doc->Serialize(out);
     const std::string v13 = out.bytes();

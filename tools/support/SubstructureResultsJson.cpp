@@ -64,6 +64,7 @@ void writeRecord(JsonWriter& out, const SPileDesignResult& r) {
     out.key("axis");
     writeRecords(out, r.axis, [](JsonWriter& o, const SPileAxisResult& a) { writeRecord(o, a); });
     out.field("status", r.status);
+    out.field("bendingBeyondFormula", r.bendingBeyondFormula);
     out.endObject();
 }
 

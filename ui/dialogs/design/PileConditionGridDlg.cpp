@@ -3,6 +3,7 @@
 #include "data/DesignCodes.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "ui/controls/FocusControls.h"
@@ -26,27 +27,37 @@ struct FieldLook {
     const char* symbol;
     const char* formatSi;
     const char* formatConventional;
-    double lowerSi, upperSi, lowerConventional, upperConventional;
+    double lowerSi = 0, upperSi = 0, lowerConventional = 0, upperConventional = 0;
 };
+
+// The column's limits in both unit systems, from the field table the pre-checks read.
+FieldLook withLimits(FieldLook look, CheckFieldKey key) {
+    const CheckField& f = CheckFieldOf(key);
+    look.lowerSi = f.si.lower, look.upperSi = f.si.upper;
+    look.lowerConventional = f.conventional.lower, look.upperConventional = f.conventional.upper;
+    return look;
+}
 
 FieldLook lookOf(PileField f, bool diameter) {
     switch (f) {
     case PileField::Width:
     case PileField::WeakWidth:
-        return {diameter ? "杭の直径\n(mm)" : "杭幅\n(mm)", diameter ? "杭の直径\n(cm)" : "杭幅\n(cm)", "\nD", "+10.1f",
-                "+10.2f", 1, 9999, 0.1, 999.9};
+        return withLimits({diameter ? "杭の直径\n(mm)" : "杭幅\n(mm)", diameter ? "杭の直径\n(cm)" : "杭幅\n(cm)", "\nD",
+                           "+10.1f", "+10.2f"},
+                          CheckFieldKey::PileWidth);
     case PileField::TipArea:
-        return {"杭先端面積\n(mm^2)", "杭先端面積\n(cm^2)", "\nA_p", "+10.1f", "+10.2f", 1, 99999999, 0.01, 999999.99};
+        return withLimits({"杭先端面積\n(mm^2)", "杭先端面積\n(cm^2)", "\nA_p", "+10.1f", "+10.2f"},
+                          CheckFieldKey::PileTipArea);
     case PileField::Perimeter:
-        return {"杭周長\n(mm)", "杭周長\n(cm)", "\nU", "+10.1f", "+10.2f", 1, 50000, 0.1, 5000};
+        return withLimits({"杭周長\n(mm)", "杭周長\n(cm)", "\nU", "+10.1f", "+10.2f"}, CheckFieldKey::PilePerimeter);
     case PileField::RequiredEmbedment:
         return {"必要根入れ長\n(m)", "必要根入れ長\n(m)", "\nL'", "+7.3f", "+7.3f", 0, 999, 0, 999};
     case PileField::Embedment:
-        return {"根入れ長\n(m)", "根入れ長\n(m)", "\nL", "+7.3f", "+7.3f", 0.001, 999, 0.001, 999};
+        return withLimits({"根入れ長\n(m)", "根入れ長\n(m)", "\nL", "+7.3f", "+7.3f"}, CheckFieldKey::PileEmbedmentLength);
     case PileField::AllowableBearing:
         break;
     }
-    return {"許容支持力\n(kN)", "許容支持力\n(tf)", "\nQa", "+10.2f", "+10.3f", 0.01, 9999.99, 0.001, 999.999};
+    return withLimits({"許容支持力\n(kN)", "許容支持力\n(tf)", "\nQa", "+10.2f", "+10.3f"}, CheckFieldKey::PileDirectBearing);
 }
 
 } // namespace

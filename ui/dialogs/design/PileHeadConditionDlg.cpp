@@ -1,6 +1,7 @@
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 
 #include "data/DesignCodes.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/CommandRules.h"
@@ -195,7 +196,9 @@ bool CPileHeadConditionDlg::OnInitDialog() {
 
 void CPileHeadConditionDlg::fill() {
     const char* forceFormat = pileHeadInSi() ? "%7.2lf" : "%7.3lf";
-    const double maxForce = 9000.0 * m_forceFactor;
+    // The ranges of the field table, which the pre-checks of checks 4 and 5 read too.
+    const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
+    const double maxForce = bounds(CheckFieldKey::PileVerticalLoad).upper;
     edit(kV)->SetRealFormat(m_record.verticalLoad, forceFormat, 0.0, maxForce);
     if (!pileHeadInSi())
         SetItemText(1275, QStringLiteral("tf"));
@@ -205,7 +208,8 @@ void CPileHeadConditionDlg::fill() {
     }
     edit(kH)->SetRealFormat(m_record.horizontalLoad, forceFormat, 0.0, maxForce);
     edit(kM)->SetRealFormat(m_record.moment, forceFormat, 0.0, maxForce);
-    edit(kProjection)->SetRealFormat(m_record.projection, "%5.2lf", 0.0, 30.0);
+    const FieldBounds projection = bounds(CheckFieldKey::PileProjection);
+    edit(kProjection)->SetRealFormat(m_record.projection, "%5.2lf", projection.lower, projection.upper);
     if (!pileHeadInSi()) {
         SetItemText(1276, QStringLiteral("tf"));
         SetItemText(1277, QStringLiteral("tf･m"));
@@ -222,12 +226,12 @@ void CPileHeadConditionDlg::fill() {
         SetItemText(1316, QStringLiteral("×10^6"));
         SetItemText(1280, QStringLiteral("kgf/cm^2"));
     }
-    if (pileHeadInSi())
-        edit(kKH)->SetRealFormat(m_record.kH, "%7.4lf", 0.0001, 99.0);
-    else
-        edit(kKH)->SetRealFormat(m_record.kH, "%5.2lf", 0.01, 99.0);
-    edit(kE)->SetRealFormat(m_record.youngModulus / YoungModulusScale(), "%4.2lf", 0.1, 9.9);
-    edit(kFs)->SetRealFormat(m_record.safetyFactor, "%4.2lf", 0.1, 9.0);
+    const FieldBounds subgrade = bounds(CheckFieldKey::PileKH);
+    edit(kKH)->SetRealFormat(m_record.kH, pileHeadInSi() ? "%7.4lf" : "%5.2lf", subgrade.lower, subgrade.upper);
+    const FieldBounds young = bounds(CheckFieldKey::PileYoungModulus);
+    edit(kE)->SetRealFormat(m_record.youngModulus / YoungModulusScale(), "%4.2lf", young.lower, young.upper);
+    const FieldBounds fs = bounds(CheckFieldKey::PileSafetyFactor);
+    edit(kFs)->SetRealFormat(m_record.safetyFactor, "%4.2lf", fs.lower, fs.upper);
 
     if (!BothAxes()) {
         // One axis: the weak-axis values stay as they are, out of reach.

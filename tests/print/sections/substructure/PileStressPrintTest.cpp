@@ -26,6 +26,7 @@ TEST_F(PileStressPrintTest, FillsItsCountedLinesForEveryOption) {
                 g_CalcConditions.pileStressCheck = option;
                 g_CheckMemberCount[kCheckPile] = members;
                 g_CheckMembers[kCheckPile][1] = g_CheckMembers[kCheckPile][0];
+                g_PileMembers[1][1] = g_PileMembers[1][0];
                 calculatePile();
                 const std::vector<PrintHeightFinding> found = heightsOf(610);
                 EXPECT_EQ(found.size(), static_cast<size_t>(members));
