@@ -628,6 +628,10 @@ ResultGrid PileStressGrid() {
             const int first = axial ? 10 : 6;
             for (int c = first; c < g.columnCount(); c += 2)
                 row[size_t(c)] = ResultCell{"座屈", ResultMark::Over};
+        } else if (design.bendingBeyondFormula != 0) {
+            // No allowable bending stress (l/b beyond its formula): the
+            // ratio is no answer.
+            row[size_t(axial ? 10 : 6)] = ResultCell{"範囲外", ResultMark::Over};
         }
     }
     return g;

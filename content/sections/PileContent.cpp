@@ -42,6 +42,10 @@ bool PileAxisLacksSolution(int member, int axis) {
 const char* PileRatioVerdictText(int member) {
     if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
         return "OUT";
+    // Without an allowable bending stress the ratio's bending term is no
+    // answer: never within its limit.
+    if (g_PileDesignResults[member].bendingBeyondFormula != 0)
+        return "OUT";
     return IsInteractionRatioWithinLimit(stressOf(member).stressRatio) != 0 ? "OK" : "OUT";
 }
 
@@ -62,6 +66,16 @@ std::string PileBucklingWords(int member) {
         return {};
     const char* axis = slot == 2 ? "z" : "y";
     return std::string("σ@_{c} ≧ σ@_{ea") + axis + "}：座屈";
+}
+
+std::string PileRatioWords(int member) {
+    if (member < 0 || member >= kMaxCheckMembers || lacksSolution(member))
+        return {};
+    if (std::string words = PileBucklingWords(member); !words.empty())
+        return words;
+    if (g_PileDesignResults[member].bendingBeyondFormula != 0)
+        return "l/b ＞ 30：σ@_{ba}の式の適用範囲外";
+    return {};
 }
 
 namespace {

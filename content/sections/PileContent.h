@@ -54,6 +54,11 @@ const char* PileLocalBucklingVerdictText(int member);
 // ("σc ≧ σeaz：座屈" in the report's mark-up); empty otherwise. Both
 // verdicts are then OUT.
 std::string PileBucklingWords(int member);
+// The words that stand for member m's interaction ratio where it has no
+// meaning: the buckling words above, or, where the flange fixing distance
+// lies beyond the bending formula (l/b > 30), words that say so; empty
+// otherwise. The ratio's verdict is then OUT.
+std::string PileRatioWords(int member);
 
 namespace content {
 class ItemContent;

@@ -478,13 +478,15 @@ void addStressFormulas(ItemContent& out, int m, int mode, bool si) {
     // them, are not an answer.
     const bool lacking = lacksSolution(m);
     const std::string noValue = std::string(" ＝ ") + kNoValue;
-    // At an Euler strength the ratio and the stress have no bound: the
-    // words say why the member fails instead of an infinite number.
+    // At an Euler strength the ratio and the stress have no bound, and beyond
+    // the bending formula the ratio has no allowable to divide by: words say
+    // why the member fails instead of a number that is no answer.
     const std::string buckled = PileBucklingWords(m);
+    const std::string ratioWords = PileRatioWords(m);
     const std::string ratio =
-        !buckled.empty() ? "　" + buckled + "　　OUT"
-                         : (lacking ? noValue : FormatRounded(" ＝ %.3lf", r.stressRatio))
-                               + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
+        !ratioWords.empty() ? "　" + ratioWords + "　　OUT"
+                               : (lacking ? noValue : FormatRounded(" ＝ %.3lf", r.stressRatio))
+                                  + (std::string(PileRatioVerdictText(m)) == "OK" ? " ≦ 1.0　　OK" : " ＞ 1.0　　OUT");
     const std::string local =
         !buckled.empty() ? "　" + buckled + "　　OUT"
                          : (lacking ? noValue : FormatRounded(ReportFmtEqNumberSpaced, r.combinedStress))

@@ -316,7 +316,7 @@ MemberValues judgedMembers(int check, SummaryQuantity q) {
         }
         case Q::InteractionRatio:
             j = {pile_report::stressOf(m).stressRatio, 1.0, isOk(PileRatioVerdictText(m)),
-                 pile_report::lacksSolution(m), PileBucklingWords(m)};
+                 pile_report::lacksSolution(m), PileRatioWords(m)};
             break;
         case Q::LocalBuckling:
             j = {pile_report::stressOf(m).combinedStress, g_CheckAllowables[kCheckPile].allowable[m][3],

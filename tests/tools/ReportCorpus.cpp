@@ -197,6 +197,16 @@ void jettyPileBeyondEuler() {
     g_PileConditions.verticalLoad = 4800.0;
 }
 
+// A flange fixing distance the screen accepts beyond the bending formula
+// (l/b > 30 for the 400 mm flange): no allowable bending stress, and the
+// ratio says so in words and fails.
+void jettyPileBeyondBendingFormula() {
+    g_CalcConditions.pileStressCheck = 0;
+    g_CalcConditions.autoAllowableStress = 1;
+    g_CheckMembers[kCheckPile][0].B = 400.0;
+    g_CheckAllowables[kCheckPile].flangeFixingDistance = 12001.0;
+}
+
 constexpr unsigned kEmbedment = 1u << kCheckEmbedment;
 
 constexpr CorpusProject kProjects[] = {
@@ -219,6 +229,7 @@ constexpr CorpusProject kProjects[] = {
     {"deck_forty_layers", "deck-conventional.pzm", fortyLayers},
     {"jetty_forty_layers", "jetty-si.pzs", fortyLayers},
     {"jetty_pile_beyond_euler", "jetty-si.pzs", jettyPileBeyondEuler},
+    {"jetty_pile_beyond_bending_formula", "jetty-si.pzs", jettyPileBeyondBendingFormula},
 };
 
 } // namespace

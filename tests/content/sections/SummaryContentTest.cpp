@@ -211,9 +211,11 @@ std::string formulaWith(const content::ItemContent& content, std::string_view ma
     return "";
 }
 
-// What the pile's formulas say where its axial stress reaches an Euler
-// strength, in place of a value and a limit.
+// What the pile's formulas say in place of a value and a limit where its
+// axial stress reaches an Euler strength, or the flange fixing distance lies
+// beyond the bending formula (the ratio only).
 constexpr const char* kBuckled = "：座屈";
+constexpr const char* kBeyondFormula = "の式の適用範囲外";
 
 // The value of a pile formula "… ＝ v ≦ limit　　OK": the number between
 // the last "＝" before the sign and the sign.
@@ -290,7 +292,12 @@ std::vector<ChapterValue> chapterValues(const ProjectDocument& document, const s
             const int member = UnpackPileEntry(ReportItem::PileStressCheck, item.context().words).member;
             const bool ratio = quantity == Q::InteractionRatio;
             // A pile at its Euler strength shows words in both formulas.
-            const std::string buckled = formulaWith(item.content(), kBuckled);
+            std::string buckled = formulaWith(item.content(), kBuckled);
+            const char* words = kBuckled;
+            if (buckled.empty() && ratio) {
+                buckled = formulaWith(item.content(), kBeyondFormula);
+                words = kBeyondFormula;
+            }
             const std::string formula =
                 !buckled.empty() ? buckled : formulaWith(item.content(), ratio ? " 1.0　　O" : "σ@_{cal}");
             if (formula.empty())
@@ -298,8 +305,8 @@ std::vector<ChapterValue> chapterValues(const ProjectDocument& document, const s
             if (values.size() <= static_cast<size_t>(member))
                 values.resize(static_cast<size_t>(member) + 1);
             if (!buckled.empty()) {
-                const size_t at = buckled.find(kBuckled);
-                const size_t end = at + std::string_view(kBuckled).size();
+                const size_t at = buckled.find(words);
+                const size_t end = at + std::string_view(words).size();
                 const size_t start = buckled.rfind("　", at) + std::string_view("　").size();
                 values[static_cast<size_t>(member)] = {buckled.substr(start, end - start), "",
                                                        buckled.find("OUT", end) != std::string::npos ? "OUT" : "OK"};
@@ -335,7 +342,7 @@ void expectRowAgreesWithChapter(const SummaryRow& row, const std::vector<Chapter
         EXPECT_TRUE(row.out());
         return;
     }
-    if (row.result.find(kBuckled) != std::string::npos) {
+    if (row.result.find(kBuckled) != std::string::npos || row.result.find(kBeyondFormula) != std::string::npos) {
         EXPECT_TRUE(row.out());
         EXPECT_EQ(row.result, c.value);
         return;
