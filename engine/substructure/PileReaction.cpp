@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kCalc = kCheckIntermediatePile;
-constexpr int kTLoadB = 2;
 
 // The two trains and the along result of one case: about 11 kB, made once
 // per calculation and cleared per case.

@@ -26,8 +26,8 @@ class GirderSweep {
 public:
     GirderSweep(const SLoadTrainVariant& train, int girder, int girders, const double* spacings, double zoneStart,
                 double lo, double hi, double rangeStart, double rangeEnd, SGirderAcrossResult& result, double& best)
-        : m_train(train), m_girder(girder), m_girders(girders), m_spacings(spacings), m_zoneStart(zoneStart),
-          m_lo(lo), m_hi(hi), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd), m_result(result), m_best(best) {
+        : m_train(train), m_girder(girder), m_zoneStart(zoneStart), m_lo(lo), m_hi(hi), m_rangeStart(rangeStart),
+          m_rangeEnd(rangeEnd), m_result(result), m_best(best) {
         m_loads = std::clamp<int>(train.count, 0, kLoadTrainCapacity);
         m_beam = PrepareSupportReaction(kSimpleSpansMethod, girder, girders, spacings);
         m_influence = AnalyseReactionInfluence(m_beam, kSimpleSpansMethod, girder, girders, spacings, lo, hi);
@@ -161,8 +161,6 @@ private:
 
     const SLoadTrainVariant& m_train;
     const int m_girder;
-    const int m_girders;
-    const double* m_spacings;
     const double m_zoneStart, m_lo, m_hi, m_rangeStart, m_rangeEnd;
     SGirderAcrossResult& m_result;
     double& m_best;
