@@ -276,9 +276,9 @@ const CheckField kCheckFields[] = {
      HEAD(moment), nullptr},
     {K::PileProjection, "地上部突出長", kConditions, {0.0, 30.0}, {0.0, 30.0}, 2, 2, bit(kCheckPile), nullptr,
      nullptr, HEAD(projection), nullptr},
-    {K::None, "弱軸周りの杭頭水平力", kConditions, kForceSi, kForceConventional, 2, 3,
+    {K::PileHorizontalLoadOther, "弱軸周りの杭頭水平力", kConditions, kForceSi, kForceConventional, 2, 3,
      bit(kCheckPile), bothAxes, nullptr, HEAD(horizontalLoadOther), nullptr},
-    {K::None, "弱軸周りの杭頭ﾓｰﾒﾝﾄ", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile),
+    {K::PileMomentOther, "弱軸周りの杭頭ﾓｰﾒﾝﾄ", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile),
      bothAxes, nullptr, HEAD(momentOther), nullptr},
     {K::PileKH, "地盤反力係数", kConditions, {0.0001, 99.0}, {0.01, 99.0}, 4, 2, bit(kCheckPile), enteredKH, nullptr,
      HEAD(kH), nullptr},
@@ -372,11 +372,11 @@ const CheckField kCheckFields[] = {
      nullptr, COUNT(g_TieData, tieCount), nullptr},
 
     // The bolts, every member row.
-    {K::None, "せん断力（Smax）", kMembers, {0.01, 9999.0}, {0.001, 999.9}, 2, 3, bit(kCheckBolt), nullptr, memberRows,
+    {K::BoltShearForce, "せん断力（Smax）", kMembers, {0.01, 9999.0}, {0.001, 999.9}, 2, 3, bit(kCheckBolt), nullptr, memberRows,
      BOLT(shearForce), nullptr},
-    {K::None, "ﾎﾞﾙﾄ径（D）", kMembers, {1.0, 99.0}, {1.0, 99.0}, 0, 0, bit(kCheckBolt), nullptr, memberRows,
+    {K::BoltDiameter, "ﾎﾞﾙﾄ径（D）", kMembers, {1.0, 99.0}, {1.0, 99.0}, 0, 0, bit(kCheckBolt), nullptr, memberRows,
      BOLT(boltDiameter), nullptr},
-    {K::None, "ﾎﾞﾙﾄ本数（n）", kMembers, {1, 99}, {1, 99}, -1, -1, bit(kCheckBolt), nullptr, memberRows,
+    {K::BoltCount, "ﾎﾞﾙﾄ本数（n）", kMembers, {1, 99}, {1, 99}, -1, -1, bit(kCheckBolt), nullptr, memberRows,
      [](int, int r) { return double(g_BoltData.boltCount[r]); },
      [](int, int r, double v) { g_BoltData.boltCount[r] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
      nullptr},
@@ -467,4 +467,9 @@ std::string CheckFieldRangeMessage(const CheckField& field, int row) {
     char text[64];
     std::snprintf(text, sizeof text, "No %d の値が不正です。\n\n", row + 1);
     return text + message;
+}
+
+std::string CheckFieldHint(const char* caption, CheckFieldKey key) {
+    const CheckField& field = CheckFieldOf(key);
+    return NamedRangeMessage(caption, BoundsOf(field), DecimalsOf(field));
 }

@@ -171,7 +171,8 @@ enum class CheckFieldKey {
     BracingWidth, BracingHeight, BracingForce, BracingIncrease, BracingTiers, BracingSets,
     TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
     FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
-    BoltBearingStress, BoltShearStress,   // the last key
+    BoltBearingStress, BoltShearStress,
+    PileHorizontalLoadOther, PileMomentOther, BoltShearForce, BoltDiameter, BoltCount,   // the last key
 };
 
 // One numeric field a check reads, as its screen shows and admits it: the
@@ -219,3 +220,6 @@ std::string CheckFieldRangeMessage(const CheckField& field, int row = -1);
 std::string NamedRangeMessage(const char* name, FieldBounds bounds, int decimals);
 // The string id of the named range format with `decimals` decimals.
 unsigned NamedRangeFormatId(int decimals);
+// A screen's hint for the field of `key`: its range in the unit system of the
+// moment with the screen's decimals, under the screen's own caption.
+std::string CheckFieldHint(const char* caption, CheckFieldKey key);

@@ -1,6 +1,7 @@
 #include "input/ConditionRangeChecks.h"
 
 #include "data/CheckRecords.h"
+#include "data/Numeric.h"
 #include "data/ScreenFields.h"
 #include "platform/StringIds.h"
 
@@ -54,6 +55,15 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
         tableRow(CheckFieldKey::PileKH, conditions->kH, 1267),
         tableRow(CheckFieldKey::PileYoungModulus, conditions->youngModulus * YoungModulusShownScale(), 1268),
         tableRow(CheckFieldKey::PileSafetyFactor, conditions->safetyFactor, 1269),
+    };
+    return TestRangeRows(rows, message, title);
+}
+
+RangeTestResult CheckPileWeakAxisInput(const SPileHeadConditions* conditions, std::string& message,
+                                       std::string& title) {
+    const RangeRow rows[] = {
+        tableRow(CheckFieldKey::PileHorizontalLoadOther, conditions->horizontalLoadOther, 1282),
+        tableRow(CheckFieldKey::PileMomentOther, conditions->momentOther, 1283),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -115,6 +125,24 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
                                                      BoundedMemberCount(memberCount), valueAt, column, row, message,
                                                      title))
         return r;
+    // A file can hold what the grid's columns refuse: the values check 8
+    // reads are held to their rows of the field table here as well.
+    const CheckFieldKey keyed[] = {CheckFieldKey::BoltShearForce, CheckFieldKey::BoltDiameter, CheckFieldKey::BoltCount};
+    for (int j = 4; j < 7; ++j) {
+        const CheckField& field = CheckFieldOf(keyed[j - 4]);
+        const FieldBounds b = BoundsOf(field);
+        for (int i = 0; i < BoundedMemberCount(memberCount); ++i) {
+            if (IsInRange(valueAt(j, i), b.lower, b.upper))
+                continue;
+            message = CheckFieldRangeMessage(field, i);
+            title = NameOf(field);
+            if (column)
+                *column = j;
+            if (row)
+                *row = i;
+            return 1;
+        }
+    }
 
     const unsigned format = IsSiUnits() ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
     const FieldBounds bearing = BoundsOf(CheckFieldOf(CheckFieldKey::BoltBearingStress));

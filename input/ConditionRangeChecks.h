@@ -17,6 +17,10 @@ struct SBoltData;
 [[nodiscard]] RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int mode,
                                                    std::string& message, std::string& title);
 // Supporting pile: mode 1 V, H, M and the projection; mode 0 V and H.
+// The weak-axis force and moment of the pile head, which the pile screen
+// shows and check 5 reads only when both axes are checked.
+[[nodiscard]] RangeTestResult CheckPileWeakAxisInput(const SPileHeadConditions* conditions, std::string& message,
+                                                     std::string& title);
 [[nodiscard]] RangeTestResult CheckSupportPileDesignInput(const SPileHeadConditions* conditions, int mode,
                                                           std::string& message, std::string& title);
 // values: horizontal dimension a, vertical dimension b, horizontal force H,

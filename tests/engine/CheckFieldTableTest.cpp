@@ -259,8 +259,15 @@ RangeOutcome screenCheck(CheckFieldKey key, int check) {
         break;
     case K::BoltBearingStress:
     case K::BoltShearStress:
+    case K::BoltShearForce:
+    case K::BoltDiameter:
+    case K::BoltCount:
         o.result = CheckBoltDesignInput(g_CheckMemberCount[kCheckBolt], g_CheckMembers[kCheckBolt], &g_BoltData,
                                         &column, &row, o.message, o.title);
+        break;
+    case K::PileHorizontalLoadOther:
+    case K::PileMomentOther:
+        o.result = CheckPileWeakAxisInput(&g_PileConditions, o.message, o.title);
         break;
     default:
         o.result = CheckPileDesignInput(&g_PileConditions, 1, o.message, o.title);
@@ -305,7 +312,7 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
 
 // Every key a screen looks up names exactly one row.
 TEST(CheckFieldKeys, EachKeyHasOneRow) {
-    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::BoltShearStress); ++k) {
+    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::BoltCount); ++k) {
         int rows = 0;
         for (const CheckField& f : CheckFields())
             rows += f.key == CheckFieldKey(k);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The kind of a cell.
@@ -245,6 +246,12 @@ public:
     void EnableColumnLimits(bool on) { m_bColumnLimitsWanted = on; }
     bool ColumnLimitsOn() const { return !m_colMin.empty(); }
     bool SetColumnLimits(int col, double min, double max);
+    // A column's limits as set; {0, 0} without limits.
+    std::pair<double, double> ColumnLimits(int col) const {
+        if (!ColumnLimitsOn() || col < 0 || size_t(col) >= m_colMin.size())
+            return {0.0, 0.0};
+        return {m_colMin[size_t(col)], m_colMax[size_t(col)]};
+    }
     void SetAllReadOnly();
 
     // ---- the dialog grid's cell operations

@@ -54,6 +54,7 @@ public:
     QColor SetCellTextColor(int col, int row, const QColor& color);
     QColor SetCellBkColor(int col, int row, const QColor& color);
     bool SetColumnLimits(int col, double min, double max) { return m_model.SetColumnLimits(col, min, max); }
+    std::pair<double, double> ColumnLimits(int col) const { return m_model.ColumnLimits(col); }
     bool SetAllReadOnly();
 
     // ---- geometry

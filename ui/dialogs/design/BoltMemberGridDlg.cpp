@@ -1,6 +1,7 @@
 #include "ui/dialogs/design/BoltMemberGridDlg.h"
 
 #include "data/DefaultFiles.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
@@ -86,13 +87,15 @@ void CBoltMemberGridDlg::CreateControls() {
 
 bool CBoltMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
-    m_sf = isSi() ? 1.0 : 0.1;
-    if (isSi()) {
-        m_bearing->SetRealFormat(m_data.bolt.allowableBearingStress, "%7.1lf", 0.0, 9000.0);
-        m_shear->SetRealFormat(m_data.bolt.allowableShearStress, "%7.1lf", 0.0, 9000.0);
-    } else {
-        m_bearing->SetRealFormat(m_data.bolt.allowableBearingStress, "%8.2lf", 0.0, 90000.0);
-        m_shear->SetRealFormat(m_data.bolt.allowableShearStress, "%8.2lf", 0.0, 90000.0);
+    // The allowables' and the columns' ranges come from the field table,
+    // which check 8's pre-check reads too.
+    const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
+    const FieldBounds bearing = bounds(CheckFieldKey::BoltBearingStress);
+    const FieldBounds shear = bounds(CheckFieldKey::BoltShearStress);
+    const char* stressFormat = isSi() ? "%7.1lf" : "%8.2lf";
+    m_bearing->SetRealFormat(m_data.bolt.allowableBearingStress, stressFormat, bearing.lower, bearing.upper);
+    m_shear->SetRealFormat(m_data.bolt.allowableShearStress, stressFormat, shear.lower, shear.upper);
+    if (!isSi()) {
         SetItemText(1335, QStringLiteral("kgf/cm^2"));
         SetItemText(1337, QStringLiteral("kgf/cm^2"));
     }
@@ -134,9 +137,10 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     m_grid->SetColumnLimits(4, 1, 9999);
     m_grid->SetColumnLimits(5, 1, 99);
     m_grid->SetColumnLimits(6, 1, 99);
-    m_grid->SetColumnLimits(7, 0.01 * m_sf, 9999 * m_sf);
-    m_grid->SetColumnLimits(8, 1, 99);
-    m_grid->SetColumnLimits(9, 1, 99);
+    for (int c = 7; c <= 9; ++c) {
+        const FieldBounds b = bounds(ColumnKey(c));
+        m_grid->SetColumnLimits(c, b.lower, b.upper);
+    }
 
     const int shown = m_data.memberCount >= 1 && m_data.memberCount <= kMaxCheckMembers ? m_data.memberCount : 0;
     // n' and the stresses as the calculation gives them for the stored
@@ -325,9 +329,21 @@ bool CBoltMemberGridDlg::OnCommand(int id, int code) {
     return CChildPageDlg::OnCommand(id, code);
 }
 
-static QString columnHint(int col, double sf) {
+CheckFieldKey CBoltMemberGridDlg::ColumnKey(int col) {
+    switch (col) {
+    case 7: return CheckFieldKey::BoltShearForce;
+    case 8: return CheckFieldKey::BoltDiameter;
+    case 9: return CheckFieldKey::BoltCount;
+    default: return CheckFieldKey::None;
+    }
+}
+
+static QString columnHint(int col) {
     auto range = [](unsigned format, const char* name, double lower, double upper) {
         return QString::fromStdString(FormatRangeMessage(format, name, lower, upper));
+    };
+    auto tableRange = [col](const char* caption) {
+        return QString::fromStdString(CheckFieldHint(caption, CBoltMemberGridDlg::ColumnKey(col)));
     };
     switch (col) {
     case 1: return utf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
@@ -336,15 +352,15 @@ static QString columnHint(int col, double sf) {
     case 4: return range(64058, "B", 1, 9999);
     case 5: return range(64054, "t1", 1, 99);
     case 6: return range(64054, "t2", 1, 99);
-    case 7: return range(isSi() ? 64055 : 64056, "せん断力", 0.01 * sf, 9999 * sf);
-    case 8: return range(64058, "ﾎﾞﾙﾄ径", 1, 99);
-    case 9: return range(64058, "ﾎﾞﾙﾄ本数", 1, 99);
+    case 7: return tableRange("せん断力");
+    case 8: return tableRange("ﾎﾞﾙﾄ径");
+    case 9: return tableRange("ﾎﾞﾙﾄ本数");
     default: return {};
     }
 }
 
 QString CBoltMemberGridDlg::cellHint(int col) const {
-    return columnHint(col, m_sf);
+    return columnHint(col);
 }
 
 void CBoltMemberGridDlg::rowsCellLeft(int col, int row) {

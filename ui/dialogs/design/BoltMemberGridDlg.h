@@ -4,6 +4,7 @@
 // force, bolt diameter and count, and the required count n' computed as a
 // row's values are left). It runs the bolt calculation for the holder.
 
+#include "data/ScreenFields.h"
 #include "input/BoltDesign.h"
 #include "ui/dialogs/design/MemberRowsPage.h"
 
@@ -42,6 +43,11 @@ public:
     // counts; false (a message said why) when it has no members to link.
     bool LinkGirderSupport();
 
+    // The row of the field table behind a grid column (None for the
+    // columns the checks read through other rows), and a column's hint.
+    static CheckFieldKey ColumnKey(int col);
+    QString ColumnHint(int col) const { return cellHint(col); }
+
 protected:
     void CreateControls() override;
     void shapeRow(int grid, int row, bool used) override;
@@ -58,7 +64,6 @@ private:
     void saveDefaults();
 
     BoltDesignData& m_data;   // the holder's working copy
-    double m_sf = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;

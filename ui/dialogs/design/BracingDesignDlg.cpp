@@ -1,5 +1,6 @@
 #include "ui/dialogs/design/BracingDesignDlg.h"
 
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/RangeTest.h"
@@ -150,20 +151,27 @@ CNumEdit* CBracingDesignDlg::edit(int id) const {
 
 bool CBracingDesignDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_forceFactor = isSi() ? 1.0 : 0.1;
     const bool ties = m_working.tieMode == 1;
-    edit(kA)->SetRealFormat(m_working.values[0], "%6.3lf", 0.3, 7.0);
+    // Every field's range comes from the field table, which the pre-checks of
+    // checks 6 and 7 read too.
+    const auto bounds = [ties](int id) { return BoundsOf(CheckFieldOf(FieldKeyOf(ties, id))); };
+    const auto set = [&](int id, double value, const char* format) {
+        const FieldBounds b = bounds(id);
+        edit(id)->SetRealFormat(value, format, b.lower, b.upper);
+    };
+    const auto setCount = [&](int id, int value) {
+        const FieldBounds b = bounds(id);
+        edit(id)->SetIntFormat(value, "%d", static_cast<int>(b.lower), static_cast<int>(b.upper));
+    };
+    set(kA, m_working.values[0], "%6.3lf");
     if (!ties)
-        edit(kB)->SetRealFormat(m_working.values[1], "%6.3lf", 0.3, 7.0);
-    if (isSi()) {
-        edit(kH)->SetRealFormat(m_working.values[2], "%7.2lf", 0.0, 9000.0);
-    } else {
-        edit(kH)->SetRealFormat(m_working.values[2], "%7.3lf", 0.0, 900.0);
+        set(kB, m_working.values[1], "%6.3lf");
+    set(kH, m_working.values[2], isSi() ? "%7.2lf" : "%7.3lf");
+    if (!isSi())
         SetItemText(1292, QStringLiteral("tf"));
-    }
-    edit(kFactor)->SetRealFormat(m_working.values[3], "%5.3lf", 0.001, 9.999);
-    edit(kLevels)->SetIntFormat(m_working.levelCount, "%d", 1, 3);
-    edit(kCount)->SetIntFormat(m_working.setCount, "%d", 1, ties ? 2 : 9);
+    set(kFactor, m_working.values[3], "%5.3lf");
+    setCount(kLevels, m_working.levelCount);
+    setCount(kCount, m_working.setCount);
     m_radioIndex = m_working.isCompression == 1 ? 0 : 1;
     if (!ties)
         (m_radioIndex == 0 ? m_compression : m_tension)->setChecked(true);
@@ -205,20 +213,31 @@ bool CBracingDesignDlg::OnCommand(int id, int code) {
     return CStatusBarDlg::OnCommand(id, code);
 }
 
-QString CBracingDesignDlg::hintOf(int id) const {
-    const bool ties = m_working.tieMode == 1;
-    auto range = [](unsigned format, const char* name, double lo, double hi) {
-        return fromStd(FormatRangeMessage(format, name, lo, hi));
-    };
+CheckFieldKey CBracingDesignDlg::FieldKeyOf(bool ties, int id) {
+    using K = CheckFieldKey;
     switch (id) {
-    case kA: return range(64056, "寸法（水平方向）", 0.3, 7.0);
-    case kB: return range(64056, "寸法（鉛直方向）", 0.3, 7.0);
-    case kH: return range(isSi() ? 64055 : 64056, "水平力", 0.0, 9000.0 * m_forceFactor);
-    case kFactor: return range(64056, "割増し係数", 0.001, 9.999);
+    case kA: return ties ? K::TieWidth : K::BracingWidth;
+    case kB: return ties ? K::None : K::BracingHeight;
+    case kH: return ties ? K::TieForce : K::BracingForce;
+    case kFactor: return ties ? K::TieIncrease : K::BracingIncrease;
+    case kLevels: return ties ? K::TieTiers : K::BracingTiers;
+    case kCount: return ties ? K::TieCount : K::BracingSets;
+    default: return K::None;
+    }
+}
+
+QString CBracingDesignDlg::HintOf(int id) const {
+    const bool ties = m_working.tieMode == 1;
+    auto range = [ties, id](const char* caption) { return fromStd(CheckFieldHint(caption, FieldKeyOf(ties, id))); };
+    switch (id) {
+    case kA: return range("寸法（水平方向）");
+    case kB: return range("寸法（鉛直方向）");
+    case kH: return range("水平力");
+    case kFactor: return range("割増し係数");
     case 1360: return QStringLiteral("斜材を圧縮材として設計する");
     case 1361: return QStringLiteral("斜材を引張材として設計する");
-    case kLevels: return range(64057, ties ? "水平つなぎ材の段数" : "斜材の段数", 1, 3);
-    case kCount: return ties ? range(64057, "水平つなぎ材の本数", 1, 2) : range(64057, "斜材の組数", 1, 9);
+    case kLevels: return range(ties ? "水平つなぎ材の段数" : "斜材の段数");
+    case kCount: return range(ties ? "水平つなぎ材の本数" : "斜材の組数");
     case IDOK: return resString(str::kOkHint);
     case IDCANCEL: return resString(str::kCancelHint);
     case 3: return resString(str::kPreviousHint);
@@ -228,7 +247,7 @@ QString CBracingDesignDlg::hintOf(int id) const {
 }
 
 void CBracingDesignDlg::OnFieldFocus(int control, int) {
-    SetStatusText(hintOf(control), 255, 0);
+    SetStatusText(HintOf(control), 255, 0);
     m_labels.OnFieldFocus(control);
 }
 

@@ -5,6 +5,7 @@
 // (bracing) the design method. The frame sets the working values before and
 // reads them after OK.
 
+#include "data/ScreenFields.h"
 #include "input/PileDesignRules.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/PictureLabels.h"
@@ -37,13 +38,16 @@ public:
     void SetWorking(const BracingWorking& values) { m_working = values; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
+    // The row of the field table behind a field of the bracing (or, with
+    // ties, the tie) screen, None for other controls; the hint a field shows.
+    static CheckFieldKey FieldKeyOf(bool ties, int id);
+    QString HintOf(int id) const;
+
 private:
     BracingWorking m_working{};
-    double m_forceFactor = 1.0;
     int m_radioIndex = 0;
     common_dlg::CommandPoster m_poster;
 
-    QString hintOf(int id) const;
     CNumEdit* edit(int id) const;
 
     PictureLabels m_labels;

@@ -188,28 +188,28 @@ bool CPileHeadConditionDlg::BothAxes() const {
 
 bool CPileHeadConditionDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
-    m_forceFactor = pileHeadInSi() ? 1.0 : 0.1;
-    m_kFactor = pileHeadInSi() ? 1.0 : 100.0;
     fill();
     return true;
 }
 
 void CPileHeadConditionDlg::fill() {
     const char* forceFormat = pileHeadInSi() ? "%7.2lf" : "%7.3lf";
-    // The ranges of the field table, which the pre-checks of checks 4 and 5 read too.
-    const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
-    const double maxForce = bounds(CheckFieldKey::PileVerticalLoad).upper;
-    edit(kV)->SetRealFormat(m_record.verticalLoad, forceFormat, 0.0, maxForce);
+    // Every field's range comes from the field table, which the pre-checks of
+    // checks 4 and 5 read too.
+    const auto set = [this](int id, double value, const char* format) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(FieldKeyOf(m_kind, id)));
+        edit(id)->SetRealFormat(value, format, b.lower, b.upper);
+    };
+    set(kV, m_record.verticalLoad, forceFormat);
     if (!pileHeadInSi())
         SetItemText(1275, QStringLiteral("tf"));
     if (m_kind == Kind::Embedment) {
-        edit(kFs)->SetRealFormat(m_record.safetyFactor, "%4.2lf", 0.1, 9.0);
+        set(kFs, m_record.safetyFactor, "%4.2lf");
         return;
     }
-    edit(kH)->SetRealFormat(m_record.horizontalLoad, forceFormat, 0.0, maxForce);
-    edit(kM)->SetRealFormat(m_record.moment, forceFormat, 0.0, maxForce);
-    const FieldBounds projection = bounds(CheckFieldKey::PileProjection);
-    edit(kProjection)->SetRealFormat(m_record.projection, "%5.2lf", projection.lower, projection.upper);
+    set(kH, m_record.horizontalLoad, forceFormat);
+    set(kM, m_record.moment, forceFormat);
+    set(kProjection, m_record.projection, "%5.2lf");
     if (!pileHeadInSi()) {
         SetItemText(1276, QStringLiteral("tf"));
         SetItemText(1277, QStringLiteral("tf･m"));
@@ -217,8 +217,8 @@ void CPileHeadConditionDlg::fill() {
     if (m_kind != Kind::Pile)
         return;
 
-    edit(kHWeak)->SetRealFormat(m_record.horizontalLoadOther, forceFormat, 0.0, maxForce);
-    edit(kMWeak)->SetRealFormat(m_record.momentOther, forceFormat, 0.0, maxForce);
+    set(kHWeak, m_record.horizontalLoadOther, forceFormat);
+    set(kMWeak, m_record.momentOther, forceFormat);
     if (!pileHeadInSi()) {
         SetItemText(1281, QStringLiteral("tf"));
         SetItemText(1278, QStringLiteral("tf･m"));
@@ -226,12 +226,9 @@ void CPileHeadConditionDlg::fill() {
         SetItemText(1316, QStringLiteral("×10^6"));
         SetItemText(1280, QStringLiteral("kgf/cm^2"));
     }
-    const FieldBounds subgrade = bounds(CheckFieldKey::PileKH);
-    edit(kKH)->SetRealFormat(m_record.kH, pileHeadInSi() ? "%7.4lf" : "%5.2lf", subgrade.lower, subgrade.upper);
-    const FieldBounds young = bounds(CheckFieldKey::PileYoungModulus);
-    edit(kE)->SetRealFormat(m_record.youngModulus / YoungModulusScale(), "%4.2lf", young.lower, young.upper);
-    const FieldBounds fs = bounds(CheckFieldKey::PileSafetyFactor);
-    edit(kFs)->SetRealFormat(m_record.safetyFactor, "%4.2lf", fs.lower, fs.upper);
+    set(kKH, m_record.kH, pileHeadInSi() ? "%7.4lf" : "%5.2lf");
+    set(kE, m_record.youngModulus / YoungModulusScale(), "%4.2lf");
+    set(kFs, m_record.safetyFactor, "%4.2lf");
 
     if (!BothAxes()) {
         // One axis: the weak-axis values stay as they are, out of reach.
@@ -279,7 +276,11 @@ bool CPileHeadConditionDlg::SaveAndClose() {
     collect(read, kHMode);
     const auto check = [&](std::string& message, std::string& title) -> RangeTestResult {
         switch (m_kind) {
-        case Kind::Pile: return CheckPileScreenInput(read, kHMode, message, title);
+        case Kind::Pile:
+            if (const RangeTestResult r = CheckPileScreenInput(read, kHMode, message, title))
+                return r;
+            // A file can bring weak-axis values the fields would refuse.
+            return BothAxes() ? CheckPileWeakAxisInput(&read, message, title) : 0;
         case Kind::SupportPile: return CheckSupportPileDesignInput(&read, 1, message, title);
         case Kind::Embedment: return CheckPileDesignInput(&read, 0, message, title);
         }
@@ -319,23 +320,37 @@ bool CPileHeadConditionDlg::OnCommand(int id, int code) {
     return CStatusBarDlg::OnCommand(id, code);
 }
 
-QString CPileHeadConditionDlg::hintOf(int id) const {
-    const unsigned forceFormat = pileHeadInSi() ? 64055 : 64056;
-    const double maxForce = 9000.0 * m_forceFactor;
+CheckFieldKey CPileHeadConditionDlg::FieldKeyOf(Kind kind, int id) {
+    using K = CheckFieldKey;
+    switch (id) {
+    case kV: return kind == Kind::Embedment ? K::EmbedmentVerticalLoad : K::PileVerticalLoad;
+    case kH: return K::PileHorizontalLoad;
+    case kHWeak: return K::PileHorizontalLoadOther;
+    case kM: return K::PileMoment;
+    case kMWeak: return K::PileMomentOther;
+    case kProjection: return K::PileProjection;
+    case kKH: return K::PileKH;
+    case kE: return K::PileYoungModulus;
+    case kFs: return kind == Kind::Embedment ? K::EmbedmentSafetyFactor : K::PileSafetyFactor;
+    default: return K::None;
+    }
+}
+
+QString CPileHeadConditionDlg::HintOf(int id) const {
     const bool both = BothAxes();
-    auto range = [](unsigned format, const char* name, double lo, double hi) {
-        return fromStd(FormatRangeMessage(format, name, lo, hi));
+    auto range = [this, id](const char* caption) {
+        return fromStd(CheckFieldHint(caption, FieldKeyOf(m_kind, id)));
     };
     switch (id) {
-    case kV: return range(forceFormat, "杭頭荷重（鉛直力）", 0.0, maxForce);
-    case kH: return range(forceFormat, both ? "強軸周りの杭頭荷重（水平力）" : "杭頭荷重（水平力）", 0.0, maxForce);
-    case kHWeak: return range(forceFormat, "弱軸周りの杭頭荷重（水平力）", 0.0, maxForce);
-    case kM: return range(forceFormat, both ? "強軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）" : "杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
-    case kMWeak: return range(forceFormat, "弱軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）", 0.0, maxForce);
-    case kProjection: return range(64055, "地上部突出長", 0.0, 30.0);
-    case kKH: return range(pileHeadInSi() ? 64080 : 64055, "横方向地盤反力係数", 0.0001 * m_kFactor, 99.0);
-    case kE: return range(64055, "杭のヤング係数", 0.1, 9.9);
-    case kFs: return range(64055, "支持力に対する安全率", 0.1, 9.0);
+    case kV: return range("杭頭荷重（鉛直力）");
+    case kH: return range(both ? "強軸周りの杭頭荷重（水平力）" : "杭頭荷重（水平力）");
+    case kHWeak: return range("弱軸周りの杭頭荷重（水平力）");
+    case kM: return range(both ? "強軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）" : "杭頭荷重（ﾓｰﾒﾝﾄ）");
+    case kMWeak: return range("弱軸周りの杭頭荷重（ﾓｰﾒﾝﾄ）");
+    case kProjection: return range("地上部突出長");
+    case kKH: return range("横方向地盤反力係数");
+    case kE: return range("杭のヤング係数");
+    case kFs: return range("支持力に対する安全率");
     case IDOK: return resString(str::kOkHint);
     case IDCANCEL: return resString(str::kCancelHint);
     case 4: return m_kind == Kind::SupportPile ? QString() : resString(str::kNextHint);
@@ -345,7 +360,7 @@ QString CPileHeadConditionDlg::hintOf(int id) const {
 }
 
 void CPileHeadConditionDlg::OnFieldFocus(int control, int) {
-    SetStatusText(hintOf(control), 255, 0);
+    SetStatusText(HintOf(control), 255, 0);
     m_labels.OnFieldFocus(control);
 }
 

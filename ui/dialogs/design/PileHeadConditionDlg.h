@@ -7,6 +7,7 @@
 
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
+#include "data/ScreenFields.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/controls/PictureLabels.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
@@ -49,17 +50,19 @@ public:
     void SetConditions(const SCalcConditions& values) { m_conditions = values; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
+    // The row of the field table behind a field of the screen (None for
+    // other controls), and the hint the field shows.
+    static CheckFieldKey FieldKeyOf(Kind kind, int id);
+    QString HintOf(int id) const;
+
 private:
     SPileHeadConditions m_record{};
     SCalcConditions m_conditions{};   // the pile screens: only kHMode is changed
-    double m_forceFactor = 1.0;
-    double m_kFactor = 1.0;
     common_dlg::CommandPoster m_poster;
 
     void buildFields(QWidget* box);
     void fill();
     void collect(SPileHeadConditions& out, int& kHMode) const;
-    QString hintOf(int id) const;
     CNumEdit* edit(int id) const;
 
     Kind m_kind;

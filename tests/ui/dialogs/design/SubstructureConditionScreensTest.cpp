@@ -9,6 +9,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/BoltDesign.h"
 #include "input/CommandRules.h"
@@ -39,9 +40,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -497,3 +500,105 @@ TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
 }
 
 } // namespace
+
+namespace {
+
+// The range an edit admits and its hint are the field's row of the table: the
+// bounds exactly, and the hint printing them with the row's decimals.
+void expectTableRange(const CNumEdit* edit, const QString& hint, CheckFieldKey key) {
+    ASSERT_NE(edit, nullptr);
+    const CheckField& field = CheckFieldOf(key);
+    SCOPED_TRACE(field.name);
+    const FieldBounds b = BoundsOf(field);
+    if (edit->m_nMode == 1) {
+        EXPECT_EQ(edit->m_nMin, static_cast<int>(b.lower));
+        EXPECT_EQ(edit->m_nMax, static_cast<int>(b.upper));
+    } else {
+        EXPECT_EQ(edit->m_dMin, b.lower);
+        EXPECT_EQ(edit->m_dMax, b.upper);
+    }
+    if (!hint.isNull()) {
+        EXPECT_TRUE(hint.toStdString().ends_with(NamedRangeMessage("", b, DecimalsOf(field)))) << hint.toStdString();
+    }
+}
+
+} // namespace
+
+// Every keyed row of the table that the pile-head, embedment, bracing, tie and
+// bolt screens show takes its limits and its hint from the table, in both unit
+// systems; a row of those screens that no field shows, or a field that keeps
+// its own range, fails.
+TEST_F(SubstructureScreensTest, ConditionAndBoltScreensTakeTheirRangesFromTheFieldTable) {
+    for (int unitSystem : {1, 0}) {
+        SCOPED_TRACE(unitSystem == 1 ? "SI" : "conventional");
+        load("jetty-si.pzs");
+        g_UnitSystem = unitSystem;
+        g_CalcConditions.pileCalcType = 0;
+        g_CalcConditions.pileStressCheck = halvane::codes::kBothAxes;
+        std::vector<CheckFieldKey> shown;
+        const auto checkEdits = [&](QDialog& d, auto keyOf, auto hintOf) {
+            for (auto* e : d.findChildren<CNumEdit*>()) {
+                const int id = controlId(e);
+                const CheckFieldKey key = keyOf(id);
+                if (key == CheckFieldKey::None)
+                    continue;
+                shown.push_back(key);
+                expectTableRange(e, hintOf(id), key);
+            }
+        };
+        m_driver.button = IDCANCEL;
+        m_driver.edit = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
+            checkEdits(d, [&](int id) { return CPileHeadConditionDlg::FieldKeyOf(dialog.kind(), id); },
+                       [&](int id) { return dialog.HintOf(id); });
+        };
+        PileConditionsDialogRunner pile(run(), poster());
+        OnPileConditions(m_host, pile);
+        EmbedmentDialogRunner embedment(run(), poster());
+        OnEmbedmentConditions(m_host, embedment);
+        for (bool ties : {false, true}) {
+            m_driver.edit = [&, ties](QDialog& d) {
+                auto& dialog = dynamic_cast<CBracingDesignDlg&>(d);
+                checkEdits(d, [ties](int id) { return CBracingDesignDlg::FieldKeyOf(ties, id); },
+                           [&](int id) { return dialog.HintOf(id); });
+            };
+            BracingDialogRunner bracing(run(), poster());
+            ties ? OnTieConditions(m_host, bracing) : OnBracingConditions(m_host, bracing);
+        }
+        m_driver.edit = [&](QDialog& d) {
+            auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+            dialog.SetActiveTab(0);
+            settle();
+            CBoltMemberGridDlg* page = dialog.MemberPage();
+            ASSERT_NE(page, nullptr);
+            const std::pair<int, CheckFieldKey> stresses[] = {{CBoltMemberGridDlg::kBearingId, CheckFieldKey::BoltBearingStress},
+                                                              {CBoltMemberGridDlg::kShearId, CheckFieldKey::BoltShearStress}};
+            for (const auto& [id, key] : stresses) {
+                shown.push_back(key);
+                expectTableRange(qobject_cast<CNumEdit*>(page->GetDlgItem(id)), QString(), key);
+            }
+            auto* grid = page->findChild<CGridCtrl*>();
+            ASSERT_NE(grid, nullptr);
+            for (int col = 0; col < CBoltMemberGridDlg::kCols; ++col) {
+                const CheckFieldKey key = CBoltMemberGridDlg::ColumnKey(col);
+                if (key == CheckFieldKey::None)
+                    continue;
+                shown.push_back(key);
+                const CheckField& field = CheckFieldOf(key);
+                SCOPED_TRACE(field.name);
+                const FieldBounds b = BoundsOf(field);
+                EXPECT_EQ(grid->ColumnLimits(col), std::make_pair(b.lower, b.upper));
+                EXPECT_TRUE(page->ColumnHint(col).toStdString().ends_with(NamedRangeMessage("", b, DecimalsOf(field))));
+            }
+        };
+        BoltDialogRunner bolt(m_document, run());
+        OnBoltDesign(m_host, bolt);
+
+        for (const CheckField& field : CheckFields()) {
+            const bool bolts = (field.checks & (1u << kCheckBolt)) != 0;
+            if (field.key == CheckFieldKey::None || (field.screen != FieldScreen::Conditions && !bolts))
+                continue;
+            EXPECT_NE(std::find(shown.begin(), shown.end(), field.key), shown.end()) << field.name << " shown nowhere";
+        }
+    }
+}
