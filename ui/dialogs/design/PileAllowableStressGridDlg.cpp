@@ -4,6 +4,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
+#include "data/ScreenFields.h"
 #include "input/RangeTest.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
@@ -123,21 +124,26 @@ bool CSubstructureAllowablePage::OnInitDialog() {
     m_shown[0] = m_allowables.flangeFixingDistance * lengthScale;
     m_shown[1] = m_allowables.bucklingLength * lengthScale;
     m_shown[2] = m_allowables.increaseFactor;
+    // The lengths' and the factor's ranges come from the field table, which
+    // the pre-checks of checks 5 to 7 read too (a brace's or tie's flange
+    // fixing distance is its frame length).
+    const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
     for (CNumEdit* e : {m_flange, m_buckling}) {
         if (!e)
             continue;
         const double v = e == m_flange ? m_shown[0] : m_shown[1];
-        if (si)
-            e->SetRealFormat(v, "%5.0lf", 1, 99999);
-        else
-            e->SetRealFormat(v, "%6.1lf", 0.1, 9999.9);
+        const FieldBounds b = bounds(e == m_buckling ? CheckFieldKey::BucklingLength
+                                     : m_pile        ? CheckFieldKey::FlangeFixingDistance
+                                                     : CheckFieldKey::FrameLength);
+        e->SetRealFormat(v, si ? "%5.0lf" : "%6.1lf", b.lower, b.upper);
     }
     if (!si) {
         SetItemText(1353, QStringLiteral("cm"));
         if (m_pile)
             SetItemText(1354, QStringLiteral("cm"));
     }
-    m_factor->SetRealFormat(m_shown[2], "%4.2lf", 0.1, 9.0);
+    const FieldBounds factor = bounds(CheckFieldKey::AllowableIncrease);
+    m_factor->SetRealFormat(m_shown[2], "%4.2lf", factor.lower, factor.upper);
     if (!Automatic()) {
         for (CNumEdit* e : {m_flange, m_buckling, m_factor})
             if (e)

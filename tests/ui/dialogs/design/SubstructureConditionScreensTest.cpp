@@ -14,6 +14,7 @@
 #include "input/BoltDesign.h"
 #include "input/CommandRules.h"
 #include "input/PileDesignRules.h"
+#include "input/SubstructureMemberPages.h"
 #include "input/SubstructurePresets.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/substructure/Bolt.h"
@@ -30,8 +31,10 @@
 #include "ui/dialogs/design/BoltMemberGridDlg.h"
 #include "ui/dialogs/design/BoltStressGridDlg.h"
 #include "ui/dialogs/design/BracingDesignDlg.h"
+#include "ui/dialogs/design/PileAllowableStressGridDlg.h"
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
+#include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -525,7 +528,7 @@ void expectTableRange(const CNumEdit* edit, const QString& hint, CheckFieldKey k
 } // namespace
 
 // Every keyed row of the table that the pile-head, embedment, bracing, tie and
-// bolt screens show takes its limits and its hint from the table, in both unit
+// bolt screens and the allowable-stress pages show takes its limits and its hint from the table, in both unit
 // systems; a row of those screens that no field shows, or a field that keeps
 // its own range, fails.
 TEST_F(SubstructureScreensTest, ConditionAndBoltScreensTakeTheirRangesFromTheFieldTable) {
@@ -593,10 +596,41 @@ TEST_F(SubstructureScreensTest, ConditionAndBoltScreensTakeTheirRangesFromTheFie
         };
         BoltDialogRunner bolt(m_document, run());
         OnBoltDesign(m_host, bolt);
+        // The allowable-stress pages of the pile, the bracing and the ties.
+        for (int kind : {1, 2, 3}) {
+            m_driver.edit = [&, kind](QDialog& d) {
+                const auto pages = d.findChildren<CSubstructureAllowablePage*>();
+                ASSERT_FALSE(pages.isEmpty()) << kind;
+                using P = CSubstructureAllowablePage;
+                for (const P* page : pages) {
+                    if (page->GetDlgItem(P::kFlangeId) == nullptr)
+                        continue;   // a page never opened has no controls yet
+                    // The pile's page alone has a buckling length; the others' flange
+                    // fixing distance is the frame length.
+                    const bool pile = page->GetDlgItem(P::kBucklingId) != nullptr;
+                    const std::pair<int, CheckFieldKey> fields[] = {
+                        {P::kFlangeId, pile ? CheckFieldKey::FlangeFixingDistance : CheckFieldKey::FrameLength},
+                        {P::kBucklingId, CheckFieldKey::BucklingLength},
+                        {P::kFactorId, CheckFieldKey::AllowableIncrease}};
+                    for (const auto& [id, key] : fields) {
+                        if (!pile && id == P::kBucklingId)
+                            continue;
+                        shown.push_back(key);
+                        expectTableRange(qobject_cast<CNumEdit*>(page->GetDlgItem(id)), QString(), key);
+                    }
+                }
+            };
+            SubstructureMemberDialogRunner members(m_document, run(), [](int) {});
+            OnSubstructureMemberSetting(m_host, kind, members);
+        }
 
         for (const CheckField& field : CheckFields()) {
             const bool bolts = (field.checks & (1u << kCheckBolt)) != 0;
-            if (field.key == CheckFieldKey::None || (field.screen != FieldScreen::Conditions && !bolts))
+            const bool allowables = field.key == CheckFieldKey::FlangeFixingDistance ||
+                                    field.key == CheckFieldKey::BucklingLength ||
+                                    field.key == CheckFieldKey::FrameLength ||
+                                    field.key == CheckFieldKey::AllowableIncrease;
+            if (field.key == CheckFieldKey::None || (field.screen != FieldScreen::Conditions && !bolts && !allowables))
                 continue;
             EXPECT_NE(std::find(shown.begin(), shown.end(), field.key), shown.end()) << field.name << " shown nowhere";
         }
