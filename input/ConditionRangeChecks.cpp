@@ -13,10 +13,14 @@ namespace {
 
 // A row of the field table as the screens test it: its name, bounds and
 // decimals in the unit system of the moment.
-RangeRow tableRow(CheckFieldKey key, double value, RangeTestResult result) {
+// A screen whose message has a form of its own passes its format.
+RangeRow tableRow(CheckFieldKey key, double value, RangeTestResult result, unsigned format) {
     const CheckField& f = CheckFieldOf(key);
     const FieldBounds b = BoundsOf(f);
-    return {NameOf(f), value, b.lower, b.upper, NamedRangeFormatId(DecimalsOf(f)), result};
+    return {NameOf(f), value, b.lower, b.upper, format, result};
+}
+RangeRow tableRow(CheckFieldKey key, double value, RangeTestResult result) {
+    return tableRow(key, value, result, NamedRangeFormatId(DecimalsOf(CheckFieldOf(key))));
 }
 
 // The pile-head rows that the pile, embedment and supporting-pile screens
@@ -84,22 +88,17 @@ RangeTestResult CheckBracingDesignInput(int tieMode, const double values[4], int
                                         std::string& message, std::string& title) {
     const bool ties = tieMode == 1;
     using K = CheckFieldKey;
-    const auto bounds = [](K key) { return BoundsOf(CheckFieldOf(key)); };
-    const auto row = [&](K key, double value, unsigned format, RangeTestResult result) {
-        const FieldBounds b = bounds(key);
-        return RangeRow{NameOf(CheckFieldOf(key)), value, b.lower, b.upper, format, result};
-    };
     const unsigned f3 = str::kBracingRange3Decimals;
     const unsigned counts = str::kNamedRangeIntegers;
     // Ties have no vertical dimension: the screen passes 0, which the wide
     // range always admits.
     const RangeRow rows[] = {
-        row(ties ? K::TieWidth : K::BracingWidth, values[0], f3, 1276),
-        ties ? RangeRow{"高さ", values[1], -10.0, 10.0, f3, 1277} : row(K::BracingHeight, values[1], f3, 1277),
-        row(ties ? K::TieForce : K::BracingForce, values[2], f3, 1278),
-        row(ties ? K::TieIncrease : K::BracingIncrease, values[3], f3, 1288),
-        row(ties ? K::TieTiers : K::BracingTiers, static_cast<double>(levelCount), counts, 1419),
-        row(ties ? K::TieCount : K::BracingSets, static_cast<double>(setCount), counts, 1420),
+        tableRow(ties ? K::TieWidth : K::BracingWidth, values[0], 1276, f3),
+        ties ? RangeRow{"高さ", values[1], -10.0, 10.0, f3, 1277} : tableRow(K::BracingHeight, values[1], 1277, f3),
+        tableRow(ties ? K::TieForce : K::BracingForce, values[2], 1278, f3),
+        tableRow(ties ? K::TieIncrease : K::BracingIncrease, values[3], 1288, f3),
+        tableRow(ties ? K::TieTiers : K::BracingTiers, static_cast<double>(levelCount), 1419, counts),
+        tableRow(ties ? K::TieCount : K::BracingSets, static_cast<double>(setCount), 1420, counts),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -145,11 +144,9 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
     }
 
     const unsigned format = IsSiUnits() ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
-    const FieldBounds bearing = BoundsOf(CheckFieldOf(CheckFieldKey::BoltBearingStress));
-    const FieldBounds shear = BoundsOf(CheckFieldOf(CheckFieldKey::BoltShearStress));
     const RangeRow rows[] = {
-        {"許容支圧応力度", bolts->allowableBearingStress, bearing.lower, bearing.upper, format, 1334},
-        {"許容せん断応力度", bolts->allowableShearStress, shear.lower, shear.upper, format, 1336},
+        tableRow(CheckFieldKey::BoltBearingStress, bolts->allowableBearingStress, 1334, format),
+        tableRow(CheckFieldKey::BoltShearStress, bolts->allowableShearStress, 1336, format),
     };
     return TestRangeRows(rows, message, title);
 }
