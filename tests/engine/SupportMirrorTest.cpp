@@ -12,6 +12,7 @@
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/substructure/GirderSupport.h"
+#include "tests/support/LiveLoadCases.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,7 @@ protected:
         m_document = std::make_unique<ProjectDocument>();
         ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
-        for (SLiveLoadSetting& s : g_LiveLoadSettings)
-            for (auto& direction : s.enabled)
-                for (int32_t& on : direction)
-                    on = 0;
+        testsupport::disableEveryLiveLoad();
         for (SFreeLoads& f : g_FreeLoads)
             f = {};
         SShapeData& s = g_ShapeData;

@@ -19,6 +19,7 @@
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "tests/support/LiveLoadCases.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,9 @@ protected:
         m_document = std::make_unique<ProjectDocument>();
         ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
-        for (SLiveLoadSetting& s : g_LiveLoadSettings)
-            for (auto& direction : s.enabled)
-                for (int32_t& on : direction)
-                    on = 0;
+        testsupport::enableOnlyParallelLiveLoad(LiveLoadKind::kLLoadOld);
         for (SFreeLoads& f : g_FreeLoads)
             f = {};
-        for (int calc = 0; calc < kLiveLoadCheckCount; ++calc)
-            g_LiveLoadSettings[calc].enabled[0][LiveLoadKind::kLLoadOld] = 1;
         g_CalcConditions.computeGirderReactions = 1;
         g_CalcConditions.considerAdjacentSpan = 1;
         g_CalcConditions.overhangMethodAlong = 0;

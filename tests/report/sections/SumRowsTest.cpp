@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/LiveLoadCases.h"
 
 #include <gtest/gtest.h>
 
@@ -155,12 +156,7 @@ TEST_F(SumRowsTest, Examples) {
 
 TEST_F(SumRowsTest, JettyWithTheOldLLoadAlone) {
     auto doc = load("jetty-si.pzs");
-    for (SLiveLoadSetting& s : g_LiveLoadSettings)
-        for (auto& direction : s.enabled)
-            for (int32_t& on : direction)
-                on = 0;
-    for (int calc = 0; calc < kLiveLoadCheckCount; ++calc)
-        g_LiveLoadSettings[calc].enabled[0][LiveLoadKind::kLLoadOld] = 1;
+    testsupport::enableOnlyParallelLiveLoad(LiveLoadKind::kLLoadOld);
     for (const int method : {0, 1}) {
         SCOPED_TRACE(method);
         g_CalcConditions.overhangMethodAlong = method;
