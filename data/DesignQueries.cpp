@@ -174,13 +174,21 @@ int CountMiscDeadLoads(int check) {
     return 0;
 }
 
+int LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind) {
+    if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
+        return 0;
+    if (direction != kLoadingParallel && halvane::codes::isLLoad(kind))
+        return 0;
+    return setting.enabled[direction][kind];
+}
+
 int CountEnabledLoadCases(int check) {
     if (check < 0 || check >= kLiveLoadCheckCount)
         return 0;
     int count = 0;
-    for (const auto& direction : g_LiveLoadSettings[check].enabled)
-        for (int enabled : direction)
-            count += enabled != 0 ? 1 : 0;
+    for (int d = 0; d < kLoadingDirectionCount; ++d)
+        for (int k = 0; k < kLiveLoadKindCount; ++k)
+            count += LiveLoadCaseFlag(g_LiveLoadSettings[check], d, k) != 0 ? 1 : 0;
     return count;
 }
 

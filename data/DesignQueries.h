@@ -40,7 +40,13 @@ int CountBracingLevels();
 // miscCount of the check's dead loads (checks 0 to 3) when one of those loads
 // has an intensity, else 0.
 int CountMiscDeadLoads(int check);
-// Enabled cases of the check's live-load record (2 directions x 12 kinds).
+// The flag of live-load case (direction, kind) as the checks, their
+// pre-checks and the reports read it: 0 for a case that does not exist. The
+// L-loads load in parallel only; a file may still hold a flag for one of
+// them in the other direction, which no screen shows or edits.
+int LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind);
+// Cases of the check's live-load record with a flag (2 directions x 12
+// kinds, less the L-loads' perpendicular ones).
 int CountEnabledLoadCases(int check);
 // Old T-load (kind 0): 0 W1 = W2 = W3, 1 W1 = W2 != W3, 2 W1 != W2 = W3,
 // 3 otherwise. Kinds 1 and 2: 1 when P1 != P2, else 0.

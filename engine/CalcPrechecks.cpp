@@ -74,7 +74,7 @@ int bounded(int count, int capacity) {
 }
 
 bool kindEnabled(const SLiveLoadSetting& setting, int kind) {
-    return setting.enabled[kLoadingParallel][kind] != 0 || setting.enabled[kLoadingOrthogonal][kind] != 0;
+    return LiveLoadCaseFlag(setting, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(setting, kLoadingOrthogonal, kind) != 0;
 }
 
 CalcRefusal refuse(const char* message, int command) {
@@ -149,7 +149,7 @@ CalcRefusal checkLoadingRanges(int check) {
     const double extent[2] = {GetShapeExtent(0), GetShapeExtent(1)};
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
-            if (setting.enabled[d][kind] == 0)
+            if (LiveLoadCaseFlag(setting, d, kind) == 0)
                 continue;
             const double ranges[2][2] = {{setting.rangeStartAcross[d][kind], setting.rangeEndAcross[d][kind]},
                                          {setting.rangeStartAlong[d][kind], setting.rangeEndAlong[d][kind]}};
@@ -269,7 +269,7 @@ CalcRefusal checkImpactFactors(int check) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
     for (int d = 0; d < kLoadingDirectionCount; ++d)
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
-            if (setting.enabled[d][kind] != 0)
+            if (LiveLoadCaseFlag(setting, d, kind) != 0)
                 if (CalcRefusal r = checkBounds("衝撃係数", setting.impact[d][kind], kImpactFactor,
                                                 cmd::kLiveLoadSetting[check]);
                     r.refused())
@@ -308,7 +308,7 @@ CalcRefusal checkTLoadSizes(int check) {
             continue;
         const char* const names[kLoadingDirectionCount] = {"割増係数（平行）", "割増係数（直角）"};
         for (int d = 0; d < kLoadingDirectionCount; ++d)
-            if (setting.enabled[d][kind] != 0)
+            if (LiveLoadCaseFlag(setting, d, kind) != 0)
                 if (CalcRefusal r = checkBounds(names[d], g_TLoads[kind].increaseFactor[check][d],
                                                 kTLoadIncreaseFactor, kCommandTLoad[kind]);
                     r.refused())

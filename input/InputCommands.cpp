@@ -401,7 +401,7 @@ bool IsLiveLoadKindEnabled(int design, int kind) {
     if (design < 0 || design >= kLiveLoadCheckCount || kind < 0 || kind >= kLiveLoadKindCount)
         return false;
     const SLiveLoadSetting& s = g_LiveLoadSettings[design];
-    return s.enabled[kLoadingParallel][kind] != 0 || s.enabled[kLoadingOrthogonal][kind] != 0;
+    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
 }
 
 bool IsSameCrawlerCraneLoad(const SCrawlerCrane* a, const SCrawlerCrane* b) {

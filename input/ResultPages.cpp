@@ -484,7 +484,7 @@ ResultGrid LoadCaseGrid(int check, int memberIndex) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
     for (int k = 0; k < kLiveLoadKindCount; ++k) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            if (setting.enabled[d][k] == 0)
+            if (LiveLoadCaseFlag(setting, d, k) == 0)
                 continue;
             const unsigned s = loadNameIndex(k);
             // The L loads act along the whole deck: no direction to name.

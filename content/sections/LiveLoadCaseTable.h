@@ -10,6 +10,7 @@
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
@@ -56,7 +57,7 @@ inline CaseTable Build(int check, bool withShare) {
     };
     for (int k = 0; k < kLiveLoadKindCount; ++k) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            if (s.enabled[d][k] == 0)
+            if (LiveLoadCaseFlag(s, d, k) == 0)
                 continue;
             const int listed = listing_kind::ofRecord(k);
             t.cells.push_back(listing_kind::name(listed));

@@ -1,5 +1,6 @@
 #include "engine/substructure/GirderSupportCases.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
@@ -1175,7 +1176,7 @@ void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
     int evaluated = 0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (g_LiveLoadSettings[calc].enabled[d][k] != 1)
+            if (LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k) != 1)
                 continue;
             ReportCalcProgress(d, k);
             ++evaluated;

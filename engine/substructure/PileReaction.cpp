@@ -1,5 +1,6 @@
 #include "engine/substructure/PileReaction.h"
 
+#include "data/DesignQueries.h"
 #include "engine/substructure/MaxSupportReaction.h"
 #include "engine/substructure/PileReactionCases.h"
 #include "engine/substructure/PileReactionDead.h"
@@ -73,7 +74,7 @@ void RunPileReactionCases(int calc, SweepShortcuts shortcuts) {
     double best = 0.0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (g_LiveLoadSettings[calc].enabled[d][k] != 1)
+            if (LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k) != 1)
                 continue;
             ReportCalcProgress(d, k);
             runCase(calc, d, k, *work, shortcuts);

@@ -1,5 +1,6 @@
 #include "engine/superstructure/EngineFramework.h"
 
+#include "data/DesignQueries.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -28,7 +29,9 @@ int IsKindEnabled(int calc, int kind) {
     if (!isLiveLoadCheck(calc) || !isLiveLoadKind(kind))
         return 0;
     const SLiveLoadSetting& setting = g_LiveLoadSettings[calc];
-    return setting.enabled[0][kind] == 1 || setting.enabled[1][kind] == 1 ? 1 : 0;
+    return LiveLoadCaseFlag(setting, kLoadingParallel, kind) == 1 || LiveLoadCaseFlag(setting, kLoadingOrthogonal, kind) == 1
+               ? 1
+               : 0;
 }
 
 void PrepareTLoadCase(int calc, int kind, STLoadCase* loadCase) {

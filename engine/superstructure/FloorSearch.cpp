@@ -19,6 +19,7 @@
 
 #include "engine/superstructure/FloorSystem.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
@@ -773,7 +774,7 @@ bool FloorLoadsFitOneSpacing(int* direction, int* kind) {
     const int girderCount = ShapeGirderCount();
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (settings.enabled[d][k] != 1) continue;
+            if (LiveLoadCaseFlag(settings, d, k) != 1) continue;
             FloorCaseLoads loads;
             PrepareFloorCaseLoads(calc, d, k, loads);
             const double rangeStart = loads.rangeStart;

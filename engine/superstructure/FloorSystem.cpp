@@ -1,5 +1,6 @@
 #include "engine/superstructure/FloorSystem.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/TrialInterval.h"
 #include "engine/CommandIds.h"
@@ -540,7 +541,7 @@ void RunFloorSystemCases(int calc) {
     const SLiveLoadSetting& settings = g_LiveLoadSettings[calc];
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (settings.enabled[d][k] == 1) runLiveLoadCase(calc, d, k);
+            if (LiveLoadCaseFlag(settings, d, k) == 1) runLiveLoadCase(calc, d, k);
         }
     }
     if (g_FreeLoads[calc].count > 0) CalcFloorSystemFreeLoads(calc);

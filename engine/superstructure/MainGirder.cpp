@@ -1,5 +1,6 @@
 #include "engine/superstructure/MainGirder.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -65,7 +66,7 @@ void RunMainGirderCases(int calc) {
     const SLiveLoadSetting& settings = g_LiveLoadSettings[calc];
     for (int direction = 0; direction < kLoadingDirectionCount; ++direction)
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
-            if (settings.enabled[direction][kind] == 1)
+            if (LiveLoadCaseFlag(settings, direction, kind) == 1)
                 runCase(calc, direction, kind);
     if (g_FreeLoads[calc].count > 0)
         CalcMainGirderFreeLoads(calc);

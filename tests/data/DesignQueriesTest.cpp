@@ -363,9 +363,14 @@ TEST_F(DesignQueriesTest, SelectorsCountsAndCopies) {
     EXPECT_EQ(GetDesignSelector(-1), 0);
 
     g_LiveLoadSettings[2].enabled[0][0] = 1;
-    g_LiveLoadSettings[2].enabled[1][11] = 1;
+    g_LiveLoadSettings[2].enabled[1][8] = 1;
     EXPECT_EQ(CountEnabledLoadCases(2), 2);
     EXPECT_EQ(CountEnabledLoadCases(4), 0);
+    // The L-loads load in parallel only: a perpendicular flag is no case.
+    g_LiveLoadSettings[2].enabled[1][11] = 1;
+    EXPECT_EQ(CountEnabledLoadCases(2), 2);
+    g_LiveLoadSettings[2].enabled[0][11] = 1;
+    EXPECT_EQ(CountEnabledLoadCases(2), 3);
 
     g_PileConditions.projection = 1e-12;   // strictly positive counts
     EXPECT_EQ(HasPileProjection(), 1);

@@ -246,18 +246,20 @@ TEST_F(CalcPrechecksTest, LoadingRangesOutsideTheStructureAreSentBack) {
         {"before the girder line", 0.0, 4.0, -1.0, 20.0, "載荷範囲（開始）を  0.00 ～ 20.00 の範囲で入力してください。"},
         {"past it", 0.0, 4.0, 0.0, 20.5, "載荷範囲（終了）を  0.00 ～ 20.00 の範囲で入力してください。"},
     };
-    constexpr int kKind = 9;   // an L-load
+    constexpr int kKind = 9;   // an L-load: no screen shows its ranges, a file may hold them
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int check = 0; check < kLiveLoadCheckCount; ++check) {
             zero(g_LiveLoadSettings);
             SLiveLoadSetting& s = g_LiveLoadSettings[check];
-            s.rangeStartAcross[1][kKind] = c.startAcross;
-            s.rangeEndAcross[1][kKind] = c.endAcross;
-            s.rangeStartAlong[1][kKind] = c.startAlong;
-            s.rangeEndAlong[1][kKind] = c.endAlong;
+            s.rangeStartAcross[0][kKind] = c.startAcross;
+            s.rangeEndAcross[0][kKind] = c.endAcross;
+            s.rangeStartAlong[0][kKind] = c.startAlong;
+            s.rangeEndAlong[0][kKind] = c.endAlong;
             EXPECT_FALSE(CheckLoadDataBeforeCalc(check).refused());   // not enabled
-            s.enabled[1][kKind] = 1;
+            s.enabled[1][kKind] = 1;   // no case: the L-loads load in parallel only
+            EXPECT_FALSE(CheckLoadDataBeforeCalc(check).refused());
+            s.enabled[0][kKind] = 1;
             const CalcRefusal refusal = CheckLoadDataBeforeCalc(check);
             EXPECT_EQ(refusal.message, c.message ? c.message : "");
             EXPECT_EQ(refusal.command, c.message ? 32783 + 4 * check : 0);

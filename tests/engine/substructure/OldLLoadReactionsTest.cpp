@@ -12,19 +12,23 @@
 // P_i = 40.95; P = P_d + 136.50 + 40.95 with P_d the girder's dead load.
 
 #include "data/CheckState.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
+#include "data/ResultRecords.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "tests/support/LiveLoadCases.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,40 @@ TEST_F(OldLLoadReactionsTest, GirderReactionsByHandAndTheirSums) {
     EXPECT_NEAR(c.liveReaction, rows, 1e-9);
     for (int g = 0; g < ShapeGirderCount(); ++g)
         EXPECT_NEAR(c.girderReactions[g][2], c.girderReactions[g][0] + c.girderReactions[g][1], 1e-9) << g;
+}
+
+// The L-loads load in parallel only. A file may still hold their flag in
+// the perpendicular direction (the long and limits decks do; no screen shows
+// or edits it): once taken as a perpendicular case, the old L-load ran along
+// the girders with the across strips (3.5, 5.5 and 3.5 m wide) and checks 2
+// and 3 listed line-load rows beyond the girder. With the flags, checks 0 to
+// 3 give exactly what they give without them.
+TEST_F(OldLLoadReactionsTest, PerpendicularFlagsOfTheLLoadsChangeNothing) {
+    using LiveLoadKind::kLLoadB;
+    using LiveLoadKind::kLLoadOld;
+    auto calculate = [] {
+        for (int check = kCheckFloorSystem; check <= kCheckIntermediatePile; ++check)
+            EXPECT_FALSE(calculateCheck(check).refused()) << check;
+        std::vector<unsigned char> bytes;
+        const auto keep = [&bytes](const auto& record) {
+            const auto* at = reinterpret_cast<const unsigned char*>(&record);
+            bytes.insert(bytes.end(), at, at + sizeof record);
+        };
+        keep(g_FloorResults);
+        keep(g_GirderResults);
+        keep(g_GirderSupportResults);
+        keep(g_PileReactionResults);
+        return bytes;
+    };
+    const std::vector<unsigned char> parallelOnly = calculate();
+    ASSERT_NE(g_GirderSupportResults.effect[0].cases[0][kLLoadOld].liveReaction, 0.0);
+    for (int check = 0; check < kLiveLoadCheckCount; ++check)
+        for (int kind = kLLoadOld; kind <= kLLoadB; ++kind)
+            g_LiveLoadSettings[check].enabled[kLoadingOrthogonal][kind] = 1;
+    const std::vector<unsigned char> withFlags = calculate();
+    ASSERT_EQ(parallelOnly.size(), withFlags.size());
+    EXPECT_TRUE(std::memcmp(parallelOnly.data(), withFlags.data(), parallelOnly.size()) == 0);
+    EXPECT_EQ(CountEnabledLoadCases(kCheckGirderSupport), 1);
 }
 
 } // namespace

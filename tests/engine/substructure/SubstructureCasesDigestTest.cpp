@@ -6,6 +6,10 @@
 // the sweeps that moves any bit shows here. The girder-support digests of the
 // deck and the long deck moved when the travelling truck's shares stopped
 // being scaled by (t[m] / t[0])^2 (their heaviest axle is not the first).
+// Those of every kind in both directions, and the long deck's, whose file
+// holds them, moved when the L-loads' perpendicular flags stopped making a
+// case (the L-loads load in parallel only); the new ones are the old sweeps'
+// records with those flags cleared.
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -56,20 +60,20 @@ constexpr Setting kSettings[] = {
 
 constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0x8c46e7703db46f23ULL, 0x9d720928a91a8fb7ULL},
-    {"examples/jetty-si.pzs", 2, 0xf94f78d2b54f0da7ULL, 0xec1b629ad3fb9657ULL},
-    {"examples/jetty-si.pzs", 3, 0x06f2ab5d15ecef02ULL, 0x3fb8883e8a15ba27ULL},
-    {"examples/jetty-si.pzs", 4, 0x413104a186599bf6ULL, 0xb77ed50651d42946ULL},
+    {"examples/jetty-si.pzs", 1, 0xe95fbb7d17e140a1ULL, 0xf8a668be025dc12dULL},
+    {"examples/jetty-si.pzs", 2, 0xcb47e6c55b890ed4ULL, 0x957a518502b6f977ULL},
+    {"examples/jetty-si.pzs", 3, 0x6adbd4fc5b32b005ULL, 0xdbfece0835cff3bfULL},
+    {"examples/jetty-si.pzs", 4, 0xd760fb14c3ba1760ULL, 0x6f196c4d15eb5c5cULL},
     {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0xd04888dcf09d25f2ULL, 0x4f67b2e75817cf2aULL},
-    {"examples/deck-conventional.pzm", 2, 0xa8df1fddc3a6e4dfULL, 0xdf917ab9fbf32733ULL},
-    {"examples/deck-conventional.pzm", 3, 0xa86d54374349e599ULL, 0x8f8e18e09cbf3461ULL},
-    {"examples/deck-conventional.pzm", 4, 0xb1f2a6a44b721908ULL, 0x8da6bc3e1c916cedULL},
-    {"bench/long-deck.pzs", 0, 0x53be51c02541a11aULL, 0xc68ee847c76b1f6fULL},
-    {"bench/long-deck.pzs", 1, 0x5144bf33747d3065ULL, 0xc68ee847c76b1f6fULL},
-    {"bench/long-deck.pzs", 2, 0x0eca0eb3bb566f06ULL, 0x5323264f6c2d8371ULL},
-    {"bench/long-deck.pzs", 3, 0x1a28c6ec118f0232ULL, 0x7f4a3898a5a1705aULL},
-    {"bench/long-deck.pzs", 4, 0xd4520a33a6c9ef45ULL, 0x9ceface692beadabULL},
+    {"examples/deck-conventional.pzm", 1, 0x4e375af9048acc3cULL, 0x9eff4da562d6f5f6ULL},
+    {"examples/deck-conventional.pzm", 2, 0x0c079556b473e67eULL, 0x99a776ac5856e540ULL},
+    {"examples/deck-conventional.pzm", 3, 0x6c8230f611944fbcULL, 0x912b23d7e6068976ULL},
+    {"examples/deck-conventional.pzm", 4, 0xf8777654af1cb646ULL, 0x475a0860e1bf2591ULL},
+    {"bench/long-deck.pzs", 0, 0x860edc3d9b8ca856ULL, 0x5d5b19181bf1bd26ULL},
+    {"bench/long-deck.pzs", 1, 0xf0f74f350f82bd25ULL, 0x5d5b19181bf1bd26ULL},
+    {"bench/long-deck.pzs", 2, 0xbc1fe1d7c972410eULL, 0xfc9638f47c5cbc53ULL},
+    {"bench/long-deck.pzs", 3, 0x198be887d3fa043eULL, 0x65aa3811ccaef800ULL},
+    {"bench/long-deck.pzs", 4, 0x305888dc9fa6a5c1ULL, 0xdad0ed8a770b69feULL},
 };
 
 } // namespace

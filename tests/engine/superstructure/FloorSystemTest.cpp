@@ -295,13 +295,14 @@ TEST_F(FloorSystemTest, FreeLoadTiesKeepTheLowerSpacing) {
 
 TEST_F(FloorSystemTest, ProgressOnlyForKindsEnabledWithExactlyOne) {
     enable(0, 1, 0.0);
-    enable(1, 10, 0.0);
+    enable(0, 10, 0.0);
+    enable(1, 11, 0.0);   // the L-loads load in parallel only: no case
     g_LiveLoadSettings[0].enabled[1][2] = 2;
     std::vector<std::pair<int, int>> seen;
     SetCalcProgressHandler([&seen](int d, int k) { seen.emplace_back(d, k); });
     CalcFloorSystem();
     SetCalcProgressHandler({});
-    const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 10}};
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {0, 10}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(bytesOf(g_FloorResults[0].caseRecords[1][2]), std::vector<unsigned char>(sizeof(g_FloorResults[0].caseRecords[1][2])));
 }

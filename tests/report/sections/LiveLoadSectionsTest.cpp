@@ -165,7 +165,8 @@ TEST_F(LiveLoadSectionsTest, HeadingOfOneMemberHasNoCaption) {
     EXPECT_EQ(text.find("検討部材"), std::string::npos);
 }
 
-// Every kind in both directions and arbitrary loads: 24 + 1 rows, none lost.
+// Every flag set (the L-loads' perpendicular ones are no case) and arbitrary
+// loads: 21 + 1 rows, none lost.
 TEST_F(LiveLoadSectionsTest, SummaryListsEveryEnabledCaseAndTheArbitraryLoads) {
     g_CurrentCheck = 0;
     g_UnitSystem = 0;
@@ -188,11 +189,12 @@ TEST_F(LiveLoadSectionsTest, SummaryListsEveryEnabledCaseAndTheArbitraryLoads) {
     EXPECT_EQ(occurrences(text, "検討部材："), 1);
     EXPECT_EQ(occurrences(text, "平行"), 9);
     EXPECT_EQ(occurrences(text, "直交"), 9);
-    EXPECT_EQ(occurrences(text, "---"), 6);                   // three L loads, two directions
+    EXPECT_EQ(occurrences(text, "---"), 3);                   // three L loads, in parallel only
     EXPECT_EQ(occurrences(text, "任意荷重"), 1);
-    EXPECT_NE(text.find("25@c;任意荷重@c;;;  0.949@c;0.30@c;  0.285@c;  1.234@c;"), std::string::npos);
-    EXPECT_EQ(occurrences(text, "0.250"), 24);
-    EXPECT_NE(text.find("32.500"), std::string::npos);        // last case: 1.5 + 11 + 20
+    EXPECT_NE(text.find("22@c;任意荷重@c;;;  0.949@c;0.30@c;  0.285@c;  1.234@c;"), std::string::npos);
+    EXPECT_EQ(occurrences(text, "0.250"), 21);
+    EXPECT_NE(text.find("12.500"), std::string::npos);        // last case: 1.5 + 11
+    EXPECT_EQ(text.find("32.500"), std::string::npos);        // B in the perpendicular: no case
     EXPECT_NE(text.find("0.949"), std::string::npos);         // 1.234 / 1.3
     EXPECT_NE(text.find("0.285"), std::string::npos);         // 1.234 - 0.949
     EXPECT_NE(text.find("0.30"), std::string::npos);

@@ -282,17 +282,19 @@ TEST_F(BeamCheckPrintTest, LiveLoadListRowsRangesAndDirections) {
     EXPECT_EQ(countText("指定無し"), 5);   // across and along of two rows, along of the third
 }
 
-TEST_F(BeamCheckPrintTest, AFileEnablingEveryCaseListsAllTwentyFour) {
+// A file may set all 24 flags; the L-loads' perpendicular ones are no case
+// (the L-loads load in parallel only), so 21 cases are listed, each L-load once.
+TEST_F(BeamCheckPrintTest, AFileEnablingEveryFlagListsTheTwentyOneCases) {
     for (int d = 0; d < kLoadingDirectionCount; ++d)
         for (int k = 0; k < kLiveLoadKindCount; ++k)
             g_LiveLoadSettings[0].enabled[d][k] = 1;
-    ASSERT_EQ(CountEnabledLoadCases(0), 24);
+    ASSERT_EQ(CountEnabledLoadCases(0), 21);
     const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::LiveLoadList, 0, 0); });
-    EXPECT_EQ(lines, 24 + 7);
-    EXPECT_EQ(countText("---"), 6);
+    EXPECT_EQ(lines, 21 + 7);
+    EXPECT_EQ(countText("---"), 3);
     g_FreeLoads[0].count = 1;
     const int summary = draw([](PrintItemContext& c) { item(c, ReportItem::LiveSummary, 0, 0); });
-    EXPECT_EQ(summary, 24 + 7 + 2);
+    EXPECT_EQ(summary, 21 + 7 + 2);
 }
 
 TEST_F(BeamCheckPrintTest, ArbitraryLoadGridCells) {
