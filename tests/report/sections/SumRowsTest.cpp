@@ -1,7 +1,8 @@
-// Every Σ row of the report document is the sum of the rows above it, cell
-// by cell (to the rounding of the printed values, in magnitude): the examples, and the
-// jetty with the old L-load alone, whose girder-reaction tables once listed
-// a line load per piece along under a total of one.
+// Every Σ row of the report is the sum of the rows above it, cell by cell
+// (to the rounding of the printed values, in magnitude), in the viewer
+// document and in the printed report alike: the examples, and the jetty with
+// the old L-load alone, whose girder-reaction tables once listed a line load
+// per piece along under a total of one.
 
 #include "../document/ViewerTestSupport.h"
 #include "data/CheckState.h"
@@ -11,14 +12,21 @@
 #include "engine/CalcPrechecks.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "platform/Text.h"
+#include "platform/draw/RecordingDevice.h"
+#include "print/render/PrintFontSet.h"
+#include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/LiveLoadCases.h"
+#include "tests/support/PrintHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -100,6 +108,92 @@ void expectSumRows(const std::string& document) {
     EXPECT_GT(checked, 0);
 }
 
+// ---- the printed report ----
+
+// A word of a printed line: where it ends across the page (numbers of a
+// column end at the column's right edge in every row, the Σ row's too).
+struct PrintedWord {
+    int left = 0;
+    int right = 0;
+    std::string text;
+};
+using PrintedLine = std::vector<PrintedWord>;
+
+// The lines of one drawn entry, in the order drawn, each the words of its
+// report-font texts at one height, from left to right.
+std::vector<PrintedLine> printedLines(const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts) {
+    std::vector<int> heights;
+    std::vector<PrintedLine> lines;
+    for (const halvane::draw::DrawCall& call : dc.Calls()) {
+        if (call.kind != halvane::draw::CallKind::Text || call.points.empty())
+            continue;
+        if (std::find(std::begin(fonts.fonts), std::end(fonts.fonts), call.font) == std::end(fonts.fonts))
+            continue;   // a figure's labels
+        const int y = call.points[0].y;
+        auto at = std::find(heights.begin(), heights.end(), y);
+        if (at == heights.end()) {
+            heights.push_back(y);
+            lines.emplace_back();
+            at = heights.end() - 1;
+        }
+        PrintedLine& line = lines[static_cast<size_t>(at - heights.begin())];
+        const int half = halvane::draw::RecordingDevice::HalfWidthOf(call.font);
+        const std::string& t = call.text;
+        for (size_t i = 0; i < t.size();) {
+            if (t[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const size_t end = std::min(t.find(' ', i), t.size());
+            line.push_back({call.points[0].x + halvane::text::displayWidth(std::string_view(t).substr(0, i)) * half,
+                            call.points[0].x + halvane::text::displayWidth(std::string_view(t).substr(0, end)) * half,
+                            t.substr(i, end - i)});
+            i = end;
+        }
+    }
+    for (PrintedLine& line : lines)
+        std::sort(line.begin(), line.end(), [](const PrintedWord& a, const PrintedWord& b) { return a.left < b.left; });
+    return lines;
+}
+
+// Checks every printed Σ row against the numbered rows drawn right before
+// it, column by column; returns how many sums it checked.
+int expectPrintedSumRows(const std::vector<PrintedLine>& lines, int code) {
+    int checked = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const PrintedLine& sigma = lines[i];
+        if (sigma.empty() || sigma[0].text.rfind("Σ", 0) != 0)
+            continue;
+        std::vector<const PrintedLine*> rows;
+        for (size_t k = i; k-- > 0;) {
+            double number = 0.0;
+            if (lines[k].empty() || !numberOf(lines[k][0].text, number))
+                break;
+            rows.push_back(&lines[k]);
+        }
+        for (size_t c = 1; c < sigma.size(); ++c) {
+            double total = 0.0;
+            if (!numberOf(sigma[c].text, total))
+                continue;
+            double sum = 0.0;
+            bool numeric = !rows.empty();
+            for (const PrintedLine* row : rows) {
+                const auto cell = std::find_if(row->begin() + 1, row->end(),
+                                               [&](const PrintedWord& w) { return w.right == sigma[c].right; });
+                double v = 0.0;
+                numeric = numeric && cell != row->end() && numberOf(cell->text, v);
+                sum += v;
+            }
+            if (!numeric)
+                continue;
+            ++checked;
+            EXPECT_NEAR(std::fabs(total), std::fabs(sum), 0.0051 * (static_cast<double>(rows.size()) + 1.0))
+                << "printed item " << code << ", Σ row " << i + 1 << ", word " << c << ": " << sigma[c].text;
+        }
+    }
+    return checked;
+}
+
 class SumRowsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -132,6 +226,7 @@ protected:
         fs::remove_all(m_temp);
         fs::create_directories(m_temp);
         out.OutputReportToViewer("/work/" + name, "");
+        expectPrinted(doc);
         for (const auto& folder : fs::directory_iterator(m_temp)) {
             std::string bytes;
             EXPECT_TRUE(halvane::files::ReadWholeFile(
@@ -140,6 +235,24 @@ protected:
         }
         ADD_FAILURE() << "no report folder";
         return {};
+    }
+
+    // The same report drawn as it prints, every entry alone.
+    static void expectPrinted(ProjectDocument& doc) {
+        ReportOutput report(doc);
+        ASSERT_GT(report.BuildPageList(), 0);
+        const int count = report.reportItemCount();
+        std::vector<int> codes(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            codes[static_cast<size_t>(i)] = doc.m_reportItems[i].itemCode;
+        PrintItemTable table;
+        int checked = 0;
+        CheckPrintedHeights(report, table,
+                            [&](int entry, const halvane::draw::RecordingDevice& dc, const CPrintFontSet& fonts) {
+                                checked += expectPrintedSumRows(printedLines(dc, fonts),
+                                                                codes[static_cast<size_t>(entry)]);
+                            });
+        EXPECT_GT(checked, 0);
     }
 
     ViewerScratch m_scratch;
@@ -154,13 +267,21 @@ TEST_F(SumRowsTest, Examples) {
     }
 }
 
+// Also with the L-loads' flags in the perpendicular direction, which a file
+// may hold (the long and limits decks do) and no screen shows: they once
+// made a perpendicular old L-load case whose tables did not add up.
 TEST_F(SumRowsTest, JettyWithTheOldLLoadAlone) {
     auto doc = load("jetty-si.pzs");
-    testsupport::enableOnlyParallelLiveLoad(LiveLoadKind::kLLoadOld);
-    for (const int method : {0, 1}) {
-        SCOPED_TRACE(method);
-        g_CalcConditions.overhangMethodAlong = method;
-        expectSumRows(report(*doc, "jetty-si.pzs"));
+    for (const bool perpendicularFlags : {false, true}) {
+        testsupport::enableOnlyParallelLiveLoad(LiveLoadKind::kLLoadOld);
+        for (SLiveLoadSetting& s : g_LiveLoadSettings)
+            for (int kind = LiveLoadKind::kLLoadOld; kind <= LiveLoadKind::kLLoadB; ++kind)
+                s.enabled[kLoadingOrthogonal][kind] = perpendicularFlags ? 1 : 0;
+        for (const int method : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", flags " << perpendicularFlags);
+            g_CalcConditions.overhangMethodAlong = method;
+            expectSumRows(report(*doc, "jetty-si.pzs"));
+        }
     }
 }
 
