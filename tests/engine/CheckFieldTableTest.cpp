@@ -112,11 +112,41 @@ void directBearing() {
 void detailedPile() {
     g_CalcConditions.pileCalcType = 0;
 }
+// The girder support's share entered as a ratio, 100 % each.
+void shareRatios() {
+    g_CalcConditions.girderSupportInputMode = 1;
+    for (SMemberSection& m : g_CheckMembers[kCheckGirderSupport])
+        m.shareOrCount = 100.0;
+}
+// A floor of H-sections, which carry their flange width and deflect with
+// their I (a deck plate may have left them empty).
+void hSteelFloor() {
+    g_CalcConditions.floorDeckSteel = 1;
+    for (SMemberSection& m : g_CheckMembers[kCheckFloorSystem]) {
+        if (!(m.B >= 1.0))
+            m.B = 200.0;
+        if (!(m.secondMoment >= 1e4))
+            m.secondMoment = 4.72e7;
+    }
+}
+// Or as a count of girders, one each.
+void shareCounts() {
+    g_CalcConditions.girderSupportInputMode = 0;
+    for (SMemberSection& m : g_CheckMembers[kCheckGirderSupport])
+        m.shareOrCount = 1.0;
+}
+void reinforcedDeckPlateFloor() {
+    g_CalcConditions.floorDeckSteel = 0;
+    g_CalcConditions.reinforceWithHSection = 1;
+    g_DeckReinforcement.sectionModulus = 500.0;
+    g_DeckReinforcement.webArea = 2000.0;
+}
 
 using Preparation = void (*)();
 const Preparation kPreparations[] = {nullptr,         computedAllowables, strongAxisWithComputedAllowables,
                                      bothAxes,        enteredKH,          bearingFormula,
-                                     directBearing,   detailedPile};
+                                     directBearing,   detailedPile,       shareRatios,
+                                     shareCounts,     reinforcedDeckPlateFloor, hSteelFloor};
 
 struct Example {
     const char* file;
@@ -150,7 +180,8 @@ protected:
 
 // Values just outside the field's range as its screen shows it: a step of
 // its last decimal below and above, 0 and negative where excluded, and the
-// absurd magnitudes a file can hold.
+// absurd magnitudes a file can hold (1e300 as shown stays finite in a record
+// whatever the scale of the screen, down to x10^-4 for a second moment).
 std::vector<double> outsideValues(const CheckField& field) {
     const FieldBounds b = BoundsOf(field);
     const int decimals = DecimalsOf(field);
@@ -158,7 +189,7 @@ std::vector<double> outsideValues(const CheckField& field) {
     std::vector<double> values{b.lower - step, b.upper + step, -b.upper};
     if (b.lower > 0.0)
         values.push_back(0.0);
-    values.push_back(decimals < 0 ? 2147483647.0 : 1e308);
+    values.push_back(decimals < 0 ? 2147483647.0 : 1e300);
     return values;
 }
 
@@ -276,13 +307,19 @@ RangeOutcome screenCheck(CheckFieldKey key, int check) {
     return o;
 }
 
+bool memberGridColumn(CheckFieldKey key) {
+    return key >= CheckFieldKey::SectionHeight && key <= CheckFieldKey::Last;
+}
+
 // The screens refuse what the pre-checks refuse, under the same name, and
 // accept the field's own bounds.
 TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
     for (const Example& e : kExamples) {
         for (const CheckField& field : CheckFields()) {
-            // The direct bearing capacity has the grid's column limits alone.
-            if (field.key == CheckFieldKey::None || field.key == CheckFieldKey::PileDirectBearing)
+            // The direct bearing capacity and the member grids' columns have
+            // the grids' column limits alone (their screens test them for 0).
+            if (field.key == CheckFieldKey::None || field.key == CheckFieldKey::PileDirectBearing ||
+                memberGridColumn(field.key))
                 continue;
             // The pile's screens where the pile reads the field.
             int check = (field.checks & (1u << kCheckPile)) != 0 ? kCheckPile : 0;
@@ -312,7 +349,7 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
 
 // Every key a screen looks up names exactly one row.
 TEST(CheckFieldKeys, EachKeyHasOneRow) {
-    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::BoltCount); ++k) {
+    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::Last); ++k) {
         int rows = 0;
         for (const CheckField& f : CheckFields())
             rows += f.key == CheckFieldKey(k);
