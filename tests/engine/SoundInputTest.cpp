@@ -298,6 +298,19 @@ void reinforcedDeckPlateFloor() {
     g_DeckReinforcement.sectionModulus = 500.0;
     g_DeckReinforcement.webArea = 2000.0;
 }
+void computedAllowables() {
+    g_CalcConditions.autoAllowableStress = 1;
+    for (SCheckAllowables& a : g_CheckAllowables) {
+        a.flangeFixingDistance = 3000.0;
+        a.bucklingLength = 6000.0;
+        a.increaseFactor = 1.0;
+    }
+}
+void shareCountsOnTheGirderSupport() {
+    g_CalcConditions.girderSupportInputMode = 0;
+    for (SMemberSection& m : g_CheckMembers[kCheckGirderSupport])
+        m.shareOrCount = 1.0;
+}
 void miscDeadLoadOnTheMainGirder() {
     g_CheckDeadLoads[kCheckMainGirder].miscCount = 1;
     g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity = 1.0;
@@ -354,6 +367,21 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
          kCheckGirderSupport, "断面二次ﾓｰﾒﾝﾄ", cmd::kSuperstructureMembers[kCheckGirderSupport]},
         {"brace's area", &g_CheckMembers[kCheckBracing][0].area, 1e300, kCheckBracing, "断面積",
          cmd::kBracingMembers},
+        // Member values a check takes beside its divisors: a negative flange
+        // width made the floor's dead load pull upwards, a share of 1e308
+        // girders shared the support's forces to nothing, a flange thickness
+        // of 1e308 computed an allowable stress from a plate of no slenderness.
+        {"floor beam's flange width, negative", &g_CheckMembers[kCheckFloorSystem][0].B, -200.0, kCheckFloorSystem,
+         "幅（B）", cmd::kSuperstructureMembers[kCheckFloorSystem]},
+        {"girder support's share, absurd", &g_CheckMembers[kCheckGirderSupport][0].shareOrCount, 1e308,
+         kCheckGirderSupport, "分担本数", cmd::kSuperstructureMembers[kCheckGirderSupport],
+         shareCountsOnTheGirderSupport},
+        {"main girder's flange thickness, computed allowables", &g_CheckMembers[kCheckMainGirder][0].t2, 1e308,
+         kCheckMainGirder, "ﾌﾗﾝｼﾞ厚（t2）", cmd::kSuperstructureMembers[kCheckMainGirder], computedAllowables},
+        {"pile's flange width, computed allowables", &g_CheckMembers[kCheckPile][0].B, 0.0, kCheckPile, "幅（B）",
+         cmd::kPileMembers, computedAllowables},
+        {"tie's flange thickness, computed allowables", &g_CheckMembers[kCheckHorizontalTie][0].t2, -9.0,
+         kCheckHorizontalTie, "ﾌﾗﾝｼﾞ厚（t2）", cmd::kTieMembers, computedAllowables},
         {"tie's radius of gyration", &g_CheckMembers[kCheckHorizontalTie][0].radiusOfGyration, 1e300,
          kCheckHorizontalTie, "断面二次半径", cmd::kTieMembers},
         {"Young's modulus, floor system", &g_CalcConditions.youngModulus, 1e308, kCheckFloorSystem, "ﾔﾝｸﾞ係数",
