@@ -16,6 +16,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "tests/input/RangeCheckFixture.h"
+#include "tests/support/MemberConditions.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +63,6 @@ void twinFirstMember(int check) {
 // The conditions under which a check reads the conditional fields, each with
 // sound values for what it brings in. A conditional field none of them
 // brings into a check fails the walk: it needs its setting here.
-void computedAllowables() {
-    g_CalcConditions.autoAllowableStress = 1;
-    for (SCheckAllowables& a : g_CheckAllowables) {
-        if (!(a.flangeFixingDistance >= 1.0))
-            a.flangeFixingDistance = 3000.0;
-        if (!(a.bucklingLength >= 1.0))
-            a.bucklingLength = 6000.0;
-        if (!(a.increaseFactor >= 0.1))
-            a.increaseFactor = 1.0;
-    }
-}
 void bothAxes() {
     g_CalcConditions.pileCalcType = 0;
     g_CalcConditions.pileStressCheck = 2;
@@ -88,7 +78,7 @@ void bothAxes() {
     }
 }
 void strongAxisWithComputedAllowables() {
-    computedAllowables();
+    testsupport::computeAllowables();
     g_CalcConditions.pileStressCheck = 1;
 }
 void enteredKH() {
@@ -129,24 +119,14 @@ void hSteelFloor() {
             m.secondMoment = 4.72e7;
     }
 }
-// Or as a count of girders, one each.
-void shareCounts() {
-    g_CalcConditions.girderSupportInputMode = 0;
-    for (SMemberSection& m : g_CheckMembers[kCheckGirderSupport])
-        m.shareOrCount = 1.0;
-}
-void reinforcedDeckPlateFloor() {
-    g_CalcConditions.floorDeckSteel = 0;
-    g_CalcConditions.reinforceWithHSection = 1;
-    g_DeckReinforcement.sectionModulus = 500.0;
-    g_DeckReinforcement.webArea = 2000.0;
-}
 
 using Preparation = void (*)();
-const Preparation kPreparations[] = {nullptr,         computedAllowables, strongAxisWithComputedAllowables,
+const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowables, strongAxisWithComputedAllowables,
                                      bothAxes,        enteredKH,          bearingFormula,
                                      directBearing,   detailedPile,       shareRatios,
-                                     shareCounts,     reinforcedDeckPlateFloor, hSteelFloor};
+                                     testsupport::shareGirderSupportByCount,
+                                     testsupport::reinforceDeckPlateFloor,
+                                     hSteelFloor};
 
 struct Example {
     const char* file;
@@ -328,7 +308,7 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
             SCOPED_TRACE(testing::Message() << e.file << ": " << field.name << " of check " << check);
             ASSERT_TRUE(loadReading(e, field, check));
             // The pile-head screen tests k_H whatever gives it.
-            computedAllowables();
+            testsupport::computeAllowables();
             enteredKH();
             ASSERT_EQ(screenCheck(field.key, check).result, 0) << screenCheck(field.key, check).message;
             const FieldBounds b = BoundsOf(field);

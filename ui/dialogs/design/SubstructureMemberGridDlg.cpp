@@ -22,25 +22,39 @@ using sub_dlg::kRows;
 
 namespace {
 
-// Columns 3 to 8; 9 on by the layout.
-double SMemberSection::* const kFixedFields[] = {&SMemberSection::H,  &SMemberSection::B,
-                                                 &SMemberSection::t1, &SMemberSection::t2,
-                                                 &SMemberSection::area, &SMemberSection::unitWeight};
-double SMemberSection::* const kStrong[] = {&SMemberSection::secondMoment, &SMemberSection::radiusOfGyration,
-                                            &SMemberSection::sectionModulus};
-double SMemberSection::* const kWeak[] = {&SMemberSection::secondMomentOther, &SMemberSection::radiusOfGyrationOther,
-                                          &SMemberSection::sectionModulusOther};
+// A value column: the member's field and its row of the field table.
+struct ValueColumn {
+    double SMemberSection::*field;
+    CheckFieldKey key;
+};
 
-double SMemberSection::*fieldOf(int lastColumn, int col) {
+using K = CheckFieldKey;
+// Columns 3 to 8; 9 on by the layout.
+constexpr ValueColumn kFixed[] = {{&SMemberSection::H, K::SectionHeight},      {&SMemberSection::B, K::SectionWidth},
+                                  {&SMemberSection::t1, K::WebThickness},      {&SMemberSection::t2, K::FlangeThickness},
+                                  {&SMemberSection::area, K::SectionArea},     {&SMemberSection::unitWeight, K::SectionUnitWeight}};
+constexpr ValueColumn kStrong[] = {{&SMemberSection::secondMoment, K::SecondMoment},
+                                   {&SMemberSection::radiusOfGyration, K::RadiusOfGyration},
+                                   {&SMemberSection::sectionModulus, K::SectionModulus}};
+constexpr ValueColumn kWeak[] = {{&SMemberSection::secondMomentOther, K::SecondMomentOther},
+                                 {&SMemberSection::radiusOfGyrationOther, K::RadiusOfGyrationOther},
+                                 {&SMemberSection::sectionModulusOther, K::SectionModulusOther}};
+constexpr ValueColumn kNoValue{nullptr, K::None};
+
+const ValueColumn& columnOf(int lastColumn, int col) {
     if (col >= 3 && col <= 8)
-        return kFixedFields[col - 3];
+        return kFixed[col - 3];
     for (int v = 0; v < 3; ++v) {
         if (SubstructureMemberValueColumn(lastColumn, v, 0) == col)
             return kStrong[v];
         if (SubstructureMemberValueColumn(lastColumn, v, 1) == col)
             return kWeak[v];
     }
-    return nullptr;
+    return kNoValue;
+}
+
+double SMemberSection::*fieldOf(int lastColumn, int col) {
+    return columnOf(lastColumn, col).field;
 }
 
 // 0 I, 1 R, 2 Z for the columns from 9.
@@ -205,20 +219,7 @@ void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
 }
 
 CheckFieldKey CSubstructureMemberGridDlg::ColumnKey(int col) const {
-    using K = CheckFieldKey;
-    static constexpr K kFixed[] = {K::SectionHeight, K::SectionWidth, K::WebThickness,
-                                   K::FlangeThickness, K::SectionArea, K::SectionUnitWeight};
-    static constexpr K kStrongKeys[] = {K::SecondMoment, K::RadiusOfGyration, K::SectionModulus};
-    static constexpr K kWeakKeys[] = {K::SecondMomentOther, K::RadiusOfGyrationOther, K::SectionModulusOther};
-    if (col >= 3 && col <= 8)
-        return kFixed[col - 3];
-    for (int v = 0; v < 3; ++v) {
-        if (SubstructureMemberValueColumn(m_lastColumn, v, 0) == col)
-            return kStrongKeys[v];
-        if (SubstructureMemberValueColumn(m_lastColumn, v, 1) == col)
-            return kWeakKeys[v];
-    }
-    return K::None;
+    return columnOf(m_lastColumn, col).key;
 }
 
 QString CSubstructureMemberGridDlg::cellHint(int col) const {
