@@ -147,15 +147,6 @@ int DeadLoadDecimals() {
     return g_UnitSystem == 1 ? 2 : 3;
 }
 
-// The records hold mm units; the grids show areas and radii in cm in
-// conventional units, second moments and moduli in x10^4 mm4 (cm4) and x10^3
-// mm3 (cm3) in both.
-SectionUpperBounds MemberSectionUpperBounds() {
-    const bool si = g_UnitSystem == 1;
-    const ShownUpperBound area{si ? 99999.0 : 999.99, si ? 1.0 : 0.01};
-    return {area, {9999999.0, 0.0001}, {si ? 999.0 : 99.9, si ? 1.0 : 0.1}, {99999.0, 0.001}, area};
-}
-
 namespace {
 
 // ---- the check-field table ----
@@ -201,17 +192,45 @@ bool directBearing(int) {
 bool computedAllowables(int) {
     return g_CalcConditions.autoAllowableStress == 1;
 }
-// The pile's computed bending stress takes the flange width, the local
-// buckling of the strong-axis modes the web thickness; bracing and ties take
-// the flange thickness; the bolts bear on the web or the flange.
-bool flangeWidthRead(int check) {
-    return check == kCheckPile && computedAllowables(check);
+// The members of checks 0 to 2 whose values the calculation takes: a floor
+// of deck plates without an H-section reinforcing them describes no section
+// beyond its modulus and web area (its screen lets the rest stay empty); an
+// H-steel floor carries its flange width and deflects with its I.
+bool superstructure(int check) {
+    return check == kCheckFloorSystem || check == kCheckMainGirder || check == kCheckGirderSupport;
+}
+bool hSteelFloor() {
+    return g_CalcConditions.floorDeckSteel != 0;
+}
+bool sectionDescribed(int check) {
+    return check != kCheckFloorSystem || hSteelFloor() || g_CalcConditions.reinforceWithHSection != 0;
+}
+// The computed allowable stresses take the flange width and thickness (the
+// pile's strong-axis modes the web thickness for the local buckling, bracing
+// and ties the flange thickness alone); the bolts bear on the web or the
+// flange.
+bool sectionWidthRead(int check) {
+    if (check == kCheckFloorSystem && hSteelFloor())
+        return true;
+    return (superstructure(check) || check == kCheckPile) && sectionDescribed(check) && computedAllowables(check);
 }
 bool webThicknessRead(int check) {
     return check == kCheckBolt || (check == kCheckPile && computedAllowables(check) && g_CalcConditions.pileStressCheck != 0);
 }
 bool flangeThicknessRead(int check) {
-    return check == kCheckBolt || computedAllowables(check);
+    return check == kCheckBolt || (sectionDescribed(check) && computedAllowables(check));
+}
+bool secondMomentRead(int check) {
+    return check == kCheckPile ? detailedPile(check) : check != kCheckFloorSystem || hSteelFloor();
+}
+bool shareRatio(int) {
+    return g_CalcConditions.girderSupportInputMode == 1;
+}
+bool shareCount(int) {
+    return g_CalcConditions.girderSupportInputMode != 1;
+}
+bool reinforcedDeck(int) {
+    return g_CalcConditions.floorDeckSteel == 0 && g_CalcConditions.reinforceWithHSection == 1;
 }
 
 SPileHeadConditions& pileHead(int check) {
@@ -265,6 +284,11 @@ constexpr FieldBounds kForceSi{0.0, 9000.0}, kForceConventional{0.0, 900.0};
 constexpr FieldBounds kLengthSi{1.0, 99999.0}, kLengthConventional{0.1, 9999.9};
 constexpr unsigned kPileChecks = bit(kCheckEmbedment) | bit(kCheckPile);
 constexpr unsigned kBraceChecks = bit(kCheckBracing) | bit(kCheckHorizontalTie);
+constexpr unsigned kSuperChecks = bit(kCheckFloorSystem) | bit(kCheckMainGirder) | bit(kCheckGirderSupport);
+constexpr FieldBounds kSectionSize{1.0, 9999.0}, kThickness{1.0, 99.0};
+constexpr FieldBounds kAreaSi{1.0, 99999.0}, kAreaConventional{1.0, 999.99};
+constexpr FieldBounds kSecondMoment{1.0, 9999999.0}, kModulus{1.0, 99999.0};
+constexpr FieldBounds kRadiusSi{1.0, 999.0}, kRadiusConventional{1.0, 99.9};
 
 const CheckField kCheckFields[] = {
     // The pile head of the pile design (check 5) and of the embedment (check 4).
@@ -306,30 +330,9 @@ const CheckField kCheckFields[] = {
     {K::PileDirectBearing, "許容支持力（Qa）", kMembers, {0.01, 9999.99}, {0.001, 999.999}, 2, 3, bit(kCheckPile), directBearing,
      memberRows, PILE(directAllowableBearing, one), nullptr},
 
-    // Member sections as the members grids show them, where a check reads them.
-    {K::None, "幅（B）", kMembers, {1.0, 9999.0}, {1.0, 9999.0}, 0, 0, bit(kCheckPile), flangeWidthRead, memberRows,
-     SECTION(B, 1.0), nullptr},
-    {K::None, "ｳｪﾌﾞ厚（t1）", kMembers, {1.0, 99.0}, {1.0, 99.0}, 1, 1, bit(kCheckPile) | bit(kCheckBolt),
-     webThicknessRead, memberRows, SECTION(t1, 1.0), nullptr},
-    {K::None, "ﾌﾗﾝｼﾞ厚（t2）", kMembers, {1.0, 99.0}, {1.0, 99.0}, 1, 1, bit(kCheckPile) | kBraceChecks | bit(kCheckBolt),
-     flangeThicknessRead, memberRows, SECTION(t2, 1.0), nullptr},
-    {K::None, "断面積（A）", kMembers, {1.0, 99999.0}, {1.0, 999.99}, 1, 3, bit(kCheckPile) | kBraceChecks, nullptr,
-     memberRows, SECTION(area, mm2Shown()), nullptr},
-    {K::None, "断面二次ﾓｰﾒﾝﾄ（I）", kMembers, {1.0, 9999999.0}, {1.0, 9999999.0}, 2, 2, bit(kCheckPile), detailedPile,
-     memberRows, SECTION(secondMoment, secondMomentShown()), nullptr},
-    {K::None, "断面二次半径（R）", kMembers, {1.0, 999.0}, {1.0, 99.9}, 1, 2, bit(kCheckPile) | kBraceChecks, nullptr,
-     memberRows, SECTION(radiusOfGyration, mmShown()), nullptr},
-    {K::None, "断面係数（Z）", kMembers, {1.0, 99999.0}, {1.0, 99999.0}, 2, 2, bit(kCheckPile), nullptr, memberRows,
-     SECTION(sectionModulus, modulusShown()), nullptr},
-    {K::None, "弱軸周り断面二次ﾓｰﾒﾝﾄ（I）", kMembers, {1.0, 9999999.0}, {1.0, 9999999.0}, 2, 2, bit(kCheckPile),
-     bothAxes, memberRows, SECTION(secondMomentOther, secondMomentShown()), nullptr},
-    {K::None, "弱軸周り断面二次半径（R）", kMembers, {1.0, 999.0}, {1.0, 99.9}, 1, 2, bit(kCheckPile), bothAxes,
-     memberRows, SECTION(radiusOfGyrationOther, mmShown()), nullptr},
-    {K::None, "弱軸周り断面係数（Z）", kMembers, {1.0, 99999.0}, {1.0, 99999.0}, 2, 2, bit(kCheckPile), bothAxes,
-     memberRows, SECTION(sectionModulusOther, modulusShown()), nullptr},
     // The self-weight per metre of each member of checks 0 to 2 (W'); 0
     // takes the section's own.
-    {K::None, "単位重量（W'）", kMembers, {0.0, 9999.0}, {0.0, 999.9}, 1, 2,
+    {K::AdoptedUnitWeight, "単位重量（W'）", kMembers, {0.0, 9999.0}, {0.0, 999.9}, 1, 2,
      bit(kCheckFloorSystem) | bit(kCheckMainGirder) | bit(kCheckGirderSupport), nullptr, memberRows,
      [](int c, int r) { return g_CheckDeadLoads[c].memberValue[r]; },
      [](int c, int r, double v) { g_CheckDeadLoads[c].memberValue[r] = v; }, nullptr},
@@ -385,6 +388,53 @@ const CheckField kCheckFields[] = {
      RECORD(g_BoltData, allowableBearingStress), nullptr},
     {K::BoltShearStress, "許容せん断応力度", kMembers, {0.0, 9000.0}, {0.0, 90000.0}, 1, 3, bit(kCheckBolt), nullptr, nullptr,
      RECORD(g_BoltData, allowableShearStress), nullptr},
+
+    // The member grids' columns as they show them (sizes in mm, areas in mm2
+    // or cm2, I in x10^4 mm4 or cm4, R in mm or cm, Z in x10^3 mm3 or cm3),
+    // read where a check takes the value: the grids of checks 0 to 2, of the
+    // piles, bracing and ties, and of the bolts. A column no check reads
+    // still gives its grid the range.
+    {K::SectionHeight, "高さ（H）", kMembers, kSectionSize, kSectionSize, 0, 0, 0, nullptr, memberRows, SECTION(H, 1.0),
+     nullptr},
+    {K::SectionWidth, "幅（B）", kMembers, kSectionSize, kSectionSize, 0, 0, kSuperChecks | bit(kCheckPile),
+     sectionWidthRead, memberRows, SECTION(B, 1.0), nullptr},
+    {K::WebThickness, "ｳｪﾌﾞ厚（t1）", kMembers, kThickness, kThickness, 1, 1, bit(kCheckPile) | bit(kCheckBolt),
+     webThicknessRead, memberRows, SECTION(t1, 1.0), nullptr},
+    {K::FlangeThickness, "ﾌﾗﾝｼﾞ厚（t2）", kMembers, kThickness, kThickness, 1, 1,
+     kSuperChecks | bit(kCheckPile) | kBraceChecks | bit(kCheckBolt), flangeThicknessRead, memberRows, SECTION(t2, 1.0),
+     nullptr},
+    {K::SectionArea, "断面積（A）", kMembers, kAreaSi, kAreaConventional, 1, 3, bit(kCheckPile) | kBraceChecks, nullptr,
+     memberRows, SECTION(area, mm2Shown()), nullptr},
+    {K::SectionUnitWeight, "単位重量（W）", kMembers, {1.0, 9999.0}, {1.0, 999.9}, 1, 2, 0, nullptr, memberRows,
+     SECTION(unitWeight, 1.0), nullptr},
+    {K::SecondMoment, "断面二次ﾓｰﾒﾝﾄ（I）", kMembers, kSecondMoment, kSecondMoment, 2, 2, kSuperChecks | bit(kCheckPile),
+     secondMomentRead, memberRows, SECTION(secondMoment, secondMomentShown()), nullptr},
+    {K::RadiusOfGyration, "断面二次半径（R）", kMembers, kRadiusSi, kRadiusConventional, 1, 2,
+     bit(kCheckPile) | kBraceChecks, nullptr, memberRows, SECTION(radiusOfGyration, mmShown()), nullptr},
+    {K::SectionModulus, "断面係数（Z）", kMembers, kModulus, kModulus, 2, 2, kSuperChecks | bit(kCheckPile), nullptr,
+     memberRows, SECTION(sectionModulus, modulusShown()), nullptr},
+    {K::WebArea, "ｳｪﾌﾞ断面積（Aw）", kMembers, kAreaSi, kAreaConventional, 1, 3, kSuperChecks, nullptr, memberRows,
+     SECTION(webArea, mm2Shown()), nullptr},
+    {K::SecondMomentOther, "弱軸周り断面二次ﾓｰﾒﾝﾄ（I）", kMembers, kSecondMoment, kSecondMoment, 2, 2,
+     bit(kCheckPile), bothAxes, memberRows, SECTION(secondMomentOther, secondMomentShown()), nullptr},
+    {K::RadiusOfGyrationOther, "弱軸周り断面二次半径（R）", kMembers, kRadiusSi, kRadiusConventional, 1, 2,
+     bit(kCheckPile), bothAxes, memberRows, SECTION(radiusOfGyrationOther, mmShown()), nullptr},
+    {K::SectionModulusOther, "弱軸周り断面係数（Z）", kMembers, kModulus, kModulus, 2, 2, bit(kCheckPile), bothAxes,
+     memberRows, SECTION(sectionModulusOther, modulusShown()), nullptr},
+    // The girder support's share of the section forces: a ratio in percent
+    // or a count of girders, as the conditions choose.
+    {K::GirderShareRatio, "分担率", kMembers, {10.0, 200.0}, {10.0, 200.0}, 3, 3, bit(kCheckGirderSupport), shareRatio,
+     memberRows, SECTION(shareOrCount, 1.0), nullptr},
+    {K::GirderShareCount, "分担本数", kMembers, {1, 8}, {1, 8}, -1, -1, bit(kCheckGirderSupport), shareCount,
+     memberRows, SECTION(shareOrCount, 1.0), nullptr},
+    // The H-section reinforcing a deck-plate floor, on the floor's members
+    // screen: its modulus as the record holds it (x10^3 mm3), its web area
+    // held in mm2.
+    {K::ReinforcementModulus, "断面係数（Z）", kMembers, kModulus, kModulus, 2, 2, bit(kCheckFloorSystem),
+     reinforcedDeck, nullptr, RECORD(g_DeckReinforcement, sectionModulus), nullptr},
+    {K::ReinforcementWebArea, "ｳｪﾌﾞ断面積（Aw）", kMembers, kAreaSi, kAreaConventional, 1, 3, bit(kCheckFloorSystem),
+     reinforcedDeck, nullptr, [](int, int) { return g_DeckReinforcement.webArea * mm2Shown(); },
+     [](int, int, double v) { g_DeckReinforcement.webArea = v / mm2Shown(); }, nullptr},
 };
 
 #undef HEAD

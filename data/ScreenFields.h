@@ -135,25 +135,6 @@ int DeadLoadDecimals();
 // intensity is 0.001).
 inline constexpr int kFreeLoadDecimals = 3;
 
-// The largest section values the member grids take, as they show them (area
-// and web area mm2 or cm2, second moment x10^4 mm4 or cm4, radius mm or cm,
-// modulus x10^3 mm3 or cm3), and the factor from the stored value (mm units)
-// to the shown one, in the unit system of the moment. The grids of the floor
-// system, main girder and girder support and those of the piles, bracing and
-// ties take the same; only the first ones show a web area.
-struct ShownUpperBound {
-    double upper;
-    double shownPerStored;
-};
-struct SectionUpperBounds {
-    ShownUpperBound area;
-    ShownUpperBound secondMoment;
-    ShownUpperBound radiusOfGyration;
-    ShownUpperBound sectionModulus;
-    ShownUpperBound webArea;
-};
-SectionUpperBounds MemberSectionUpperBounds();
-
 // ---- the fields the checks read, one table for screens and pre-checks ----
 
 // The screen of a check that shows a field: its members screen (for checks 0
@@ -172,7 +153,14 @@ enum class CheckFieldKey {
     TieWidth, TieForce, TieIncrease, TieTiers, TieCount,
     FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
     BoltBearingStress, BoltShearStress,
-    PileHorizontalLoadOther, PileMomentOther, BoltShearForce, BoltDiameter, BoltCount,   // the last key
+    PileHorizontalLoadOther, PileMomentOther, BoltShearForce, BoltDiameter, BoltCount,
+    // The member grids' columns: the members of checks 0 to 2, of the piles,
+    // bracing and ties, and of the bolts; the weak axis of the piles; the
+    // girder support's share; the H-section reinforcing a deck-plate floor.
+    SectionHeight, SectionWidth, WebThickness, FlangeThickness, SectionArea, SectionUnitWeight, AdoptedUnitWeight,
+    SecondMoment, RadiusOfGyration, SectionModulus, WebArea, SecondMomentOther, RadiusOfGyrationOther,
+    SectionModulusOther, GirderShareRatio, GirderShareCount, ReinforcementModulus, ReinforcementWebArea,
+    Last = ReinforcementWebArea,
 };
 
 // One numeric field a check reads, as its screen shows and admits it: the

@@ -597,72 +597,6 @@ CalcRefusal checkMemberSections(int check) {
     return {};
 }
 
-// The section values each check's stresses, slenderness and deflection take,
-// up to what its member grid takes: a modulus or second moment of 1e300 would
-// make every stress and deflection vanish and pass. The grids' bounds lie far
-// above any rolled or built-up section, so older files keep their members.
-struct SectionMagnitude {
-    double SMemberSection::*field;
-    const char* name;
-    ShownUpperBound SectionUpperBounds::*bound;
-};
-
-constexpr SectionMagnitude kGirderMagnitudes[] = {
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ", &SectionUpperBounds::secondMoment},
-    {&SMemberSection::sectionModulus, "断面係数", &SectionUpperBounds::sectionModulus},
-    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積", &SectionUpperBounds::webArea},
-};
-struct CheckMagnitudes {
-    std::span<const SectionMagnitude> values;
-    int command;
-};
-
-CheckMagnitudes magnitudesOf(int check) {
-    switch (check) {
-    case kCheckFloorSystem:
-    case kCheckMainGirder:
-    case kCheckGirderSupport: return {kGirderMagnitudes, cmd::kSuperstructureMembers[check]};
-    default: return {};   // the substructure's members are held by the field table
-    }
-}
-
-CalcRefusal checkSectionMagnitudes(int check) {
-    const CheckMagnitudes magnitudes = magnitudesOf(check);
-    const SectionUpperBounds upper = MemberSectionUpperBounds();
-    const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
-    for (int i = 0; i < count; ++i) {
-        const SMemberSection& m = g_CheckMembers[check][i];
-        for (const SectionMagnitude& v : magnitudes.values) {
-            const ShownUpperBound bound = upper.*v.bound;
-            const double shown = m.*v.field * bound.shownPerStored;
-            if (!std::isfinite(shown) || CompareTol(shown, bound.upper) > 0)
-                return CalcRefusal{rangeMessage(v.name, 1.0, bound.upper), magnitudes.command};
-        }
-    }
-    return {};
-}
-
-// The H-section reinforcing a deck-plate floor adds its modulus and web area
-// to the deck's; its grid shows the modulus as the record holds it and the
-// web area, held in mm², in the unit system's area unit.
-CalcRefusal checkReinforcementMagnitudes() {
-    if (g_CalcConditions.floorDeckSteel != 0 || g_CalcConditions.reinforceWithHSection != 1)
-        return {};
-    const SectionUpperBounds upper = MemberSectionUpperBounds();
-    const struct {
-        const char* name;
-        double value;
-        double upper;
-    } values[] = {
-        {"断面係数", g_DeckReinforcement.sectionModulus, upper.sectionModulus.upper},
-        {"ｳｪﾌﾞ断面積", g_DeckReinforcement.webArea * upper.webArea.shownPerStored, upper.webArea.upper},
-    };
-    for (const auto& v : values)
-        if (!std::isfinite(v.value) || CompareTol(v.value, v.upper) > 0)
-            return CalcRefusal{rangeMessage(v.name, 1.0, v.upper), cmd::kSuperstructureMembers[kCheckFloorSystem]};
-    return {};
-}
-
 // Young's modulus as its screen shows and admits it: 1e308 would make every
 // deflection vanish and pass, a sliver of it make them absurd.
 CalcRefusal checkYoungModulus(double youngModulus, int command) {
@@ -685,9 +619,7 @@ CalcRefusal checkMainGirderInput() {
                            cmd::kCalcConditions};
     if (CalcRefusal r = checkYoungModulus(g_CalcConditions.youngModulus, cmd::kCalcConditions); r.refused())
         return r;
-    if (CalcRefusal r = checkMemberSections(kCheckMainGirder); r.refused())
-        return r;
-    return checkSectionMagnitudes(kCheckMainGirder);
+    return checkMemberSections(kCheckMainGirder);
 }
 
 // Bracing and ties share their force among levels and sets (ties: levels and
@@ -780,25 +712,23 @@ CalcRefusal checkPileDivisors() {
     return g_CalcConditions.pileCalcType == 0 ? checkPileAllowables() : CalcRefusal{};
 }
 
-// The engines' own limits: input whose results would mean nothing.
+// The engines' own limits: input whose results would mean nothing. They ask
+// for a section value not entered in their own words, so they run before
+// the field table holds the members to their grids' ranges.
 CalcRefusal checkFloorSystemFormulas() {
     if (CalcRefusal r = checkConditionsYoungModulus(); r.refused())
         return r;
     const FloorInputProblem problem = CheckFloorSystemInput().problem;
     if (problem != FloorInputProblem::None)
         return CalcRefusal{FloorInputProblemMessage(problem), FloorInputProblemCommand(problem)};
-    if (CalcRefusal r = checkSectionMagnitudes(kCheckFloorSystem); r.refused())
-        return r;
-    return checkReinforcementMagnitudes();
+    return {};
 }
 
 CalcRefusal checkGirderSupportFormulas() {
     const GirderSupportInputFault fault = FindGirderSupportInputFault();
     if (fault.messageId != 0)
         return CalcRefusal{std::string(halvane::LoadResourceString(unsigned(fault.messageId))), fault.command};
-    if (CalcRefusal r = checkConditionsYoungModulus(); r.refused())
-        return r;
-    return checkSectionMagnitudes(kCheckGirderSupport);
+    return checkConditionsYoungModulus();
 }
 
 // The screen of a check that shows a field of the table.
@@ -872,9 +802,9 @@ struct CheckCalculation {
 };
 
 constexpr CheckCalculation kCheckCalculations[kDesignCheckCount] = {
-    {CheckLoadDataBeforeCalc, nullptr, true, checkFloorSystemFormulas, CalcFloorSystem, true},
-    {CheckLoadDataBeforeCalc, nullptr, true, checkMainGirderInput, CalcMainGirder, true},
-    {CheckLoadDataBeforeCalc, nullptr, true, checkGirderSupportFormulas, CalcGirderSupport, true},
+    {CheckLoadDataBeforeCalc, checkFloorSystemFormulas, true, nullptr, CalcFloorSystem, true},
+    {CheckLoadDataBeforeCalc, checkMainGirderInput, true, nullptr, CalcMainGirder, true},
+    {CheckLoadDataBeforeCalc, checkGirderSupportFormulas, true, nullptr, CalcGirderSupport, true},
     {CheckLoadDataBeforeCalc, nullptr, false, nullptr, CalcPileMaxReaction, true},
     {checkBearingInput, checkEmbedmentInput, false, nullptr, CalcEmbedmentLength, false},
     {checkBearingInput, checkPileSections, true, checkPileDivisors, calcPileDesign, false},

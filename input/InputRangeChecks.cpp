@@ -246,44 +246,48 @@ namespace {
 
 using MemberField = double SMemberSection::*;
 
-// The member grid's value columns; a null field is a column with no test.
+// The member grid's value columns, each titled with the name of its row of
+// the field table; a null field is a column with no test.
 struct MemberColumn {
     MemberField field;
-    const char* title;
+    CheckFieldKey key;
+    const char* title = nullptr;   // where the screen words it its own way
 };
 
+using K = CheckFieldKey;
 const MemberColumn kSuperstructureColumns[] = {
-    {&SMemberSection::H, "高さ（H）"},
-    {&SMemberSection::B, "幅（B）"},
-    {&SMemberSection::t1, "ｳｪﾌﾞ厚（t1）"},
-    {&SMemberSection::t2, "ﾌﾗﾝｼﾞ厚（t2）"},
-    {&SMemberSection::area, "断面積（A）"},
-    {&SMemberSection::unitWeight, "単位重量（W）"},
-    {nullptr, nullptr},   // the adopted unit weight: 0 means the section's own
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ（I）"},
-    {&SMemberSection::radiusOfGyration, "断面二次半径（R）"},
-    {&SMemberSection::sectionModulus, "断面係数（Z）"},
-    {&SMemberSection::webArea, "ｳｪﾌﾞ断面積（Aw）"},
+    {&SMemberSection::H, K::SectionHeight},
+    {&SMemberSection::B, K::SectionWidth},
+    {&SMemberSection::t1, K::WebThickness},
+    {&SMemberSection::t2, K::FlangeThickness},
+    {&SMemberSection::area, K::SectionArea},
+    {&SMemberSection::unitWeight, K::SectionUnitWeight},
+    {nullptr, K::None},   // the adopted unit weight: 0 means the section's own
+    {&SMemberSection::secondMoment, K::SecondMoment},
+    {&SMemberSection::radiusOfGyration, K::RadiusOfGyration},
+    {&SMemberSection::sectionModulus, K::SectionModulus},
+    {&SMemberSection::webArea, K::WebArea},
 };
 
 const MemberColumn kSubstructureColumns[] = {
-    {&SMemberSection::H, "高さ（H）"},
-    {&SMemberSection::B, "幅（B）"},
-    {&SMemberSection::t1, "ｳｪﾌﾞ厚（t1）"},
-    {&SMemberSection::t2, "ﾌﾗﾝｼﾞ厚（t2）"},
-    {&SMemberSection::area, "断面積（A）"},
-    {&SMemberSection::unitWeight, "単位重量（W）"},
-    {&SMemberSection::secondMoment, "断面二次ﾓｰﾒﾝﾄ（I）"},
-    {&SMemberSection::radiusOfGyration, "断面二次半径（R）"},
-    {&SMemberSection::sectionModulus, "断面係数（Z）"},
+    {&SMemberSection::H, K::SectionHeight},
+    {&SMemberSection::B, K::SectionWidth},
+    {&SMemberSection::t1, K::WebThickness},
+    {&SMemberSection::t2, K::FlangeThickness},
+    {&SMemberSection::area, K::SectionArea},
+    {&SMemberSection::unitWeight, K::SectionUnitWeight},
+    {&SMemberSection::secondMoment, K::SecondMoment},
+    {&SMemberSection::radiusOfGyration, K::RadiusOfGyration},
+    {&SMemberSection::sectionModulus, K::SectionModulus},
 };
 
-// The weak-axis values, in the order they are tested; the last title is
-// written with full-width katakana on purpose.
+// The weak-axis values, in the order they are tested, titled as the strong
+// axis's columns; the last title is written with full-width katakana on
+// purpose.
 const MemberColumn kWeakAxisColumns[] = {
-    {&SMemberSection::radiusOfGyrationOther, "断面二次半径（R）"},
-    {&SMemberSection::sectionModulusOther, "断面係数（Z）"},
-    {&SMemberSection::secondMomentOther, "断面二次モーメント（I）"},
+    {&SMemberSection::radiusOfGyrationOther, K::None, "断面二次半径（R）"},
+    {&SMemberSection::sectionModulusOther, K::None, "断面係数（Z）"},
+    {&SMemberSection::secondMomentOther, K::None, "断面二次モーメント（I）"},
 };
 
 template <std::size_t N>
@@ -291,7 +295,7 @@ RangeTestResult testMemberColumns(const MemberColumn (&columns)[N], int memberCo
                                   int* column, int* row, std::string& message, std::string& title) {
     const char* titles[N];
     for (std::size_t j = 0; j < N; ++j)
-        titles[j] = columns[j].title;
+        titles[j] = columns[j].key != K::None ? CheckFieldOf(columns[j].key).name : columns[j].title;
     return TestNonZeroColumns(
         titles, static_cast<int>(N), BoundedMemberCount(memberCount),
         [&](int j, int i) { return members[i].*columns[j].field; }, column, row, message, title);

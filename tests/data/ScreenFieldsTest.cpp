@@ -5,6 +5,7 @@
 
 #include "data/ScreenFields.h"
 
+#include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,23 @@ protected:
 };
 
 TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
-    // Stored magnitudes of the member grids' largest section values (mm units).
-    const auto [siSections, conventionalSections] = inBoth(MemberSectionUpperBounds);
-    const auto stored = [](ShownUpperBound b) { return b.upper / b.shownPerStored; };
-    EXPECT_NEAR(stored(siSections.area), stored(conventionalSections.area), 1e-6);
-    EXPECT_NEAR(stored(siSections.secondMoment), stored(conventionalSections.secondMoment), 1e-3);
-    EXPECT_NEAR(stored(siSections.radiusOfGyration), stored(conventionalSections.radiusOfGyration), 1e-9);
-    EXPECT_NEAR(stored(siSections.sectionModulus), stored(conventionalSections.sectionModulus), 1e-6);
-    EXPECT_NEAR(stored(siSections.webArea), stored(conventionalSections.webArea), 1e-6);
+    // The member grids' largest section values, stored in mm units: the
+    // bound shown in conventional units is the SI one. (Weights are held in
+    // N or kgf and keep their numbers.)
+    const SMemberSection keptMember = g_CheckMembers[kCheckPile][0];
+    const SDeckReinforcement keptReinforcement = g_DeckReinforcement;
+    for (int k = int(CheckFieldKey::SectionHeight); k <= int(CheckFieldKey::Last); ++k) {
+        const CheckFieldKey key = CheckFieldKey(k);
+        if (key == CheckFieldKey::SectionUnitWeight || key == CheckFieldKey::AdoptedUnitWeight)
+            continue;
+        const CheckField& f = CheckFieldOf(key);
+        g_UnitSystem = 0;
+        f.store(kCheckPile, 0, f.conventional.upper);
+        g_UnitSystem = 1;
+        EXPECT_NEAR(f.shown(kCheckPile, 0), f.si.upper, f.si.upper * 1e-12) << f.name;
+    }
+    g_CheckMembers[kCheckPile][0] = keptMember;
+    g_DeckReinforcement = keptReinforcement;
 
     // A T-load weight in kN is ten times the tf; an L-load intensity in kgf a
     // hundred times the kN; lengths do not change.

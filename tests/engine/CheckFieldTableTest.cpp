@@ -16,6 +16,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "tests/input/RangeCheckFixture.h"
+#include "tests/support/MemberConditions.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +63,6 @@ void twinFirstMember(int check) {
 // The conditions under which a check reads the conditional fields, each with
 // sound values for what it brings in. A conditional field none of them
 // brings into a check fails the walk: it needs its setting here.
-void computedAllowables() {
-    g_CalcConditions.autoAllowableStress = 1;
-    for (SCheckAllowables& a : g_CheckAllowables) {
-        if (!(a.flangeFixingDistance >= 1.0))
-            a.flangeFixingDistance = 3000.0;
-        if (!(a.bucklingLength >= 1.0))
-            a.bucklingLength = 6000.0;
-        if (!(a.increaseFactor >= 0.1))
-            a.increaseFactor = 1.0;
-    }
-}
 void bothAxes() {
     g_CalcConditions.pileCalcType = 0;
     g_CalcConditions.pileStressCheck = 2;
@@ -88,7 +78,7 @@ void bothAxes() {
     }
 }
 void strongAxisWithComputedAllowables() {
-    computedAllowables();
+    testsupport::computeAllowables();
     g_CalcConditions.pileStressCheck = 1;
 }
 void enteredKH() {
@@ -112,11 +102,31 @@ void directBearing() {
 void detailedPile() {
     g_CalcConditions.pileCalcType = 0;
 }
+// The girder support's share entered as a ratio, 100 % each.
+void shareRatios() {
+    g_CalcConditions.girderSupportInputMode = 1;
+    for (SMemberSection& m : g_CheckMembers[kCheckGirderSupport])
+        m.shareOrCount = 100.0;
+}
+// A floor of H-sections, which carry their flange width and deflect with
+// their I (a deck plate may have left them empty).
+void hSteelFloor() {
+    g_CalcConditions.floorDeckSteel = 1;
+    for (SMemberSection& m : g_CheckMembers[kCheckFloorSystem]) {
+        if (!(m.B >= 1.0))
+            m.B = 200.0;
+        if (!(m.secondMoment >= 1e4))
+            m.secondMoment = 4.72e7;
+    }
+}
 
 using Preparation = void (*)();
-const Preparation kPreparations[] = {nullptr,         computedAllowables, strongAxisWithComputedAllowables,
+const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowables, strongAxisWithComputedAllowables,
                                      bothAxes,        enteredKH,          bearingFormula,
-                                     directBearing,   detailedPile};
+                                     directBearing,   detailedPile,       shareRatios,
+                                     testsupport::shareGirderSupportByCount,
+                                     testsupport::reinforceDeckPlateFloor,
+                                     hSteelFloor};
 
 struct Example {
     const char* file;
@@ -150,7 +160,8 @@ protected:
 
 // Values just outside the field's range as its screen shows it: a step of
 // its last decimal below and above, 0 and negative where excluded, and the
-// absurd magnitudes a file can hold.
+// absurd magnitudes a file can hold (1e300 as shown stays finite in a record
+// whatever the scale of the screen, down to x10^-4 for a second moment).
 std::vector<double> outsideValues(const CheckField& field) {
     const FieldBounds b = BoundsOf(field);
     const int decimals = DecimalsOf(field);
@@ -158,7 +169,7 @@ std::vector<double> outsideValues(const CheckField& field) {
     std::vector<double> values{b.lower - step, b.upper + step, -b.upper};
     if (b.lower > 0.0)
         values.push_back(0.0);
-    values.push_back(decimals < 0 ? 2147483647.0 : 1e308);
+    values.push_back(decimals < 0 ? 2147483647.0 : 1e300);
     return values;
 }
 
@@ -276,13 +287,19 @@ RangeOutcome screenCheck(CheckFieldKey key, int check) {
     return o;
 }
 
+bool memberGridColumn(CheckFieldKey key) {
+    return key >= CheckFieldKey::SectionHeight && key <= CheckFieldKey::Last;
+}
+
 // The screens refuse what the pre-checks refuse, under the same name, and
 // accept the field's own bounds.
 TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
     for (const Example& e : kExamples) {
         for (const CheckField& field : CheckFields()) {
-            // The direct bearing capacity has the grid's column limits alone.
-            if (field.key == CheckFieldKey::None || field.key == CheckFieldKey::PileDirectBearing)
+            // The direct bearing capacity and the member grids' columns have
+            // the grids' column limits alone (their screens test them for 0).
+            if (field.key == CheckFieldKey::None || field.key == CheckFieldKey::PileDirectBearing ||
+                memberGridColumn(field.key))
                 continue;
             // The pile's screens where the pile reads the field.
             int check = (field.checks & (1u << kCheckPile)) != 0 ? kCheckPile : 0;
@@ -291,7 +308,7 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
             SCOPED_TRACE(testing::Message() << e.file << ": " << field.name << " of check " << check);
             ASSERT_TRUE(loadReading(e, field, check));
             // The pile-head screen tests k_H whatever gives it.
-            computedAllowables();
+            testsupport::computeAllowables();
             enteredKH();
             ASSERT_EQ(screenCheck(field.key, check).result, 0) << screenCheck(field.key, check).message;
             const FieldBounds b = BoundsOf(field);
@@ -312,7 +329,7 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
 
 // Every key a screen looks up names exactly one row.
 TEST(CheckFieldKeys, EachKeyHasOneRow) {
-    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::BoltCount); ++k) {
+    for (int k = int(CheckFieldKey::None) + 1; k <= int(CheckFieldKey::Last); ++k) {
         int rows = 0;
         for (const CheckField& f : CheckFields())
             rows += f.key == CheckFieldKey(k);

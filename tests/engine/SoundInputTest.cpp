@@ -16,6 +16,7 @@
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "platform/Files.h"
+#include "tests/support/MemberConditions.h"
 
 #include <gtest/gtest.h>
 
@@ -292,12 +293,6 @@ void oldLLoadOnTheMainGirder() {
 void lLoadAOnTheMainGirder() {
     enableOnTheMainGirder(LiveLoadKind::kLLoadA);
 }
-void reinforcedDeckPlateFloor() {
-    g_CalcConditions.floorDeckSteel = 0;
-    g_CalcConditions.reinforceWithHSection = 1;
-    g_DeckReinforcement.sectionModulus = 500.0;
-    g_DeckReinforcement.webArea = 2000.0;
-}
 void miscDeadLoadOnTheMainGirder() {
     g_CheckDeadLoads[kCheckMainGirder].miscCount = 1;
     g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity = 1.0;
@@ -344,7 +339,7 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
         {"floor beam's section modulus", &g_CheckMembers[kCheckFloorSystem][0].sectionModulus, 1e300,
          kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem]},
         {"deck's reinforcing H-section's section modulus", &g_DeckReinforcement.sectionModulus, 1e300,
-         kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem], reinforcedDeckPlateFloor},
+         kCheckFloorSystem, "断面係数", cmd::kSuperstructureMembers[kCheckFloorSystem], testsupport::reinforceDeckPlateFloor},
         {"main girder's web area", &g_CheckMembers[kCheckMainGirder][0].webArea, 1e300, kCheckMainGirder,
          "ｳｪﾌﾞ断面積", cmd::kSuperstructureMembers[kCheckMainGirder]},
         {"main girder's section modulus, just above the grid's 99999 x10^3 mm3",
@@ -354,6 +349,21 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
          kCheckGirderSupport, "断面二次ﾓｰﾒﾝﾄ", cmd::kSuperstructureMembers[kCheckGirderSupport]},
         {"brace's area", &g_CheckMembers[kCheckBracing][0].area, 1e300, kCheckBracing, "断面積",
          cmd::kBracingMembers},
+        // Member values a check takes beside its divisors: a negative flange
+        // width made the floor's dead load pull upwards, a share of 1e308
+        // girders shared the support's forces to nothing, a flange thickness
+        // of 1e308 computed an allowable stress from a plate of no slenderness.
+        {"floor beam's flange width, negative", &g_CheckMembers[kCheckFloorSystem][0].B, -200.0, kCheckFloorSystem,
+         "幅（B）", cmd::kSuperstructureMembers[kCheckFloorSystem]},
+        {"girder support's share, absurd", &g_CheckMembers[kCheckGirderSupport][0].shareOrCount, 1e308,
+         kCheckGirderSupport, "分担本数", cmd::kSuperstructureMembers[kCheckGirderSupport],
+         testsupport::shareGirderSupportByCount},
+        {"main girder's flange thickness, computed allowables", &g_CheckMembers[kCheckMainGirder][0].t2, 1e308,
+         kCheckMainGirder, "ﾌﾗﾝｼﾞ厚（t2）", cmd::kSuperstructureMembers[kCheckMainGirder], testsupport::computeAllowables},
+        {"pile's flange width, computed allowables", &g_CheckMembers[kCheckPile][0].B, 0.0, kCheckPile, "幅（B）",
+         cmd::kPileMembers, testsupport::computeAllowables},
+        {"tie's flange thickness, computed allowables", &g_CheckMembers[kCheckHorizontalTie][0].t2, -9.0,
+         kCheckHorizontalTie, "ﾌﾗﾝｼﾞ厚（t2）", cmd::kTieMembers, testsupport::computeAllowables},
         {"tie's radius of gyration", &g_CheckMembers[kCheckHorizontalTie][0].radiusOfGyration, 1e300,
          kCheckHorizontalTie, "断面二次半径", cmd::kTieMembers},
         {"Young's modulus, floor system", &g_CalcConditions.youngModulus, 1e308, kCheckFloorSystem, "ﾔﾝｸﾞ係数",
@@ -398,7 +408,7 @@ TEST_F(SoundInputTest, ConventionalReinforcingWebAreaIsHeldInMm2) {
                                               bytes));
     ASSERT_EQ(load(bytes), LoadStatus::Ok);
     ASSERT_EQ(g_UnitSystem, 0);
-    reinforcedDeckPlateFloor();   // 2000 mm², 20 cm²
+    testsupport::reinforceDeckPlateFloor();   // 2000 mm², 20 cm²
     ASSERT_FALSE(calculateCheck(kCheckFloorSystem).refused());
     const SFloorMemberEnvelope& shear = g_FloorResults[1].memberEnvelope[0];
     // tf to kgf/cm² over mm²: x 1e3 kgf, x 100 mm² per cm².

@@ -139,6 +139,10 @@ void deckReinforcedEnteredCapacity() {
     g_DeckReinforcement.B = 200.0;
     g_DeckReinforcement.t1 = 8.0;
     g_DeckReinforcement.t2 = 12.0;
+    // The modulus (10^3 mm3) and web area (mm2) the floor adds, as its
+    // screen requires them of a reinforcing section.
+    g_DeckReinforcement.sectionModulus = 472.0;
+    g_DeckReinforcement.webArea = 1408.0;
     g_CalcConditions.bearingFormulaKind = 11;
     for (int m = 0; m < kMaxCheckMembers; ++m) {
         g_PileMembers[0][m].directAllowableBearing = 60.0;

@@ -8,6 +8,7 @@
 #include "ui/controls/GridCtrl.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace member_dlg {
 
@@ -169,22 +170,9 @@ void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& l) {
     shapes += memberUtf8("空白");
     l.shapeList = grid->AddChoiceList(shapes, (kinds + 1) * h);
 
-    grid->SetColumnLimits(3, 1, 9999);
-    grid->SetColumnLimits(4, 1, 9999);
-    grid->SetColumnLimits(5, 1, 99);
-    grid->SetColumnLimits(6, 1, 99);
-    grid->SetColumnLimits(7, 1, 99999 * l.areaScale);
-    grid->SetColumnLimits(8, 1, 9999 * l.lengthScale);
-    grid->SetColumnLimits(9, 0, 9999 * l.lengthScale);
-    grid->SetColumnLimits(10, 1, 9999999);
-    grid->SetColumnLimits(11, 1, 999 * l.lengthScale);
-    grid->SetColumnLimits(12, 1, 99999);
-    grid->SetColumnLimits(13, 1, 99999 * l.areaScale);
-    if (l.check == 2) {
-        if (l.shareRatio)
-            grid->SetColumnLimits(14, 10, 200);
-        else
-            grid->SetColumnLimits(14, 1, 8);
+    for (int c = 3; c < cols; ++c) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(MemberColumnKey(l, c)));
+        grid->SetColumnLimits(c, b.lower, b.upper);
     }
 }
 
@@ -241,45 +229,35 @@ void CollectMemberRow(const CGridCtrl* grid, const MemberGridLayout& l, const Ke
     }
 }
 
+CheckFieldKey MemberColumnKey(const MemberGridLayout& l, int col) {
+    using K = CheckFieldKey;
+    static constexpr K kColumns[] = {K::SectionHeight, K::SectionWidth,     K::WebThickness,     K::FlangeThickness,
+                                     K::SectionArea,   K::SectionUnitWeight, K::AdoptedUnitWeight, K::SecondMoment,
+                                     K::RadiusOfGyration, K::SectionModulus, K::WebArea};
+    if (col >= 3 && col < 3 + int(std::size(kColumns)))
+        return kColumns[col - 3];
+    if (col == 14 && l.check == 2)
+        return l.shareRatio ? K::GirderShareRatio : K::GirderShareCount;
+    return K::None;
+}
+
 QString MemberColumnHint(const MemberGridLayout& l, int col) {
-    auto range = [](unsigned format, const char* name, double lower, double upper) {
-        return QString::fromStdString(FormatRangeMessage(format, name, lower, upper));
-    };
-    const unsigned weightFormat = l.si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals;
+    static const char* const kCaptions[] = {"H",      "B",        "t1",       "t2",
+                                            "断面積", "単位重量（標準値）", "単位重量（採用値）", "断面二次ﾓｰﾒﾝﾄ",
+                                            "断面二次半径", "断面係数", "ｳｪﾌﾞ断面積"};
     switch (col) {
     case 1:
         return memberUtf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
     case 2:
         return memberUtf8("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
-    case 3:
-        return range(str::kNamedRange0Decimals, "H", 1, 9999);
-    case 4:
-        return range(str::kNamedRange0Decimals, "B", 1, 9999);
-    case 5:
-        return range(str::kNamedRange1Decimal, "t1", 1, 99);
-    case 6:
-        return range(str::kNamedRange1Decimal, "t2", 1, 99);
-    case 7:
-        return range(str::kNamedRange1Decimal, "断面積", 1, 99999 * l.areaScale);
-    case 8:
-        return range(weightFormat, "単位重量（標準値）", 1, 9999 * l.lengthScale);
-    case 9:
-        return range(weightFormat, "単位重量（採用値）", 1, 9999 * l.lengthScale);
-    case 10:
-        return range(str::kNamedRange2Decimals, "断面二次ﾓｰﾒﾝﾄ", 1, 9999999);
-    case 11:
-        return range(str::kNamedRange1Decimal, "断面二次半径", 1, 999 * l.lengthScale);
-    case 12:
-        return range(str::kNamedRange2Decimals, "断面係数", 1, 99999);
-    case 13:
-        return range(str::kNamedRange1Decimal, "ｳｪﾌﾞ断面積", 1, 99999 * l.areaScale);
-    case 14:
-        if (l.check != 2)
-            return QString();
-        return l.shareRatio ? range(str::kNamedRange3Decimals, "分担率", 10, 200) : range(str::kNamedRangeIntegers, "分担本数", 1, 8);
     default:
-        return QString();
+        break;
     }
+    const CheckFieldKey key = MemberColumnKey(l, col);
+    if (key == CheckFieldKey::None)
+        return QString();
+    const char* caption = col == 14 ? (l.shareRatio ? "分担率" : "分担本数") : kCaptions[col - 3];
+    return QString::fromStdString(CheckFieldHint(caption, key));
 }
 
 bool DroppedCell(const CGridCtrl* grid, QPoint screen, int& col, int& row) {

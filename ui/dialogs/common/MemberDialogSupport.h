@@ -6,6 +6,7 @@
 
 #include "data/CheckRecords.h"
 #include "data/DesignCodes.h"
+#include "data/ScreenFields.h"
 
 #include <QFont>
 #include <QPoint>
@@ -88,6 +89,9 @@ void FillMemberRow(CGridCtrl* grid, const MemberGridLayout& layout, KeptCells& k
 // were filled; fields the grid does not show keep their values.
 void CollectMemberRow(const CGridCtrl* grid, const MemberGridLayout& layout, const KeptCells& kept, int row,
                       SMemberSection& member, double& adopted);
+// The field-table row of a value column (3 on), which gives the column its
+// limits and its hint its range; None for the other columns.
+CheckFieldKey MemberColumnKey(const MemberGridLayout& layout, int col);
 // The hint of a column for the status bar.
 QString MemberColumnHint(const MemberGridLayout& layout, int col);
 // The cell under a picker row dropped at the screen point `at`. False for a

@@ -133,11 +133,7 @@ bool CBoltMemberGridDlg::OnInitDialog() {
         shapes += sectionTypeName(k) + QLatin1Char('\n');
     shapes += utf8("空白");
     m_shapeList = m_grid->AddChoiceList(shapes, kBoltSectionChoices * h);
-    m_grid->SetColumnLimits(3, 1, 9999);
-    m_grid->SetColumnLimits(4, 1, 9999);
-    m_grid->SetColumnLimits(5, 1, 99);
-    m_grid->SetColumnLimits(6, 1, 99);
-    for (int c = 7; c <= 9; ++c) {
+    for (int c = 3; c <= 9; ++c) {
         const FieldBounds b = bounds(ColumnKey(c));
         m_grid->SetColumnLimits(c, b.lower, b.upper);
     }
@@ -331,6 +327,10 @@ bool CBoltMemberGridDlg::OnCommand(int id, int code) {
 
 CheckFieldKey CBoltMemberGridDlg::ColumnKey(int col) {
     switch (col) {
+    case 3: return CheckFieldKey::SectionHeight;
+    case 4: return CheckFieldKey::SectionWidth;
+    case 5: return CheckFieldKey::WebThickness;
+    case 6: return CheckFieldKey::FlangeThickness;
     case 7: return CheckFieldKey::BoltShearForce;
     case 8: return CheckFieldKey::BoltDiameter;
     case 9: return CheckFieldKey::BoltCount;
@@ -339,19 +339,16 @@ CheckFieldKey CBoltMemberGridDlg::ColumnKey(int col) {
 }
 
 static QString columnHint(int col) {
-    auto range = [](unsigned format, const char* name, double lower, double upper) {
-        return QString::fromStdString(FormatRangeMessage(format, name, lower, upper));
-    };
     auto tableRange = [col](const char* caption) {
         return QString::fromStdString(CheckFieldHint(caption, CBoltMemberGridDlg::ColumnKey(col)));
     };
     switch (col) {
     case 1: return utf8("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
     case 2: return utf8("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
-    case 3: return range(64058, "H", 1, 9999);
-    case 4: return range(64058, "B", 1, 9999);
-    case 5: return range(64054, "t1", 1, 99);
-    case 6: return range(64054, "t2", 1, 99);
+    case 3: return tableRange("H");
+    case 4: return tableRange("B");
+    case 5: return tableRange("t1");
+    case 6: return tableRange("t2");
     case 7: return tableRange("せん断力");
     case 8: return tableRange("ﾎﾞﾙﾄ径");
     case 9: return tableRange("ﾎﾞﾙﾄ本数");

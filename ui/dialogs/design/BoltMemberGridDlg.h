@@ -43,8 +43,8 @@ public:
     // counts; false (a message said why) when it has no members to link.
     bool LinkGirderSupport();
 
-    // The row of the field table behind a grid column (None for the
-    // columns the checks read through other rows), and a column's hint.
+    // The row of the field table behind a value column (3 to 9; None for
+    // the others), and a column's hint.
     static CheckFieldKey ColumnKey(int col);
     QString ColumnHint(int col) const { return cellHint(col); }
 

@@ -169,30 +169,27 @@ QString CPileConditionGridDlg::cellHint(int col) const {
     const int k = col - sub_dlg::kSectionColumns;
     if (k < 0 || k >= m_dataColumns)
         return {};
-    const bool si = g_UnitSystem == 1;
     const bool both = g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes;
     const bool diameter = IsTipRectangleUnused() != 0;
+    const auto hint = [](const char* caption, CheckFieldKey key) {
+        return QString::fromStdString(CheckFieldHint(caption, key));
+    };
     switch (m_layout.fields[k]) {
-    case PileField::Width: {
-        const char* label = both ? (diameter ? "強軸周り杭の直径" : "強軸周り杭幅") : (diameter ? "杭の直径" : "杭幅");
-        return si ? sub_dlg::rangeHint(64054, label, 1, 9999) : sub_dlg::rangeHint(64054, label, 0.1, 999.9);
-    }
-    case PileField::WeakWidth: {
-        const char* label = diameter ? "弱軸周り杭の直径" : "弱軸周り杭幅";
-        return si ? sub_dlg::rangeHint(64054, label, 1, 9999) : sub_dlg::rangeHint(64054, label, 0.1, 999.9);
-    }
+    case PileField::Width:
+        return hint(both ? (diameter ? "強軸周り杭の直径" : "強軸周り杭幅") : (diameter ? "杭の直径" : "杭幅"),
+                    CheckFieldKey::PileWidth);
+    case PileField::WeakWidth:   // the strong axis's range
+        return hint(diameter ? "弱軸周り杭の直径" : "弱軸周り杭幅", CheckFieldKey::PileWidth);
     case PileField::TipArea:
-        return si ? sub_dlg::rangeHint(64054, "杭先端面積", 1, 99999999)
-                  : sub_dlg::rangeHint(64055, "杭先端面積", 0.01, 999999.99);
+        return hint("杭先端面積", CheckFieldKey::PileTipArea);
     case PileField::Perimeter:
-        return si ? sub_dlg::rangeHint(64054, "杭周長", 1, 50000) : sub_dlg::rangeHint(64054, "杭周長", 0.1, 5000);
-    case PileField::RequiredEmbedment:
+        return hint("杭周長", CheckFieldKey::PilePerimeter);
+    case PileField::RequiredEmbedment:   // check 4's result, read by no check
         return sub_dlg::rangeHint(64056, "必要根入れ長", 0, 999);
     case PileField::Embedment:
-        return sub_dlg::rangeHint(64056, "根入れ長", 0.001, 999);
+        return hint("根入れ長", CheckFieldKey::PileEmbedmentLength);
     case PileField::AllowableBearing:
         break;
     }
-    return si ? sub_dlg::rangeHint(64055, "許容支持力", 0.01, 9999.99)
-              : sub_dlg::rangeHint(64056, "許容支持力", 0.001, 999.999);
+    return hint("許容支持力", CheckFieldKey::PileDirectBearing);
 }

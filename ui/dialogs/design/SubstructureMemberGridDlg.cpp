@@ -3,9 +3,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
-#include "input/RangeTest.h"
 #include "input/SubstructureMemberPages.h"
-#include "platform/StringIds.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/NumEdit.h"
@@ -22,29 +20,41 @@ using namespace member_dlg;
 using sub_dlg::kFirstRow;
 using sub_dlg::kRows;
 
-namespace str = halvane::str;
-
 namespace {
 
-// Columns 3 to 8; 9 on by the layout.
-double SMemberSection::* const kFixedFields[] = {&SMemberSection::H,  &SMemberSection::B,
-                                                 &SMemberSection::t1, &SMemberSection::t2,
-                                                 &SMemberSection::area, &SMemberSection::unitWeight};
-double SMemberSection::* const kStrong[] = {&SMemberSection::secondMoment, &SMemberSection::radiusOfGyration,
-                                            &SMemberSection::sectionModulus};
-double SMemberSection::* const kWeak[] = {&SMemberSection::secondMomentOther, &SMemberSection::radiusOfGyrationOther,
-                                          &SMemberSection::sectionModulusOther};
+// A value column: the member's field and its row of the field table.
+struct ValueColumn {
+    double SMemberSection::*field;
+    CheckFieldKey key;
+};
 
-double SMemberSection::*fieldOf(int lastColumn, int col) {
+using K = CheckFieldKey;
+// Columns 3 to 8; 9 on by the layout.
+constexpr ValueColumn kFixed[] = {{&SMemberSection::H, K::SectionHeight},      {&SMemberSection::B, K::SectionWidth},
+                                  {&SMemberSection::t1, K::WebThickness},      {&SMemberSection::t2, K::FlangeThickness},
+                                  {&SMemberSection::area, K::SectionArea},     {&SMemberSection::unitWeight, K::SectionUnitWeight}};
+constexpr ValueColumn kStrong[] = {{&SMemberSection::secondMoment, K::SecondMoment},
+                                   {&SMemberSection::radiusOfGyration, K::RadiusOfGyration},
+                                   {&SMemberSection::sectionModulus, K::SectionModulus}};
+constexpr ValueColumn kWeak[] = {{&SMemberSection::secondMomentOther, K::SecondMomentOther},
+                                 {&SMemberSection::radiusOfGyrationOther, K::RadiusOfGyrationOther},
+                                 {&SMemberSection::sectionModulusOther, K::SectionModulusOther}};
+constexpr ValueColumn kNoValue{nullptr, K::None};
+
+const ValueColumn& columnOf(int lastColumn, int col) {
     if (col >= 3 && col <= 8)
-        return kFixedFields[col - 3];
+        return kFixed[col - 3];
     for (int v = 0; v < 3; ++v) {
         if (SubstructureMemberValueColumn(lastColumn, v, 0) == col)
             return kStrong[v];
         if (SubstructureMemberValueColumn(lastColumn, v, 1) == col)
             return kWeak[v];
     }
-    return nullptr;
+    return kNoValue;
+}
+
+double SMemberSection::*fieldOf(int lastColumn, int col) {
+    return columnOf(lastColumn, col).field;
 }
 
 // 0 I, 1 R, 2 Z for the columns from 9.
@@ -76,7 +86,6 @@ void CSubstructureMemberGridDlg::CreateControls() {
 
 bool CSubstructureMemberGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
-    m_lengthScale = g_UnitSystem == 1 ? 1.0 : 0.1;
     PresetMemberCount(std::clamp(MemberCount(), 1, kMaxCheckMembers));
     showCount(MemberCount());
     setupGrid();
@@ -135,15 +144,9 @@ void CSubstructureMemberGridDlg::setupGrid() {
     shapes += QStringLiteral("空白");
     m_shapeList = m_grid->AddChoiceList(shapes, 9 * h);
 
-    m_grid->SetColumnLimits(3, 1, 9999);
-    m_grid->SetColumnLimits(4, 1, 9999);
-    m_grid->SetColumnLimits(5, 1, 99);
-    m_grid->SetColumnLimits(6, 1, 99);
-    m_grid->SetColumnLimits(7, 1, si ? 99999 : 999.99);
-    m_grid->SetColumnLimits(8, 1, 9999 * m_lengthScale);
-    for (int c = 9; c <= m_lastColumn; ++c) {
-        const double upper[3] = {9999999, 999 * m_lengthScale, 99999};
-        m_grid->SetColumnLimits(c, 1, upper[propertyOf(m_lastColumn, c)]);
+    for (int c = 3; c <= m_lastColumn; ++c) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(ColumnKey(c)));
+        m_grid->SetColumnLimits(c, b.lower, b.upper);
     }
 }
 
@@ -215,32 +218,26 @@ void CSubstructureMemberGridDlg::SelectCell(int value, int member) {
     m_grid->SetCurrentCell(col, std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
 }
 
+CheckFieldKey CSubstructureMemberGridDlg::ColumnKey(int col) const {
+    return columnOf(m_lastColumn, col).key;
+}
+
 QString CSubstructureMemberGridDlg::cellHint(int col) const {
-    const bool si = g_UnitSystem == 1;
-    const bool wide = m_lastColumn == 14;
-    const unsigned small = si ? str::kNamedRange1Decimal : str::kNamedRange2Decimals;
+    static const char* const kCaptions[] = {"H", "B", "t1", "t2", "断面積", "単位重量"};
     switch (col) {
     case 1:
         return QStringLiteral("鋼材ﾃﾞｰﾀから選択します。(ｽﾍﾟｰｽｷｰ)");
     case 2:
         return QStringLiteral("形鋼名をﾘｽﾄ（全８種類）から選択します。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
-    case 3:
-        return sub_dlg::rangeHint(str::kNamedRange0Decimals, "H", 1, 9999);
-    case 4:
-        return sub_dlg::rangeHint(str::kNamedRange0Decimals, "B", 1, 9999);
-    case 5:
-        return sub_dlg::rangeHint(str::kNamedRange1Decimal, "t1", 1.0, 99.0);
-    case 6:
-        return sub_dlg::rangeHint(str::kNamedRange1Decimal, "t2", 1.0, 99.0);
-    case 7:
-        return si ? sub_dlg::rangeHint(str::kNamedRange1Decimal, "断面積", 1, 99999) : sub_dlg::rangeHint(str::kNamedRange3Decimals, "断面積", 1.0, 999.99);
-    case 8:
-        return sub_dlg::rangeHint(small, "単位重量", 1.0, 9999 * m_lengthScale);
     default:
         break;
     }
-    if (col < 9 || col > m_lastColumn)
+    const CheckFieldKey key = ColumnKey(col);
+    if (key == CheckFieldKey::None)
         return {};
+    if (col <= 8)
+        return QString::fromStdString(CheckFieldHint(kCaptions[col - 3], key));
+    const bool wide = m_lastColumn == 14;
     const int v = propertyOf(m_lastColumn, col);
     const bool weak = wide && (col - 9) % 2 == 1;
     const char* const names[2][3][2] = {
@@ -248,8 +245,5 @@ QString CSubstructureMemberGridDlg::cellHint(int col) const {
         {{"強軸周り断面二次ﾓｰﾒﾝﾄ", "弱軸周り断面二次ﾓｰﾒﾝﾄ"},
          {"強軸周り断面二次半径", "弱軸周り断面二次半径"},
          {"強軸周り断面係数", "弱軸周り断面係数"}}};
-    const char* name = names[wide ? 1 : 0][v][weak ? 1 : 0];
-    if (v == 1)
-        return sub_dlg::rangeHint(small, name, 1.0, 999 * m_lengthScale);
-    return sub_dlg::rangeHint(str::kNamedRange2Decimals, name, 1, v == 0 ? 9999999 : 99999);
+    return QString::fromStdString(CheckFieldHint(names[wide ? 1 : 0][v][weak ? 1 : 0], key));
 }

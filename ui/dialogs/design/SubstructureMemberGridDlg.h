@@ -4,6 +4,7 @@
 // picked with "参照" or dropped from the picker. 11 columns, or 14 with the
 // weak-axis I, R and Z for the pile check with both axes. Shown units.
 
+#include "data/ScreenFields.h"
 #include "ui/dialogs/design/MemberRowsPage.h"
 
 class CGridCtrl;
@@ -27,6 +28,10 @@ public:
     void SetKind(int kind) { m_kind = kind; }
     // The grid's last column: 11, or 14 with the weak axis.
     int LastColumn() const { return m_lastColumn; }
+    // The field-table row of a value column (3 to the last), which gives the
+    // column its limits and its hint its range; None for the others.
+    CheckFieldKey ColumnKey(int col) const;
+    QString ColumnHint(int col) const { return cellHint(col); }
 
 protected:
     void CreateControls() override;
@@ -39,7 +44,6 @@ private:
     void setupGrid();
 
     int m_kind = 0;
-    double m_lengthScale = 1.0;
     int m_lastColumn = 11;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;

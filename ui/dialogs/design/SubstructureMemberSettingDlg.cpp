@@ -1,11 +1,13 @@
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 
+
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/InputRangeChecks.h"
@@ -346,16 +348,14 @@ bool CSubstructureMemberSettingDlg::OnCommand(int id, int code) {
 
 void CSubstructureMemberSettingDlg::fieldHint(int id, int other) {
     QString hint;
-    const bool si = g_UnitSystem == 1;
-    auto length = [si](const char* label) {
-        return si ? sub_dlg::rangeHint(64058, label, 1, 99999) : sub_dlg::rangeHint(64054, label, 0.1, 9999.9);
-    };
+    auto length = [](const char* label, CheckFieldKey key) { return QString::fromStdString(CheckFieldHint(label, key)); };
     switch (id) {
     case CSubstructureAllowablePage::kFlangeId:
-        hint = length(m_kind >= 2 ? "骨組長" : "ﾌﾗﾝｼﾞ固定間距離");
+        hint = m_kind >= 2 ? length("骨組長", CheckFieldKey::FrameLength)
+                           : length("ﾌﾗﾝｼﾞ固定間距離", CheckFieldKey::FlangeFixingDistance);
         break;
     case CSubstructureAllowablePage::kBucklingId:
-        hint = length("有効座屈長");
+        hint = length("有効座屈長", CheckFieldKey::BucklingLength);
         break;
     case kDataLink:
         hint = QStringLiteral("必要根入れ長のﾃﾞｰﾀと連動します。");

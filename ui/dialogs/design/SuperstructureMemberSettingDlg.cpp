@@ -1,9 +1,11 @@
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 
+
 #include "data/CheckState.h"
 #include "data/CommonRecords.h"
 #include "data/Numeric.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "input/InputRangeChecks.h"
@@ -240,10 +242,8 @@ void CSuperstructureMemberSettingDlg::OnTabChanged(int tab, int current, int) {
 }
 
 void CSuperstructureMemberSettingDlg::OnFieldFocus(int control, int other) {
-    const bool si = g_UnitSystem == 1;
     QString hint = commonHint(control, other);
     if (control == CSteelAllowableStressGridDlg::kFlangeId)
-        hint = QString::fromStdString(si ? FormatRangeMessage(str::kNamedRange0Decimals, "ﾌﾗﾝｼﾞ固定間距離", 1, 99999)
-                                         : FormatRangeMessage(str::kNamedRange1Decimal, "ﾌﾗﾝｼﾞ固定間距離", 0.1, 9999.9));
+        hint = QString::fromStdString(CheckFieldHint("ﾌﾗﾝｼﾞ固定間距離", CheckFieldKey::FlangeFixingDistance));
     SetStatusText(hint, 255, 0);
 }

@@ -9,10 +9,12 @@
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 
 #include "data/CheckState.h"
+#include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/SubstructureMemberPages.h"
 #include "platform/Messages.h"
@@ -38,6 +40,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,38 @@ protected:
     std::unique_ptr<CSubstructureMemberSettingDlg> m_dlg;
     std::vector<int> m_posted;
 };
+
+// Every value column of the members grid, of each kind, with and without the
+// pile's weak axis, in both unit systems, takes its limits and its hint's
+// range from its row of the field table; a column without a row fails.
+TEST_F(SubstructureMemberSettingDlgTest, GridColumnsTakeTheirRangesFromTheFieldTable) {
+    for (int units : {1, 0}) {
+        for (int kind = 0; kind < kSubstructureKindCount; ++kind) {
+            for (int stressCheck : {0, int(halvane::codes::kBothAxes)}) {
+                SCOPED_TRACE(testing::Message() << "units " << units << ", kind " << kind << ", stress check "
+                                                << stressCheck);
+                g_UnitSystem = units;
+                g_CalcConditions.pileStressCheck = stressCheck;
+                open(kind);
+                const CSubstructureMemberGridDlg& page = *m_dlg->MemberPage();
+                const CGridCtrl& grid = *page.RowsGrid();
+                ASSERT_EQ(grid.GetColumnCount(), page.LastColumn() + 1);
+                for (int col = 3; col <= page.LastColumn(); ++col) {
+                    const CheckFieldKey key = page.ColumnKey(col);
+                    ASSERT_NE(key, CheckFieldKey::None) << "column " << col << " has no row";
+                    const CheckField& field = CheckFieldOf(key);
+                    SCOPED_TRACE(field.name);
+                    const FieldBounds b = BoundsOf(field);
+                    EXPECT_EQ(grid.ColumnLimits(col), std::make_pair(b.lower, b.upper));
+                    EXPECT_TRUE(page.ColumnHint(col).toStdString().ends_with(
+                        NamedRangeMessage("", b, DecimalsOf(field))))
+                        << page.ColumnHint(col).toStdString();
+                }
+                m_dlg.reset();
+            }
+        }
+    }
+}
 
 TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUneditedKeepsTheRecords) {
     for (const char* project : {"jetty-si.pzs", "deck-conventional.pzm"}) {

@@ -8,6 +8,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/MemberCommands.h"
 #include "engine/superstructure/AllowableStress.h"
@@ -32,6 +33,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -364,6 +367,60 @@ TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     picker->OnCommand(IDCANCEL, 0);
     deliverPosted();
     EXPECT_FALSE(memberPage().PickerOpen());
+}
+
+// The value columns of a grid take their limits and their hints' ranges from
+// their rows of the field table; a column without a row fails.
+void expectColumnsFromTheTable(const CGridCtrl& grid, const member_dlg::MemberGridLayout& layout) {
+    ASSERT_EQ(grid.GetColumnCount(), layout.columnCount());
+    for (int col = 3; col < layout.columnCount(); ++col) {
+        const CheckFieldKey key = member_dlg::MemberColumnKey(layout, col);
+        ASSERT_NE(key, CheckFieldKey::None) << "column " << col << " has no row";
+        const CheckField& field = CheckFieldOf(key);
+        SCOPED_TRACE(field.name);
+        const FieldBounds b = BoundsOf(field);
+        EXPECT_EQ(grid.ColumnLimits(col), std::make_pair(b.lower, b.upper));
+        const std::string hint = member_dlg::MemberColumnHint(layout, col).toStdString();
+        EXPECT_TRUE(hint.ends_with(NamedRangeMessage("", b, DecimalsOf(field)))) << hint;
+    }
+}
+
+// Checks 0 to 2 in both unit systems, the girder support's share as a ratio
+// and as a count, and the deck page's two grids.
+TEST_F(MemberSettingDlgTest, GridColumnsTakeTheirRangesFromTheFieldTable) {
+    for (int units : {1, 0}) {
+        g_UnitSystem = units;
+        for (int check : {0, 1, 2}) {
+            for (int ratio : {1, 0}) {
+                if (check != 2 && ratio == 0)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "units " << units << ", check " << check << ", ratio " << ratio);
+                g_CalcConditions.floorDeckSteel = 1;
+                g_CalcConditions.girderSupportInputMode = ratio;
+                open(check);
+                member_dlg::MemberGridLayout layout;
+                layout.check = check;
+                layout.si = units == 1;
+                layout.shareRatio = ratio;
+                expectColumnsFromTheTable(*memberPage().RowsGrid(), layout);
+            }
+        }
+        SCOPED_TRACE(testing::Message() << "units " << units << ", the deck page");
+        g_CalcConditions.floorDeckSteel = 0;
+        open(0, 1);
+        member_dlg::MemberGridLayout deck;
+        deck.si = units == 1;
+        deck.deckList = true;
+        for (int g = 0; g < 2; ++g)
+            expectColumnsFromTheTable(*dlg->DeckPage()->RowsGrid(g), deck);
+        // The reinforcement's own rows, which its pre-check reads, have the
+        // ranges of the columns that show it.
+        const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
+        EXPECT_EQ(bounds(CheckFieldKey::ReinforcementModulus).upper, bounds(CheckFieldKey::SectionModulus).upper);
+        EXPECT_EQ(bounds(CheckFieldKey::ReinforcementModulus).lower, bounds(CheckFieldKey::SectionModulus).lower);
+        EXPECT_EQ(bounds(CheckFieldKey::ReinforcementWebArea).upper, bounds(CheckFieldKey::WebArea).upper);
+        EXPECT_EQ(bounds(CheckFieldKey::ReinforcementWebArea).lower, bounds(CheckFieldKey::WebArea).lower);
+    }
 }
 
 TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnderIt) {
