@@ -367,7 +367,7 @@ int reportLineHeight() {
     EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
                                kReportLineFactor),
               1);
-    return fonts.lineHeight;
+    return fonts.GetLineHeight();
 }
 
 // Lines of text, then a text line heading a table of a header row and

@@ -131,7 +131,7 @@ FigureTexts printedFigureTexts(const halvane::draw::RecordingDevice& dc, const C
         if (call.kind != halvane::draw::CallKind::Text)
             continue;
         const bool reportType =
-            std::find(std::begin(fonts.fonts), std::end(fonts.fonts), call.font) != std::end(fonts.fonts);
+            IsFontOfSet(fonts, call.font);
         if ((reportType && !caption(call.text)) || formulaBracket(call.text) ||
             call.text.find_first_not_of(' ') == std::string::npos)
             continue;

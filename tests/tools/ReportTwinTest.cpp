@@ -203,7 +203,7 @@ EntryDigest printDigest(const halvane::draw::RecordingDevice& dc, const CPrintFo
             continue;
         // Figures draw with a set of their own (gothic at figure sizes):
         // their labels are the figure's, as the viewer's DXF texts are.
-        if (std::find(std::begin(fonts.fonts), std::end(fonts.fonts), call.font) == std::end(fonts.fonts))
+        if (!IsFontOfSet(fonts, call.font))
             continue;
         if (call.font == fonts.GetGothicFont() || call.font == fonts.GetLargeGothicFont()) {
             std::string chapter;

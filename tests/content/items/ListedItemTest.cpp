@@ -10,6 +10,7 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "tests/print/render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
 #include "tests/support/ScopedContentBuilder.h"
 #include "tests/tools/ReportCorpus.h"
 #include "tools/support/ReportRoad.h"
@@ -197,7 +198,7 @@ protected:
         }
         RenderBench bench;
         int y = 1000;
-        bench.page.currentPoint = {1000, y};
+        EXPECT_TRUE(PlaceTextArea(bench.page, {1000, y, 1 << 20, 1 << 20}));
         PrintItemContext context{bench.dc,  bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                                  bench.page.GetColumnX(16), &y, *m_document};
         PrintItemTable().Dispatch(context, m_document->m_reportItems[entry]);

@@ -27,7 +27,7 @@ const DrawCall* textCall(const RecordingDevice& dc, const std::string& text) {
 int lineHeight(RecordingDevice& dc) {
     CPrintFontSet fonts;
     EXPECT_NE(fonts.SetupFonts(dc, 118, kGothicFace, 100, 150, 1.4), 0);
-    return fonts.lineHeight;
+    return fonts.GetLineHeight();
 }
 }  // namespace
 

@@ -81,7 +81,7 @@ protected:
         EXPECT_EQ(d->fonts.SetupFonts(d->dc, 96, kMinchoFace, 72, 120, 1.4), 1);
         d->page = std::make_unique<CPrintPage>(&d->fonts);
         d->dc.SelectFont(d->fonts.GetBaseFont());
-        d->page->currentPoint = {kTop, kTop};
+        EXPECT_TRUE(PlaceTextArea(*d->page, {kTop, kTop, 1 << 20, 1 << 20}));
         g_CurrentCheck = kCheckPile;
         PrintItemContext context{d->dc, *d->page, d->page->GetColumnX(8), d->page->GetColumnX(12),
                                  d->page->GetColumnX(16), &d->y, *doc};
