@@ -92,7 +92,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         // Save As offers the unit system's type and writes the project as read.
         const QString copy = workFolder() + QStringLiteral("copy-") + QFileInfo(example).fileName();
         prompts.files.push_back(copy);
-        ASSERT_TRUE(frame->SendCommand(57604));
+        ASSERT_TRUE(frame->commands().send(57604));
         const halvane::FileDialogRequest& request = prompts.fileRequests.back();
         EXPECT_TRUE(request.save);
         EXPECT_EQ(request.defaultSuffix, si ? QStringLiteral("pzs") : QStringLiteral("pzm"));
@@ -104,7 +104,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         // Save writes to the document's own path.
         QFile::remove(copy);
         doc->SetModifiedFlag(true);
-        ASSERT_TRUE(frame->SendCommand(57603));
+        ASSERT_TRUE(frame->commands().send(57603));
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(bytesOf(copy), saved);
         EXPECT_TRUE(messages.shown().empty());
@@ -125,7 +125,7 @@ TEST_F(DocumentTest, RecentFilesAreKeptInTheProfile) {
     ASSERT_TRUE(app->OpenDocumentFile(a));
     doc->SetModifiedFlag(true);
     messages.queueAnswer(halvane::MessageAnswer::No);
-    ASSERT_TRUE(frame->SendCommand(57617)); // the second entry: b
+    ASSERT_TRUE(frame->commands().send(57617)); // the second entry: b
     EXPECT_EQ(doc->GetPathName(), QFileInfo(b).absoluteFilePath());
     ASSERT_EQ(messages.shown().size(), 1u);
 }
@@ -142,7 +142,7 @@ TEST_F(DocumentTest, AsksBeforeOpeningOverAModifiedProject) {
     doc->SetModifiedFlag(true);
     prompts.files.push_back(other);
     messages.queueAnswer(halvane::MessageAnswer::Cancel);
-    frame->SendCommand(57601);
+    frame->commands().send(57601);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(QString::fromStdString(messages.shown()[0].text),
               QFileInfo(si).absoluteFilePath() + QStringLiteral(" への変更を保存しますか?"));
@@ -155,7 +155,7 @@ TEST_F(DocumentTest, AsksBeforeOpeningOverAModifiedProject) {
     messages.clear();
     prompts.files.push_back(other);
     messages.queueAnswer(halvane::MessageAnswer::No);
-    frame->SendCommand(57601);
+    frame->commands().send(57601);
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(doc->GetPathName(), QFileInfo(other).absoluteFilePath());
     EXPECT_FALSE(doc->IsModified());
@@ -236,15 +236,15 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
         messages.queueAnswer(halvane::MessageAnswer::No);
         if (c.command == 57601)
             prompts.files.push_back(path);
-        ASSERT_TRUE(frame->SendCommand(c.command));
+        ASSERT_TRUE(frame->commands().send(c.command));
         EXPECT_EQ(messages.shown().size(), 1u);
         // The file was read again: the edit is gone, and Save writes the file
         // as it was.
         EXPECT_EQ(g_ShapeData.pileCount, piles);
         EXPECT_FALSE(doc->IsModified());
-        EXPECT_TRUE(frame->modifiedIndicator()->text().isEmpty());
+        EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("indicator59143"))->text().isEmpty());
         EXPECT_EQ(doc->GetPathName(), QFileInfo(path).absoluteFilePath());
-        ASSERT_TRUE(frame->SendCommand(57603));
+        ASSERT_TRUE(frame->commands().send(57603));
         EXPECT_EQ(bytesOf(path), original);
     }
 
@@ -254,11 +254,11 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
     doc->SetModifiedFlag(true);
     messages.clear();
     messages.queueAnswer(halvane::MessageAnswer::No);
-    ASSERT_TRUE(frame->SendCommand(57601));
+    ASSERT_TRUE(frame->commands().send(57601));
     EXPECT_EQ(g_ShapeData.pileCount, 0);
     EXPECT_TRUE(doc->IsModified());
     messages.queueAnswer(halvane::MessageAnswer::Cancel);
-    ASSERT_TRUE(frame->SendCommand(57601));
+    ASSERT_TRUE(frame->commands().send(57601));
     EXPECT_EQ(messages.shown().size(), 2u);
 }
 
@@ -357,7 +357,7 @@ TEST_F(DocumentTest, SaveOfAReadOnlyProjectGoesOnToSaveAs) {
     prompts.files.push_back(copy);
     messages.clear();
     doc->SetModifiedFlag(true);
-    ASSERT_TRUE(frame->SendCommand(57603));
+    ASSERT_TRUE(frame->commands().send(57603));
     ASSERT_EQ(messages.shown().size(), 1u);
     const QString text = QString::fromStdString(messages.shown()[0].text);
     EXPECT_TRUE(text.contains(path) && text.contains(QStringLiteral("アクセス権がありません"))) << text.toStdString();
@@ -400,7 +400,7 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
         messages.clear();
         messages.queueAnswer(c.answer);
         doc->SetModifiedFlag(true);
-        frame->SendCommand(57603);
+        frame->commands().send(57603);
         ASSERT_GE(messages.shown().size(), 1u);
         EXPECT_TRUE(QString::fromStdString(messages.shown()[0].text).contains(path));
         EXPECT_EQ(bytesOf(path) == changed, !c.replaced);
@@ -410,7 +410,7 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
         if (c.replaced) {
             messages.clear();
             doc->SetModifiedFlag(true);
-            ASSERT_TRUE(frame->SendCommand(57603));
+            ASSERT_TRUE(frame->commands().send(57603));
             EXPECT_TRUE(messages.shown().empty());
         }
         doc->SetModifiedFlag(false);
@@ -485,7 +485,7 @@ TEST_F(DocumentTest, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
     EXPECT_TRUE(halvane::files::FileExists(halvane::files::LockFileFor(first)));
 
     prompts.files.push_back(halvane::PathFromBytes(second));
-    ASSERT_TRUE(frame->SendCommand(57604));
+    ASSERT_TRUE(frame->commands().send(57604));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(halvane::PathBytes(doc->GetPathName()), second);
     std::string saved;
@@ -516,10 +516,10 @@ TEST_F(DocumentTest, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
 TEST_F(DocumentTest, FileNewAsksAboutAModifiedProject) {
     doc->SetModifiedFlag(true);
     messages.queueAnswer(halvane::MessageAnswer::Cancel);
-    frame->SendCommand(57600);
+    frame->commands().send(57600);
     EXPECT_TRUE(doc->IsModified());
     messages.queueAnswer(halvane::MessageAnswer::No);
-    frame->SendCommand(57600);
+    frame->commands().send(57600);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(QString::fromStdString(messages.shown()[0].text), QStringLiteral("新規 への変更を保存しますか?"));

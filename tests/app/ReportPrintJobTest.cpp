@@ -286,7 +286,7 @@ TEST_F(ShellTest, PrintCommandSaysWhenThePrinterCannotStart) {
         PrintToPrompts answer;
         answer.target = printer.target;
         app->setPrompts(&answer);
-        EXPECT_TRUE(app->mainFrame()->SendCommand(57607));  // 印刷
+        EXPECT_TRUE(app->mainFrame()->commands().send(57607));  // 印刷
         processEvents();
         app->setPrompts(nullptr);
         const QFileInfo written(printer.target);
@@ -308,7 +308,7 @@ TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
     processEvents();
     PreviewPrompts preview;
     app->setPrompts(&preview);
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32841));
+    EXPECT_TRUE(app->mainFrame()->commands().send(32841));
     const int sheets = app->mainFrame()->treeView()->printJob().maxPage();
     EXPECT_GT(sheets, 0);
     EXPECT_EQ(preview.previewPages, sheets);

@@ -175,7 +175,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     };
     CMainFrame* frame = app->mainFrame();
     frame->OnIdle();
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
 
     const QStringList folders = reportFolders();
     ASSERT_EQ(folders.size(), 1);
@@ -191,7 +191,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     // A second output while the first viewer starts is dropped; once the
     // starting time has run out (made to run out now rather than waited
     // for), the next makes a folder of its own.
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
     EXPECT_EQ(reportFolders().size(), 1);
     auto* starting = frame->treeView()->findChild<QTimer*>(QStringLiteral("viewerStart"));
     ASSERT_NE(starting, nullptr);
@@ -199,7 +199,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     QSignalSpy ranOut(starting, &QTimer::timeout);
     starting->setInterval(0);
     ASSERT_TRUE(ranOut.wait(10000));
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
     EXPECT_EQ(reportFolders().size(), 2);
 }
 
@@ -209,7 +209,7 @@ TEST_F(BatchOutputCommandTest, CancelWritesNothingAndLeavesTheMarkupModeOff) {
     m_prompts.answer = [](CBatchOutputDlg& dialog) { dialog.reject(); };
     CMainFrame* frame = app->mainFrame();
     frame->OnIdle();
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
     EXPECT_TRUE(reportFolders().isEmpty());
 }
 
@@ -221,7 +221,7 @@ TEST_F(BatchOutputCommandTest, TheViewerItemWritesOneCheckAndRestoresTheChoices)
     data.m_outputInputData = 1;
     data.m_outputSummary = 1;
     CQm7View* tree = app->mainFrame()->treeView();
-    tree->setCurrentItem(tree->viewerOutputItem(kCheckBolt));
+    tree->setCurrentItem(ViewerOutputItem(tree, kCheckBolt));
     tree->OnTreeItemActivate();
     ASSERT_EQ(reportFolders().size(), 1);
     EXPECT_EQ(tree->m_reportItemCount, 3);   // the bolt chapter: title and its two sections; no input data
@@ -231,7 +231,7 @@ TEST_F(BatchOutputCommandTest, TheViewerItemWritesOneCheckAndRestoresTheChoices)
     EXPECT_EQ(data.m_outputSummary, 1);
 
     // An uncalculated check writes nothing.
-    tree->setCurrentItem(tree->viewerOutputItem(kCheckPile));
+    tree->setCurrentItem(ViewerOutputItem(tree, kCheckPile));
     tree->OnTreeItemActivate();
     EXPECT_EQ(reportFolders().size(), 1);
 }

@@ -132,7 +132,7 @@ protected:
         g_GuidedDesignMode = mode;
         auto connection = QObject::connect(&frame->commands(), &halvane::CommandTable::commandDone,
                                            [&out](int id) { out.commands.push_back(id); });
-        EXPECT_TRUE(frame->SendCommand(command));
+        EXPECT_TRUE(frame->commands().send(command));
         processEvents();
         QObject::disconnect(connection);
         g_GuidedDesignMode = 0;

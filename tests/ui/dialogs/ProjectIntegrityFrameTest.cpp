@@ -101,18 +101,18 @@ protected:
     void calculateAll() {
         for (int k = 0; k < cmd::kCheckCount; ++k)
             if (frame->commands().isEnabled(cmd::kCalculateFirst + k))
-                frame->SendCommand(cmd::kCalculateFirst + k);
+                frame->commands().send(cmd::kCalculateFirst + k);
         processEvents();
     }
     bool calculate(int k) {
-        const bool sent = frame->SendCommand(cmd::kCalculateFirst + k);
+        const bool sent = frame->commands().send(cmd::kCalculateFirst + k);
         processEvents();
         return sent && g_CheckState[k] != 0;
     }
     // Runs an input command whose dialog the test edits and confirms.
     void confirm(int command, std::function<void(QDialog&)> edit) {
         editing.edit = std::move(edit);
-        EXPECT_TRUE(frame->SendCommand(command));
+        EXPECT_TRUE(frame->commands().send(command));
         processEvents();
         editing.edit = nullptr;
     }
@@ -247,7 +247,7 @@ TEST_F(ProjectIntegrityTest, CancelInEveryInputScreenChangesNothing) {
         for (int command : commands) {
             SCOPED_TRACE(command);
             const qsizetype runs = prompts.dialogsRun.size() + editing.dialogsRun.size();
-            if (!frame->SendCommand(command))
+            if (!frame->commands().send(command))
                 continue;
             processEvents();
             opened += editing.dialogsRun.size() + prompts.dialogsRun.size() > runs ? 1 : 0;

@@ -54,7 +54,7 @@ TEST_F(ShellTest, SoilAndBearingCommandsClearEmbedmentAndPile) {
         for (int& state : g_CheckState)
             state = 2;
         app->document()->SetModifiedFlag(false);
-        EXPECT_TRUE(app->mainFrame()->SendCommand(command));
+        EXPECT_TRUE(app->mainFrame()->commands().send(command));
         processEvents();
         EXPECT_TRUE(app->document()->IsModified());
         const int want[kDesignCheckCount] = {2, 2, 2, 2, 0, 0, 2, 2, 2};
