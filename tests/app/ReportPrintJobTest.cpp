@@ -2,6 +2,7 @@
 
 #include "ShellFixture.h"
 #include "app/MainFrame.h"
+#include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
@@ -237,17 +238,23 @@ TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
-// Answers the preview by drawing it and counting its pages.
+// Answers the preview by drawing it and counting its pages, and counts the
+// sheets a job of its own prepares for the preview's printer.
 struct PreviewPrompts : ScriptedPrompts {
+    explicit PreviewPrompts(ProjectDocument& document) : document(document) {}
+    ProjectDocument& document;
     int previewPages = -1;
+    int preparedSheets = -1;
     QString jobName;
     int runDialog(QDialog& dialog) override {
         if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
             preview->updatePreview();
             previewPages = preview->pageCount();
         }
-        if (auto* previewDialog = qobject_cast<QPrintPreviewDialog*>(&dialog))
+        if (auto* previewDialog = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
             jobName = previewDialog->printer()->docName();
+            preparedSheets = ReportPrintJob(document).OnPreparePrinting(*previewDialog->printer());
+        }
         return ScriptedPrompts::runDialog(dialog);
     }
 };
@@ -306,12 +313,11 @@ TEST_F(ShellTest, PrintCommandSaysWhenThePrinterCannotStart) {
 TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
     ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));
     processEvents();
-    PreviewPrompts preview;
+    PreviewPrompts preview(app->document()->data());
     app->setPrompts(&preview);
     EXPECT_TRUE(app->mainFrame()->commands().send(32841));
-    const int sheets = app->mainFrame()->treeView()->printJob().maxPage();
-    EXPECT_GT(sheets, 0);
-    EXPECT_EQ(preview.previewPages, sheets);
+    EXPECT_GT(preview.preparedSheets, 0);
+    EXPECT_EQ(preview.previewPages, preview.preparedSheets);
     EXPECT_EQ(preview.jobName.toStdString(), "jetty-si.pzs");
     // The print commands are in the table but in no menu.
     for (int id : {57607, 57608, 32841, 32842}) {
