@@ -9,6 +9,7 @@
 #include "ui/controls/FlatToolBar.h"
 #include "ui/dialogs/design/DesignDialogSupport.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QAction>
 #include <QCoreApplication>

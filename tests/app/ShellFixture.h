@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 #include "app/Qm7App.h"
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -30,6 +30,7 @@
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/support/ReportRoad.h"
 #include "tests/support/FigurePageViews.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -342,7 +343,7 @@ TEST_P(ReactionInfluenceExampleTest, PileLineFiguresShowTheViewersNumbers) {
             FigureSetup setup{dc};
             (void)testsupport::PaintView(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417},
                                          testsupport::ProjectView(request, halvane::figure::FigureOutput::Print, 0));
-            EXPECT_EQ(numbers(dc.Texts()), numbers(viewer));
+            EXPECT_EQ(numbers(TextsOf(dc)), numbers(viewer));
             ++compared;
         }
     // Only the jetty has intermediate piles.

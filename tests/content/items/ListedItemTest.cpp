@@ -14,6 +14,7 @@
 #include "tests/support/ScopedContentBuilder.h"
 #include "tests/tools/ReportCorpus.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,7 @@ protected:
         PrintItemContext context{bench.dc,  bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                                  bench.page.GetColumnX(16), &y, *m_document};
         PrintItemTable().Dispatch(context, m_document->m_reportItems[entry]);
-        return out + "== printed\n" + bench.dc.Dump();
+        return out + "== printed\n" + DumpOf(bench.dc);
     }
 
     std::unique_ptr<ProjectDocument> m_document;

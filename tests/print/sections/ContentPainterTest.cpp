@@ -12,6 +12,7 @@
 
 #include "../render/RenderTestSupport.h"
 #include "tests/support/PrintHarness.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,7 +36,7 @@ protected:
         PaintItemContent(context, c, check);
         return (y - kTop) / bench.page.LineHeight();
     }
-    std::vector<std::string> texts() const { return bench.dc.Texts(); }
+    std::vector<std::string> texts() const { return TextsOf(bench.dc); }
     bool has(const std::string& t) const {
         const auto all = texts();
         return std::find(all.begin(), all.end(), t) != all.end();

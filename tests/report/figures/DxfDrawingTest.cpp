@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <algorithm>
 #include <filesystem>

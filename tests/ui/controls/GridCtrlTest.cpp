@@ -7,6 +7,7 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCellEdit.h"
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -19,6 +19,7 @@
 #include "ui/dialogs/common/HandrailLoadDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "tests/support/FakeCommandHost.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

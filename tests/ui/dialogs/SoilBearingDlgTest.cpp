@@ -17,6 +17,7 @@
 #include "ui/dialogs/common/BearingFormulaDlg.h"
 #include "ui/dialogs/common/ConstructionConstantDlg.h"
 #include "ui/dialogs/common/SoilLayerDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -23,6 +23,7 @@
 #include "content/sections/PileContent.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -208,12 +209,12 @@ protected:
         });
     }
     bool drew(const std::string& part) const {
-        const std::vector<std::string> texts = dc.Texts();
+        const std::vector<std::string> texts = TextsOf(dc);
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     int countOf(const std::string& text) const {
-        const std::vector<std::string> texts = dc.Texts();
+        const std::vector<std::string> texts = TextsOf(dc);
         return static_cast<int>(std::count(texts.begin(), texts.end(), text));
     }
 

@@ -10,6 +10,7 @@
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ protected:
                 break;
             }
         }
-        return dc.Texts();
+        return TextsOf(dc);
     }
     static bool contains(const std::vector<std::string>& texts, const std::string& part) {
         return std::any_of(texts.begin(), texts.end(),

@@ -16,6 +16,7 @@
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
         int y = kTop;
         int lines() const { return (y - kTop) / page->LineHeight(); }
         bool has(const std::string& part) const {
-            const std::vector<std::string> texts = dc.Texts();
+            const std::vector<std::string> texts = TextsOf(dc);
             return std::any_of(texts.begin(), texts.end(),
                                [&](const std::string& t) { return t.find(part) != std::string::npos; });
         }

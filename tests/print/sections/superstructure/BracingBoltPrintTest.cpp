@@ -14,6 +14,7 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,12 +48,12 @@ protected:
     }
     std::string joined() const {
         std::string all;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             all += t + "|";
         return all;
     }
     bool has(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     void members(int check, int count) {

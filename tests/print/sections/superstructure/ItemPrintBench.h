@@ -14,6 +14,7 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,11 +57,11 @@ protected:
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     int countText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     // Every drawn text by line, each line's runs joined left to right

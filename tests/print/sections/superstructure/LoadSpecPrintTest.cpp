@@ -13,6 +13,7 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,17 +46,17 @@ protected:
         return y / bench.page.LineHeight();
     }
     bool has(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     // A text drawn that holds t (formula lines keep their alignment blanks).
     bool shows(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::any_of(all.begin(), all.end(), [&](const std::string& s) { return s.find(t) != std::string::npos; });
     }
     std::string joined() const {
         std::string out;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             out += t + "|";
         return out;
     }

@@ -14,6 +14,7 @@
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/ListCtrlEx.h"
 #include "ui/controls/TabControls.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QDir>

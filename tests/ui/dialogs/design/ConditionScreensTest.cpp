@@ -24,6 +24,7 @@
 #include "ui/dialogs/design/GirderReactionDlg.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
 #include "ui/dialogs/design/MiscLoadListDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -35,6 +35,7 @@
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
 #include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QComboBox>

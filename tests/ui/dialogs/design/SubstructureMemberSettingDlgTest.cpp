@@ -28,6 +28,7 @@
 #include "ui/dialogs/design/PileConditionGridDlg.h"
 #include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
 #include "ui/dialogs/design/SubstructureMemberGridDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
