@@ -438,7 +438,7 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     }
     const testsupport::ReapChild reap{other};
     const std::string otherHolder = std::to_string(other) + "\n" + host + "\n";
-    const std::string otherStart = std::to_string(halvane::files::ProcessStartTime(other));
+    const std::string otherStart = std::to_string(testsupport::ProcessStartTicks(other));
     struct Case {
         const char* what;
         std::string holder;
