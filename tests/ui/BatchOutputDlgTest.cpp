@@ -38,6 +38,13 @@ QCheckBox* summaryBox(const CBatchOutputDlg& dialog) {
 QAbstractButton* outputButton(const CBatchOutputDlg& dialog) {
     return dialog.findChild<QAbstractButton*>(QStringLiteral("control1418"));
 }
+// The design checks ticked, as the boxes show them.
+int tickedChecks(const CBatchOutputDlg& dialog) {
+    int ticked = 0;
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        ticked += dialog.checkBox(k)->isChecked() ? 1 : 0;
+    return ticked;
+}
 
 class BatchOutputDlgTest : public ::testing::Test {
 protected:
@@ -68,12 +75,12 @@ TEST_F(BatchOutputDlgTest, OnlyCalculatedChecksCanBeChosen) {
     }
     EXPECT_FALSE(inputDataBox(dialog)->isChecked());
     EXPECT_TRUE(summaryBox(dialog)->isChecked());
-    EXPECT_EQ(dialog.TickedCount(), 1);
+    EXPECT_EQ(tickedChecks(dialog), 1);
     EXPECT_TRUE(outputButton(dialog)->isEnabled());
 
     // No design check ticked: no output, even with the summary ticked.
     dialog.checkBox(0)->click();
-    EXPECT_EQ(dialog.TickedCount(), 0);
+    EXPECT_EQ(tickedChecks(dialog), 0);
     EXPECT_FALSE(outputButton(dialog)->isEnabled());
     dialog.checkBox(5)->click();
     EXPECT_TRUE(outputButton(dialog)->isEnabled());
