@@ -315,10 +315,13 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
 }
 
 TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
+    // The left load position S1 (control 1466).
+    const auto leftPosition = [](CHandrailLoadDlg& dialog) { return qobject_cast<CNumEdit*>(dialog.GetDlgItem(1466)); };
     CHandrailLoadDlg d;
     d.show();
     settle();
-    type(d.LeftPositionEdit(), QStringLiteral("5"));
+    ASSERT_NE(leftPosition(d), nullptr);
+    type(leftPosition(d), QStringLiteral("5"));
     d.OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d.result(), IDOK);
@@ -328,13 +331,13 @@ TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
     failing.show();
     settle();
     failing.activateWindow();
-    type(failing.LeftPositionEdit(), QStringLiteral("5.001"));
+    type(leftPosition(failing), QStringLiteral("5.001"));
     failing.OnCommand(IDOK, 0);
     settle();
     EXPECT_NE(failing.result(), IDOK);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "載荷位置 S1");
-    EXPECT_EQ(QApplication::focusWidget(), failing.LeftPositionEdit());
+    EXPECT_EQ(QApplication::focusWidget(), leftPosition(failing));
     EXPECT_EQ(failing.Data().leftPosition, 0.0);  // nothing taken from a failed check
 }
 
