@@ -26,6 +26,7 @@
 #include "ui/dialogs/design/MiscLoadListDlg.h"
 #include "tests/support/RecordingMessages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -243,7 +244,9 @@ TEST_F(ConditionScreensTest, GuidedCalculationFromTheReactions) {
     g_GuidedDesignMode = 2;
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CGirderReactionDlg&>(d);
-        EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("計算"));
+        auto* ok = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(IDOK));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("計算"));
     };
     GirderReactionDialogRunner r(run(), poster());
     EXPECT_TRUE(OnGirderReactions(m_host, r));
