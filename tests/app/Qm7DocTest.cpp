@@ -14,6 +14,7 @@
 #include "platform/qt/PathNames.h"
 #include "platform/qt/Profile.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/LoadProject.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ QByteArray bytesOf(const QString& path) {
 // Reads into the globals: call it before the program opens a project.
 QByteArray savedBytesOf(const QString& path, const QString& scratch) {
     auto document = std::make_unique<ProjectDocument>();
-    if (document->LoadProjectFile(path.toStdString()) != LoadStatus::Ok)
+    if (testsupport::LoadProjectFile(*document, path.toStdString()) != LoadStatus::Ok)
         return {};
     CalcTLoadIncreaseFactor();
     if (!document->SaveProjectFile(scratch.toStdString()))

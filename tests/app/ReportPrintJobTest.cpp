@@ -9,6 +9,7 @@
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/Files.h"
+#include "tests/support/LoadProject.h"
 
 #include <QDialog>
 #include <QDir>
@@ -85,7 +86,7 @@ int pdfPages(const QString& pdf) {
 // print switch does, on an A4 PDF printer.
 int expectedSheets(const QString& project, bool* subgradeListed) {
     auto doc = std::make_unique<ProjectDocument>();
-    if (doc->LoadProjectFile(project.toStdString()) != LoadStatus::Ok)
+    if (testsupport::LoadProjectFile(*doc, project.toStdString()) != LoadStatus::Ok)
         return -1;
     for (int check = 0; check < kDesignCheckCount; ++check)
         (void)calculateCheck(check);

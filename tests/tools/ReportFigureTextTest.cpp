@@ -26,6 +26,7 @@
 #include "tests/support/TestFiles.h"
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ class ReportFigureTextTest : public report_corpus::CorpusRoadTest {};
 TEST_P(ReportFigureTextTest, FigureTextsAgreeInBothOutputs) {
     const report_corpus::CorpusProject& project = GetParam();
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
               LoadStatus::Ok);
     if (project.change != nullptr)
         project.change();

@@ -24,6 +24,7 @@
 #include "tools/support/ReportRoad.h"
 #include "tests/support/FigurePageViews.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -296,7 +297,7 @@ class ReactionInfluenceExampleTest : public DxfTest, public testing::WithParamIn
 protected:
     void SetUp() override {
         DxfTest::SetUp();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
                   LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     }

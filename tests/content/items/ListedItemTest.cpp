@@ -15,6 +15,7 @@
 #include "tests/tools/ReportCorpus.h"
 #include "tools/support/ReportRoad.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ protected:
     void SetUp() override {
         CorpusRoadTest::SetUp();
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam().example),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam().example),
                   LoadStatus::Ok);
         if (GetParam().change != nullptr)
             GetParam().change();

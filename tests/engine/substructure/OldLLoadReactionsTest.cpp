@@ -20,6 +20,7 @@
 #include "engine/substructure/PileReaction.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class OldLLoadReactionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
         testsupport::enableOnlyParallelLiveLoad(LiveLoadKind::kLLoadOld);
         for (SFreeLoads& f : g_FreeLoads)

@@ -14,6 +14,7 @@
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,7 +361,7 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project);
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
         const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
         paint({0, 0, 595, 525});   // the window's default pane
         ASSERT_TRUE(plan.across);
@@ -436,7 +437,7 @@ TEST_F(ShapeOutlineTest, PanePilesStandAtTheirPositionsUnderTheGirders) {
 
 TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {
     auto document = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
     halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
     PaintShapeOutline(screen, {0, 0, 800, 500}, g_ShapeData);
     EXPECT_TRUE(testsupport::MatchesGolden(

@@ -13,6 +13,7 @@
 #include "platform/Process.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ protected:
 
     std::unique_ptr<ProjectDocument> load(const std::string& name) {
         auto doc = std::make_unique<ProjectDocument>();
-        EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         return doc;
     }
 

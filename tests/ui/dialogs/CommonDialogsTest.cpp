@@ -20,6 +20,7 @@
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,7 +118,7 @@ protected:
         ProjectDocument::ResetDesignData();
     }
     void load(const char* name) {
-        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             g_CheckState[k] = 2;
     }

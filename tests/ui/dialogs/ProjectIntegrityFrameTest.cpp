@@ -25,6 +25,7 @@
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
+#include "tests/support/LoadProject.h"
 
 #include <QApplication>
 
@@ -325,7 +326,7 @@ TEST_F(ProjectIntegrityTest, ConfirmedScreensReportWhatThePrintoutOfTheirFilePri
         const std::string path = workFolder().toStdString() + "confirmed" + suffix;
         ASSERT_TRUE(app->document()->data().SaveProjectFile(path));
         ProjectDocument printed;
-        ASSERT_EQ(printed.LoadProjectFile(path), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(printed, path), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             (void)calculateCheck(k);
         const std::vector<std::string> printout = reportTableValues(printed, include);

@@ -24,6 +24,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
     Outcome out;
     ProjectDocument::ResetDesignData();
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     variant();
     for (int check = 0; check <= kCheckPile; ++check)
         (void)calculateCheck(check);

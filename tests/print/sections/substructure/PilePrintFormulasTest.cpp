@@ -11,6 +11,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
         const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs";
-        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
         g_CalcConditions.kHMode = 1;
         for (int check = 0; check <= kCheckPile; ++check)
             (void)calculateCheck(check);

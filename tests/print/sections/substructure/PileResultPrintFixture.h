@@ -17,6 +17,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
 
     void load(const char* file) {
         ProjectDocument::ResetDesignData();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + file), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + file), LoadStatus::Ok);
     }
     void calculatePile() {
         const CalcRefusal refusal = calculateCheck(kCheckPile);

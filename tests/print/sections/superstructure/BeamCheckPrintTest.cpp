@@ -20,6 +20,7 @@
 
 #include "../../render/RenderTestSupport.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cctype>
@@ -611,7 +612,7 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
         v.apply();
         doc->m_viewerOutput = 1;

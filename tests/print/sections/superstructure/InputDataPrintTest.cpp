@@ -16,6 +16,7 @@
 
 #include "../../render/RenderTestSupport.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cstring>
@@ -323,7 +324,7 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int check, const std::string&) { ADD_FAILURE() << check; });
         document->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)

@@ -15,6 +15,7 @@
 
 #include "../../render/RenderTestSupport.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <functional>
@@ -106,7 +107,7 @@ protected:
 inline std::vector<int> CheckHeightsOnExample(const char* example, const std::function<void()>& change,
                                               void (*registerPrint)(PrintItemTable&)) {
     auto doc = std::make_unique<ProjectDocument>();
-    if (doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + example) != LoadStatus::Ok) {
+    if (testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + example) != LoadStatus::Ok) {
         ADD_FAILURE() << "cannot load " << example;
         return {};
     }

@@ -25,6 +25,7 @@
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
 #include "ui/dialogs/design/MiscLoadListDlg.h"
 #include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,7 +95,7 @@ protected:
         ProjectDocument::ResetDesignData();
     }
     void load(const char* name) {
-        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             g_CheckState[k] = 2;
         m_host = Host{};
