@@ -192,6 +192,14 @@ bool CGridCtrl::IsRowVisible(int row) {
     return m_model.FirstVisibleRow() <= row && row <= m_model.LastVisibleRow();
 }
 
+bool CGridCtrl::IsCellVisible(int col, int row) {
+    return IsColumnVisible(col) && IsRowVisible(row);
+}
+
+GridRange CGridCtrl::GetVisibleRange() const {
+    return {m_model.FirstVisibleCol(), m_model.LastVisibleCol(), m_model.FirstVisibleRow(), m_model.LastVisibleRow()};
+}
+
 bool CGridCtrl::CopyRowFormat(int row, int count) {
     if (!m_model.CopyRowFormat(row, count))
         return false;

@@ -50,6 +50,8 @@ public:
     bool HitTest(int x, int y, int* col, int* row) const;
     bool IsColumnVisible(int col);
     bool IsRowVisible(int row);
+    bool IsCellVisible(int col, int row);
+    GridRange GetVisibleRange() const;
     bool CopyRowFormat(int row, int count);
     bool MoveRows(int dstRow, int srcRow, int count);
     bool InsertRows(int row, int count);

@@ -93,12 +93,6 @@ void SendMove(QWidget* w, const QPoint& p, Qt::MouseButtons buttons) {
     QApplication::sendEvent(w, &move);
 }
 
-// The cells in view, as the grid's model keeps them.
-GridRange visibleRange(const CGridCtrl& grid) {
-    const GridModel& m = grid.Model();
-    return {m.FirstVisibleCol(), m.LastVisibleCol(), m.FirstVisibleRow(), m.LastVisibleRow()};
-}
-
 // The grid's drop list while it shows, null otherwise; it belongs to the
 // grid's window.
 CGridDropList* shownDropList(const CGridCtrl& grid) {
@@ -196,14 +190,14 @@ TEST(GridCtrl, TabMovesThroughTheGridAndLeavesAtTheEnds) {
 TEST(GridCtrl, ScrollSendsTheOldRangeFirst) {
     GridDialog d(3, 40);
     ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
-    const GridRange before = visibleRange(*d.grid);
+    const GridRange before = d.grid->GetVisibleRange();
     d.dlg.events.clear();
     d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     const auto scrolls = d.dlg.eventsOf("rowsScrolling");
     ASSERT_EQ(scrolls.size(), 1u);
     EXPECT_EQ(scrolls[0].a, before.top);
     EXPECT_EQ(scrolls[0].b, before.bottom);
-    EXPECT_EQ(visibleRange(*d.grid).top, before.top + 1);
+    EXPECT_EQ(d.grid->GetVisibleRange().top, before.top + 1);
     EXPECT_EQ(d.grid->verticalScrollBar()->value(), before.top + 1);
 }
 
@@ -243,12 +237,12 @@ TEST(GridCtrl, RowOperationsAndParsedTextReachTheCurrentCellsEdit) {
 TEST(GridCtrl, VisibilityFollowsTheScroll) {
     GridDialog d(3, 40);
     ASSERT_TRUE(d.grid->verticalScrollBar()->isVisible());
-    const GridRange view = visibleRange(*d.grid);
+    const GridRange view = d.grid->GetVisibleRange();
     EXPECT_EQ(view.top, 1);
     EXPECT_TRUE(d.grid->IsRowVisible(1));
     EXPECT_FALSE(d.grid->IsRowVisible(39));
-    EXPECT_TRUE((d.grid->IsColumnVisible(2) && d.grid->IsRowVisible(view.bottom)));
-    EXPECT_FALSE((d.grid->IsColumnVisible(2) && d.grid->IsRowVisible(view.bottom + 1)));
+    EXPECT_TRUE(d.grid->IsCellVisible(2, view.bottom));
+    EXPECT_FALSE(d.grid->IsCellVisible(2, view.bottom + 1));
     EXPECT_TRUE(d.grid->IsColumnVisible(2));
     d.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_FALSE(d.grid->IsRowVisible(1));
@@ -655,20 +649,20 @@ TEST(GridCtrl, DragPastTheRightEdgeExtendsAndScrollsRowHeadingsSelectRows) {
     GridDialog d(12, 4);
     ASSERT_TRUE(d.grid->horizontalScrollBar()->isVisible());
     d.FocusGrid();
-    const GridRange view = visibleRange(*d.grid);
+    const GridRange view = d.grid->GetVisibleRange();
     const QPoint start = d.CellCentre(1, 2);
     QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, start);
     const QPoint beyond(d.grid->viewport()->width() - 1, start.y());
     SendMove(d.grid->viewport(), beyond, Qt::LeftButton);
     EXPECT_EQ(d.grid->GetSelection(), (GridRange{1, view.right + 1, 2, 2}));
-    EXPECT_GT(visibleRange(*d.grid).left, view.left); // scrolled toward the new column
+    EXPECT_GT(d.grid->GetVisibleRange().left, view.left); // scrolled toward the new column
     QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, beyond);
     deliverPosted();
     EXPECT_FALSE(d.dlg.eventsOf("columnsScrolling").empty());
 
     // A row heading selects the whole row and makes its first cell current.
     d.grid->SetCurrentCell(3, 1);
-    const int y = d.CellCentre(visibleRange(*d.grid).left, 3).y();
+    const int y = d.CellCentre(d.grid->GetVisibleRange().left, 3).y();
     QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
     const GridRange sel = d.grid->GetSelection();
     EXPECT_EQ(sel.top, 3);
