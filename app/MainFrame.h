@@ -42,8 +42,6 @@ public:
     // Queued behind the events waiting; dropped if its rule disables it by then.
     // While a HeldPosts lives, the command waits for it (below).
     void PostCommand(int id);
-    // Runs at once when its rule enables it.
-    bool SendCommand(int id) { return m_commands.send(id); }
 
     // While one lives, posted commands wait, and are posted in order when the
     // last one ends. An input command asks its questions after its screen has
@@ -65,7 +63,6 @@ public:
     CQm7View* treeView() const { return m_treeView; }
     CScaleView* scaleView() const { return m_scaleView; }
     CFlatToolBar* toolBar() const { return m_toolBar; }
-    QLabel* modifiedIndicator() const { return m_modifiedIndicator; }
     QSplitter* splitter() const { return m_splitter; }
 
     // Brings the enabled and checked states of menu items and buttons and the
@@ -84,8 +81,6 @@ public:
     // updates the views and the command states at once.
     void StoreCheckState(int check, int state);
     void SetCheckState(int check, int state);
-    // Non-null only while checks 0 to 3 calculate.
-    CCalcProgressDlg* progressDialog() const { return m_progressDlg; }
 
     // Printing the report: with the print dialog (57607 and 32842), straight
     // to the default printer (57608), and in the preview (32841).

@@ -41,17 +41,6 @@ public:
     // The check whose check item is selected, or -1.
     int SelectedCheck() const;
 
-    QTreeWidgetItem* rootItem() const { return m_root; }
-    QTreeWidgetItem* checkItem(int k) const { return m_checkItems[size_t(k)]; }
-    QTreeWidgetItem* calculateItem(int k) const { return m_calculateItems[size_t(k)]; }
-    QTreeWidgetItem* resultItem(int k) const { return m_resultItems[size_t(k)]; }
-    QTreeWidgetItem* viewerOutputItem(int k) const { return m_viewerOutputItems[size_t(k)]; }
-    QTreeWidgetItem* freeLoadItem(int k) const { return m_freeLoadItems[size_t(k)]; }
-    QTreeWidgetItem* liveLoadDataItem(int j) const { return m_liveLoadDataItems[size_t(j)]; }
-    QTreeWidgetItem* batchOutputItem() const { return m_batchOutput; }
-    QTreeWidgetItem* shapeItem() const { return m_shapeItem; }
-    QTreeWidgetItem* girderReactionItem() const { return m_girderReactionItem; }
-
     int m_reportItemCount = 0;
 
     // The print protocol of the report; the job does the work.

@@ -27,8 +27,8 @@ public:
     int OnPreparePrinting(QPrinter& printer);
     // False when the printer's resolution cannot carry the report font set
     // (a message has been shown); the job must then be cancelled. Else the
-    // pages of the list are drawn and measured on the printer and maxPage
-    // is their sheet count.
+    // pages of the list are drawn and measured on the printer into the
+    // sheets the job prints.
     [[nodiscard]] bool OnBeginPrinting(QPainter& painter, QPrinter& printer);
     void OnPrint(int page);
     void OnEndPrinting();
@@ -39,7 +39,6 @@ public:
     [[nodiscard]] bool Print(QPrinter& printer);
     // The name the print queue shows for the job: the project's.
     void setJobName(const QString& name) { m_jobName = name; }
-    int maxPage() const { return m_maxPage; }
 
 private:
     void buildList();

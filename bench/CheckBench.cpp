@@ -8,6 +8,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
 #include "data/TrialInterval.h"
 #include "engine/CalcPrechecks.h"
 
@@ -25,7 +27,8 @@ namespace {
 // A trial interval of 0 keeps the project's own.
 void runCheck(benchmark::State& state, const std::string& path, int check, double trialInterval) {
     auto document = std::make_unique<ProjectDocument>();
-    if (document->LoadProjectFile(path) != LoadStatus::Ok) {
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    if (LoadProjectFileWithCause(*document, path, cause) != LoadStatus::Ok) {
         state.SkipWithError(("project does not load: " + path).c_str());
         return;
     }

@@ -10,6 +10,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
 #include "data/TrialInterval.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
@@ -32,7 +34,8 @@ double threadSeconds() {
 void floorCases(benchmark::State& state, int wheels) {
     const std::string path = std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs";
     auto document = std::make_unique<ProjectDocument>();
-    if (document->LoadProjectFile(path) != LoadStatus::Ok) {
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    if (LoadProjectFileWithCause(*document, path, cause) != LoadStatus::Ok) {
         state.SkipWithError("the limits deck does not load");
         return;
     }

@@ -7,6 +7,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FloorSystem.h"
@@ -29,7 +31,8 @@ namespace {
 std::unique_ptr<ProjectDocument> loadLongDeck(benchmark::State& state) {
     auto document = std::make_unique<ProjectDocument>();
     const std::string path = std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs";
-    if (document->LoadProjectFile(path) != LoadStatus::Ok) {
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    if (LoadProjectFileWithCause(*document, path, cause) != LoadStatus::Ok) {
         state.SkipWithError(("project does not load: " + path).c_str());
         return nullptr;
     }

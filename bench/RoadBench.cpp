@@ -9,6 +9,8 @@
 
 #include "app/ReportPrintJob.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
 #include "platform/Process.h"
 #include "tools/support/ReportRoad.h"
 
@@ -73,7 +75,8 @@ void wholeRoad(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         StageClock clock;
         auto document = std::make_unique<ProjectDocument>();
-        if (document->LoadProjectFile(path) != LoadStatus::Ok) {
+        halvane::files::FileError cause = halvane::files::FileError::None;
+        if (LoadProjectFileWithCause(*document, path, cause) != LoadStatus::Ok) {
             state.SkipWithError(("project does not load: " + path).c_str());
             break;
         }

@@ -24,6 +24,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "platform/Files.h"
 #include "data/TrialInterval.h"
 #include "engine/CalcPrechecks.h"
 
@@ -88,7 +90,8 @@ void settingsCell(benchmark::State& state, Cell cell, int only) {
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<ProjectDocument>();
-        if (document->LoadProjectFile(path) != LoadStatus::Ok) {
+        halvane::files::FileError cause = halvane::files::FileError::None;
+        if (LoadProjectFileWithCause(*document, path, cause) != LoadStatus::Ok) {
             state.SkipWithError("the limits deck does not load");
             break;
         }

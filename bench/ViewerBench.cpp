@@ -14,6 +14,7 @@
 // (the peak is reset first, to what the process held before: "rss_MB").
 
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "tools/support/ReportRoad.h"
@@ -99,7 +100,8 @@ bool writeExampleReport(const std::string& project, std::string& path) {
     const std::string folder = g_folder + "/report";
     std::filesystem::create_directories(folder);
     auto document = std::make_unique<ProjectDocument>();
-    if (document->LoadProjectFile(project) != LoadStatus::Ok)
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    if (LoadProjectFileWithCause(*document, project, cause) != LoadStatus::Ok)
         return false;
     halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     path = halvane::report_tool::writeReport(*document, halvane::report_tool::ReportItems{}, project, folder);

@@ -269,18 +269,6 @@ LoadStatus ProjectDocument::Serialize(ByteReader& in) {
     return LoadStatus::Ok;
 }
 
-LoadStatus ProjectDocument::LoadProjectFile(const std::string& path) {
-    std::string bytes;
-    // No version of the file is longer than the current one: a larger file,
-    // like a folder, pipe or device, is refused before it is read.
-    if (!halvane::files::ReadWholeFile(path, bytes, kProjectFileSize)) {
-        AbortLoad();
-        return LoadStatus::NotProjectFile;
-    }
-    ByteReader in(bytes);
-    return Serialize(in);
-}
-
 bool ProjectDocument::SaveProjectFile(const std::string& path) const {
     ByteWriter out;
     Serialize(out);

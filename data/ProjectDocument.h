@@ -89,10 +89,10 @@ public:
     // The project file. Storing writes version 13 from the current records and
     // changes nothing in memory. Loading commits nothing unless the whole file
     // is sound; on any other status the project is a new project (AbortLoad
-    // has run) and the caller must drop the path and title.
+    // has run) and the caller must drop the path and title. Files are read
+    // through data/ProjectFileAccess.h.
     void Serialize(ByteWriter& out) const;
     [[nodiscard]] LoadStatus Serialize(ByteReader& in);
-    [[nodiscard]] LoadStatus LoadProjectFile(const std::string& path);
     // Writes a temporary file beside the target and renames it over the
     // target; false (old file untouched) when that fails.
     [[nodiscard]] bool SaveProjectFile(const std::string& path) const;

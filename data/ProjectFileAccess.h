@@ -14,8 +14,9 @@ namespace halvane::files {
 enum class FileError;
 }
 
-// LoadProjectFile, with the file layer's cause of a file that could not be
-// read (None when it was read and the status is the reader's) and, when
+// Reads the project file at path into document (ProjectDocument::Serialize:
+// whole or not at all), with the file layer's cause of a file that could not
+// be read (None when it was read and the status is the reader's) and, when
 // asked for, where a file the reader refused is damaged (part None when it is
 // not).
 [[nodiscard]] LoadStatus LoadProjectFileWithCause(ProjectDocument& document, const std::string& path,

@@ -3,6 +3,7 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "tools/support/ReportRoad.h"
@@ -74,7 +75,8 @@ bool LoadProject(const uint8_t* data, std::size_t size) {
     PutFile(path, AsText(data, size));
     ProjectDocument::ResetDesignData();
     document.ResetOutputSelection();
-    return document.LoadProjectFile(path) == LoadStatus::Ok;
+    halvane::files::FileError cause = halvane::files::FileError::None;
+    return LoadProjectFileWithCause(document, path, cause) == LoadStatus::Ok;
 }
 
 void CalculateEveryCheck() {

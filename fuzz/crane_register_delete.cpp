@@ -68,7 +68,7 @@ void roundTrip(std::string_view bytes) {
     const auto yes = [] { return true; };
     const RegisterStatus registered = before->Register(crane, yes);
 
-    if (before->FileState() == CatalogFileState::NotWhole) {
+    if (!before->FileProblem().empty()) {   // not read whole
         std::string now;
         require(registered == RegisterStatus::FileNotWhole);
         require(files::ReadWholeFile(path, now) && now == bytes);
@@ -81,11 +81,11 @@ void roundTrip(std::string_view bytes) {
     const auto after = loaded<Crane>();
     std::vector<std::string> expected = names;
     expected.insert(expected.begin(), name);
-    require(after->FileState() == CatalogFileState::Whole && namesOf(*after) == expected);
+    require(after->FileProblem().empty() && namesOf(*after) == expected);
 
     require(after->Delete(name, yes) == DeleteStatus::Deleted);
     const auto again = loaded<Crane>();
-    require(again->FileState() == CatalogFileState::Whole && namesOf(*again) == names);
+    require(again->FileProblem().empty() && namesOf(*again) == names);
 }
 
 } // namespace

@@ -39,7 +39,6 @@ public:
     const Crane& Entry(int index) const { return m_table[index]; }
     // The CP932 name of entry index.
     std::string_view Name(int index) const;
-    CatalogFileState FileState() const { return m_state; }
 
     // Index of the entry whose name equals name byte for byte, -1 when none.
     int Find(std::string_view name) const;

@@ -165,8 +165,6 @@ void remember(const std::string& path) {
 
 } // namespace
 
-unsigned long long ProcessStartTime(long pid) { return processStartOf(pid); }
-
 std::string LockFileFor(const std::string& path) {
     const std::string file = lockedFile(path);
     const std::size_t slash = file.rfind('/');

@@ -25,9 +25,6 @@ struct LockHolder {
 };
 
 std::string LockFileFor(const std::string& path);
-// When a running process started, in clock ticks since boot, as a lock
-// records it; 0 when it cannot be told.
-unsigned long long ProcessStartTime(long pid);
 // What the lock beside `path` says; `holder` gets its process and host.
 LockState ProbeLock(const std::string& path, LockHolder* holder = nullptr);
 // Takes the lock unless another running program holds it: Ours when this

@@ -1,12 +1,11 @@
 #pragma once
 // Message boxes as a service: text, caption, buttons and icon in, the user's
 // answer out. The window layer installs its implementation at start-up; tests
-// install a recording one and script the answers.
+// install a recording one (tests/support/RecordingMessages.h) and script
+// the answers.
 
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace halvane {
 
@@ -30,32 +29,6 @@ void SetMessageSink(MessageSink* sink);
 
 MessageAnswer ShowMessage(std::string_view text, std::string_view caption = {},
                           MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
-
-// Remembers every message and answers from a script; once the script is used
-// up it answers with the first button.
-class RecordingMessages : public MessageSink {
-public:
-    struct Shown {
-        std::string text;
-        std::string caption;
-        MessageButtons buttons;
-        MessageIcon icon;
-    };
-
-    MessageAnswer show(std::string_view text, std::string_view caption, MessageButtons buttons,
-                       MessageIcon icon) override;
-
-    void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
-    const std::vector<Shown>& shown() const { return m_shown; }
-    void clear() {
-        m_shown.clear();
-        m_answers.clear();
-    }
-
-private:
-    std::vector<Shown> m_shown;
-    std::deque<MessageAnswer> m_answers;
-};
 
 // The answer a box gives when the user just confirms it.
 MessageAnswer DefaultAnswer(MessageButtons buttons);

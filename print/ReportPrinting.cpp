@@ -161,7 +161,7 @@ halvane::draw::Pen sheetPen(const CPrintPage& page) {
 } // namespace
 
 std::vector<PrintSheet> CutSheets(const CPrintPage& page, int height, int sheetHeight) {
-    const int top = page.printArea.top;
+    const int top = page.GetPrintArea().top;
     const int end = top + height;
     std::vector<PrintSheet> sheets;
     int start = top;
@@ -290,7 +290,7 @@ PrintSheet ReportPrinting::sheet(int number) const {
 }
 
 void ReportPrinting::walkPage(Device& dc, CPrintPage& page, int pageNumber) {
-    int y = page.printArea.top;
+    int y = page.GetPrintArea().top;
     PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, m_document};
     WalkPrintPage(context, m_table, m_document.m_reportItems, m_itemCount, pageNumber);
 }
@@ -321,8 +321,8 @@ int ReportPrinting::MeasureSheets(Device& dc, int itemCount, int pages) {
         info.currentPage = p;
         page.SetPrintArea(tape, info, kTopMargin, kLeftMargin, kBottomMargin, kRightMargin);
         const halvane::draw::BkModeScope transparent(tape, halvane::draw::BackgroundMode::Transparent);
-        const int top = page.printArea.top;
-        tape.MoveTo(page.printArea.left, top);
+        const int top = page.GetPrintArea().top;
+        tape.MoveTo(page.GetPrintArea().left, top);
         tape.BeginPage();
         walkPage(tape, page, p);
         m_pageChecks.push_back(lastCheckThrough(p));
@@ -385,7 +385,7 @@ void ReportPrinting::drawDecoration(Device& dc, CPrintPage& page, const SOutputI
     const bool viewerOutput = m_document.m_viewerOutput != 0;
     if (options.mode == 2)
         return;
-    const Rect& area = page.printArea;
+    const Rect& area = page.GetPrintArea();
     if (options.drawFrame != 0) {
         const int left = area.left - page.MmToDeviceX(kFrameLeft);
         const int top = area.top - page.MmToDeviceY(kFrameTop);
@@ -431,7 +431,7 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
     if (where.page < 1)
         return;
 
-    const int top = page.printArea.top;
+    const int top = page.GetPrintArea().top;
     const int sheetHeight = kLinesPerSheet * page.LineHeight();
     const int shift = where.height > 0 ? where.offset : where.part * sheetHeight;
     const int height = where.height > 0 ? where.height : sheetHeight;
@@ -445,7 +445,7 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
             m_tape->replay(where.page - 1, headerDc);
         }
         const bool closes = where.closeRight > where.closeLeft;
-        const int bottom = std::min(top + header + height - (closes ? lead : 0), page.printArea.bottom);
+        const int bottom = std::min(top + header + height - (closes ? lead : 0), page.GetPrintArea().bottom);
         SheetDevice sheetDc(dc, shift - header, top + header - (header > 0 ? lead : 0), bottom);
         m_tape->replay(where.page - 1, sheetDc);
         if (closes) {
@@ -454,8 +454,8 @@ void ReportPrinting::PrintSheetAt(Device& dc, const Rect& drawRect, int sheetNum
         }
         return;
     }
-    SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.printArea.bottom));
+    SheetDevice sheetDc(dc, shift, top, std::min(top + height, page.GetPrintArea().bottom));
     // A page the measurement could not draw (no font set on its device).
-    sheetDc.MoveTo(page.printArea.left, top + shift);
+    sheetDc.MoveTo(page.GetPrintArea().left, top + shift);
     walkPage(sheetDc, page, where.page);
 }

@@ -50,11 +50,6 @@ public:
 
     const std::vector<DrawCall>& Calls() const { return m_calls; }
     void Clear() { m_calls.clear(); }
-    // Only the texts, in order.
-    std::vector<std::string> Texts() const;
-    // One line per call, for golden lists: "text 10,20 h-12 w6 e0 "abc"",
-    // "line 1,2 3,4", "polyline ...", "polygon ...", "ellipse l,t r,b".
-    std::string Dump() const;
 
 private:
     PageMetrics m_page;

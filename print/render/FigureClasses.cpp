@@ -1,7 +1,6 @@
 #include "print/render/FigureClasses.h"
 
 #include <cstdlib>
-#include <utility>
 
 using halvane::draw::Point;
 using halvane::draw::Size;
@@ -38,15 +37,18 @@ void CFigLine::Set(int x1, int y1, int x2, int y2, int gap, int vertical) {
 }
 
 int CFigLine::GetDirection(Size* extent) {
-    const int dx = start.x - end.x;
-    const int dy = start.y - end.y;
+    const Point s = start.GetPoint();
+    const Point e = end.GetPoint();
+    const int dx = s.x - e.x;
+    const int dy = s.y - e.y;
     if (extent)
         *extent = {std::abs(dx), std::abs(dy)};
-    auto swapEnds = [this] {
-        std::swap(start.x, end.x);
-        std::swap(start.y, end.y);
-        end.gap = start.gap;
-        end.vertical = start.vertical;
+    // Both ends take the start's gap and vertical flag.
+    auto swapEnds = [&] {
+        const int gap = start.GetGap();
+        const int vertical = start.IsVertical();
+        start.Set(e.x, e.y, gap, vertical);
+        end.Set(s.x, s.y, gap, vertical);
     };
     if (dx == 0 && dy == 0)
         return 0;
@@ -62,7 +64,7 @@ int CFigLine::GetDirection(Size* extent) {
     }
     if (dx > 0)
         swapEnds();
-    return start.y > end.y ? 3 : 4;
+    return start.GetPoint().y > end.GetPoint().y ? 3 : 4;
 }
 
 Point CFigLine::GetLabelAnchor(int w, int h, int dx, int dy, int flags, int direction) {
@@ -99,7 +101,7 @@ Point CFigLine::GetLabelAnchor(int w, int h, int dx, int dy, int flags, int dire
     case 0x800: p = e; break;
     default: break;
     }
-    const CFigAnchor anchor(p.x, p.y, start.gap, start.vertical);
+    const CFigAnchor anchor(p.x, p.y, start.GetGap(), start.IsVertical());
     labelPoint = anchor.GetTextPos(w, h, flags);
     return labelPoint;
 }
@@ -113,8 +115,8 @@ Point CFigLine::GetLabelPos(int w, int h, int flags) {
 Size CFigRadicalSign::Layout(int a, int b) {
     const int x = origin.x;
     const int y = origin.y;
-    const int d = height;
-    const int e = unitWidth;
+    const int d = GetHeight();
+    const int e = GetUnitWidth();
     corners[0] = {x, y + b - d * 2 / 7};
     corners[1] = {x + e / 2, y + b - d * 3 / 7};
     corners[2] = {x + e, y + b};

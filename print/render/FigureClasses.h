@@ -12,11 +12,14 @@ public:
     CFigAnchor(int x_, int y_, int gap_, int vertical_) : x(x_), y(y_), gap(gap_), vertical(vertical_) {}
     void Set(int x_, int y_, int gap_, int vertical_) { *this = CFigAnchor(x_, y_, gap_, vertical_); }
     halvane::draw::Point GetPoint() const { return {x, y}; }
+    int GetGap() const { return gap; }
+    int IsVertical() const { return vertical; }
     void Clear() { *this = CFigAnchor(); }
     // The top-left point of a w x h text box placed at the anchor by the
     // placement bits 0xF (across) and 0xF0 (above, below) of flags.
     halvane::draw::Point GetTextPos(int w, int h, int flags) const;
 
+private:
     int x = 0;
     int y = 0;
     int gap = 0;
@@ -35,6 +38,7 @@ public:
     halvane::draw::Point GetLabelAnchor(int w, int h, int dx, int dy, int flags, int direction);
     halvane::draw::Point GetLabelPos(int w, int h, int flags);
 
+private:
     CFigAnchor start;
     CFigAnchor end;
     halvane::draw::Point labelPoint;
@@ -50,7 +54,10 @@ public:
         unitWidth = unitWidth_;
         extra = extra_;
     }
+    int GetHeight() const { return height; }
+    int GetUnitWidth() const { return unitWidth; }
 
+private:
     int height = 0;
     int unitWidth = 0;
     int extra = 0;
@@ -70,6 +77,7 @@ public:
     // The four strokes, offset by (dx, dy); the current position is kept.
     void Draw(halvane::draw::Device& dc, int dx, int dy) const;
 
+private:
     halvane::draw::Point corners[5];
     halvane::draw::Point radicandPos;
     halvane::draw::Point origin;

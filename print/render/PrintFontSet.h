@@ -37,6 +37,7 @@ public:
     // a table too wide for the text area is set in it.
     CPrintFontSet Condensed(double scale) const;
 
+    int GetLineHeight() const { return lineHeight; }
     int GetScriptDrop() const { return scriptDrop; }
     int GetItalicGap() const { return italicGap; }
 
@@ -46,6 +47,9 @@ public:
     // Real millimetres: the product is truncated before the integer division.
     int MmToDeviceXReal(double mm) const { return static_cast<int>(dpiX * mm * 10.0) / 254; }
     int MmToDeviceYReal(double mm) const { return static_cast<int>(dpiY * mm * 10.0) / 254; }
+
+private:
+    int CreateFonts();
 
     int lineHeight = 0;
     int halfCharWidth = 0;
@@ -61,9 +65,6 @@ public:
     int isSetUp = 0;
     int scriptDrop = 0;
     int italicGap = 0;
-
-private:
-    int CreateFonts();
 };
 
 // The faces the layouts name.

@@ -11,7 +11,7 @@ int CPrintPage::HalfWidth() const {
 }
 
 int CPrintPage::LineHeight() const {
-    return fontSet ? fontSet->lineHeight : 0;
+    return fontSet ? fontSet->GetLineHeight() : 0;
 }
 
 CPrintPage::Rect CPrintPage::SetPrintArea(Device& dc, PrintInfo& info, int top, int left, int bottom, int right) {

@@ -146,6 +146,18 @@ public:
     void KeepLabelsApart(bool on);
     Point FreeLabelPos(Point at, int w, int h, int vertical, Point step);
 
+    CPrintFontSet* GetFontSet() const { return fontSet; }
+    // A table too wide for the text area is drawn with a condensed set for
+    // a while; the caller puts the old set back.
+    void SetFontSet(CPrintFontSet* fonts) { fontSet = fonts; }
+    // Empty until SetPrintArea.
+    const Rect& GetPrintArea() const { return printArea; }
+    // The boundaries of the current table grid: columns + 1 x values, rows + 1
+    // y values.
+    const std::vector<int>& GetTableColumnX() const { return columnX; }
+    const std::vector<int>& GetTableRowY() const { return rowY; }
+
+private:
     CPrintFontSet* fontSet = nullptr;
     Point currentPoint;
     Rect printArea;
@@ -153,10 +165,8 @@ public:
     Point tableSize;
     std::vector<int> columnX;
     std::vector<int> rowY;
-    bool keepLabelsApart = false;
-    std::vector<halvane::figure::TextBox> placedLabels;
-
-private:
+    bool m_keepLabelsApart = false;
+    std::vector<halvane::figure::TextBox> m_placedLabels;
     std::vector<KeepSpan> m_keeps;
     std::vector<TableSpan> m_tables;
     int m_keepFrom = -1;

@@ -24,12 +24,12 @@ void CPrintPage::DrawRectangle(Device& dc, const Rect& r) {
 }
 
 void CPrintPage::KeepLabelsApart(bool on) {
-    keepLabelsApart = on;
-    placedLabels.clear();
+    m_keepLabelsApart = on;
+    m_placedLabels.clear();
 }
 
 CPrintPage::Point CPrintPage::FreeLabelPos(Point at, int w, int h, int vertical, Point step) {
-    if (!keepLabelsApart)
+    if (!m_keepLabelsApart)
         return at;
     // A text running upward covers from its first cell's corner up by its
     // width; boxes keep device y, which the overlap test does not mind.
@@ -38,9 +38,9 @@ CPrintPage::Point CPrintPage::FreeLabelPos(Point at, int w, int h, int vertical,
                  : halvane::figure::TextBox{double(at.x), double(at.y), double(at.x + w), double(at.y + h)};
     // Apart by the gap the figure model keeps, less what whole units may cut.
     const double gap = 2.0 / 3.0 * halvane::figure::LabelGap(h);
-    const int row = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, placedLabels, gap), 0);
+    const int row = std::max(halvane::figure::FreeLabelRow(box, step.x, step.y, m_placedLabels, gap), 0);
     const Point placed{at.x + row * step.x, at.y + row * step.y};
-    placedLabels.push_back({box.left + row * step.x, box.bottom + row * step.y, box.right + row * step.x,
+    m_placedLabels.push_back({box.left + row * step.x, box.bottom + row * step.y, box.right + row * step.x,
                             box.top + row * step.y});
     return placed;
 }

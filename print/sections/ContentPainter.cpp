@@ -59,23 +59,23 @@ constexpr PrintWidths kPrintWidths[] = {
 class FitToArea {
 public:
     FitToArea(Device& dc, CPrintPage& page, int x, std::span<const int> widths)
-        : m_dc(dc), m_page(page), m_saved(page.fontSet) {
-        const int half = page.fontSet != nullptr ? page.fontSet->GetHalfCharWidth(0) : 0;
+        : m_dc(dc), m_page(page), m_saved(page.GetFontSet()) {
+        const int half = page.GetFontSet() != nullptr ? page.GetFontSet()->GetHalfCharWidth(0) : 0;
         // A page without a text area (drawn alone) has no width to keep to.
-        if (half <= 0 || page.printArea.right <= x)
+        if (half <= 0 || page.GetPrintArea().right <= x)
             return;
-        const double scale = content::TableFitScale(widths, static_cast<double>(page.printArea.right - x) / half);
+        const double scale = content::TableFitScale(widths, static_cast<double>(page.GetPrintArea().right - x) / half);
         if (scale >= 1.0)
             return;
-        m_condensed = page.fontSet->Condensed(scale);
-        page.fontSet = &*m_condensed;
+        m_condensed = page.GetFontSet()->Condensed(scale);
+        page.SetFontSet(&*m_condensed);
         m_old = dc.SelectFont(m_condensed->GetBaseFont());
     }
     ~FitToArea() {
         if (!m_condensed)
             return;
         m_dc.SelectFont(m_old);
-        m_page.fontSet = m_saved;
+        m_page.SetFontSet(m_saved);
     }
     FitToArea(const FitToArea&) = delete;
     FitToArea& operator=(const FitToArea&) = delete;
@@ -112,9 +112,9 @@ int beginTable(Device& dc, CPrintPage& page, int x, int* y, const content::Table
     const int line = *y;
     page.BeginTable(dc, x, y, grid.widths.data(), columns, t.rows, 1);
     const int header = std::clamp(t.headerRows, 0, t.rows);
-    const auto rule = [&](int row) { return page.rowY[static_cast<size_t>(row)]; };
+    const auto rule = [&](int row) { return page.GetTableRowY()[static_cast<size_t>(row)]; };
     page.AddTableSpan({rule(0), rule(header), rule(std::min(header + 1, t.rows)), rule(t.rows),
-                       page.columnX.front(), page.columnX.back(), page.LineHeight(), line - rule(0)});
+                       page.GetTableColumnX().front(), page.GetTableColumnX().back(), page.LineHeight(), line - rule(0)});
     return columns;
 }
 
@@ -177,7 +177,7 @@ void paintRuledTable(Device& dc, CPrintPage& page, int x, int* y, const content:
 
 // How many half-width cells a text takes on the printed page, rounded up.
 int printedCells(Device& dc, CPrintPage& page, const std::string& text) {
-    const int half = page.fontSet != nullptr ? page.fontSet->GetHalfCharWidth(0) : 0;
+    const int half = page.GetFontSet() != nullptr ? page.GetFontSet()->GetHalfCharWidth(0) : 0;
     if (half <= 0)
         return 0;
     const std::string printed = content::PrintMarkup(text);
@@ -189,11 +189,11 @@ int printedCells(Device& dc, CPrintPage& page, const std::string& text) {
 // The text area right of the page's left edge in half-width cells; none
 // (a page drawn alone) counts as room enough.
 double areaCells(const CPrintPage& page) {
-    const int half = page.fontSet != nullptr ? page.fontSet->GetHalfCharWidth(0) : 0;
+    const int half = page.GetFontSet() != nullptr ? page.GetFontSet()->GetHalfCharWidth(0) : 0;
     const int left = page.GetColumnX(0);
-    if (half <= 0 || page.printArea.right <= left)
+    if (half <= 0 || page.GetPrintArea().right <= left)
         return std::numeric_limits<double>::max();
-    return static_cast<double>(page.printArea.right - left) / half;
+    return static_cast<double>(page.GetPrintArea().right - left) / half;
 }
 
 // A field starts at its column, or where the field before it ended when that
@@ -226,8 +226,8 @@ class FormulaPainter {
 public:
     FormulaPainter(Device& dc, CPrintPage& page)
         : m_dc(dc), m_page(page), m_lh(page.LineHeight()),
-          m_half(page.fontSet ? page.fontSet->GetHalfCharWidth(0) : 0),
-          m_pad(std::max(1, (page.fontSet ? page.fontSet->GetHalfCharWidth(1) : 0) / 2)) {}
+          m_half(page.GetFontSet() ? page.GetFontSet()->GetHalfCharWidth(0) : 0),
+          m_pad(std::max(1, (page.GetFontSet() ? page.GetFontSet()->GetHalfCharWidth(1) : 0) / 2)) {}
 
     // The width of node with its text line at (x, line); drawn when draw.
     int paint(const content::FormulaNode& node, int x, int line, bool draw) {
@@ -306,8 +306,8 @@ private:
         const int symbol = m_dc.GetTextExtent(" ").cx * halvane::text::displayWidth(node.open);
         const int width = paint(inside, x + symbol, line, false);
         int exponentWidth = 0;
-        if (!node.text.empty() && m_page.fontSet != nullptr) {
-            const halvane::draw::FontScope scope(m_dc, m_page.fontSet->GetScriptFont());
+        if (!node.text.empty() && m_page.GetFontSet() != nullptr) {
+            const halvane::draw::FontScope scope(m_dc, m_page.GetFontSet()->GetScriptFont());
             exponentWidth = m_dc.GetTextExtent(node.text).cx;
         }
         if (draw) {

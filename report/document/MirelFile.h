@@ -70,7 +70,6 @@ public:
     // then not written either (it would name a missing figure), and
     // CloseReportFile fails with this figure's message.
     void FigureNotWritten(const std::string& path, halvane::files::FileError cause);
-    bool IsOpen() const { return m_open; }
 
     // Line writers. On a document that is not open they write nothing.
     void WriteReportLine(std::string_view text);
@@ -95,9 +94,6 @@ public:
     // is not blank: a heading stays with what it heads, a formula's lines
     // stay together.
     void KeepWithNext() { m_keepNext = true; }
-    // What the current page holds so far, in report lines, as the viewer
-    // lays it out.
-    double PageLines() const { return m_pageLines; }
     void WriteReportTitle(int level, std::string_view text);
     void WriteEquation(int margin, std::string_view formula);
     void WriteFigureLine(std::string_view fileName, int width, int margin, int leading);

@@ -42,7 +42,6 @@ public:
     // Writes the file and releases the component; false when there was no
     // component or the file could not be written (no file is left then).
     [[nodiscard]] bool SaveDxfFile(const std::string& path);
-    bool HasDxfComponent() const { return m_component != nullptr; }
 
     // ---- drawing ----
     void DrawDxfLine(int x1, int y1, int x2, int y2);

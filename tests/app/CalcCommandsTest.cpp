@@ -21,8 +21,8 @@
 #include "engine/superstructure/MainGirder.h"
 #include "platform/StringTable.h"
 #include "platform/qt/CommandTable.h"
-#include "tests/support/TestFiles.h"
 #include "ui/dialogs/CalcProgressDlg.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -159,8 +159,8 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
         for (int k = 0; k < cmd::kCheckCount; ++k) {
             SCOPED_TRACE(k);
             ASSERT_EQ(g_CheckState[k], 0);
-            EXPECT_EQ(ShownPicture(tree->checkItem(k)), 1);
-            EXPECT_EQ(ShownPicture(tree->resultItem(k)), 25);
+            EXPECT_EQ(ShownPicture(CheckFolder(tree, k)), 1);
+            EXPECT_EQ(ShownPicture(ResultItem(tree, k)), 25);
             EXPECT_FALSE(frame->commands().isEnabled(cmd::kResultsFirst + k));
             if (!frame->commands().isEnabled(cmd::kCalculateFirst + k))
                 continue;
@@ -172,7 +172,7 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
                                                                     progressBar(*dialog).maximum(), dialog->isVisible()});
                                                });
             const int cases = reportedCases(k);
-            ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + k));
+            ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + k));
             QObject::disconnect(connection);
             calculated[k] = true;
 
@@ -182,14 +182,14 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
             EXPECT_EQ(g_CheckState[k], expected);
             EXPECT_EQ(app->document()->data().m_outputInclude[k], expected);
 
-            EXPECT_EQ(ShownPicture(tree->checkItem(k)), expected + 1);
-            EXPECT_EQ(ShownPicture(tree->resultItem(k)), 4);
-            EXPECT_EQ(ShownPicture(tree->viewerOutputItem(k)), 24);
-            EXPECT_EQ(ShownPicture(tree->batchOutputItem()), 6);
+            EXPECT_EQ(ShownPicture(CheckFolder(tree, k)), expected + 1);
+            EXPECT_EQ(ShownPicture(ResultItem(tree, k)), 4);
+            EXPECT_EQ(ShownPicture(ViewerOutputItem(tree, k)), 24);
+            EXPECT_EQ(ShownPicture(ItemNamed(MenuItem(tree), QStringLiteral("一括出力"))), 6);
             EXPECT_TRUE(frame->commands().isEnabled(cmd::kResultsFirst + k));
             EXPECT_TRUE(frame->commands().isEnabled(cmd::kBatchOutput));
 
-            EXPECT_EQ(frame->progressDialog(), nullptr);
+            EXPECT_EQ(frame->findChild<CCalcProgressDlg*>(), nullptr);
             if (k >= 4) {
                 EXPECT_TRUE(steps.empty());
                 continue;
@@ -222,7 +222,7 @@ TEST_F(CalcCommandsTest, ProgressNamesTheDirectionAndKindBeingCalculated) {
     QObject::connect(frame, &CMainFrame::calcProgressStepped, [&steps](CCalcProgressDlg* dialog) {
         steps.push_back({progressText(*dialog), progressBar(*dialog).value(), progressBar(*dialog).maximum(), true});
     });
-    ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + 0));
+    ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + 0));
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].text, QStringLiteral("Ｌ荷重 を計算中"));
     EXPECT_EQ(steps[1].text, QStringLiteral("Ｔ荷重－直交載荷 を計算中"));
@@ -257,11 +257,11 @@ TEST_F(CalcCommandsTest, CalculatingTwiceWithoutChangesGivesIdenticalResults) {
             SCOPED_TRACE(k);
             if (!frame->commands().isEnabled(cmd::kCalculateFirst + k))
                 continue;
-            ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + k));
+            ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + k));
             const std::vector<unsigned char> first = resultBytes(k);
             const SCheckAllowables allowables = g_CheckAllowables[k];
             const int state = g_CheckState[k];
-            ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + k));
+            ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + k));
             EXPECT_TRUE(resultBytes(k) == first);
             EXPECT_EQ(std::memcmp(&g_CheckAllowables[k], &allowables, sizeof allowables), 0);
             EXPECT_EQ(g_CheckState[k], state);
@@ -276,7 +276,7 @@ TEST_F(CalcCommandsTest, GuidedModeOpensTheResultsAfterTheCalculation) {
         ++k;
     ASSERT_LT(k, cmd::kCheckCount);
     g_GuidedDesignMode = 2;
-    ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + k));
+    ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + k));
     g_GuidedDesignMode = 0;
     const std::vector<int> ran = commandsRun();
     EXPECT_EQ(ran, std::vector<int>{cmd::kResultsFirst + k});
@@ -284,15 +284,15 @@ TEST_F(CalcCommandsTest, GuidedModeOpensTheResultsAfterTheCalculation) {
 
 TEST_F(CalcCommandsTest, TheTreeCalculatesOnlyCompleteInput) {
     // A new project is incomplete: the item shows it and activating does nothing.
-    tree->setCurrentItem(tree->calculateItem(0));
-    EXPECT_EQ(ShownPicture(tree->calculateItem(0)), 21);
+    tree->setCurrentItem(CalculateItem(tree, 0));
+    EXPECT_EQ(ShownPicture(CalculateItem(tree, 0)), 21);
     tree->OnTreeItemActivate();
     EXPECT_TRUE(commandsRun().empty());
     EXPECT_EQ(g_CheckState[0], 0);
 
     openExample(".pzs");
-    EXPECT_EQ(ShownPicture(tree->calculateItem(0)), 20);
-    tree->setCurrentItem(tree->calculateItem(0));
+    EXPECT_EQ(ShownPicture(CalculateItem(tree, 0)), 20);
+    tree->setCurrentItem(CalculateItem(tree, 0));
     tree->OnTreeItemActivate();
     EXPECT_EQ(commandsRun(), std::vector<int>{cmd::kCalculateFirst});
     EXPECT_NE(g_CheckState[0], 0);
@@ -387,15 +387,15 @@ TEST_F(CalcCommandsTest, EachInputTestRefusesWithItsMessageAndTheScreenToFix) {
         ASSERT_TRUE(frame->commands().isEnabled(cmd::kCalculateFirst + r.check));
         const std::vector<unsigned char> before = resultBytes(r.check);
 
-        ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + r.check));
+        ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + r.check));
         ASSERT_EQ(messages.shown().size(), 1u);
         if (r.message) {
             EXPECT_EQ(messages.shown()[0].text, r.message);
         }
         EXPECT_FALSE(messages.shown()[0].text.empty());
         EXPECT_EQ(g_CheckState[r.check], 0);
-        EXPECT_EQ(ShownPicture(tree->checkItem(r.check)), 1);
-        EXPECT_EQ(frame->progressDialog(), nullptr);
+        EXPECT_EQ(ShownPicture(CheckFolder(tree, r.check)), 1);
+        EXPECT_EQ(frame->findChild<CCalcProgressDlg*>(), nullptr);
         EXPECT_TRUE(resultBytes(r.check) == before);
         const std::vector<int> ran = commandsRun();
         EXPECT_EQ(ran, r.posted ? std::vector<int>{r.posted} : std::vector<int>{});

@@ -9,6 +9,7 @@
 #include "ui/controls/FlatToolBar.h"
 #include "ui/dialogs/design/DesignDialogSupport.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ struct GuidedChainPrompts : ScriptedPrompts {
         if (!calculated && log.last() == QLatin1String("CSuperstructureMemberSettingDlg")) {
             calculated = true;
             for (const int check : {kCheckGirderSupport, kCheckIntermediatePile})
-                frame->SendCommand(32807 + check);
+                frame->commands().send(32807 + check);
         }
         return ScriptedPrompts::runDialog(dialog);
     }
@@ -116,7 +117,7 @@ TEST_F(GuidedChainTest, LinkQuestionIsAnsweredBeforeTheNextScreen) {
     log.clear();
     g_GuidedDesignMode = 3;
 
-    ASSERT_TRUE(app->mainFrame()->SendCommand(32787)); // the main girder's live loads
+    ASSERT_TRUE(app->mainFrame()->commands().send(32787)); // the main girder's live loads
     processEvents();
 
     ASSERT_GE(log.size(), 4);
@@ -266,7 +267,7 @@ TEST_F(ShellTest, PostedDisabledCommandFromTheTreeIsDropped) {
     CQm7View* tree = frame->treeView();
 
     // No girder placed: the arbitrary-load screen is disabled.
-    tree->setCurrentItem(tree->freeLoadItem(0));
+    tree->setCurrentItem(FreeLoadItem(tree, 0));
     tree->OnTreeItemActivate();
     processEvents();
     EXPECT_TRUE(done.empty());
@@ -279,12 +280,13 @@ TEST_F(ShellTest, PostedDisabledCommandFromTheTreeIsDropped) {
 
 TEST_F(ShellTest, EditIndicatorShowsWhileTheProjectIsModified) {
     ASSERT_TRUE(start());
-    QLabel* indicator = app->mainFrame()->modifiedIndicator();
+    QLabel* indicator = app->mainFrame()->findChild<QLabel*>(QStringLiteral("indicator59143"));
+    ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->text().isEmpty());
     app->document()->SetModifiedFlag(true);
     EXPECT_EQ(indicator->text(), QStringLiteral("編集"));
     prompts.files.push_back(workFolder() + QStringLiteral("saved.pzs"));
-    EXPECT_TRUE(app->mainFrame()->SendCommand(57603)); // no path yet: Save As
+    EXPECT_TRUE(app->mainFrame()->commands().send(57603)); // no path yet: Save As
     EXPECT_TRUE(indicator->text().isEmpty());
     EXPECT_EQ(app->document()->GetTitle(), QStringLiteral("saved.pzs"));
 }
@@ -294,8 +296,8 @@ TEST_F(ShellTest, AboutAndUnitSystemCommandsOpenTheirDialogs) {
     processEvents();
     prompts.dialogsRun.clear();
     const int unitSystem = g_UnitSystem;
-    EXPECT_TRUE(app->mainFrame()->SendCommand(57664));
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32881));
+    EXPECT_TRUE(app->mainFrame()->commands().send(57664));
+    EXPECT_TRUE(app->mainFrame()->commands().send(32881));
     EXPECT_EQ(prompts.dialogsRun, (QStringList{"AboutDlg", "UnitSystemDlg"}));
     EXPECT_EQ(g_UnitSystem, unitSystem); // cancelled
 }

@@ -14,6 +14,7 @@
 #include "platform/qt/PathNames.h"
 #include "platform/qt/Profile.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/LoadProject.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,7 @@ QByteArray bytesOf(const QString& path) {
 // Reads into the globals: call it before the program opens a project.
 QByteArray savedBytesOf(const QString& path, const QString& scratch) {
     auto document = std::make_unique<ProjectDocument>();
-    if (document->LoadProjectFile(path.toStdString()) != LoadStatus::Ok)
+    if (testsupport::LoadProjectFile(*document, path.toStdString()) != LoadStatus::Ok)
         return {};
     CalcTLoadIncreaseFactor();
     if (!document->SaveProjectFile(scratch.toStdString()))
@@ -92,7 +93,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         // Save As offers the unit system's type and writes the project as read.
         const QString copy = workFolder() + QStringLiteral("copy-") + QFileInfo(example).fileName();
         prompts.files.push_back(copy);
-        ASSERT_TRUE(frame->SendCommand(57604));
+        ASSERT_TRUE(frame->commands().send(57604));
         const halvane::FileDialogRequest& request = prompts.fileRequests.back();
         EXPECT_TRUE(request.save);
         EXPECT_EQ(request.defaultSuffix, si ? QStringLiteral("pzs") : QStringLiteral("pzm"));
@@ -104,7 +105,7 @@ TEST_F(DocumentTest, OpensSavesAndSavesAsBothExamples) {
         // Save writes to the document's own path.
         QFile::remove(copy);
         doc->SetModifiedFlag(true);
-        ASSERT_TRUE(frame->SendCommand(57603));
+        ASSERT_TRUE(frame->commands().send(57603));
         EXPECT_FALSE(doc->IsModified());
         EXPECT_EQ(bytesOf(copy), saved);
         EXPECT_TRUE(messages.shown().empty());
@@ -125,7 +126,7 @@ TEST_F(DocumentTest, RecentFilesAreKeptInTheProfile) {
     ASSERT_TRUE(app->OpenDocumentFile(a));
     doc->SetModifiedFlag(true);
     messages.queueAnswer(halvane::MessageAnswer::No);
-    ASSERT_TRUE(frame->SendCommand(57617)); // the second entry: b
+    ASSERT_TRUE(frame->commands().send(57617)); // the second entry: b
     EXPECT_EQ(doc->GetPathName(), QFileInfo(b).absoluteFilePath());
     ASSERT_EQ(messages.shown().size(), 1u);
 }
@@ -142,7 +143,7 @@ TEST_F(DocumentTest, AsksBeforeOpeningOverAModifiedProject) {
     doc->SetModifiedFlag(true);
     prompts.files.push_back(other);
     messages.queueAnswer(halvane::MessageAnswer::Cancel);
-    frame->SendCommand(57601);
+    frame->commands().send(57601);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(QString::fromStdString(messages.shown()[0].text),
               QFileInfo(si).absoluteFilePath() + QStringLiteral(" への変更を保存しますか?"));
@@ -155,7 +156,7 @@ TEST_F(DocumentTest, AsksBeforeOpeningOverAModifiedProject) {
     messages.clear();
     prompts.files.push_back(other);
     messages.queueAnswer(halvane::MessageAnswer::No);
-    frame->SendCommand(57601);
+    frame->commands().send(57601);
     EXPECT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(doc->GetPathName(), QFileInfo(other).absoluteFilePath());
     EXPECT_FALSE(doc->IsModified());
@@ -236,15 +237,15 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
         messages.queueAnswer(halvane::MessageAnswer::No);
         if (c.command == 57601)
             prompts.files.push_back(path);
-        ASSERT_TRUE(frame->SendCommand(c.command));
+        ASSERT_TRUE(frame->commands().send(c.command));
         EXPECT_EQ(messages.shown().size(), 1u);
         // The file was read again: the edit is gone, and Save writes the file
         // as it was.
         EXPECT_EQ(g_ShapeData.pileCount, piles);
         EXPECT_FALSE(doc->IsModified());
-        EXPECT_TRUE(frame->modifiedIndicator()->text().isEmpty());
+        EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("indicator59143"))->text().isEmpty());
         EXPECT_EQ(doc->GetPathName(), QFileInfo(path).absoluteFilePath());
-        ASSERT_TRUE(frame->SendCommand(57603));
+        ASSERT_TRUE(frame->commands().send(57603));
         EXPECT_EQ(bytesOf(path), original);
     }
 
@@ -254,11 +255,11 @@ TEST_F(DocumentTest, AnsweringNoLetsTheSameFileBeReadAgain) {
     doc->SetModifiedFlag(true);
     messages.clear();
     messages.queueAnswer(halvane::MessageAnswer::No);
-    ASSERT_TRUE(frame->SendCommand(57601));
+    ASSERT_TRUE(frame->commands().send(57601));
     EXPECT_EQ(g_ShapeData.pileCount, 0);
     EXPECT_TRUE(doc->IsModified());
     messages.queueAnswer(halvane::MessageAnswer::Cancel);
-    ASSERT_TRUE(frame->SendCommand(57601));
+    ASSERT_TRUE(frame->commands().send(57601));
     EXPECT_EQ(messages.shown().size(), 2u);
 }
 
@@ -357,7 +358,7 @@ TEST_F(DocumentTest, SaveOfAReadOnlyProjectGoesOnToSaveAs) {
     prompts.files.push_back(copy);
     messages.clear();
     doc->SetModifiedFlag(true);
-    ASSERT_TRUE(frame->SendCommand(57603));
+    ASSERT_TRUE(frame->commands().send(57603));
     ASSERT_EQ(messages.shown().size(), 1u);
     const QString text = QString::fromStdString(messages.shown()[0].text);
     EXPECT_TRUE(text.contains(path) && text.contains(QStringLiteral("アクセス権がありません"))) << text.toStdString();
@@ -400,7 +401,7 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
         messages.clear();
         messages.queueAnswer(c.answer);
         doc->SetModifiedFlag(true);
-        frame->SendCommand(57603);
+        frame->commands().send(57603);
         ASSERT_GE(messages.shown().size(), 1u);
         EXPECT_TRUE(QString::fromStdString(messages.shown()[0].text).contains(path));
         EXPECT_EQ(bytesOf(path) == changed, !c.replaced);
@@ -410,7 +411,7 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
         if (c.replaced) {
             messages.clear();
             doc->SetModifiedFlag(true);
-            ASSERT_TRUE(frame->SendCommand(57603));
+            ASSERT_TRUE(frame->commands().send(57603));
             EXPECT_TRUE(messages.shown().empty());
         }
         doc->SetModifiedFlag(false);
@@ -438,7 +439,7 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     }
     const testsupport::ReapChild reap{other};
     const std::string otherHolder = std::to_string(other) + "\n" + host + "\n";
-    const std::string otherStart = std::to_string(halvane::files::ProcessStartTime(other));
+    const std::string otherStart = std::to_string(testsupport::ProcessStartTicks(other));
     struct Case {
         const char* what;
         std::string holder;
@@ -485,7 +486,7 @@ TEST_F(DocumentTest, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
     EXPECT_TRUE(halvane::files::FileExists(halvane::files::LockFileFor(first)));
 
     prompts.files.push_back(halvane::PathFromBytes(second));
-    ASSERT_TRUE(frame->SendCommand(57604));
+    ASSERT_TRUE(frame->commands().send(57604));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(halvane::PathBytes(doc->GetPathName()), second);
     std::string saved;
@@ -516,10 +517,10 @@ TEST_F(DocumentTest, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
 TEST_F(DocumentTest, FileNewAsksAboutAModifiedProject) {
     doc->SetModifiedFlag(true);
     messages.queueAnswer(halvane::MessageAnswer::Cancel);
-    frame->SendCommand(57600);
+    frame->commands().send(57600);
     EXPECT_TRUE(doc->IsModified());
     messages.queueAnswer(halvane::MessageAnswer::No);
-    frame->SendCommand(57600);
+    frame->commands().send(57600);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(QString::fromStdString(messages.shown()[0].text), QStringLiteral("新規 への変更を保存しますか?"));

@@ -50,9 +50,9 @@ TEST_F(ShellTest, TreeOfANewProject) {
     ASSERT_TRUE(start());
     CQm7View* tree = app->mainFrame()->treeView();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_TRUE(tree->rootItem()->isExpanded());
+    EXPECT_TRUE(MenuItem(tree)->isExpanded());
     QStringList lines;
-    describe(tree->rootItem(), 0, lines);
+    describe(MenuItem(tree), 0, lines);
 
     // New project: nothing calculated or complete, the last girder at 0 (no
     // arbitrary loads), reactions computed, formula kind 7, pile type 0.
@@ -98,24 +98,24 @@ TEST_F(ShellTest, TreePicturesFollowTheCheckStatesAndConditions) {
 
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(ShownPicture(tree->checkItem(k)), k == 3 ? 2 : 3);
-        EXPECT_EQ(ShownPicture(tree->resultItem(k)), 4);
-        EXPECT_EQ(ShownPicture(tree->viewerOutputItem(k)), 24);
+        EXPECT_EQ(ShownPicture(CheckFolder(tree, k)), k == 3 ? 2 : 3);
+        EXPECT_EQ(ShownPicture(ResultItem(tree, k)), 4);
+        EXPECT_EQ(ShownPicture(ViewerOutputItem(tree, k)), 24);
         // Calculated checks can be calculated again, except the embedment
         // check while the pile takes the tip forces.
-        EXPECT_EQ(ShownPicture(tree->calculateItem(k)), k == 4 ? 21 : 20);
+        EXPECT_EQ(ShownPicture(CalculateItem(tree, k)), k == 4 ? 21 : 20);
     }
-    EXPECT_EQ(ShownPicture(tree->batchOutputItem()), 6);
-    EXPECT_EQ(ShownPicture(tree->freeLoadItem(2)), 8);
-    EXPECT_EQ(ShownPicture(tree->girderReactionItem()), 8);
+    EXPECT_EQ(ShownPicture(ItemNamed(MenuItem(tree), QStringLiteral("一括出力"))), 6);
+    EXPECT_EQ(ShownPicture(FreeLoadItem(tree, 2)), 8);
+    EXPECT_EQ(ShownPicture(ItemNamed(CheckFolder(tree, 2), QStringLiteral("主桁反力の設定"))), 8);
     // Soil unavailable (22), formula unavailable (23), embedment items 11.
     QStringList root;
     for (int i = 0; i < 4; ++i)
-        root << QString::number(ShownPicture(tree->rootItem()->child(i)));
+        root << QString::number(ShownPicture(MenuItem(tree)->child(i)));
     EXPECT_EQ(root, (QStringList{"7", "8", "22", "23"}));
-    EXPECT_EQ(ShownPicture(tree->checkItem(4)->child(0)), 11);
-    EXPECT_EQ(ShownPicture(tree->checkItem(4)->child(1)), 11);
-    EXPECT_EQ(ShownPicture(tree->checkItem(5)->child(1)), 11);
+    EXPECT_EQ(ShownPicture(CheckFolder(tree, 4)->child(0)), 11);
+    EXPECT_EQ(ShownPicture(CheckFolder(tree, 4)->child(1)), 11);
+    EXPECT_EQ(ShownPicture(CheckFolder(tree, 5)->child(1)), 11);
 }
 
 TEST_F(ShellTest, ActivatingItemsPostsTheirCommands) {
@@ -134,15 +134,15 @@ TEST_F(ShellTest, ActivatingItemsPostsTheirCommands) {
         std::vector<int> want;
     };
     const Case cases[] = {
-        {tree->shapeItem(), {32771}},
-        {tree->liveLoadDataItem(6), {32779}},
-        {tree->resultItem(1), {32817}},
-        {tree->resultItem(0), {}}, // not calculated: dropped
-        {tree->girderReactionItem(), {32880}},
-        {tree->checkItem(4)->child(0), {32872}},
-        {tree->checkItem(8)->child(0), {32803}},
-        {tree->checkItem(0), {}}, // check items post nothing
-        {tree->batchOutputItem(), {108}},
+        {ItemNamed(MenuItem(tree), QStringLiteral("形状データ")), {32771}},
+        {ItemNamed(MenuItem(tree), QStringLiteral("活荷重データ"))->child(6), {32779}},
+        {ResultItem(tree, 1), {32817}},
+        {ResultItem(tree, 0), {}}, // not calculated: dropped
+        {ItemNamed(CheckFolder(tree, 2), QStringLiteral("主桁反力の設定")), {32880}},
+        {CheckFolder(tree, 4)->child(0), {32872}},
+        {CheckFolder(tree, 8)->child(0), {32803}},
+        {CheckFolder(tree, 0), {}}, // check items post nothing
+        {ItemNamed(MenuItem(tree), QStringLiteral("一括出力")), {108}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item->text(0).toStdString());

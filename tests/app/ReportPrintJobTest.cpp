@@ -2,12 +2,14 @@
 
 #include "ShellFixture.h"
 #include "app/MainFrame.h"
+#include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/Files.h"
+#include "tests/support/LoadProject.h"
 
 #include <QDialog>
 #include <QDir>
@@ -84,7 +86,7 @@ int pdfPages(const QString& pdf) {
 // print switch does, on an A4 PDF printer.
 int expectedSheets(const QString& project, bool* subgradeListed) {
     auto doc = std::make_unique<ProjectDocument>();
-    if (doc->LoadProjectFile(project.toStdString()) != LoadStatus::Ok)
+    if (testsupport::LoadProjectFile(*doc, project.toStdString()) != LoadStatus::Ok)
         return -1;
     for (int check = 0; check < kDesignCheckCount; ++check)
         (void)calculateCheck(check);
@@ -237,17 +239,23 @@ TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
-// Answers the preview by drawing it and counting its pages.
+// Answers the preview by drawing it and counting its pages, and counts the
+// sheets a job of its own prepares for the preview's printer.
 struct PreviewPrompts : ScriptedPrompts {
+    explicit PreviewPrompts(ProjectDocument& document) : document(document) {}
+    ProjectDocument& document;
     int previewPages = -1;
+    int preparedSheets = -1;
     QString jobName;
     int runDialog(QDialog& dialog) override {
         if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
             preview->updatePreview();
             previewPages = preview->pageCount();
         }
-        if (auto* previewDialog = qobject_cast<QPrintPreviewDialog*>(&dialog))
+        if (auto* previewDialog = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
             jobName = previewDialog->printer()->docName();
+            preparedSheets = ReportPrintJob(document).OnPreparePrinting(*previewDialog->printer());
+        }
         return ScriptedPrompts::runDialog(dialog);
     }
 };
@@ -286,7 +294,7 @@ TEST_F(ShellTest, PrintCommandSaysWhenThePrinterCannotStart) {
         PrintToPrompts answer;
         answer.target = printer.target;
         app->setPrompts(&answer);
-        EXPECT_TRUE(app->mainFrame()->SendCommand(57607));  // 印刷
+        EXPECT_TRUE(app->mainFrame()->commands().send(57607));  // 印刷
         processEvents();
         app->setPrompts(nullptr);
         const QFileInfo written(printer.target);
@@ -306,12 +314,11 @@ TEST_F(ShellTest, PrintCommandSaysWhenThePrinterCannotStart) {
 TEST_F(ShellTest, PreviewCommandDrawsEverySheet) {
     ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));
     processEvents();
-    PreviewPrompts preview;
+    PreviewPrompts preview(app->document()->data());
     app->setPrompts(&preview);
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32841));
-    const int sheets = app->mainFrame()->treeView()->printJob().maxPage();
-    EXPECT_GT(sheets, 0);
-    EXPECT_EQ(preview.previewPages, sheets);
+    EXPECT_TRUE(app->mainFrame()->commands().send(32841));
+    EXPECT_GT(preview.preparedSheets, 0);
+    EXPECT_EQ(preview.previewPages, preview.preparedSheets);
     EXPECT_EQ(preview.jobName.toStdString(), "jetty-si.pzs");
     // The print commands are in the table but in no menu.
     for (int id : {57607, 57608, 32841, 32842}) {

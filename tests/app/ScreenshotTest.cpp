@@ -20,8 +20,8 @@ TEST_F(ShellTest, MainWindowScreenshotWithAnExampleOpen) {
     ASSERT_TRUE(start({examples.first()}));
     CMainFrame* frame = app->mainFrame();
     CQm7View* tree = frame->treeView();
-    tree->expandItem(tree->checkItem(1));
-    tree->setCurrentItem(tree->checkItem(1)->child(1));
+    tree->expandItem(CheckFolder(tree, 1));
+    tree->setCurrentItem(CheckFolder(tree, 1)->child(1));
     processEvents();
 
     const QImage image = frame->grab().toImage();

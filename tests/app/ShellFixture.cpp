@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <array>
@@ -32,6 +33,41 @@ int ShownPicture(const QTreeWidgetItem* item) {
         if (pictures[i] == shown)
             return int(i);
     return -1;
+}
+
+QTreeWidgetItem* MenuItem(const QTreeWidget* tree) {
+    return tree && tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+}
+
+QTreeWidgetItem* ItemNamed(const QTreeWidgetItem* parent, const QString& text) {
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* CheckFolder(const QTreeWidget* tree, int check) {
+    // Shape, conditions, soil, bearing formula and the live-load folder come
+    // first.
+    constexpr int kFirstCheckRow = 5;
+    const QTreeWidgetItem* menu = MenuItem(tree);
+    return menu ? menu->child(kFirstCheckRow + check) : nullptr;
+}
+
+QTreeWidgetItem* CalculateItem(const QTreeWidget* tree, int check) {
+    return ItemNamed(CheckFolder(tree, check), QStringLiteral("計算"));
+}
+
+QTreeWidgetItem* ResultItem(const QTreeWidget* tree, int check) {
+    return ItemNamed(CheckFolder(tree, check), QStringLiteral("計算結果"));
+}
+
+QTreeWidgetItem* ViewerOutputItem(const QTreeWidget* tree, int check) {
+    return ItemNamed(CheckFolder(tree, check), QStringLiteral("Mirel出力"));
+}
+
+QTreeWidgetItem* FreeLoadItem(const QTreeWidget* tree, int check) {
+    return ItemNamed(CheckFolder(tree, check), QStringLiteral("任意荷重の設定"));
 }
 
 void ShellTest::SetUp() {

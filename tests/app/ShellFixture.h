@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 #include "app/Qm7App.h"
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QTreeWidget;
 class QTreeWidgetItem;
 
 // The icon files of the tree's pictures, by picture index.
@@ -24,6 +26,17 @@ inline constexpr int kTreePictureIcons[] = {152, 153, 155, 154, 164, 163, 162, 2
                                             222, 220, 223, 224, 226, 225, 217, 227, 228, 229, 230, 232, 231};
 // The picture index of the icon a tree item shows, -1 when it is none of them.
 int ShownPicture(const QTreeWidgetItem* item);
+
+// The tree's items found as the user finds them: the menu at the top, the
+// checks' folders in their order after the five input entries, every other
+// item by its text under its parent. Null when there is no such item.
+QTreeWidgetItem* MenuItem(const QTreeWidget* tree);
+QTreeWidgetItem* ItemNamed(const QTreeWidgetItem* parent, const QString& text);
+QTreeWidgetItem* CheckFolder(const QTreeWidget* tree, int check);
+QTreeWidgetItem* CalculateItem(const QTreeWidget* tree, int check);     // "計算"
+QTreeWidgetItem* ResultItem(const QTreeWidget* tree, int check);        // "計算結果"
+QTreeWidgetItem* ViewerOutputItem(const QTreeWidget* tree, int check);  // "Mirel出力"
+QTreeWidgetItem* FreeLoadItem(const QTreeWidget* tree, int check);      // "任意荷重の設定"
 
 struct ScriptedPrompts : halvane::Prompts {
     // Object names of the dialogs run, in order; each is rejected.

@@ -8,6 +8,7 @@
 #include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QDir>
 #include <QFile>

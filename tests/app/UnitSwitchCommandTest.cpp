@@ -99,7 +99,7 @@ protected:
         unitPrompts.dialogsRun.clear();
         unitPrompts.fileRequests.clear();
         unitPrompts.choice = unitSystem;
-        ASSERT_TRUE(frame->SendCommand(kSelectUnitSystem));
+        ASSERT_TRUE(frame->commands().send(kSelectUnitSystem));
         processEvents();
     }
 
@@ -244,7 +244,7 @@ TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
         }
     }
     g_CalcConditions.autoTLoadBFactor = 1;
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kTLoadB)); // the screen brings them up to date
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kTLoadB)); // the screen brings them up to date
     processEvents();
     const STLoad before = g_TLoads[kTLoadRecordB];
     bool anyAboveOne = false;
@@ -264,19 +264,19 @@ TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
     // where every entry of the spans computes the factors. The dead-load
     // screens, as the guided run opens them, fill in the members' weights.
     for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check)
-        ASSERT_TRUE(frame->SendCommand(halvane::cmd::kDeadLoads[check]));
+        ASSERT_TRUE(frame->commands().send(halvane::cmd::kDeadLoads[check]));
     processEvents();
     const int checks[] = {kCheckMainGirder, kCheckIntermediatePile};
     std::vector<std::vector<unsigned char>> switched;
     for (const int check : checks) {
         messages.clear();
-        ASSERT_TRUE(frame->SendCommand(halvane::cmd::kCalculateFirst + check));
+        ASSERT_TRUE(frame->commands().send(halvane::cmd::kCalculateFirst + check));
         EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
         switched.push_back(check == kCheckMainGirder ? bytesOf(g_GirderResults) : bytesOf(g_PileReactionResults));
     }
     CalcTLoadIncreaseFactor();
     for (std::size_t i = 0; i < std::size(checks); ++i) {
-        ASSERT_TRUE(frame->SendCommand(halvane::cmd::kCalculateFirst + checks[i]));
+        ASSERT_TRUE(frame->commands().send(halvane::cmd::kCalculateFirst + checks[i]));
         const auto again =
             checks[i] == kCheckMainGirder ? bytesOf(g_GirderResults) : bytesOf(g_PileReactionResults);
         EXPECT_TRUE(again == switched[i]) << "the results of check " << checks[i] << " differ";

@@ -9,6 +9,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "tests/support/ProjectFileSupport.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -507,8 +508,8 @@ TEST_F(ProjectFileTest, SavingGoesThroughAFileAndReportsFailure) {
     EXPECT_FALSE(m_doc->SaveProjectFile(path + "/inside-a-file.pzs"));
 
     m_doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(m_doc->LoadProjectFile(path), LoadStatus::Ok);
-    EXPECT_EQ(m_doc->LoadProjectFile(m_folder + "none.pzs"), LoadStatus::NotProjectFile);
+    EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, path), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, m_folder + "none.pzs"), LoadStatus::NotProjectFile);
     EXPECT_EQ(LoadStatusMessage(LoadStatus::NotProjectFile), "Halvane のファイル形式ではありません。");
     EXPECT_EQ(LoadStatusMessage(LoadStatus::NewerVersion), "Halvane のファイル形式のバージョンが異なります。");
 }

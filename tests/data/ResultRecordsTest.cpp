@@ -5,6 +5,7 @@
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ bool allZero(const T& record) {
 
 TEST(CalculationResults, ResetLeavesNoResultsOfThePreviousProject) {
     auto document = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
     CalcFloorSystem();
     CalcGirderSupport();
     ASSERT_FALSE(allZero(g_FloorResults));

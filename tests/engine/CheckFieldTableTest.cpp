@@ -16,6 +16,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "tests/input/RangeCheckFixture.h"
+#include "tests/support/LoadProject.h"
 #include "tests/support/MemberConditions.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,7 @@ protected:
     bool loadReading(const Example& e, const CheckField& field, int check) {
         for (Preparation prepare : kPreparations) {
             ProjectDocument::ResetDesignData();
-            EXPECT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file), LoadStatus::Ok);
+            EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file), LoadStatus::Ok);
             EXPECT_EQ(g_UnitSystem, e.unitSystem);
             if (prepare)
                 prepare();

@@ -15,6 +15,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
 #include "tools/support/SubstructureResultsJson.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -249,7 +250,7 @@ TEST(CheckOutcomeExamples, BothProjectsCalculateAndEvaluate) {
     auto document = std::make_unique<ProjectDocument>();
     for (const char* file : files) {
         SCOPED_TRACE(file);
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
         namespace r = halvane::results;
         // As the calculate command runs them; each check's state is its outcome.
         for (int check : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {

@@ -13,6 +13,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/MainGirder.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ class LoadMirrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
         g_CalcConditions.computeGirderReactions = 1;
         for (SFreeLoads& f : g_FreeLoads)

@@ -13,6 +13,7 @@
 #include "engine/CalcPrechecks.h"
 #include "engine/substructure/GirderSupport.h"
 #include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ class SupportMirrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
         testsupport::disableEveryLiveLoad();
         for (SFreeLoads& f : g_FreeLoads)

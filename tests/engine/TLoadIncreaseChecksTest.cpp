@@ -8,6 +8,7 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ std::vector<unsigned char> liveLoadResults() {
 class TLoadIncreaseChecksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
     }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "tests/support/FakeCommandHost.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 

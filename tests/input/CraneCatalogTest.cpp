@@ -77,6 +77,13 @@ const CatalogQuestion kNeverAsked = [] {
     return false;
 };
 
+// Whether the catalogue took its file whole, told by what it does: one not
+// read whole refuses every change before it looks for the name.
+template <class Catalog>
+bool takesChanges(Catalog& catalog) {
+    return catalog.Delete("no such crane", kNeverAsked) != DeleteStatus::FileNotWhole;
+}
+
 std::string nameOf(int i) { return "C" + std::to_string(i); }
 
 TEST_F(CraneCatalogTest, RegisterPutsNewCranesFirstAndWritesAtOnce) {
@@ -99,7 +106,7 @@ TEST_F(CraneCatalogTest, RegisterPutsNewCranesFirstAndWritesAtOnce) {
     again.Load();
     ASSERT_EQ(again.Count(), 2);
     EXPECT_EQ(again.Name(0), "B");
-    EXPECT_EQ(again.FileState(), CatalogFileState::Whole);
+    EXPECT_TRUE(takesChanges(again));
 }
 
 // A catalogue that cannot be written registers and deletes nothing: the
@@ -213,7 +220,7 @@ TEST_F(CraneCatalogTest, AFileNotReadWholeIsNeverRewritten) {
         putFile(CrawlerCraneFileName(), c.text);
         CrawlerCraneCatalog catalog;
         catalog.Load();
-        EXPECT_EQ(catalog.FileState(), CatalogFileState::NotWhole);
+        EXPECT_FALSE(takesChanges(catalog));
         EXPECT_EQ(catalog.Count(), c.shown);
         if (c.shown > 0) {
             EXPECT_EQ(catalog.Name(49), "C49");
@@ -260,27 +267,27 @@ TEST_F(CraneCatalogTest, ADamagedFileIsNamedWithItsCause) {
         const std::string message = DamagedUserCatalogFile(c.file, 0);
         // The catalogue refuses exactly the files that are named, and its
         // refusals name them the same way.
-        CatalogFileState state = CatalogFileState::Whole;
+        bool whole = true;
         std::string problem;
         if (c.file == CatalogFile::CrawlerCranes) {
             CrawlerCraneCatalog catalog;
             catalog.Load();
-            state = catalog.FileState();
+            whole = takesChanges(catalog);
             problem = catalog.FileProblem();
         } else {
             TruckCraneCatalog catalog;
             catalog.Load();
-            state = catalog.FileState();
+            whole = takesChanges(catalog);
             problem = catalog.FileProblem();
         }
         EXPECT_EQ(problem, message);
         if (c.cause == nullptr) {
             EXPECT_EQ(message, "");
-            EXPECT_EQ(state, CatalogFileState::Whole);
+            EXPECT_TRUE(whole);
         } else {
             EXPECT_EQ(message.rfind(m_user + name + ": ", 0), 0u) << message;
             EXPECT_NE(message.find(c.cause), std::string::npos) << message;
-            EXPECT_EQ(state, CatalogFileState::NotWhole);
+            EXPECT_FALSE(whole);
         }
         EXPECT_EQ(fileText(name), c.text);
         ASSERT_TRUE(files::RemoveDataFile(name));
@@ -323,7 +330,7 @@ void readRegisterReadAgain(const std::string& fileName, const std::string& text,
     const RegisterStatus status = first.Register(added, kNeverAsked);
     std::string written;
     ASSERT_TRUE(files::ReadWholeFile(files::DataFileForReading(fileName), written));
-    ASSERT_EQ(first.FileState() == CatalogFileState::NotWhole, refused);
+    ASSERT_EQ(status == RegisterStatus::FileNotWhole, refused);
     if (refused) {
         EXPECT_EQ(first.Count(), 0);
         EXPECT_EQ(status, RegisterStatus::FileNotWhole);
@@ -333,7 +340,7 @@ void readRegisterReadAgain(const std::string& fileName, const std::string& text,
     ASSERT_EQ(status, RegisterStatus::Added);
     Catalog again;
     again.Load();
-    EXPECT_EQ(again.FileState(), CatalogFileState::Whole) << written;
+    EXPECT_TRUE(takesChanges(again)) << written;
     std::vector<std::string> want = namesOf(first);
     EXPECT_EQ(namesOf(again), want);
     EXPECT_EQ(want.front(), halvane::text::fieldText(added.name, sizeof added.name));
@@ -395,7 +402,7 @@ TEST_F(CraneCatalogTest, RegisterKeepsANameAsTheFileReadsItBack) {
         const RegisterStatus status = catalog.Register(hostile, kNeverAsked);
         CrawlerCraneCatalog again;
         again.Load();
-        EXPECT_EQ(again.FileState(), CatalogFileState::Whole);
+        EXPECT_TRUE(takesChanges(again));
         if (c.kept == nullptr) {
             EXPECT_EQ(status, RegisterStatus::EmptyName);
             EXPECT_EQ(namesOf(again), std::vector<std::string>{"Good"});
@@ -429,7 +436,7 @@ TEST_F(CraneCatalogTest, TruckCranesFollowTheSameRulesInTheirOwnFile) {
     putFile("Qm7tc1.dat", over);
     TruckCraneCatalog big;
     big.Load();
-    EXPECT_EQ(big.FileState(), CatalogFileState::NotWhole);
+    EXPECT_FALSE(takesChanges(big));
     ASSERT_EQ(big.Count(), 50);
     EXPECT_EQ(big.Entry(49).axleCount, 3);
     EXPECT_EQ(big.Entry(49).contactWidth[2], 0.5);

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -64,7 +64,8 @@ protected:
     // The lock's text for a process of this host, as this version writes it:
     // with the process's start.
     std::string lockOf(long pid) const {
-        return std::to_string(pid) + "\n" + m_host + "\n" + std::to_string(ProcessStartTime(pid)) + "\n";
+        return std::to_string(pid) + "\n" + m_host + "\n" + std::to_string(testsupport::ProcessStartTicks(pid)) +
+               "\n";
     }
 
     std::string m_dir;
@@ -151,7 +152,7 @@ TEST_F(FileLocks, ALockNamingAnotherLiveProcessIsStale) {
     char* argv[] = {sleep, seconds, nullptr};
     ASSERT_EQ(posix_spawnp(&sleeper, "sleep", nullptr, nullptr, argv, environ), 0);
     const testsupport::ReapChild reap{sleeper};
-    const unsigned long long liveStart = ProcessStartTime(m_livePid);
+    const unsigned long long liveStart = testsupport::ProcessStartTicks(m_livePid);
     ASSERT_GT(liveStart, 0u);
     const std::string host = "\n" + m_host + "\n";
     const struct Case {

@@ -1,6 +1,7 @@
 #include "print/PageTape.h"
 
 #include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ void drawPage(Device& dc, int shift) {
 }
 
 void expectSameCalls(const RecordingDevice& got, const RecordingDevice& want) {
-    ASSERT_EQ(got.Calls().size(), want.Calls().size()) << got.Dump() << "\n---\n" << want.Dump();
+    ASSERT_EQ(got.Calls().size(), want.Calls().size()) << DumpOf(got) << "\n---\n" << DumpOf(want);
     for (size_t i = 0; i < want.Calls().size(); ++i) {
         SCOPED_TRACE(i);
         const DrawCall& g = got.Calls()[i];

@@ -9,6 +9,8 @@
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"
 #include "tests/support/ScopedContentBuilder.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +159,7 @@ int polylines(const RecordingDevice& dc) {
 }
 
 bool hasText(const RecordingDevice& dc, const std::string& text) {
-    const std::vector<std::string> texts = dc.Texts();
+    const std::vector<std::string> texts = TextsOf(dc);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -223,16 +225,16 @@ TEST_F(ReportPrintingTest, InputDataOnlyDrawsNeitherFrameNorNumber) {
     auto sheets = printAll(1);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(polylines(*sheets[0]), 0);
-    EXPECT_EQ(sheets[0]->Texts(), std::vector<std::string>{"entry"});
+    EXPECT_EQ(TextsOf(*sheets[0]), std::vector<std::string>{"entry"});
 }
 
 TEST_F(ReportPrintingTest, BadPositionOrStyleDrawsNoNumber) {
     list({{1, 107}});
     doc->m_itemSelection[0].pageNumberPosition = 4;
-    EXPECT_EQ(printAll(1)[0]->Texts(), std::vector<std::string>{"entry"});
+    EXPECT_EQ(TextsOf(*printAll(1)[0]), std::vector<std::string>{"entry"});
     doc->m_itemSelection[0].pageNumberPosition = 0;
     doc->m_itemSelection[0].pageNumberStyle = 9;
-    EXPECT_EQ(printAll(1)[0]->Texts(), std::vector<std::string>{"entry"});
+    EXPECT_EQ(TextsOf(*printAll(1)[0]), std::vector<std::string>{"entry"});
 }
 
 // The page drawn once without sheets, and the sheets it was printed on:
@@ -254,7 +256,7 @@ void expectContinued(const std::vector<std::unique_ptr<RecordingDevice>>& sheets
             }
         }
     }
-    for (const std::string& text : whole.Texts())
+    for (const std::string& text : TextsOf(whole))
         EXPECT_EQ(seen[text], 1) << text;
     for (int s = 1; s <= wantSheets; ++s)
         EXPECT_EQ(seen[std::to_string(s)], 1) << "page number " << s;
@@ -335,7 +337,7 @@ TEST_F(ReportPrintingTest, ASheetIsCutBeforeAHeadingOrAFormulaItWouldSplit) {
     const ScopedContentBuilder kept{ReportItem::LoadHeading, keptAtTheFoot};
     constexpr int kKept = ReportItemCode(ReportItem::LoadHeading);
     const auto anyText = [](const RecordingDevice& dc, std::string_view part) {
-        const std::vector<std::string> texts = dc.Texts();
+        const std::vector<std::string> texts = TextsOf(dc);
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(part) != std::string::npos; });
     };
@@ -367,7 +369,7 @@ int reportLineHeight() {
     EXPECT_EQ(fonts.SetupFonts(dc, kReportFontSize, kMinchoFace, kReportScriptSize, kReportLargeSize,
                                kReportLineFactor),
               1);
-    return fonts.lineHeight;
+    return fonts.GetLineHeight();
 }
 
 // Lines of text, then a text line heading a table of a header row and

@@ -6,6 +6,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ inline constexpr PlainWalkProject kPlainWalkProjects[] = {
 // returned pointer lives.
 inline std::unique_ptr<ProjectDocument> LoadPlainWalkProject(const PlainWalkProject& project) {
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + project.file), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + project.file), LoadStatus::Ok);
     if (project.trialInterval > 0.0) g_CalcConditions.trialInterval = project.trialInterval;
     if (project.crawlerLoadMode >= 0) g_CalcConditions.crawlerLoadMode = project.crawlerLoadMode;
     return doc;

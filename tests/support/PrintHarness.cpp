@@ -43,6 +43,8 @@ constexpr KeptException kKeptExceptions[] = {
 
 constexpr int kTop = 1000;
 constexpr int kDpi = 600;
+// Right and bottom edges of the text area no drawn entry reaches.
+constexpr int kFar = 1 << 20;
 
 int lowestDrawn(const halvane::draw::RecordingDevice& dc) {
     int lowest = kTop;
@@ -79,7 +81,8 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
             break;
         CPrintPage page(&fonts);
         dc.SelectFont(fonts.GetBaseFont());
-        page.currentPoint = {kTop, kTop};
+        if (!PlaceTextArea(page, {kTop, kTop, kFar, kFar}))
+            break;
         int y = kTop;
         g_CurrentCheck = std::clamp(item.check, 0, kDesignCheckCount - 1);
         PrintItemContext context{dc, page, page.GetColumnX(8), page.GetColumnX(12), page.GetColumnX(16), &y, doc};
@@ -105,6 +108,31 @@ std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, cons
     }
     g_CurrentCheck = savedCheck;
     return findings;
+}
+
+bool PlaceTextArea(CPrintPage& page, const halvane::draw::Rect& area) {
+    // Margins of whole millimetres just past the corner; the border makes up
+    // the rest, and the printable width and height end the area.
+    int left = 1;
+    while (page.MmToDeviceX(left) <= area.left)
+        ++left;
+    int top = 1;
+    while (page.MmToDeviceY(top) <= area.top)
+        ++top;
+    const int offX = page.MmToDeviceX(left) - area.left;
+    const int offY = page.MmToDeviceY(top) - area.top;
+    halvane::draw::RecordingDevice printer(halvane::draw::PageMetrics{
+        96, 96, area.right + offX, area.bottom + offY, offX, offY, area.right, area.bottom});
+    PrintInfo info;
+    return page.SetPrintArea(printer, info, top, left, 0, 0) == area;
+}
+
+bool IsFontOfSet(const CPrintFontSet& fonts, const halvane::draw::FontDesc& font) {
+    const halvane::draw::FontDesc* const set[] = {
+        &fonts.GetBaseFont(),   &fonts.GetGothicFont(),         &fonts.GetVerticalFont(),
+        &fonts.GetItalicFont(), &fonts.GetVerticalItalicFont(), &fonts.GetScriptFont(),
+        &fonts.GetVerticalScriptFont(), &fonts.GetLargeGothicFont(), &fonts.GetSmallScriptFont()};
+    return std::any_of(std::begin(set), std::end(set), [&](const halvane::draw::FontDesc* f) { return *f == font; });
 }
 
 SReportItem ListedEntry(int code, const int* words, int check) {

@@ -13,10 +13,13 @@
 #include <vector>
 
 class CPrintFontSet;
+class CPrintPage;
 class PrintItemTable;
 class ReportPageList;
 namespace halvane::draw {
 class RecordingDevice;
+struct FontDesc;
+struct Rect;
 }
 
 struct PrintHeightFinding {
@@ -45,6 +48,16 @@ using PrintedEntryVisitor =
 // the others are skipped. visit, when given, sees every drawn entry.
 std::vector<PrintHeightFinding> CheckPrintedHeights(ReportPageList& report, const PrintItemTable& table,
                                                     const PrintedEntryVisitor& visit = {});
+
+// Gives page the text area area, its text starting at the top-left corner,
+// through SetPrintArea on a printer whose unprintable border leaves it there.
+// The page's running head and foot get an empty rectangle.
+// False when the page did not take the area.
+[[nodiscard]] bool PlaceTextArea(CPrintPage& page, const halvane::draw::Rect& area);
+
+// Whether font is one of the set's nine: what the report's own text is
+// drawn in, as against a figure's fonts.
+bool IsFontOfSet(const CPrintFontSet& fonts, const halvane::draw::FontDesc& font);
 
 // An entry of code under check with five words, as the page list stores
 // one; the printed report paints it with PrintItemTable::Dispatch.

@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <csignal>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -34,6 +36,24 @@ ReapChild::~ReapChild() {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
+}
+
+unsigned long long ProcessStartTicks(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line))
+        return 0;
+    // The name (field 2) is in parentheses and may hold blanks; the fields
+    // after it are plain, state being field 3.
+    const std::size_t name = line.rfind(')');
+    if (name == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(name + 1));
+    std::string field;
+    for (int n = 3; n < 22; ++n)
+        fields >> field;
+    unsigned long long start = 0;
+    return fields >> start ? start : 0;
 }
 
 } // namespace testsupport

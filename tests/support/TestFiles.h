@@ -44,4 +44,8 @@ struct ReapChild {
     ~ReapChild();
 };
 
+// When a running process started, in clock ticks since boot: field 22 of
+// its /proc stat line, as the lock file records it. 0 when unknown.
+unsigned long long ProcessStartTicks(long pid);
+
 } // namespace testsupport

@@ -13,6 +13,7 @@
 #include "engine/CalcPrechecks.h"
 #include "platform/Process.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     // allows, then the batch-output dialog's choices and the output driver.
     std::vector<std::pair<std::string, std::string>> programOutput(const Choices& choices) {
         auto doc = std::make_unique<ProjectDocument>();
-        EXPECT_EQ(doc->LoadProjectFile(tooltest::examplePath(GetParam())), LoadStatus::Ok);
+        EXPECT_EQ(testsupport::LoadProjectFile(*doc, tooltest::examplePath(GetParam())), LoadStatus::Ok);
         for (int check = 0; check < kDesignCheckCount; ++check) {
             if (!calculateCommandEnabled(check) || prepareCheckCalculation(check).refused())
                 continue;

@@ -22,6 +22,7 @@
 #include "platform/Process.h"
 #include "tests/support/Golden.h"
 #include "tests/support/ProjectFileSupport.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
     ASSERT_EQ(run.status, 0) << run.err;
 
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
     int calculated = 0;
     for (int check = 0; check < kDesignCheckCount; ++check) {
         SCOPED_TRACE(check);
@@ -149,7 +150,7 @@ TEST(HalvaneTools, RefuseAStructureTheShapeScreenRefuses) {
         SCOPED_TRACE(x);
         const std::string project = tooltest::exampleWithPileAt("jetty-si.pzs", x, folder);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
         const CalcRefusal refusal = prepareCheckCalculation(kCheckGirderSupport);
         ASSERT_TRUE(refusal.refused());
         EXPECT_EQ(refusal.message, "主桁位置と杭位置の配置に不正があります。入力値を確認してください。");
@@ -203,7 +204,7 @@ TEST(HalvaneTools, OldSiFilesKeepThePileMembersSectionValues) {
     std::string folder;
     ASSERT_TRUE(halvane::process::MakeTempFolder("old-si-", folder));
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(tooltest::examplePath("jetty-si.pzs")), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, tooltest::examplePath("jetty-si.pzs")), LoadStatus::Ok);
     const int members = g_CheckMemberCount[kCheckPile];
     ASSERT_GT(members, 0);
     SMemberSection want[kMaxCheckMembers];
@@ -227,7 +228,7 @@ TEST(HalvaneTools, OldSiFilesKeepThePileMembersSectionValues) {
         const std::string project = folder + "/v" + std::to_string(version) + ".pzs";
         ASSERT_TRUE(halvane::files::WriteFileAtomically(project, testsupport::makeOlderProjectFile(v13, version, {})));
         doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
         for (int m = 0; m < members; ++m) {
             SCOPED_TRACE(m);
             const SMemberSection& got = g_CheckMembers[kCheckPile][m];

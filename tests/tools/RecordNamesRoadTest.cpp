@@ -22,6 +22,7 @@
 
 #include "../report/document/ViewerTestSupport.h"
 #include "../viewer/ViewerTestDocuments.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ class RecordNamesRoadTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         m_doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_doc->LoadProjectFile(tooltest::examplePath(GetParam())), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, tooltest::examplePath(GetParam())), LoadStatus::Ok);
         // Names play no part in a calculation: calculate once.
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
         // The parts that print names: the input listing, the dead loads of

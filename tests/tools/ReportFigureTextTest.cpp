@@ -26,6 +26,7 @@
 #include "tests/support/TestFiles.h"
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ FigureTexts printedFigureTexts(const halvane::draw::RecordingDevice& dc, const C
         if (call.kind != halvane::draw::CallKind::Text)
             continue;
         const bool reportType =
-            std::find(std::begin(fonts.fonts), std::end(fonts.fonts), call.font) != std::end(fonts.fonts);
+            IsFontOfSet(fonts, call.font);
         if ((reportType && !caption(call.text)) || formulaBracket(call.text) ||
             call.text.find_first_not_of(' ') == std::string::npos)
             continue;
@@ -214,7 +215,7 @@ class ReportFigureTextTest : public report_corpus::CorpusRoadTest {};
 TEST_P(ReportFigureTextTest, FigureTextsAgreeInBothOutputs) {
     const report_corpus::CorpusProject& project = GetParam();
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
               LoadStatus::Ok);
     if (project.change != nullptr)
         project.change();

@@ -30,6 +30,8 @@
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +304,7 @@ std::string listed(const std::vector<std::string>& findings) {
 TEST_P(ReportPageCheckTest, EveryPageHoldsInBothOutputs) {
     const PageCase& c = GetParam();
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + c.project.example),
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + c.project.example),
               LoadStatus::Ok);
     if (c.project.change != nullptr)
         c.project.change();
@@ -369,7 +371,7 @@ TEST(LongTrainTables, TwoHalvesStandSideBySideInBothOutputs) {
     halvane::RecordingMessages messages;
     halvane::SetMessageSink(&messages);
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs"), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs"), LoadStatus::Ok);
     for (const int check : {kCheckGirderSupport, kCheckIntermediatePile})
         ASSERT_FALSE(calculateCheck(check).refused());
     halvane::report_tool::ReportItems items;

@@ -30,6 +30,7 @@
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ EntryDigest printDigest(const halvane::draw::RecordingDevice& dc, const CPrintFo
             continue;
         // Figures draw with a set of their own (gothic at figure sizes):
         // their labels are the figure's, as the viewer's DXF texts are.
-        if (std::find(std::begin(fonts.fonts), std::end(fonts.fonts), call.font) == std::end(fonts.fonts))
+        if (!IsFontOfSet(fonts, call.font))
             continue;
         if (call.font == fonts.GetGothicFont() || call.font == fonts.GetLargeGothicFont()) {
             std::string chapter;
@@ -272,7 +273,7 @@ constexpr std::string_view kEntryMarker = "@@twin-entry;";
 TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
     const report_corpus::CorpusProject& project = GetParam();
     auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
               LoadStatus::Ok);
     if (project.change != nullptr)
         project.change();

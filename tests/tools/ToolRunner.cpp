@@ -5,6 +5,7 @@
 #include "data/ProjectFile.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ std::string examplePath(const std::string& name) {
 
 std::string exampleWithPileAt(const std::string& example, double x, const std::string& folder) {
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(examplePath(example)), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, examplePath(example)), LoadStatus::Ok);
     const int piles = std::clamp(static_cast<int>(g_ShapeData.pileCount), 1, kMaxPiles);
     g_ShapeData.pilePos[piles - 1] = x;
     const std::string path = folder + "/far-pile-" + example;

@@ -38,6 +38,13 @@ QCheckBox* summaryBox(const CBatchOutputDlg& dialog) {
 QAbstractButton* outputButton(const CBatchOutputDlg& dialog) {
     return dialog.findChild<QAbstractButton*>(QStringLiteral("control1418"));
 }
+// The design checks ticked, as the boxes show them.
+int tickedChecks(const CBatchOutputDlg& dialog) {
+    int ticked = 0;
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        ticked += dialog.checkBox(k)->isChecked() ? 1 : 0;
+    return ticked;
+}
 
 class BatchOutputDlgTest : public ::testing::Test {
 protected:
@@ -68,12 +75,12 @@ TEST_F(BatchOutputDlgTest, OnlyCalculatedChecksCanBeChosen) {
     }
     EXPECT_FALSE(inputDataBox(dialog)->isChecked());
     EXPECT_TRUE(summaryBox(dialog)->isChecked());
-    EXPECT_EQ(dialog.TickedCount(), 1);
+    EXPECT_EQ(tickedChecks(dialog), 1);
     EXPECT_TRUE(outputButton(dialog)->isEnabled());
 
     // No design check ticked: no output, even with the summary ticked.
     dialog.checkBox(0)->click();
-    EXPECT_EQ(dialog.TickedCount(), 0);
+    EXPECT_EQ(tickedChecks(dialog), 0);
     EXPECT_FALSE(outputButton(dialog)->isEnabled());
     dialog.checkBox(5)->click();
     EXPECT_TRUE(outputButton(dialog)->isEnabled());
@@ -175,7 +182,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     };
     CMainFrame* frame = app->mainFrame();
     frame->OnIdle();
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
 
     const QStringList folders = reportFolders();
     ASSERT_EQ(folders.size(), 1);
@@ -191,7 +198,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     // A second output while the first viewer starts is dropped; once the
     // starting time has run out (made to run out now rather than waited
     // for), the next makes a folder of its own.
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
     EXPECT_EQ(reportFolders().size(), 1);
     auto* starting = frame->treeView()->findChild<QTimer*>(QStringLiteral("viewerStart"));
     ASSERT_NE(starting, nullptr);
@@ -199,7 +206,7 @@ TEST_F(BatchOutputCommandTest, WritesTheDocumentInAFreshFolderNamedAfterTheProje
     QSignalSpy ranOut(starting, &QTimer::timeout);
     starting->setInterval(0);
     ASSERT_TRUE(ranOut.wait(10000));
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
     EXPECT_EQ(reportFolders().size(), 2);
 }
 
@@ -209,7 +216,7 @@ TEST_F(BatchOutputCommandTest, CancelWritesNothingAndLeavesTheMarkupModeOff) {
     m_prompts.answer = [](CBatchOutputDlg& dialog) { dialog.reject(); };
     CMainFrame* frame = app->mainFrame();
     frame->OnIdle();
-    ASSERT_TRUE(frame->SendCommand(halvane::cmd::kBatchOutput));
+    ASSERT_TRUE(frame->commands().send(halvane::cmd::kBatchOutput));
     EXPECT_TRUE(reportFolders().isEmpty());
 }
 
@@ -221,7 +228,7 @@ TEST_F(BatchOutputCommandTest, TheViewerItemWritesOneCheckAndRestoresTheChoices)
     data.m_outputInputData = 1;
     data.m_outputSummary = 1;
     CQm7View* tree = app->mainFrame()->treeView();
-    tree->setCurrentItem(tree->viewerOutputItem(kCheckBolt));
+    tree->setCurrentItem(ViewerOutputItem(tree, kCheckBolt));
     tree->OnTreeItemActivate();
     ASSERT_EQ(reportFolders().size(), 1);
     EXPECT_EQ(tree->m_reportItemCount, 3);   // the bolt chapter: title and its two sections; no input data
@@ -231,7 +238,7 @@ TEST_F(BatchOutputCommandTest, TheViewerItemWritesOneCheckAndRestoresTheChoices)
     EXPECT_EQ(data.m_outputSummary, 1);
 
     // An uncalculated check writes nothing.
-    tree->setCurrentItem(tree->viewerOutputItem(kCheckPile));
+    tree->setCurrentItem(ViewerOutputItem(tree, kCheckPile));
     tree->OnTreeItemActivate();
     EXPECT_EQ(reportFolders().size(), 1);
 }

@@ -9,6 +9,7 @@
 #include "report/document/ViewerLauncher.h"
 #include "viewer/model/InlineMarkup.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -134,7 +134,6 @@ public:
     int ItemHeight() const { return m_nItemHeight; }
     int WindowHeight() const { return m_nItemHeight * m_nVisibleItems + 2; }
     bool HasScrollBar() const { return m_nVisibleItems < ItemCount(); }
-    int ScrollMin() const { return 0; }
     int ScrollMax() const { return ItemCount() - 1; }
     int ScrollPage() const { return m_nVisibleItems; }
     int ScrollPos() const { return m_nScrollPos; }

@@ -114,7 +114,6 @@ public:
     // and "^" marks taken out and the marked characters in the small font.
     int TextLineWidth(const QString& text, int col, int row) const;
     int GetDropState() const { return m_nDropState; }
-    CGridDropList* GetDropList() const { return m_pDropList; }
     int GetId() const { return m_nId; }
 
 signals:

@@ -68,18 +68,6 @@ QSize CListCtrlEx::sizeHint() const {
     return m_fitted.isValid() ? m_fitted : QTreeWidget::sizeHint();
 }
 
-bool CListCtrlEx::SetTextBkColor(const QColor& colour) {
-    m_clrTextBk = colour;
-    viewport()->update();
-    return true;
-}
-
-bool CListCtrlEx::SetBkColor(const QColor& colour) {
-    m_clrBkgnd = colour;
-    viewport()->update();
-    return true;
-}
-
 QString CListCtrlEx::ShortenText(const QString& text, int width, int margin, const QFontMetrics& metrics,
                                  bool* shortened) {
     if (shortened)

@@ -34,10 +34,6 @@ public:
     void SetFittedSize(const QSize& size);
     QSize sizeHint() const override;
 
-    // Background of rows that are not selected, and behind row images.
-    bool SetTextBkColor(const QColor& colour);
-    bool SetBkColor(const QColor& colour);
-
     // What a cell shows: its text, shortened with "..." when it does not fit,
     // and the alignment it is drawn with: the column's own when the text
     // fits, left when it had to be shortened.

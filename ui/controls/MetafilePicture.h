@@ -32,7 +32,6 @@ public:
     // cannot be read. The type is "METAFILE" for every screen; the module is
     // always the program's own.
     bool LoadPicture(const char* type, int resourceId, const void* module = nullptr);
-    bool HasPicture() const { return m_picture != nullptr; }
     int pictureId() const { return m_pictureId; }
     QRectF viewBox() const;
 
@@ -62,7 +61,6 @@ public:
     ~CMetafileButton() override;
 
     bool LoadPicture(const char* type, int resourceId);
-    bool HasPicture() const { return m_picture != nullptr; }
 
     // The group-start mark of the first button of a group.
     void SetGroupStart(bool start) { m_groupStart = start; }

@@ -183,11 +183,6 @@ private:
     bool m_marked = false;
     RefusedKeyGuard* m_guard;
 
-public:
-    // Whether a refused key left the shown text unconfirmed.
-    bool HasRefusedKey() const { return m_guard->IsMarked(); }
-    RefusedKeyGuard* refusedKeyGuard() const { return m_guard; }
-
 protected:
     bool event(QEvent* event) override;
 };
@@ -218,12 +213,8 @@ public:
     CNumEdit* GetBuddy() const { return m_buddy; }
     void SetRange(int lower, int upper);
     void SetPos(int pos) { m_pos = pos; }
-    int GetPos() const { return m_pos; }
     // An arrow press: +1 up, -1 down.
     void OnDeltaPos(int delta);
-
-    QToolButton* upButton() const { return m_up; }
-    QToolButton* downButton() const { return m_down; }
 
 private:
     CNumEdit* m_buddy = nullptr;

@@ -47,7 +47,6 @@ public:
 
     int tabCount() const;
     int currentTab() const;
-    QTabBar* tabBar() const { return m_bar; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

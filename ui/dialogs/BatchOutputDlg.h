@@ -26,9 +26,6 @@ public:
     ~CBatchOutputDlg() override;
 
     int Result() const { return m_result; }
-    // Ticked boxes among the enabled design-check boxes.
-    int TickedCount() const { return m_tickedCount; }
-
     bool OnInitDialog();
     void OnCheckClicked(int check);
     void OnOutput();

@@ -15,6 +15,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "content/pages/ReportPageList.h"
 #include "engine/CalcPrechecks.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -531,7 +532,7 @@ TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         calculateChecks();
 
         // Every height within its item's bounds. (Items built as report

@@ -17,6 +17,7 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "report/figures/SheetFigureFile.h"
 #include "tests/report/figures/DxfTestSupport.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(DeadLoadPairFigureTest, BothOutputsNameTheLoadsAlong) {
         DeviceFigureStyle style;
         ASSERT_TRUE(BeamFigureStyle(setup.page(), along, {1000, 1000, 3362, 1945}, style));
         PaintFigureOnDevice(dc, along, style);
-        const std::vector<std::string> printed = dc.Texts();
+        const std::vector<std::string> printed = TextsOf(dc);
 
         EXPECT_EQ(count(viewer, names[part]), 1);
         EXPECT_EQ(count(printed, names[part]), 1);

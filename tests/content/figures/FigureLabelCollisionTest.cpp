@@ -29,6 +29,7 @@
 #include "tests/support/RecordingDxf.h"
 #include "tests/support/TestFiles.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ protected:
         m_folder = testsupport::makeTempFolder();
         ASSERT_FALSE(m_folder.empty());
         const CollisionCase& c = GetParam();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.folder + "/" + c.project.example),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/" + c.folder + "/" + c.project.example),
                   LoadStatus::Ok);
         if (c.project.change != nullptr)
             c.project.change();

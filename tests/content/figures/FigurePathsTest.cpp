@@ -16,6 +16,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/FigurePageViews.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <functional>
@@ -71,7 +72,7 @@ protected:
         FigureSetup setup{dc};
         (void)testsupport::PaintView(dc, setup.page(), kRect,
                                      testsupport::ProjectView(request, halvane::figure::FigureOutput::Print, 0));
-        return sortedNumbers(dc.Texts());
+        return sortedNumbers(TextsOf(dc));
     }
 
     std::unique_ptr<SPileReactionCase> m_case;

@@ -10,6 +10,7 @@
 #include "print/figures/FigureSetup.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/FigurePageViews.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(GirderReactionFiguresTest, LiveLoadFigureIsTheSameInBothOutputs) {
         drawBoth(testsupport::GirderLiveRequest(content::ContentFigure::GirderLiveReaction, 1, 0, 0), held,
                  "msshuantidisp.dxf", dc, setup.page());
         const std::vector<std::string> viewer = viewerTexts();
-        EXPECT_EQ(sorted(dc.Texts()), viewer);
+        EXPECT_EQ(sorted(TextsOf(dc)), viewer);
         expectDeck(deck, viewer);
         EXPECT_EQ(occurrences(viewer, "40.00"), 1);
     }
@@ -141,7 +142,7 @@ TEST_F(GirderReactionFiguresTest, ArbitraryLoadFigureIsTheSameInBothOutputs) {
         drawBoth(testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadReaction, 0, 0), held,
                  "mssyuantifreedisp.dxf", dc, setup.page());
         const std::vector<std::string> viewer = viewerTexts();
-        EXPECT_EQ(sorted(dc.Texts()), viewer);
+        EXPECT_EQ(sorted(TextsOf(dc)), viewer);
         expectDeck(deck, viewer);
         EXPECT_EQ(occurrences(viewer, "P1"), 1);
     }

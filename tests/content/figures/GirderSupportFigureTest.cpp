@@ -21,6 +21,7 @@
 #include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -355,7 +356,7 @@ class GirderSupportExampleTest : public GirderSupportFigureTest {
 protected:
     void SetUp() override {
         GirderSupportFigureTest::SetUp();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     }

@@ -12,6 +12,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/FigurePageViews.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(PileFigureOutputsTest, BothOutputsNameTheSupportsAlike) {
         FigureSetup setup{dc};
         (void)testsupport::PaintView(dc, setup.page(), {1000, 1000, 3362, 2500},
                                      testsupport::ProjectView(request, FigureOutput::Print, 0));
-        std::vector<std::string> printed = dc.Texts();
+        std::vector<std::string> printed = TextsOf(dc);
         std::sort(printed.begin(), printed.end());
         EXPECT_EQ(printed, viewer);
         for (const char* roman : {"Ⅰ", "Ⅱ", "Ⅲ"}) {

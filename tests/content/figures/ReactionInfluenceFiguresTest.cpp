@@ -23,6 +23,8 @@
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/support/ReportRoad.h"
 #include "tests/support/FigurePageViews.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +297,7 @@ class ReactionInfluenceExampleTest : public DxfTest, public testing::WithParamIn
 protected:
     void SetUp() override {
         DxfTest::SetUp();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
                   LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     }
@@ -342,7 +344,7 @@ TEST_P(ReactionInfluenceExampleTest, PileLineFiguresShowTheViewersNumbers) {
             FigureSetup setup{dc};
             (void)testsupport::PaintView(dc, setup.page(), {1000, 1000, 1000 + 3543, 1000 + 1417},
                                          testsupport::ProjectView(request, halvane::figure::FigureOutput::Print, 0));
-            EXPECT_EQ(numbers(dc.Texts()), numbers(viewer));
+            EXPECT_EQ(numbers(TextsOf(dc)), numbers(viewer));
             ++compared;
         }
     // Only the jetty has intermediate piles.

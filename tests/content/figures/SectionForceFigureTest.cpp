@@ -20,6 +20,7 @@
 #include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -266,7 +267,7 @@ class SectionForceExampleTest : public SectionForceFigureTest, public testing::W
 protected:
     void SetUp() override {
         SectionForceFigureTest::SetUp();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()),
                   LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     }

@@ -17,6 +17,7 @@
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/PlacedTexts.h"
 #include "tests/support/RecordingFigureSink.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ protected:
 
     void loadExample(const char* name) {
         m_doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
     }
 
     const halvane::draw::Rect kFrame{0, 0, 390, 230};

@@ -10,9 +10,12 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "tests/print/render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
 #include "tests/support/ScopedContentBuilder.h"
 #include "tests/tools/ReportCorpus.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +160,7 @@ protected:
     void SetUp() override {
         CorpusRoadTest::SetUp();
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam().example),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam().example),
                   LoadStatus::Ok);
         if (GetParam().change != nullptr)
             GetParam().change();
@@ -197,11 +200,11 @@ protected:
         }
         RenderBench bench;
         int y = 1000;
-        bench.page.currentPoint = {1000, y};
+        EXPECT_TRUE(PlaceTextArea(bench.page, {1000, y, 1 << 20, 1 << 20}));
         PrintItemContext context{bench.dc,  bench.page, bench.page.GetColumnX(8), bench.page.GetColumnX(12),
                                  bench.page.GetColumnX(16), &y, *m_document};
         PrintItemTable().Dispatch(context, m_document->m_reportItems[entry]);
-        return out + "== printed\n" + bench.dc.Dump();
+        return out + "== printed\n" + DumpOf(bench.dc);
     }
 
     std::unique_ptr<ProjectDocument> m_document;

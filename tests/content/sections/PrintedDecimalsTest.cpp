@@ -18,6 +18,7 @@
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/report/sections/SectionDocumentTest.h"
 #include "tests/support/PrintHarness.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
         EXPECT_TRUE(
             PrintItemTable().Dispatch(c, ListedEntry(ReportItemCode(ReportItem::InputShape), words, g_CurrentCheck)));
         std::string out;
-        for (const std::string& t : bench.dc.Texts())
+        for (const std::string& t : TextsOf(bench.dc))
             out += t + "|";
         return out;
     }

@@ -18,6 +18,7 @@
 #include "report/document/ReportOutput.h"
 #include "tests/tools/ReportCorpus.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -581,7 +582,7 @@ void failingJetty() {
 class SummaryFailingJettyTest : public ::testing::Test, protected CalculatedProject {
 protected:
     void SetUp() override {
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
         ASSERT_EQ(g_CheckMemberCount[kCheckMainGirder], 2);
         failingJetty();
         if (const char* path = std::getenv("HALVANE_SUMMARY_FIXTURE"); path != nullptr) {
@@ -648,7 +649,7 @@ std::vector<CorpusCase> corpusCases() {
 class SummaryCorpusTest : public testing::TestWithParam<CorpusCase>, protected CalculatedProject {
 protected:
     void SetUp() override {
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + GetParam().path), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/" + GetParam().path), LoadStatus::Ok);
         if (GetParam().change != nullptr)
             GetParam().change();
         calculate();
@@ -733,7 +734,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, SummaryCorpusTest, testing::ValuesIn(corpusCase
 class SummaryAtTheLimitsTest : public testing::TestWithParam<const char*>, protected CalculatedProject {
 protected:
     void SetUp() override {
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
         calculate();
     }
     void TearDown() override { reset(); }

@@ -11,6 +11,7 @@
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/Process.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(GirderSupportBound, FarPileReturnsWithinSeconds) {
         SCOPED_TRACE(c.x);
         const std::string project = tooltest::exampleWithPileAt(c.example, c.x, folder);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
         ASSERT_TRUE(prepareCheckCalculation(kCheckGirderSupport).refused());
 
         const auto start = std::chrono::steady_clock::now();

@@ -22,6 +22,7 @@
 #include "data/ResultRecords.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class OldLLoadReactionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
         testsupport::enableOnlyParallelLiveLoad(LiveLoadKind::kLLoadOld);
         for (SFreeLoads& f : g_FreeLoads)

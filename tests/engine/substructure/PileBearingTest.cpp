@@ -7,6 +7,7 @@
 #include "data/ProjectFile.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/PileBearing.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <string>
@@ -343,7 +344,7 @@ TEST_F(EmbedmentAgreesWithCheck5, Examples) {
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
         ProjectDocument document;
-        ASSERT_EQ(document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         // Entered tip N values are check 5's own input: its rule from the
         // layers is the one check 4 searches by.
         g_SoilLayers.n1n2Entered = 0;

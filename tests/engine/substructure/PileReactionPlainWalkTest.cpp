@@ -13,6 +13,7 @@
 #include "tests/reference/PlainSupportSweeps.h"
 #include "tests/reference/ReferenceWalks.h"
 #include "tests/support/PlainWalk.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
                      ", along " + std::to_string(setting.overhangMethodAlong) +
                      (setting.farPiles ? ", piles far apart" : ""));
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
         ASSERT_EQ(g_ShapeData.girderCount, kMaxGirders);
         g_CalcConditions.trialInterval = setting.trialInterval;
         g_CalcConditions.overhangMethodAcross = setting.overhangMethodAcross;

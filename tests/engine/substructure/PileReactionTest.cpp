@@ -8,6 +8,7 @@
 #include "tests/engine/superstructure/FrameworkFixture.h"
 #include "tools/support/PileReactionJson.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ class PileReactionExampleTest : public testing::Test {
 protected:
     void load(const char* file) {
         m_document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(m_document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     }
     void TearDown() override {
         SetCalcProgressHandler({});

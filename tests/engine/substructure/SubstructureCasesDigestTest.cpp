@@ -18,6 +18,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(SubstructureCasesDigest, SweepsGiveTheRecordedRecords) {
         for (int s = 0; s < static_cast<int>(std::size(kSettings)); ++s) {
             SCOPED_TRACE(std::string(file) + " setting " + std::to_string(s));
             auto doc = std::make_unique<ProjectDocument>();
-            ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+            ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
             const Setting& setting = kSettings[s];
             if (setting.allKinds) {
                 for (int calc : {kCheckGirderSupport, kCheckIntermediatePile})

@@ -13,6 +13,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "tests/reference/ReferenceWalks.h"
 #include "tests/support/PlainWalk.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkOnWholeProjects) {
     for (const auto& project : projects) {
         SCOPED_TRACE(project.file);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + project.file), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + project.file), LoadStatus::Ok);
         if (project.trialInterval > 0.0) g_CalcConditions.trialInterval = project.trialInterval;
         // Every project has live-load cases: the comparison is not empty.
         EXPECT_GT(expectCasesEqualThePlainWalk(), 0);
@@ -84,7 +85,7 @@ TEST(FloorSearchPlainWalk, SearchEqualsThePlainWalkUnderTheLoadSettings) {
                      ", pattern across " + std::to_string(setting.patternAcross) + ", interval " +
                      std::to_string(setting.trialInterval));
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
         g_CalcConditions.trialInterval = setting.trialInterval;
         g_CalcConditions.tLoadWheelMode = setting.wheels;
         g_CalcConditions.crawlerLoadMode = setting.crawler;

@@ -17,6 +17,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/TestFiles.h"
 #include "tools/support/ResultsJson.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ class FloorSystemExamplesTest : public testing::TestWithParam<const char*> {};
 TEST_P(FloorSystemExamplesTest, CalculatesWithFiniteResultsAndUnchangedInputs) {
     const std::string name = GetParam();
     auto document = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
     EXPECT_EQ(CheckFloorSystemInput().problem, FloorInputProblem::None);
 
     const auto before = inputBytes();

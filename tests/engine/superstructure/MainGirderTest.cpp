@@ -12,6 +12,7 @@
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/MainGirderStages.h"
 #include "tools/support/MainGirderResultsJson.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +354,7 @@ TEST(MainGirderExamples, ExampleProjectsCalculate) {
     for (const char* name : {"jetty-si.pzs", "deck-conventional.pzm"}) {
         SCOPED_TRACE(name);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         const std::vector<unsigned char> before = inputBytes();
         CalcMainGirder();
         EXPECT_EQ(inputBytes(), before);
@@ -500,7 +501,7 @@ TEST(FreeLoadsOnEveryBeam, NoLoadComesToNothingUnderAnySetting) {
         {3, CalcPileMaxReaction, [] { return std::fabs(g_PileReactionResults.freeLoads.total); }},
     };
     const auto doc = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs"), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/bench/long-deck.pzs"), LoadStatus::Ok);
     for (SLiveLoadSetting& s : g_LiveLoadSettings)
         std::memset(s.enabled, 0, sizeof s.enabled);
     const SCalcConditions conditions = g_CalcConditions;

@@ -1,4 +1,5 @@
 #include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(RecordingDevice, FixedMetricsAndCallList) {
     const Point square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     dc.Polygon(square, 4);
     dc.TextOut(3, 4, "x");
-    EXPECT_EQ(dc.Dump(), "line 5,6 7,8\npolygon 0,0 1,0 1,1 0,1\ntext 3,4 h-16 w0 e0 \"x\"\n");
+    EXPECT_EQ(DumpOf(dc), "line 5,6 7,8\npolygon 0,0 1,0 1,1 0,1\ntext 3,4 h-16 w0 e0 \"x\"\n");
 }
 
 } // namespace halvane::draw

@@ -1,4 +1,5 @@
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 

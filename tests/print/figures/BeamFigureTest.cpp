@@ -12,6 +12,7 @@
 #include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
                                      testsupport::LoadedBeamView(input, naming, halvane::figure::FigureOutput::Print,
                                                                  {200, 30, 790, 450}, {1000, 700}, loadSymbol));
     }
-    std::vector<std::string> texts() const { return dc.Texts(); }
+    std::vector<std::string> texts() const { return TextsOf(dc); }
     int countText(const std::string& t) const {
         const auto all = texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));

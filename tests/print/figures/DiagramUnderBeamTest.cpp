@@ -29,6 +29,7 @@
 #include "tests/tools/ReportCorpus.h"
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/DxfFigure.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ class DiagramUnderBeamTest : public report_corpus::CorpusRoadTest {
 protected:
     void load() {
         const report_corpus::CorpusProject& p = GetParam();
-        ASSERT_EQ(m_doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + p.example), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + p.example), LoadStatus::Ok);
         if (p.change != nullptr)
             p.change();
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});

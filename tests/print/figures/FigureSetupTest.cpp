@@ -12,7 +12,7 @@ TEST(FigureSetup, SetsUpTheFigureFontsAndPenAndRestoresThem) {
     const halvane::draw::FontDesc before = dc.CurrentFont();
     {
         FigureSetup setup(dc);
-        EXPECT_EQ(setup.fonts().faceName, kGothicFace);
+        EXPECT_EQ(setup.fonts().GetBaseFont().face, kGothicFace);
         EXPECT_EQ(dc.CurrentFont(), setup.fonts().GetBaseFont());
         const halvane::draw::Pen pen = dc.SelectPen({});
         EXPECT_EQ(pen.width, 600 * 2 / 254);   // 0.2 mm at 600 dpi

@@ -10,6 +10,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/report/figures/SupportShapeFixture.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     const Rect rect{1000, 1000, 1000 + 1654, 1000 + 709};   // 70 by 30 mm
 
     int count(const std::string& t) const {
-        const auto all = dc.Texts();
+        const auto all = TextsOf(dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     // The printed diagram of the girder support's case of record 0 whose
@@ -104,7 +105,7 @@ TEST_F(SupportCurveTest, DegenerateSegmentsDrawTheirAxesAlone) {
         SetSupportShape({0.0, 2.0, 4.0}, c.piles, c.overhangBeam);
         dc.Clear();
         paintDiagram(rows, 1, c.segment);
-        EXPECT_EQ(dc.Texts(), (std::vector<std::string>{"＋", "＋"}));
+        EXPECT_EQ(TextsOf(dc), (std::vector<std::string>{"＋", "＋"}));
         EXPECT_TRUE(inside());
     }
 }

@@ -21,6 +21,7 @@
 #include "data/UnitSystem.h"
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/MainGirder.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ protected:
     const Rect rect{1000, 1000, 1000 + 2362, 1000 + 1181};   // 100 by 50 mm
 
     // Mark-up labels are drawn run by run; these are the runs in order.
-    std::vector<std::string> texts() const { return dc.Texts(); }
+    std::vector<std::string> texts() const { return TextsOf(dc); }
     int count(const std::string& t) const {
         const auto all = texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));

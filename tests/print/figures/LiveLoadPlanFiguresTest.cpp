@@ -13,6 +13,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
     const Rect rect{1000, 1000, 1000 + 2362, 1000 + 1417};   // 100 by 60 mm
 
     int count(const std::string& t) const {
-        const auto all = dc.Texts();
+        const auto all = TextsOf(dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     int mm(double v) const { return page.MmToDeviceXReal(v); }

@@ -9,6 +9,7 @@
 #include "engine/superstructure/MainGirder.h"
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override { ProjectDocument::ResetDesignData(); }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
     int count(const std::string& t) const {
-        const auto all = dc.Texts();
+        const auto all = TextsOf(dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     // The printed loads across the girders for record's girder reaction in

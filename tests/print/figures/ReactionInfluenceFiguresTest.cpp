@@ -12,6 +12,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/support/FigurePageViews.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,14 @@ protected:
     }
     void TearDown() override { ProjectDocument::ResetDesignData(); }
     int count(const std::string& t) const {
-        const auto all = dc.Texts();
+        const auto all = TextsOf(dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     // A value on its load, or the key that stands for it there, whose value
     // the list beside the figure gives.
     int countShown(const std::string& value) const {
         const std::string entry = " = " + value;
-        for (const std::string& t : dc.Texts())
+        for (const std::string& t : TextsOf(dc))
             if (t.size() > entry.size() && t.ends_with(entry))
                 return count(value) + count(t.substr(0, t.size() - entry.size()));
         return count(value);

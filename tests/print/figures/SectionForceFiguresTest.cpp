@@ -10,6 +10,7 @@
 #include "platform/draw/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/DeviceFigureSink.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
     }
     void paint(int part, int effect, int v) { (void)testsupport::PaintView(dc, page, rect, view(part, effect, v)); }
     int count(const std::string& t) const {
-        const auto all = dc.Texts();
+        const auto all = TextsOf(dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     bool hasLine(Point a, Point b) const {

@@ -13,6 +13,8 @@
 #include "print/figures/DeviceFigureSink.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/support/Golden.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,7 +271,7 @@ TEST_F(ShapeOutlineTest, PaneMessageAndFailedFonts) {
     g_ShapeData.girderCount = 0;
     halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
     PaintShapeOutline(screen, {0, 0, 800, 500}, g_ShapeData);
-    ASSERT_EQ(screen.Texts(), (std::vector<std::string>{"概略図を表示出来ません。"}));
+    ASSERT_EQ(TextsOf(screen), (std::vector<std::string>{"概略図を表示出来ません。"}));
     EXPECT_EQ(screen.Calls()[0].points[0], (Point{-1 + (802 - 24 * 6) / 2, -1}));
 
     // At 10 dpi the fonts cannot be made: nothing is drawn, nothing divides by 0.
@@ -359,7 +361,7 @@ TEST_F(ShapeOutlineTest, ChainLabelsStandAtTheirOwnLineInTheDefaultPane) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project);
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/" + c.project), LoadStatus::Ok);
         const double text = 12.0;   // two half-width cells of the pane's font at 96 dpi
         paint({0, 0, 595, 525});   // the window's default pane
         ASSERT_TRUE(plan.across);
@@ -435,11 +437,11 @@ TEST_F(ShapeOutlineTest, PanePilesStandAtTheirPositionsUnderTheGirders) {
 
 TEST_F(ShapeOutlineTest, JettyExampleMatchesItsGoldenCallList) {
     auto document = std::make_unique<ProjectDocument>();
-    ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"), LoadStatus::Ok);
     halvane::draw::RecordingDevice screen(halvane::draw::PageMetrics{96, 96});
     PaintShapeOutline(screen, {0, 0, 800, 500}, g_ShapeData);
     EXPECT_TRUE(testsupport::MatchesGolden(
-        std::string(HALVANE_SOURCE_DIR) + "/tests/print/figures/golden/outline-jetty-si.txt", screen.Dump()));
+        std::string(HALVANE_SOURCE_DIR) + "/tests/print/figures/golden/outline-jetty-si.txt", DumpOf(screen)));
 }
 
 } // namespace

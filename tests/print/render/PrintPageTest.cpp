@@ -1,6 +1,7 @@
 #include "print/render/PrintPage.h"
 
 #include "tests/print/render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
 
 using halvane::draw::CallKind;
 using halvane::draw::PageMetrics;
@@ -28,14 +29,22 @@ TEST(PrintPage, PrintAreaKeepsToWhatTheDeviceCanPrint) {
         info.drawRect = {0, 0, 4960, 7016};
         EXPECT_EQ(page.SetPrintArea(dc, info, 20, 25, 10, 10), c.want);
         EXPECT_EQ(info.drawRect, c.want);
-        EXPECT_EQ(page.savedDrawRect, (halvane::draw::Rect{0, 0, 4960, 7016}));
-        EXPECT_EQ(page.currentPoint, (halvane::draw::Point{c.want.left, c.want.top}));
+        EXPECT_EQ(page.GetPrintArea(), c.want);
+        // The text starts at the area's corner.
+        page.MoveToCurrentPoint(dc);
+        EXPECT_EQ(dc.GetCurrentPosition(), (halvane::draw::Point{c.want.left, c.want.top}));
+        EXPECT_EQ(page.GetColumnX(0), c.want.left);
+        // The foot stands in the job's rectangle as it was, not in the area.
+        dc.SelectFont(fonts.GetBaseFont());
+        page.PrintPageFooter(dc, "abc", 2);
+        ASSERT_FALSE(dc.Calls().empty());
+        EXPECT_EQ(dc.Calls().back().points[0], (halvane::draw::Point{0, 7016 - 80}));
     }
 }
 
 TEST(PrintPage, FlowAdvancesInWholeLinesAndColumns) {
     RenderBench b;
-    b.page.currentPoint = {490, 372};
+    ASSERT_TRUE(PlaceTextArea(b.page, {490, 372, 4624, 6680}));
     int y = 1000;
     b.page.AdvanceLines(&y, -2);
     EXPECT_EQ(y, 1000 - 224);
@@ -60,7 +69,9 @@ TEST(PrintPage, FlowAdvancesInWholeLinesAndColumns) {
 
 TEST(PrintPage, HeadAndFootFollowTheJobsDrawRectangle) {
     RenderBench b;
-    b.page.savedDrawRect = {0, 0, 1000, 2000};
+    PrintInfo job;
+    job.drawRect = {0, 0, 1000, 2000};
+    b.page.SetPrintArea(b.dc, job, 20, 25, 10, 10);
     struct Case { int alignment; int x; };
     const Case cases[] = {{0, 440}, {2, 0}, {4, 880}, {1, 0}};
     for (const Case& c : cases) {

@@ -21,8 +21,8 @@ TEST(PrintTable, GridBoundariesAndFlow) {
     const int widths[] = {4, 10, 6};
     int y = 1000;
     b.page.BeginTable(b.dc, 100, &y, widths, 3, 3, 1);
-    EXPECT_EQ(b.page.columnX, (std::vector<int>{100, 180, 380, 500}));
-    EXPECT_EQ(b.page.rowY, (std::vector<int>{984, 1096, 1208, 1320}));
+    EXPECT_EQ(b.page.GetTableColumnX(), (std::vector<int>{100, 180, 380, 500}));
+    EXPECT_EQ(b.page.GetTableRowY(), (std::vector<int>{984, 1096, 1208, 1320}));
     EXPECT_EQ(y, 1336);
     const auto frame = b.callsOf(CallKind::Polygon);
     ASSERT_EQ(frame.size(), 1u);

@@ -11,6 +11,8 @@
 #include "print/sections/PrintItemTable.h"
 
 #include "../render/RenderTestSupport.h"
+#include "tests/support/PrintHarness.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +36,7 @@ protected:
         PaintItemContent(context, c, check);
         return (y - kTop) / bench.page.LineHeight();
     }
-    std::vector<std::string> texts() const { return bench.dc.Texts(); }
+    std::vector<std::string> texts() const { return TextsOf(bench.dc); }
     bool has(const std::string& t) const {
         const auto all = texts();
         return std::find(all.begin(), all.end(), t) != all.end();
@@ -215,14 +217,15 @@ TEST_F(ContentPainterTest, ATableTooWideForTheAreaIsSetNarrower) {
         SCOPED_TRACE(part);
         bench.dc.Clear();
         y = kTop;
-        bench.page.printArea = {0, 0, x + static_cast<int>((full - x) * part), 100000};
+        const int right = x + static_cast<int>((full - x) * part);
+        ASSERT_TRUE(PlaceTextArea(bench.page, {0, 0, right, 100000}));
         PaintContentTable(bench.dc, bench.page, x, &y, table);
-        EXPECT_LE(rightmost(), bench.page.printArea.right);
-        EXPECT_GT(rightmost(), bench.page.printArea.right - (full - x) / 10) << "narrowed no more than it needs";
+        EXPECT_LE(rightmost(), right);
+        EXPECT_GT(rightmost(), right - (full - x) / 10) << "narrowed no more than it needs";
         EXPECT_EQ(texts(), fullTexts);
         EXPECT_EQ(y - kTop, advanced);
         EXPECT_EQ(bench.dc.CurrentFont(), bench.fonts.GetBaseFont());
-        EXPECT_EQ(bench.page.fontSet, &bench.fonts);
+        EXPECT_EQ(bench.page.GetFontSet(), &bench.fonts);
     }
 }
 

@@ -162,10 +162,16 @@ TEST_F(MirelFileTest, HeldLinesThatOverrunThePageStartTheNext) {
         {"taller than a page", 10, false, 60, false, 0, 2, 0, 4},
         {"a table goes whole", 0, false, 50, false, 10, 1, 0, 10},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        double last = 0.0;
-        const std::string got = render(
+    const auto count = [](const std::string& text, std::string_view what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    // The case, then probe more held lines: as many as the last page still
+    // has room for keep to it, one more turns the page.
+    const auto renderCase = [&](const Case& c, int probe) {
+        return render(
             [&](CMirelFile& f) {
                 lines(f, c.before);
                 if (c.blankBetween)
@@ -180,18 +186,21 @@ TEST_F(MirelFileTest, HeldLinesThatOverrunThePageStartTheNext) {
                     f.WriteReportTable(8, -1, -1, 1);
                 }
                 f.ReleaseLines(56);
-                last = f.PageLines();
+                if (probe > 0) {
+                    f.HoldLines();
+                    lines(f, probe);
+                    f.ReleaseLines(56);
+                }
             },
             viewerFont());
-        int breaks = 0;
-        int blanks = 0;
-        for (size_t at = got.find("@f;"); at != std::string::npos; at = got.find("@f;", at + 1))
-            ++breaks;
-        for (size_t at = got.find("Text=\r\n"); at != std::string::npos; at = got.find("Text=\r\n", at + 1))
-            ++blanks;
-        EXPECT_EQ(breaks, c.breaks);
-        EXPECT_EQ(blanks, c.blanks);
-        EXPECT_DOUBLE_EQ(last, c.last);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string got = renderCase(c, 0);
+        EXPECT_EQ(count(got, "@f;"), c.breaks);
+        EXPECT_EQ(count(got, "Text=\r\n"), c.blanks);
+        EXPECT_EQ(count(renderCase(c, 56 - c.last), "@f;"), c.breaks) << "the last page holds " << c.last;
+        EXPECT_EQ(count(renderCase(c, 57 - c.last), "@f;"), c.breaks + 1) << "the last page holds " << c.last;
     }
 }
 
@@ -450,7 +459,7 @@ TEST_F(MirelFileTest, NothingIsWrittenBeforeOpenOrAfterClose) {
     EXPECT_EQ(file.OpenReportFile("doc.out"), "");
     file.WriteReportText(0, "lost");
     file.WritePageBreaks(1);
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.CloseReportFile()) << "no document was open";
 
     file.SetOutputFolder(m_folder + "/"); // one separator, never two
     const std::string path = file.OpenReportFile("doc.out");

@@ -3,6 +3,7 @@
 // recording message sink, for the launcher and driver tests.
 
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <string>
 

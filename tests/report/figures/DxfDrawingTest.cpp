@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -136,8 +137,7 @@ TEST_F(DxfDrawingTest, SaveReleasesTheComponentOnce) {
     CDxfDrawing d;
     startDrawing(d);
     EXPECT_TRUE(d.SaveDxfFile("/somewhere/a.dxf"));
-    EXPECT_FALSE(d.HasDxfComponent());
-    EXPECT_FALSE(d.SaveDxfFile("/somewhere/a.dxf"));
+    EXPECT_FALSE(d.SaveDxfFile("/somewhere/a.dxf")) << "the component went with the first save";
     EXPECT_EQ(countOf("save"), 1);
 }
 

@@ -129,8 +129,8 @@ std::string caseName(int kind, bool si, Soils soils) {
 TEST_F(BearingSectionsTest, EveryKindBySoilAndUnits) {
     for (int kind = 0; kind < 12; ++kind) {
         SCOPED_TRACE(kind);
-        if (!m_file.IsOpen())
-            reopen();
+        if (kind > 0)
+            reopen();   // the previous kind's finish() closed the document
         for (bool si : {false, true}) {
             for (Soils soils : kAllSoils) {
                 setUpCase(kind, si, soils);

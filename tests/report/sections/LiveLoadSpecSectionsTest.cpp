@@ -32,6 +32,7 @@
 #include "engine/CalcPrechecks.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ protected:
 // to 3 (items-*.txt), in its order.
 TEST_P(LiveLoadSpecGoldenTest, ItemsOfChecksZeroToThree) {
     ProjectDocument doc;
-    ASSERT_EQ(doc.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
+    ASSERT_EQ(testsupport::LoadProjectFile(doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
         ASSERT_FALSE(calculateCheck(check).refused()) << check;
         doc.m_outputInclude[check] = 1;

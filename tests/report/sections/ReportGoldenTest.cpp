@@ -31,6 +31,7 @@
 #include "content/sections/BearingVerdict.h"
 #include "content/sections/PileContent.h"
 #include "tests/support/Golden.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         m_doc = std::make_unique<ProjectDocument>();
         const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam();
-        ASSERT_EQ(m_doc->LoadProjectFile(project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, project), LoadStatus::Ok);
         m_report = std::make_unique<ReportOutput>(*m_doc);
         m_report->SetCommonFilesFolder(m_scratch.commonFiles());   // no viewer there: one message
         m_temp = m_scratch.folder() + "/tmp";

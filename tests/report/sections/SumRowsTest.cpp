@@ -19,6 +19,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
 #include "tests/support/PrintHarness.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +240,7 @@ std::vector<PrintedLine> printedLines(const halvane::draw::RecordingDevice& dc, 
     for (const halvane::draw::DrawCall& call : dc.Calls()) {
         if (call.kind != halvane::draw::CallKind::Text || call.points.empty())
             continue;
-        if (std::find(std::begin(fonts.fonts), std::end(fonts.fonts), call.font) == std::end(fonts.fonts))
+        if (!IsFontOfSet(fonts, call.font))
             continue;   // a figure's labels
         const int y = call.points[0].y;
         auto at = std::find(heights.begin(), heights.end(), y);
@@ -380,7 +381,7 @@ protected:
 
     std::unique_ptr<ProjectDocument> load(const std::string& name) {
         auto doc = std::make_unique<ProjectDocument>();
-        EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         return doc;
     }
 

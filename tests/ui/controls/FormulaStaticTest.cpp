@@ -2,6 +2,7 @@
 
 #include "platform/draw/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <QImage>
 
@@ -15,7 +16,7 @@ using halvane::draw::RecordingDevice;
 
 namespace {
 bool hasText(const RecordingDevice& dc, const std::string& text) {
-    const std::vector<std::string> texts = dc.Texts();
+    const std::vector<std::string> texts = TextsOf(dc);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 const DrawCall* textCall(const RecordingDevice& dc, const std::string& text) {
@@ -27,7 +28,7 @@ const DrawCall* textCall(const RecordingDevice& dc, const std::string& text) {
 int lineHeight(RecordingDevice& dc) {
     CPrintFontSet fonts;
     EXPECT_NE(fonts.SetupFonts(dc, 118, kGothicFace, 100, 150, 1.4), 0);
-    return fonts.lineHeight;
+    return fonts.GetLineHeight();
 }
 }  // namespace
 

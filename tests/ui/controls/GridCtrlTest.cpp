@@ -7,6 +7,7 @@
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCellEdit.h"
 #include "platform/Messages.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,6 +91,15 @@ void SendMove(QWidget* w, const QPoint& p, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, buttons,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
+}
+
+// The grid's drop list while it shows, null otherwise; it belongs to the
+// grid's window.
+CGridDropList* shownDropList(const CGridCtrl& grid) {
+    for (CGridDropList* list : grid.window()->findChildren<CGridDropList*>())
+        if (list->isVisible())
+            return list;
+    return nullptr;
 }
 
 } // namespace
@@ -285,11 +295,11 @@ TEST(GridCtrl, AltDownDownEscapeKeepsTheNextEntryAndPostsChoice) {
     d.FocusGrid();
     d.Key(Qt::Key_Down, Qt::AltModifier);
     ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
-    ASSERT_NE(d.grid->GetDropList(), nullptr);
-    EXPECT_FALSE(d.grid->GetDropList()->Model().HasScrollBar());
+    ASSERT_NE(shownDropList(*d.grid), nullptr);
+    EXPECT_FALSE(shownDropList(*d.grid)->Model().HasScrollBar());
     d.Key(Qt::Key_Down);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B")); // written at once
-    EXPECT_NE(QApplication::focusWidget(), d.grid->GetDropList());
+    EXPECT_NE(QApplication::focusWidget(), shownDropList(*d.grid));
     d.Key(Qt::Key_Escape);
     EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B"));
@@ -563,7 +573,7 @@ TEST(GridCtrl, DropButtonOpensTheListAndAClickInItChooses) {
     const QPoint button(rc.right() - 3, rc.center().y());
     QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, button);
     ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
-    CGridDropList* drop = d.grid->GetDropList();
+    CGridDropList* drop = shownDropList(*d.grid);
     ASSERT_NE(drop, nullptr);
     EXPECT_TRUE(drop->Model().HasScrollBar());
     EXPECT_EQ(drop->GetHighlight(), 1); // the cell's text found in the list
@@ -602,7 +612,7 @@ TEST(GridCtrl, MouseChoosesInTheListOfAModalDialog) {
         QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rc.right() - 3, rc.center().y()));
         deliverPosted();
         ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
-        CGridDropList* drop = d.grid->GetDropList();
+        CGridDropList* drop = shownDropList(*d.grid);
         ASSERT_NE(drop, nullptr);
         ASSERT_NE(drop->windowHandle(), nullptr);
         const int y = 1 + 2 * drop->Model().ItemHeight() + drop->Model().ItemHeight() / 2;

@@ -494,7 +494,6 @@ TEST(GridDropListModel, BarOnlyWhenTheEntriesDoNotFit) {
 
     GridDropListModel eight("a\nb\nc\nd\ne\nf\ng\nh", h, 5 * h + 2);
     ASSERT_TRUE(eight.HasScrollBar());
-    EXPECT_EQ(eight.ScrollMin(), 0);
     EXPECT_EQ(eight.ScrollMax(), 7);
     EXPECT_EQ(eight.ScrollPage(), 5);
     eight.Scroll(ScrollCode::PageDown, 0x7FFF); // no highlight: the last entry

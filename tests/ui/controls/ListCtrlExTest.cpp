@@ -145,10 +145,10 @@ TEST(ListCtrlEx, FocusIsAnnounced) {
     EXPECT_EQ(focus.back(), (RecordedEvent{"fieldFocus", kListId, 0}));
 }
 
-TEST(ListCtrlEx, RowsNotSelectedTakeTheSetBackground) {
+// The selected row is filled across its width with the active highlight,
+// even in a column without text; the others with the text background.
+TEST(ListCtrlEx, RowsAreFilledAcrossWithTheirBackground) {
     ListDialog d(3);
-    const QColor pale(250, 240, 200);
-    ASSERT_TRUE(d.list->SetTextBkColor(pale));
     d.list->setCurrentItem(d.list->topLevelItem(0));
     const QImage drawn = d.list->viewport()->grab().toImage();
     // A point in the empty third column, clear of any text.
@@ -156,7 +156,8 @@ TEST(ListCtrlEx, RowsNotSelectedTakeTheSetBackground) {
         const QRect r = d.list->visualItemRect(d.list->topLevelItem(row));
         return drawn.pixelColor(d.list->header()->sectionPosition(2) + 40, r.center().y());
     };
-    EXPECT_EQ(at(1), pale);
-    EXPECT_EQ(at(2), pale);
-    EXPECT_NE(at(0), pale);
+    const QPalette& palette = d.list->palette();
+    EXPECT_EQ(at(0), palette.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(at(1), palette.color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(at(2), palette.color(QPalette::Active, QPalette::Base));
 }

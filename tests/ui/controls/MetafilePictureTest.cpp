@@ -12,7 +12,7 @@ TEST(MetafilePicture, LoadsByIdKeepsTheOldOnFailureAndMapsItsViewBox) {
     CMetafilePicture picture;
     picture.resize(241, 161);  // drawing area 240 x 160, twice the 120 x 80 viewBox
     EXPECT_FALSE(picture.LoadPicture("METAFILE", 99999));
-    EXPECT_FALSE(picture.HasPicture());
+    EXPECT_EQ(picture.sizeHint(), QSize(100, 80));   // no picture: the empty control's size
     ASSERT_TRUE(picture.LoadPicture("METAFILE", 205));
     EXPECT_FALSE(picture.LoadPicture("METAFILE", 99999));
     EXPECT_EQ(picture.pictureId(), 205);

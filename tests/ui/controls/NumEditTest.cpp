@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "tests/ui/controls/RecordingDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,12 @@ struct MessagesScope {
     MessagesScope() { halvane::SetMessageSink(&recorded); }
     ~MessagesScope() { halvane::SetMessageSink(nullptr); }
 };
+
+// A refused key that left the shown text unconfirmed shows as a pale yellow
+// ground.
+bool showsRefusedMark(const CNumEdit* field) {
+    return field->palette().color(QPalette::Active, QPalette::Base) == QColor(255, 244, 190);
+}
 }  // namespace
 
 // Typing into a field that starts with its whole text selected, as after
@@ -385,11 +392,22 @@ TEST(NumSpinButton, ClampsAndWritesItsField) {
     spin->SetRange(1, 20);
     spin->SetPos(20);
     field->SetInt(3, true);
-    QTest::mouseClick(spin->upButton(), Qt::LeftButton);
-    EXPECT_EQ(spin->GetPos(), 20);
+    // The arrows as the user finds them.
+    const auto arrow = [&](Qt::ArrowType type) -> QToolButton* {
+        for (QToolButton* b : spin->findChildren<QToolButton*>())
+            if (b->arrowType() == type)
+                return b;
+        return nullptr;
+    };
+    ASSERT_NE(arrow(Qt::UpArrow), nullptr);
+    ASSERT_NE(arrow(Qt::DownArrow), nullptr);
+    QTest::mouseClick(arrow(Qt::UpArrow), Qt::LeftButton);
     EXPECT_EQ(field->text(), QStringLiteral("20"));
+    // The position stayed at the top: one step down is 19.
+    QTest::mouseClick(arrow(Qt::DownArrow), Qt::LeftButton);
+    EXPECT_EQ(field->GetInt(), 19);
     spin->SetPos(1);
-    QTest::mouseClick(spin->downButton(), Qt::LeftButton);
+    QTest::mouseClick(arrow(Qt::DownArrow), Qt::LeftButton);
     EXPECT_EQ(field->GetInt(), 1);
 }
 
@@ -475,7 +493,7 @@ TEST(NumEdit, AltAndCtrlKeysLeaveTheTextAsItWas) {
         QTest::keyClick(field, c.key, c.modifiers);
         EXPECT_EQ(field->text(), QStringLiteral("30"));
         EXPECT_EQ(field->GetInt(), 30);
-        EXPECT_FALSE(field->HasRefusedKey());
+        EXPECT_FALSE(showsRefusedMark(field));
     }
     EXPECT_TRUE(scope.recorded.shown().empty());
     // Select all and copy are the field's own.
@@ -535,7 +553,7 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         field->selectAll();
         QTest::keyClicks(field, QString::fromLatin1(c.keys));
         ASSERT_EQ(field->text(), QString::fromLatin1(c.shown));
-        EXPECT_TRUE(field->HasRefusedKey());
+        EXPECT_TRUE(showsRefusedMark(field));
         EXPECT_FALSE(field->toolTip().isEmpty());  // the mark says why, after the balloon is gone
 
         const std::string question = "「" + std::string(c.caption) + "」で";
@@ -549,7 +567,7 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         EXPECT_NE(scope.recorded.shown()[0].text.find(c.refused), std::string::npos) << scope.recorded.shown()[0].text;
         EXPECT_EQ(scope.recorded.shown()[0].caption, c.caption);
         EXPECT_TRUE(field->hasFocus());
-        EXPECT_TRUE(field->HasRefusedKey());
+        EXPECT_TRUE(showsRefusedMark(field));
         // No to Enter: the dialog's OK does not run.
         scope.recorded.queueAnswer(halvane::MessageAnswer::No);
         QTest::keyClick(field, Qt::Key_Return);
@@ -564,7 +582,7 @@ TEST(NumEdit, ARefusedKeyAsksBeforeTheShownTextIsTaken) {
         scope.recorded.queueAnswer(halvane::MessageAnswer::Yes);
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(dlg.okCount, 1);
-        EXPECT_FALSE(field->HasRefusedKey());
+        EXPECT_FALSE(showsRefusedMark(field));
         EXPECT_EQ(field->toolTip(), QString());
         QTest::keyClick(field, Qt::Key_Tab);
         EXPECT_EQ(scope.recorded.shown().size(), 4u);
@@ -619,21 +637,21 @@ TEST(NumEdit, TheMarkGoesWhenTheTextIsTypedAfresh) {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("-15"));
-    EXPECT_TRUE(field->HasRefusedKey());
+    EXPECT_TRUE(showsRefusedMark(field));
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);   // selected again
     QTest::keyClicks(field, QStringLiteral("0.5"));
-    EXPECT_FALSE(field->HasRefusedKey());
+    EXPECT_FALSE(showsRefusedMark(field));
     EXPECT_EQ(field->text(), QStringLiteral("0.5"));
 
     QTest::keyClicks(field, QStringLiteral("x"));
-    EXPECT_TRUE(field->HasRefusedKey());
+    EXPECT_TRUE(showsRefusedMark(field));
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(field, Qt::Key_Backspace);
     EXPECT_EQ(field->text(), QString());
-    EXPECT_FALSE(field->HasRefusedKey());
+    EXPECT_FALSE(showsRefusedMark(field));
 
     QTest::keyClicks(field, QStringLiteral("x"));
     field->SetDouble(0.25, true);   // a value the screen sets is no typing of the engineer
-    EXPECT_FALSE(field->HasRefusedKey());
+    EXPECT_FALSE(showsRefusedMark(field));
     EXPECT_TRUE(scope.recorded.shown().empty());
 }

@@ -99,20 +99,22 @@ TEST(PageTabCtrl, CtrlTabWrapsArrowsStopAndDisabledTabsAreSkipped) {
 
     // Arrows on the tab control: no wrap, disabled skipped, focus stays on the
     // tabs and the hint follows the new tab.
+    QTabBar* bar = h.tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bar, nullptr);
     h.tabs->setFocus();
     h.notices.clear();
-    QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
-    QTest::keyClick(h.tabs->tabBar(), Qt::Key_Left);
+    QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 0);
     EXPECT_TRUE(h.tabs->hasFocus());
     EXPECT_EQ(h.noticesOf("fieldFocus").back(), (RecordedEvent{"fieldFocus", 1300, 0}));
     h.tabs->SetActivePage(3);
-    QTest::keyClick(h.tabs->tabBar(), Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
 
     // A click on the disabled tab is refused.
-    QTest::mouseClick(h.tabs->tabBar(), Qt::LeftButton, {}, h.tabs->tabBar()->tabRect(1).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(h.tabs->GetActiveIndex(), 3);
     EXPECT_FALSE(h.pages[1]->HasWindow());
     QString caption;
@@ -142,10 +144,10 @@ TEST(PageTabCtrl, OwnerDrawnCaptionsSayWhichTabIsDisabled) {
     tabs->AddPage(new FieldPage(&holder, 501), QStringLiteral("杭"));
     tabs->DisableTab(1);
     holder.show();
-    tabs->tabBar()->grab();
+    tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)->grab();
     EXPECT_TRUE(tabs->drawn.empty());  // the style draws the tabs
     tabs->SetOwnerDraw(true);
-    tabs->tabBar()->grab();
+    tabs->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)->grab();
     const std::vector<std::pair<QString, bool>> want = {{QStringLiteral("共通"), false}, {QStringLiteral("杭"), true}};
     EXPECT_EQ(tabs->drawn, want);
 }

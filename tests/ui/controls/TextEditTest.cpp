@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "tests/ui/controls/RecordingDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QClipboard>

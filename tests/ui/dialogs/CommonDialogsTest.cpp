@@ -19,6 +19,8 @@
 #include "ui/dialogs/common/HandrailLoadDlg.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "tests/support/FakeCommandHost.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -116,7 +118,7 @@ protected:
         ProjectDocument::ResetDesignData();
     }
     void load(const char* name) {
-        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             g_CheckState[k] = 2;
     }
@@ -314,10 +316,13 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
 }
 
 TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
+    // The left load position S1 (control 1466).
+    const auto leftPosition = [](CHandrailLoadDlg& dialog) { return qobject_cast<CNumEdit*>(dialog.GetDlgItem(1466)); };
     CHandrailLoadDlg d;
     d.show();
     settle();
-    type(d.LeftPositionEdit(), QStringLiteral("5"));
+    ASSERT_NE(leftPosition(d), nullptr);
+    type(leftPosition(d), QStringLiteral("5"));
     d.OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d.result(), IDOK);
@@ -327,13 +332,13 @@ TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
     failing.show();
     settle();
     failing.activateWindow();
-    type(failing.LeftPositionEdit(), QStringLiteral("5.001"));
+    type(leftPosition(failing), QStringLiteral("5.001"));
     failing.OnCommand(IDOK, 0);
     settle();
     EXPECT_NE(failing.result(), IDOK);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "載荷位置 S1");
-    EXPECT_EQ(QApplication::focusWidget(), failing.LeftPositionEdit());
+    EXPECT_EQ(QApplication::focusWidget(), leftPosition(failing));
     EXPECT_EQ(failing.Data().leftPosition, 0.0);  // nothing taken from a failed check
 }
 

@@ -132,7 +132,7 @@ protected:
         g_GuidedDesignMode = mode;
         auto connection = QObject::connect(&frame->commands(), &halvane::CommandTable::commandDone,
                                            [&out](int id) { out.commands.push_back(id); });
-        EXPECT_TRUE(frame->SendCommand(command));
+        EXPECT_TRUE(frame->commands().send(command));
         processEvents();
         QObject::disconnect(connection);
         g_GuidedDesignMode = 0;
@@ -334,7 +334,7 @@ struct GuidedPrompts : ScriptedPrompts {
         // knows: the span for a girder braced at its supports alone. The
         // floor system's is preset from the girder spacing.
         if (dialog.Check() != 0) {
-            QTabBar* bar = dialog.Tab()->tabBar();
+            QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
             settleAll();
             auto* flange = controlOf<CNumEdit>(dialog, 1301);
@@ -370,7 +370,7 @@ struct GuidedPrompts : ScriptedPrompts {
     // The pile check takes the pile's embedment length as designed: 10 m
     // into the 20 m layer, typed on the pile conditions.
     void embedPile(CSubstructureMemberSettingDlg& dialog) {
-        QTabBar* bar = dialog.Tab()->tabBar();
+        QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         settleAll();
         CGridCtrl* grid = nullptr;
@@ -418,7 +418,7 @@ struct GuidedPrompts : ScriptedPrompts {
         for (int page = 0; page < 2; ++page) {
             if (dialog.Design() < 2 + page)
                 break;
-            QTabBar* bar = dialog.Tab()->tabBar();
+            QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
             settleAll();
             CGirderDeadLoadGridDlg& section = *dialog.SectionPage(page);

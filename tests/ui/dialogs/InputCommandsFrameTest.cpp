@@ -54,11 +54,11 @@ TEST_F(ShellTest, ChangedRightOverhangMarksTheProjectAndClearsOneToThree) {
     app->document()->SetModifiedFlag(false);
 
     answers.overhang = QStringLiteral("0.5");
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32771));
+    EXPECT_TRUE(app->mainFrame()->commands().send(32771));
     processEvents();
     EXPECT_EQ(g_ShapeData.overhangRight, 0.5);
     EXPECT_TRUE(app->document()->IsModified());
-    EXPECT_EQ(app->mainFrame()->modifiedIndicator()->text(), QStringLiteral("編集"));
+    EXPECT_EQ(app->mainFrame()->findChild<QLabel*>(QStringLiteral("indicator59143"))->text(), QStringLiteral("編集"));
     const int want[kDesignCheckCount] = {2, 0, 0, 0, 2, 2, 2, 2, 2};
     for (int k = 0; k < kDesignCheckCount; ++k)
         EXPECT_EQ(g_CheckState[k], want[k]) << k;
@@ -85,7 +85,7 @@ TEST_F(ShellTest, EveryScreenACommandOpensIsMadeOverTheFrame) {
     ASSERT_TRUE(app->OpenDocumentFile(examples.back()));
     processEvents();
     CMainFrame* frame = app->mainFrame();
-    ASSERT_TRUE(frame->SendCommand(cmd::kCalculateFirst + 8));   // the bolts: quick, and a result screen to open
+    ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + 8));   // the bolts: quick, and a result screen to open
     processEvents();
     ParentPrompts answers;
     app->setPrompts(&answers);
@@ -108,7 +108,7 @@ TEST_F(ShellTest, EveryScreenACommandOpensIsMadeOverTheFrame) {
         if (!frame->commands().isEnabled(command))
             continue;
         answers.parents.clear();
-        EXPECT_TRUE(frame->SendCommand(command));
+        EXPECT_TRUE(frame->commands().send(command));
         processEvents();
         ASSERT_EQ(answers.parents.size(), 1u);
         EXPECT_EQ(answers.parents[0], frame);

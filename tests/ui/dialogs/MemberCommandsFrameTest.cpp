@@ -77,7 +77,7 @@ TEST_F(ShellTest, FloorMembersShowTheGirderSpacingAndOkClearsTheFloorCheck) {
     for (int& state : g_CheckState)
         state = 2;
 
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32784));
+    EXPECT_TRUE(app->mainFrame()->commands().send(32784));
     processEvents();
     EXPECT_EQ(answers.flangeShown, QStringLiteral("3500"));
     EXPECT_EQ(g_CheckAllowables[0].flangeFixingDistance, 3500.0);
@@ -110,14 +110,14 @@ TEST_F(ShellTest, DeckReinforcementFlagChangesOnOkOnly) {
         state = 2;
 
     answers.ok = false;
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32784));
+    EXPECT_TRUE(app->mainFrame()->commands().send(32784));
     processEvents();
     EXPECT_EQ(g_CalcConditions.reinforceWithHSection, 0);
     EXPECT_EQ(g_DeckReinforcement.reinforce, 0);
     EXPECT_EQ(g_CheckState[0], 2);
 
     answers.ok = true;
-    EXPECT_TRUE(app->mainFrame()->SendCommand(32784));
+    EXPECT_TRUE(app->mainFrame()->commands().send(32784));
     processEvents();
     EXPECT_EQ(g_CalcConditions.reinforceWithHSection, 1);
     EXPECT_EQ(g_DeckReinforcement.reinforce, 1);

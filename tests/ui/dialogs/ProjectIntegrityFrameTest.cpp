@@ -25,6 +25,7 @@
 #include "ui/dialogs/common/ShapeDataDlg.h"
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
+#include "tests/support/LoadProject.h"
 
 #include <QApplication>
 
@@ -101,18 +102,18 @@ protected:
     void calculateAll() {
         for (int k = 0; k < cmd::kCheckCount; ++k)
             if (frame->commands().isEnabled(cmd::kCalculateFirst + k))
-                frame->SendCommand(cmd::kCalculateFirst + k);
+                frame->commands().send(cmd::kCalculateFirst + k);
         processEvents();
     }
     bool calculate(int k) {
-        const bool sent = frame->SendCommand(cmd::kCalculateFirst + k);
+        const bool sent = frame->commands().send(cmd::kCalculateFirst + k);
         processEvents();
         return sent && g_CheckState[k] != 0;
     }
     // Runs an input command whose dialog the test edits and confirms.
     void confirm(int command, std::function<void(QDialog&)> edit) {
         editing.edit = std::move(edit);
-        EXPECT_TRUE(frame->SendCommand(command));
+        EXPECT_TRUE(frame->commands().send(command));
         processEvents();
         editing.edit = nullptr;
     }
@@ -247,7 +248,7 @@ TEST_F(ProjectIntegrityTest, CancelInEveryInputScreenChangesNothing) {
         for (int command : commands) {
             SCOPED_TRACE(command);
             const qsizetype runs = prompts.dialogsRun.size() + editing.dialogsRun.size();
-            if (!frame->SendCommand(command))
+            if (!frame->commands().send(command))
                 continue;
             processEvents();
             opened += editing.dialogsRun.size() + prompts.dialogsRun.size() > runs ? 1 : 0;
@@ -325,7 +326,7 @@ TEST_F(ProjectIntegrityTest, ConfirmedScreensReportWhatThePrintoutOfTheirFilePri
         const std::string path = workFolder().toStdString() + "confirmed" + suffix;
         ASSERT_TRUE(app->document()->data().SaveProjectFile(path));
         ProjectDocument printed;
-        ASSERT_EQ(printed.LoadProjectFile(path), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(printed, path), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             (void)calculateCheck(k);
         const std::vector<std::string> printout = reportTableValues(printed, include);

@@ -17,6 +17,7 @@
 #include "ui/dialogs/common/BearingFormulaDlg.h"
 #include "ui/dialogs/common/ConstructionConstantDlg.h"
 #include "ui/dialogs/common/SoilLayerDlg.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -369,30 +370,35 @@ TEST_F(SoilBearingDlgTest, ConstantListsFillTheFields) {
     EXPECT_FALSE(d->GetDlgItem(1095)->isVisible());
     chooseRowLater(1);  // "振動工法"
     d->OnCommand(1097, 0);
-    EXPECT_EQ(d->FieldEdit(0)->text(), QStringLiteral("1.00"));
-    EXPECT_EQ(d->FieldEdit(1)->text(), QStringLiteral("0.90"));
+    EXPECT_EQ(qobject_cast<CNumEdit*>(d->GetDlgItem(1093))->text(), QStringLiteral("1.00"));   // α
+    EXPECT_EQ(qobject_cast<CNumEdit*>(d->GetDlgItem(1094))->text(), QStringLiteral("0.90"));   // β
     d->OnCommand(IDOK, 0);
     EXPECT_DOUBLE_EQ(d->Data().coefficient[1], 0.9);
 
     auto n = openBearing<CBearingAlphaNDlg>(4);
     chooseRowLater(2);  // "埋め込み工法（根固め）"
     n->OnCommand(1105, 0);
-    EXPECT_EQ(n->FieldEdit(0)->text().trimmed(), QStringLiteral("15"));
+    EXPECT_EQ(qobject_cast<CNumEdit*>(n->GetDlgItem(1104))->text().trimmed(), QStringLiteral("15"));   // α
     n->OnCommand(IDOK, 0);
     EXPECT_DOUBLE_EQ(n->Data().coefficient[0], 15.0);
 }
 
 TEST_F(SoilBearingDlgTest, FrictionAngleOutOfRangeDisablesTheCalculation) {
     auto d = openBearing<CTerzaghiBearingDlg>(0);
-    EXPECT_FALSE(d->CalcButton()->isEnabled());
-    d->AutoCheck()->setChecked(true);
-    EXPECT_TRUE(d->CalcButton()->isEnabled());
-    type(d->PhiEdit(), QStringLiteral("51"));
-    EXPECT_FALSE(d->CalcButton()->isEnabled());
-    type(d->PhiEdit(), QStringLiteral("30"));
-    EXPECT_TRUE(d->CalcButton()->isEnabled());
+    QWidget* calc = d->GetDlgItem(1082);
+    auto* automatic = qobject_cast<QCheckBox*>(d->GetDlgItem(1083));
+    auto* phi = qobject_cast<CNumEdit*>(d->GetDlgItem(1078));
+    auto* nc = qobject_cast<CNumEdit*>(d->GetDlgItem(1079));
+    ASSERT_TRUE(calc && automatic && phi && nc);
+    EXPECT_FALSE(calc->isEnabled());
+    automatic->setChecked(true);
+    EXPECT_TRUE(calc->isEnabled());
+    type(phi, QStringLiteral("51"));
+    EXPECT_FALSE(calc->isEnabled());
+    type(phi, QStringLiteral("30"));
+    EXPECT_TRUE(calc->isEnabled());
     d->OnCalcFactors();
-    EXPECT_NE(d->FieldEdit(0)->GetDouble(), 8.0);
+    EXPECT_NE(nc->GetDouble(), 8.0);
     EXPECT_TRUE(messages.shown().empty());
 }
 

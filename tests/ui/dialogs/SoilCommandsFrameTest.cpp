@@ -28,7 +28,7 @@ struct SoilPrompts : ScriptedPrompts {
             soil->Grid()->SetCellValue(soil->Grid()->GetColumnCount() - 1, 3, 500);
             soil->OnCommand(IDOK, 0);
         } else if (auto* alpha = qobject_cast<CBearingAlphaQdDlg*>(&dialog)) {
-            alpha->FieldEdit(0)->SetDouble(0.5, true);
+            qobject_cast<CNumEdit*>(alpha->GetDlgItem(1101))->SetDouble(0.5, true);   // α
             alpha->OnCommand(IDOK, 0);
         } else {
             return ScriptedPrompts::runDialog(dialog);
@@ -54,7 +54,7 @@ TEST_F(ShellTest, SoilAndBearingCommandsClearEmbedmentAndPile) {
         for (int& state : g_CheckState)
             state = 2;
         app->document()->SetModifiedFlag(false);
-        EXPECT_TRUE(app->mainFrame()->SendCommand(command));
+        EXPECT_TRUE(app->mainFrame()->commands().send(command));
         processEvents();
         EXPECT_TRUE(app->document()->IsModified());
         const int want[kDesignCheckCount] = {2, 2, 2, 2, 0, 0, 2, 2, 2};

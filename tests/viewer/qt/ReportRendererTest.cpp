@@ -13,6 +13,7 @@
 #include "data/ProjectFile.h"
 #include "tools/support/ReportRoad.h"
 #include "viewer/model/ReportModel.h"
+#include "tests/support/LoadProject.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -158,7 +159,7 @@ protected:
     std::string writeDocument(const Variant& variant, const QString& folder) {
         const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam();
         auto doc = std::make_unique<ProjectDocument>();
-        EXPECT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        EXPECT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
         variant.apply();
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
         return halvane::report_tool::writeReport(*doc, halvane::report_tool::ReportItems{}, project,

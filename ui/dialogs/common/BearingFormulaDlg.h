@@ -48,8 +48,6 @@ public:
         unsigned hint;        // 0: none
         CNumEdit* edit;
     };
-    // The field of the screen's coefficient field i, in the order it adds them.
-    CNumEdit* FieldEdit(int i) const { return m_fields[i].edit; }
 
 protected:
     CBearingFormulaDlgBase(int templateId, int previousId, int nextId, QWidget* parent);
@@ -96,10 +94,6 @@ public:
     bool OnInitDialog() override;
     void OnCalcFactors();
     void UpdateCalcButton();
-
-    CNumEdit* PhiEdit() const { return m_phi; }
-    QCheckBox* AutoCheck() const { return m_auto; }
-    CFocusButton* CalcButton() const { return m_calc; }
 
 protected:
     void FormulaTexts(unsigned& name, unsigned& first, unsigned& second, unsigned& third) const override;

@@ -22,8 +22,6 @@ public:
     // The working copy: set before the run, read after OK.
     const SHandrailLoad& Data() const { return m_data; }
     void SetData(const SHandrailLoad& data) { m_data = data; }
-    // The loading position on the left (1466).
-    CNumEdit* LeftPositionEdit() const { return m_editS1; }
 
 private:
     void FillControls();

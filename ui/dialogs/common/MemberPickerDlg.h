@@ -44,7 +44,6 @@ public:
     void SetRow(int row, int index, const SMemberSection& shown);
     void SetInitialRow(int row) { m_initialRow = row; }
     int RowCount() const { return m_count; }
-    int VisibleRows() const { return m_visibleRows; }
     int InitialRow() const { return m_initialRow; }
     // The index row sends (row within 0..RowCount()-1).
     int IndexOf(int row) const { return m_index[row]; }

@@ -21,11 +21,6 @@ public:
     void OnResetToFactory();
     void OnCreateSiMemberFile();
 
-    // The SI conversion factor, the default-value files and their reset.
-    CNumEdit* FactorField() const { return m_factor; }
-    QListWidget* FileList() const { return m_list; }
-    QPushButton* ResetButton() const { return m_reset; }
-
 private:
     void OnInitDialog();
     void updateResetButton();

@@ -39,7 +39,6 @@ public:
     CTruckTravelPageDlg* TravelPage() const { return m_travelPage; }
     CTruckWorkPageDlg* WorkPage() const { return m_workPage; }
     CPageTabCtrl* Tab() const { return m_tab; }
-    CTextEdit* NameField() const { return m_name; }
 
 private:
     // False when the axle count on the travelling page is not 2 to 6: the

@@ -32,7 +32,6 @@ public:
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
     CGridCtrl* Grid() const { return m_grid; }
-    CFocusButton* OkButton() const { return m_ok; }
 
 private:
     bool Save();

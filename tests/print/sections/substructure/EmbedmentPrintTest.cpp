@@ -23,6 +23,8 @@
 #include "content/sections/PileContent.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
     Outcome out;
     ProjectDocument::ResetDesignData();
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     variant();
     for (int check = 0; check <= kCheckPile; ++check)
         (void)calculateCheck(check);
@@ -208,12 +210,12 @@ protected:
         });
     }
     bool drew(const std::string& part) const {
-        const std::vector<std::string> texts = dc.Texts();
+        const std::vector<std::string> texts = TextsOf(dc);
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
     int countOf(const std::string& text) const {
-        const std::vector<std::string> texts = dc.Texts();
+        const std::vector<std::string> texts = TextsOf(dc);
         return static_cast<int>(std::count(texts.begin(), texts.end(), text));
     }
 

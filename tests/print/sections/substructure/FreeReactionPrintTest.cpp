@@ -13,6 +13,7 @@
 
 #include "../../render/RenderTestSupport.h"
 #include "tests/support/PrintHarness.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,12 +54,12 @@ protected:
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     std::string texts() const {
         std::string all;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             all += t + "|";
         return all;
     }

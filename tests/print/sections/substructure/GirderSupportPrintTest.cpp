@@ -17,6 +17,7 @@
 #include "content/counts/RecordResultCounts.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,12 +54,12 @@ protected:
         return (y - kTop) / bench.page.LineHeight();
     }
     int countText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     bool hasText(const std::string& t) const { return countText(t) > 0; }
     bool hasTextStarting(const std::string& t) const {
-        for (const auto& s : bench.dc.Texts())
+        for (const auto& s : TextsOf(bench.dc))
             if (s.rfind(t, 0) == 0)
                 return true;
         return false;
@@ -72,7 +73,7 @@ protected:
 TEST_F(GirderSupportPrintTest, ReactionTitleListsTheEnteredReactionsOnly) {
     g_CalcConditions.computeGirderReactions = 1;
     EXPECT_EQ(runContent(ReportItem::MainGirderReactionTitle), 1);
-    EXPECT_EQ(bench.dc.Texts().size(), 1u);
+    EXPECT_EQ(TextsOf(bench.dc).size(), 1u);
 
     // Entered: two tables of G + 2 rows, read from the entered record even
     // though the calculation left its case record empty (every girder on a
@@ -96,7 +97,7 @@ TEST_F(GirderSupportPrintTest, ReactionTitleListsTheEnteredReactionsOnly) {
 TEST_F(GirderSupportPrintTest, DeadLoadReactionOfTheSupportAndThePiles) {
     g_CalcConditions.computeGirderReactions = 0;
     EXPECT_EQ(runContent(ReportItem::DeadLoadReaction, {0, 1}), 0);
-    EXPECT_TRUE(bench.dc.Texts().empty());
+    EXPECT_TRUE(TextsOf(bench.dc).empty());
 
     // The piles' section always prints, numbered "１" whatever the entry's
     // subsection; without miscellaneous loads only the self-weight figures.
@@ -289,7 +290,7 @@ TEST_F(GirderSupportPrintTest, NoMomentAndPlaceholders) {
     EXPECT_EQ(runContent(ReportItem::GirderSupportNoMoment, {0, 1, 0, 2 << 16}), 4);
     EXPECT_TRUE(hasText("（３）主桁反力による最大曲げモーメント"));
     EXPECT_EQ(runContent(ReportItem::ReactionSummaryPlaceholder, {1, 1}), 0);
-    EXPECT_TRUE(bench.dc.Texts().empty());
+    EXPECT_TRUE(TextsOf(bench.dc).empty());
 }
 
 // The items the two support chapters repeat are one builder's content.

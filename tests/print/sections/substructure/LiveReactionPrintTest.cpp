@@ -15,6 +15,7 @@
 
 #include "../../render/RenderTestSupport.h"
 #include "tests/support/PrintHarness.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <memory>
@@ -66,7 +67,7 @@ protected:
     bool hasText(const std::string& t) const { return textCall(t) != nullptr; }
     std::string texts() const {
         std::string all;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             all += t + "|";
         return all;
     }
@@ -144,7 +145,7 @@ TEST_F(LiveReactionPrintTest, SummaryOfTheArbitraryLoadsHasSixColumns) {
 TEST_F(LiveReactionPrintTest, SecondLoadOfAnLLoadOpensWithItsLoadLine) {
     const int lines = run(ReportItem::LiveReactionInfluence, {0, 0, caseWord(9, 0), 1});
     EXPECT_EQ(lines, counters().CountLiveReactionInfluenceLines(9, 0, 0, 1, 0));
-    const auto texts = bench.dc.Texts();
+    const auto texts = TextsOf(bench.dc);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "等分布荷重qによる主桁反力");
 }

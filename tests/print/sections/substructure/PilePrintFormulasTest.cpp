@@ -10,6 +10,8 @@
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ protected:
     void SetUp() override {
         ProjectDocument::ResetDesignData();
         const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs";
-        ASSERT_EQ(doc->LoadProjectFile(project), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, project), LoadStatus::Ok);
         g_CalcConditions.kHMode = 1;
         for (int check = 0; check <= kCheckPile; ++check)
             (void)calculateCheck(check);
@@ -71,7 +73,7 @@ protected:
                 break;
             }
         }
-        return dc.Texts();
+        return TextsOf(dc);
     }
     static bool contains(const std::vector<std::string>& texts, const std::string& part) {
         return std::any_of(texts.begin(), texts.end(),

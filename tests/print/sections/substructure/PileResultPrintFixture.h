@@ -16,6 +16,8 @@
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ protected:
 
     void load(const char* file) {
         ProjectDocument::ResetDesignData();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + file), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + file), LoadStatus::Ok);
     }
     void calculatePile() {
         const CalcRefusal refusal = calculateCheck(kCheckPile);
@@ -62,7 +64,7 @@ protected:
         int y = kTop;
         int lines() const { return (y - kTop) / page->LineHeight(); }
         bool has(const std::string& part) const {
-            const std::vector<std::string> texts = dc.Texts();
+            const std::vector<std::string> texts = TextsOf(dc);
             return std::any_of(texts.begin(), texts.end(),
                                [&](const std::string& t) { return t.find(part) != std::string::npos; });
         }
@@ -81,7 +83,7 @@ protected:
         EXPECT_EQ(d->fonts.SetupFonts(d->dc, 96, kMinchoFace, 72, 120, 1.4), 1);
         d->page = std::make_unique<CPrintPage>(&d->fonts);
         d->dc.SelectFont(d->fonts.GetBaseFont());
-        d->page->currentPoint = {kTop, kTop};
+        EXPECT_TRUE(PlaceTextArea(*d->page, {kTop, kTop, 1 << 20, 1 << 20}));
         g_CurrentCheck = kCheckPile;
         PrintItemContext context{d->dc, *d->page, d->page->GetColumnX(8), d->page->GetColumnX(12),
                                  d->page->GetColumnX(16), &d->y, *doc};

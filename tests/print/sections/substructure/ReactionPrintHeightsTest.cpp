@@ -16,6 +16,7 @@
 #include "report/document/ReportOutput.h"
 #include "content/ReportFormats.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ struct Seen {
 
 void checkHeights(const std::string& file, const Variant& variant, Seen& seen) {
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     if (variant.before)
         variant.before(*doc);
     halvane::report_tool::calculateEveryCheck(

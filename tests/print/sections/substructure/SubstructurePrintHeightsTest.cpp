@@ -12,6 +12,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ struct Variant {
 std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     std::set<int> seen;
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     variant.apply();
     halvane::report_tool::calculateEveryCheck(
         [](int check, const std::string& message) { ADD_FAILURE() << "check " << check << ": " << message; });

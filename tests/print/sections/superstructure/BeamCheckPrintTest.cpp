@@ -19,6 +19,8 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cctype>
@@ -75,11 +77,11 @@ protected:
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     int countText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     // The texts drawn on one line, joined left to right (mark-up runs too).
@@ -419,7 +421,7 @@ TEST_F(BeamCheckPrintTest, DeckPlateSections) {
     EXPECT_TRUE(hasText(FormatSectionModulusValue(123.0, 0)));
     EXPECT_TRUE(hasText(FormatSectionAreaValue(1456.0, 0)));
     const auto starts = [this](const std::string& t) {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::any_of(all.begin(), all.end(), [&t](const std::string& s) { return s.rfind(t, 0) == 0; });
     };
     EXPECT_TRUE(starts("：補強桁断面係数"));
@@ -447,7 +449,7 @@ TEST_F(BeamCheckPrintTest, DeflectionCellsAndModulusFactor) {
         EXPECT_EQ(lines, 2 + 19);
         // Member 1 of a single load: "----" under M_l; member 2: "----" under P.
         EXPECT_EQ(countText("----"), 2);
-        const auto texts = bench.dc.Texts();
+        const auto texts = TextsOf(bench.dc);
         bool factor = false;
         for (size_t i = 0; i + 1 < texts.size(); ++i)
             factor = factor || (texts[i].starts_with("＝ ") && texts[i].ends_with(k.factor) && texts[i + 1] == k.exponent);
@@ -519,7 +521,7 @@ TEST_F(BeamCheckPrintTest, SummaryArbitraryRowSplitsTheTotal) {
     const int lines = draw([](PrintItemContext& c) { item(c, ReportItem::LiveSummary, 0, 0); });
     EXPECT_EQ(lines, 0 + 7 + 2);
     const auto has = [this](const char* v) {
-        const auto texts = bench.dc.Texts();
+        const auto texts = TextsOf(bench.dc);
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(v) != std::string::npos; });
     };
     EXPECT_TRUE(hasText("任意荷重"));
@@ -548,7 +550,7 @@ TEST_F(BeamCheckPrintTest, PileSummaryIsTheEffectTwoForm) {
     EXPECT_TRUE(hasText("：活荷重による中間杭の最大反力（kN）"));
     EXPECT_TRUE(hasText("R"));
     EXPECT_TRUE(hasText("l"));
-    const auto texts = bench.dc.Texts();
+    const auto texts = TextsOf(bench.dc);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("12.50") != std::string::npos; }));
 
     // A member or effect word past its record reads the last one it has:
@@ -612,7 +614,7 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
         v.apply();
         doc->m_viewerOutput = 1;

@@ -14,6 +14,8 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,12 +49,12 @@ protected:
     }
     std::string joined() const {
         std::string all;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             all += t + "|";
         return all;
     }
     bool has(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     void members(int check, int count) {
@@ -202,7 +204,7 @@ TEST_F(BracingBoltPrintTest, ExampleChaptersKeepTheirCountedHeights) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int check, const std::string&) { ADD_FAILURE() << check; });
         document->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)

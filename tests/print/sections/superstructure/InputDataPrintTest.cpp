@@ -15,6 +15,8 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,17 +49,17 @@ protected:
         return y / bench.page.LineHeight();
     }
     bool has(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     int indexOf(const std::string& t, int from = 0) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         const auto it = std::find(all.begin() + std::min<long>(from, static_cast<long>(all.size())), all.end(), t);
         return it == all.end() ? -1 : static_cast<int>(it - all.begin());
     }
     std::string joined() const {
         std::string out;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             out += t + "|";
         return out;
     }
@@ -122,7 +124,7 @@ TEST_F(InputDataPrintTest, LiveLoadsFollowTheVehicleSelectorsAndTheFlag) {
         EXPECT_EQ(has("隣接車輌間隔"), k.b);
         EXPECT_EQ(has("連行車輌間隔"), k.d);
         // P_1 (and P_2) of both the A and the B live load, then the old L-load's P.
-        const auto texts = bench.dc.Texts();
+        const auto texts = TextsOf(bench.dc);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "P"), k.p2 ? 5 : 3);
     }
     g_CurrentCheck = 2;
@@ -322,7 +324,7 @@ TEST_F(InputDataPrintTest, ExampleInputItemsStayOnTheirPages) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int check, const std::string&) { ADD_FAILURE() << check; });
         document->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)

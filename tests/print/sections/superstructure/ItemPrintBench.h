@@ -14,6 +14,8 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,11 +58,11 @@ protected:
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     int countText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return static_cast<int>(std::count(all.begin(), all.end(), t));
     }
     // Every drawn text by line, each line's runs joined left to right
@@ -105,7 +107,7 @@ protected:
 inline std::vector<int> CheckHeightsOnExample(const char* example, const std::function<void()>& change,
                                               void (*registerPrint)(PrintItemTable&)) {
     auto doc = std::make_unique<ProjectDocument>();
-    if (doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + example) != LoadStatus::Ok) {
+    if (testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + example) != LoadStatus::Ok) {
         ADD_FAILURE() << "cannot load " << example;
         return {};
     }

@@ -13,6 +13,8 @@
 #include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/support/RecordedCalls.h"
+#include "tests/support/LoadProject.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,17 +47,17 @@ protected:
         return y / bench.page.LineHeight();
     }
     bool has(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     // A text drawn that holds t (formula lines keep their alignment blanks).
     bool shows(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::any_of(all.begin(), all.end(), [&](const std::string& s) { return s.find(t) != std::string::npos; });
     }
     std::string joined() const {
         std::string out;
-        for (const auto& t : bench.dc.Texts())
+        for (const auto& t : TextsOf(bench.dc))
             out += t + "|";
         return out;
     }
@@ -192,7 +194,7 @@ TEST_F(LoadSpecPrintTest, ExampleSheetsKeepTheirCountedHeights) {
         SCOPED_TRACE(name);
         ProjectDocument::ResetDesignData();
         auto document = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(document->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         halvane::report_tool::calculateEveryCheck([](int check, const std::string&) { ADD_FAILURE() << check; });
         document->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)

@@ -13,6 +13,7 @@
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
 #include "tools/support/ReportRoad.h"
+#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ struct Variant {
 std::set<int> checkHeights(const std::string& file, const Variant& variant) {
     std::set<int> seen;
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     everyKind();
     variant.apply();
     halvane::report_tool::calculateEveryCheck(

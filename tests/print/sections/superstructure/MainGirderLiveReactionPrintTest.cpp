@@ -16,6 +16,7 @@
 
 #include "../../render/RenderTestSupport.h"
 #include "tests/support/PrintHarness.h"
+#include "tests/support/RecordedCalls.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,24 +62,24 @@ protected:
         return lines;
     }
     bool hasText(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     bool hasTextContaining(const std::string& t) const {
-        for (const auto& s : bench.dc.Texts())
+        for (const auto& s : TextsOf(bench.dc))
             if (s.find(t) != std::string::npos)
                 return true;
         return false;
     }
     int textsContaining(const std::string& t) const {
-        const auto all = bench.dc.Texts();
+        const auto all = TextsOf(bench.dc);
         return static_cast<int>(
             std::count_if(all.begin(), all.end(), [&](const std::string& s) { return s.find(t) != std::string::npos; }));
     }
     // Every text in drawing order, for mark-up split into runs.
     std::string joined() const {
         std::string all;
-        for (const auto& s : bench.dc.Texts())
+        for (const auto& s : TextsOf(bench.dc))
             all += s;
         return all;
     }

@@ -22,6 +22,7 @@
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "ui/dialogs/common/TruckCranePages.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -278,7 +279,7 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
             list->list()->setCurrentRow(1);
             QApplication::processEvents();
             secondShown = page.WeightField()->GetDouble();
-            nameShown = dialog.NameField()->GetText();
+            nameShown = item<CTextEdit>(dialog, 1227)->GetText();
             list->OnCommand(c.closeWith, 0);
         });
         dialog.OnReference();
@@ -286,7 +287,7 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
         EXPECT_EQ(secondShown, 320.0);
         EXPECT_EQ(nameShown, QStringLiteral("T2"));
         EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
-        EXPECT_EQ(dialog.NameField()->GetText(), QString::fromUtf8(c.nameAfter));
+        EXPECT_EQ(item<CTextEdit>(dialog, 1227)->GetText(), QString::fromUtf8(c.nameAfter));
         QApplication::processEvents();  // a stale selection changes nothing
         EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
         dialog.reject();
@@ -345,16 +346,20 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
     ASSERT_TRUE(files::WriteFileAtomically(m_program + DefaultValueFileAt(3).fileName, "x"));
 
     COptionsDlg dialog(nullptr);
-    ASSERT_EQ(dialog.FileList()->count(), kDefaultValueFileCount);
-    auto usable = [&](int i) { return bool(dialog.FileList()->item(i)->flags() & Qt::ItemIsEnabled); };
+    QListWidget* fileList = item<QListWidget>(dialog, 1229);
+    QPushButton* resetButton = item<QPushButton>(dialog, 1228);
+    ASSERT_NE(fileList, nullptr);
+    ASSERT_NE(resetButton, nullptr);
+    ASSERT_EQ(fileList->count(), kDefaultValueFileCount);
+    auto usable = [&](int i) { return bool(fileList->item(i)->flags() & Qt::ItemIsEnabled); };
     // Only the files present are offered, ticked.
     for (int i = 0; i < kDefaultValueFileCount; ++i) {
         const bool present = i == 0 || i == 2 || i == 12;
-        EXPECT_EQ(dialog.FileList()->item(i)->checkState() == Qt::Checked, present) << i;
+        EXPECT_EQ(fileList->item(i)->checkState() == Qt::Checked, present) << i;
     }
-    EXPECT_TRUE(dialog.ResetButton()->isEnabled());
+    EXPECT_TRUE(resetButton->isEnabled());
 
-    dialog.FileList()->item(0)->setCheckState(Qt::Unchecked);
+    fileList->item(0)->setCheckState(Qt::Unchecked);
     dialog.OnResetToFactory();
     EXPECT_TRUE(files::FileExists(m_user + conditions));
     EXPECT_FALSE(inEitherFolder(oldTLoad));
@@ -363,12 +368,12 @@ TEST_F(CraneAndOptionsScreensTest, ResetDeletesOnlyTheTickedFiles) {
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(usable(2));
     EXPECT_FALSE(usable(12));
-    EXPECT_TRUE(dialog.ResetButton()->isEnabled());
+    EXPECT_TRUE(resetButton->isEnabled());
 
-    dialog.FileList()->item(0)->setCheckState(Qt::Checked);
+    fileList->item(0)->setCheckState(Qt::Checked);
     dialog.OnResetToFactory();
     EXPECT_FALSE(files::FileExists(m_user + conditions));
-    EXPECT_FALSE(dialog.ResetButton()->isEnabled());
+    EXPECT_FALSE(resetButton->isEnabled());
 }
 
 TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAFactorInRange) {
@@ -397,7 +402,7 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
         SCOPED_TRACE(c.factor);
         m_messages.clear();
         COptionsDlg dialog(nullptr);
-        dialog.FactorField()->SetDouble(c.factor, true);
+        item<CNumEdit>(dialog, 1348)->SetDouble(c.factor, true);
         m_messages.queueAnswer(c.answer);
         dialog.OnCreateSiMemberFile();
         ASSERT_FALSE(m_messages.shown().empty());
@@ -420,7 +425,7 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
     std::filesystem::create_directory(siFile);
     m_messages.clear();
     COptionsDlg failing(nullptr);
-    failing.FactorField()->SetDouble(9.80665, true);
+    item<CNumEdit>(failing, 1348)->SetDouble(9.80665, true);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     failing.OnCreateSiMemberFile();
     ASSERT_FALSE(m_messages.shown().empty());

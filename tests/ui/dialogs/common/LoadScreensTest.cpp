@@ -23,6 +23,7 @@
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "ui/dialogs/common/TruckCranePages.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QPushButton>

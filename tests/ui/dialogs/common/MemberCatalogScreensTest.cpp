@@ -14,9 +14,11 @@
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/ListCtrlEx.h"
 #include "ui/controls/TabControls.h"
+#include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTest>
 
@@ -119,12 +121,14 @@ TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
     EXPECT_EQ(caption, QStringLiteral("主桁の検討部材"));
     auto* page = static_cast<CMemberListPageDlg*>(picker->Tab()->GetActivePage());
     EXPECT_EQ(page->List()->topLevelItemCount(), 3);
-    EXPECT_EQ(page->VisibleRows(), 3);
     // Conventional A in cm^2; I in the members-to-check mode x 0.0001.
     EXPECT_EQ(page->List()->topLevelItem(2)->text(5), QStringLiteral("119.800"));
     EXPECT_EQ(page->List()->topLevelItem(2)->text(7), QStringLiteral("20000.00"));
-    // The list is as tall as its three rows: no empty band under them.
+    // The list is as tall as its three rows: made for three at least, and
+    // no empty band under them.
     const int rowHeight = page->List()->visualItemRect(page->List()->topLevelItem(0)).height();
+    EXPECT_EQ(page->List()->minimumHeight(),
+              page->List()->header()->sizeHint().height() + 3 * rowHeight + 2 * page->List()->frameWidth());
     EXPECT_LE(page->List()->viewport()->height(), 3 * rowHeight + 1);
     delete picker;
     ProjectDocument::ResetDesignData();

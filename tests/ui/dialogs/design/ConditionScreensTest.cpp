@@ -24,7 +24,10 @@
 #include "ui/dialogs/design/GirderReactionDlg.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
 #include "ui/dialogs/design/MiscLoadListDlg.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -92,7 +95,7 @@ protected:
         ProjectDocument::ResetDesignData();
     }
     void load(const char* name) {
-        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             g_CheckState[k] = 2;
         m_host = Host{};
@@ -242,7 +245,9 @@ TEST_F(ConditionScreensTest, GuidedCalculationFromTheReactions) {
     g_GuidedDesignMode = 2;
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CGirderReactionDlg&>(d);
-        EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("計算"));
+        auto* ok = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(IDOK));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), QStringLiteral("計算"));
     };
     GirderReactionDialogRunner r(run(), poster());
     EXPECT_TRUE(OnGirderReactions(m_host, r));

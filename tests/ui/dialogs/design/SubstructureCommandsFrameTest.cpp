@@ -35,7 +35,7 @@ TEST_F(ShellTest, SubstructureConditionCommandsRunTheirScreens) {
         for (int id : commands) {
             SCOPED_TRACE(id);
             const auto before = prompts.dialogsRun.size();
-            EXPECT_TRUE(app->mainFrame()->SendCommand(id));
+            EXPECT_TRUE(app->mainFrame()->commands().send(id));
             processEvents();
             EXPECT_EQ(prompts.dialogsRun.size(), before + 1);
         }

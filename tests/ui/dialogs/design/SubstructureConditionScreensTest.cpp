@@ -35,6 +35,8 @@
 #include "ui/dialogs/design/PileHeadConditionDlg.h"
 #include "ui/dialogs/design/SubstructureDialogRunners.h"
 #include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -111,7 +113,7 @@ protected:
         ProjectDocument::ResetDesignData();
     }
     void load(const char* name) {
-        ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             g_CheckState[k] = 2;
         m_host = Host{};

@@ -30,6 +30,8 @@
 #include "ui/dialogs/design/PileConditionGridDlg.h"
 #include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
 #include "ui/dialogs/design/SubstructureMemberGridDlg.h"
+#include "tests/support/RecordingMessages.h"
+#include "tests/support/LoadProject.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,7 +154,7 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
         for (int kind = 0; kind < kSubstructureKindCount; ++kind) {
             SCOPED_TRACE(std::string(project) + " kind " + std::to_string(kind));
             ProjectDocument::ResetDesignData();
-            ASSERT_EQ(m_document.LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + project),
+            ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + project),
                       LoadStatus::Ok);
             for (int k = 0; k < kDesignCheckCount; ++k)
                 g_CheckState[k] = 2;

@@ -98,7 +98,7 @@ protected:
         ASSERT_TRUE(app->OpenDocumentFile(path)) << path.toStdString();
         for (int k = 0; k < cmd::kCheckCount; ++k) {
             if (frame->commands().isEnabled(cmd::kCalculateFirst + k)) {
-                EXPECT_TRUE(frame->SendCommand(cmd::kCalculateFirst + k));
+                EXPECT_TRUE(frame->commands().send(cmd::kCalculateFirst + k));
             }
         }
         processEvents();
@@ -174,7 +174,7 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
             if (g_CheckState[k] == 0)
                 continue;
             calculated.push_back(k);
-            ASSERT_TRUE(frame->SendCommand(cmd::kResultsFirst + k)) << k;
+            ASSERT_TRUE(frame->commands().send(cmd::kResultsFirst + k)) << k;
             processEvents();
         }
         EXPECT_GE(calculated.size(), 6u);
@@ -205,7 +205,7 @@ TEST_F(CalcResultDlgTest, NextPreviousAndTheTreeItemReachTheResults) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         ++step;
     };
-    ASSERT_TRUE(frame->SendCommand(cmd::kResultsFirst + calculated[0]));
+    ASSERT_TRUE(frame->commands().send(cmd::kResultsFirst + calculated[0]));
     processEvents();
     processEvents();
     EXPECT_EQ(answers.checksShown, (std::vector<int>{calculated[0], calculated[1], calculated[2], calculated[1]}));
@@ -217,8 +217,8 @@ TEST_F(CalcResultDlgTest, NextPreviousAndTheTreeItemReachTheResults) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
     };
     // The tree's check item: its results through the selected-check command.
-    frame->treeView()->setCurrentItem(frame->treeView()->checkItem(calculated[0]));
-    ASSERT_TRUE(frame->SendCommand(cmd::kSelectedCheckResults));
+    frame->treeView()->setCurrentItem(CheckFolder(frame->treeView(), calculated[0]));
+    ASSERT_TRUE(frame->commands().send(cmd::kSelectedCheckResults));
     processEvents();
     EXPECT_EQ(answers.checksShown, std::vector<int>{calculated[0]});
 }
@@ -232,13 +232,13 @@ TEST_F(CalcResultDlgTest, GuidedCloseLeadsToSaveAsEscDoesNot) {
     g_GuidedDesignMode = 3;
 
     answers.act = [](CCalcResultDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
-    ASSERT_TRUE(frame->SendCommand(cmd::kResultsFirst + k));
+    ASSERT_TRUE(frame->commands().send(cmd::kResultsFirst + k));
     processEvents();
     EXPECT_EQ(answers.checksShown, std::vector<int>{k});
     EXPECT_TRUE(answers.fileRequests.empty());
 
     answers.act = [](CCalcResultDlg& dialog) { clickButton(dialog, IDOK); };
-    ASSERT_TRUE(frame->SendCommand(cmd::kResultsFirst + k));
+    ASSERT_TRUE(frame->commands().send(cmd::kResultsFirst + k));
     processEvents();
     EXPECT_EQ(answers.fileRequests.size(), 1u);  // the Save As chooser, cancelled
 }
