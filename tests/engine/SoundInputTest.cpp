@@ -492,7 +492,8 @@ TEST_F(SoundInputTest, CranesOutsideTheirScreensRangesAreRefused) {
         *c.value = c.bad;
         const CalcRefusal refusal = CheckLoadDataBeforeCalc(kCheckMainGirder);
         EXPECT_EQ(refusal.command, c.command);
-        EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
+        // An axle's value names its axle first.
+        EXPECT_NE(refusal.message.find(std::string(c.field) + "を "), std::string::npos) << refusal.message;
     }
 }
 
@@ -617,7 +618,7 @@ TEST_F(SoundInputTest, RefusedRangesArePrintedWithTheirScreensDecimals) {
     uniformFreeLoadOnTheMainGirder();
     g_FreeLoads[kCheckMainGirder].value1[0] = 0.0;
     EXPECT_EQ(calculateCheck(kCheckMainGirder).message,
-              "開始位置の荷重強度（Ｘ）を 0.001 ～ 9999.900 の範囲で入力してください。");
+              "No 1 の値が不正です。\n\n開始位置の荷重強度（Ｘ）を 0.001 ～ 9999.900 の範囲で入力してください。");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/CheckState.h"
 #include "data/Numeric.h"
+#include "data/ScreenFields.h"
 #include "input/CommandRules.h"
 #include "input/RangeTest.h"
 #include "input/ScreenOkRules.h"
@@ -357,17 +358,19 @@ struct LengthField {
     int label;
     const char* caption;
     const char* symbol;
-    double max;
-    const char* title;
+    CheckFieldKey key;   // the bounds and the title
     unsigned hint;
     int record;  // index in Ll, L, Ln, Lr
 };
+FieldBounds boundsOf(const LengthField& f) {
+    return BoundsOf(CheckFieldOf(f.key));
+}
 // In the order of validation.
 constexpr LengthField kSpanFields[] = {
-    {1004, 1236, "支間長：", "Ｌ", 30.0, "支間長", 61606, 1},
-    {1005, 1237, "隣接支間長：", "Ｌn", 30.0, "隣接支間長", 61607, 2},
-    {1006, 1238, "左側張り出し長：", "Ｌl", 2.0, "左側張り出し長", 61608, 0},
-    {1007, 1239, "右側張り出し長：", "Ｌr", 2.0, "右側張り出し長", 61609, 3},
+    {1004, 1236, "支間長：", "Ｌ", CheckFieldKey::ShapeSpan, 61606, 1},
+    {1005, 1237, "隣接支間長：", "Ｌn", CheckFieldKey::ShapeAdjacentSpan, 61607, 2},
+    {1006, 1238, "左側張り出し長：", "Ｌl", CheckFieldKey::ShapeOverhangLeft, 61608, 0},
+    {1007, 1239, "右側張り出し長：", "Ｌr", CheckFieldKey::ShapeOverhangRight, 61609, 3},
 };
 constexpr const char* kSpanOrderNote = "（支間長 ＞ 隣接支間長）";
 
@@ -428,7 +431,7 @@ bool CSpanShapePageDlg::OnInitDialog() {
 
 void CSpanShapePageDlg::FillControls() {
     for (const LengthField& f : kSpanFields)
-        m_edits[f.record]->SetRealFormat(m_values[f.record], "%5.2lf", 0.0, f.max);
+        m_edits[f.record]->SetRealFormat(m_values[f.record], "%5.2lf", boundsOf(f).lower, boundsOf(f).upper);
 }
 
 void CSpanShapePageDlg::CollectInput() {
@@ -440,7 +443,7 @@ bool CSpanShapePageDlg::ValidateInput() {
     if (!HasWindow())
         return true;
     for (const LengthField& f : kSpanFields) {
-        if (!m_edits[f.record]->Validate(f.title)) {
+        if (!m_edits[f.record]->Validate(CheckFieldOf(f.key).name)) {
             m_edits[f.record]->setFocus();
             return false;
         }
@@ -457,7 +460,7 @@ void CSpanShapePageDlg::OnFieldFocus(int id, int) {
     for (const LengthField& f : kSpanFields) {
         if (f.edit != id)
             continue;
-        QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), 0.0, f.max));
+        QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), boundsOf(f).lower, boundsOf(f).upper));
         if (f.record == 1 || f.record == 2)
             text += QString::fromUtf8(kSpanOrderNote);
         showHint(this, text);
