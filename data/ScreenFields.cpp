@@ -399,6 +399,9 @@ bool varyingAlong(int c, int r) {
     [](int, int r) { return double(record.member[r]); }, [](int, int r, double v) { record.member[r] = v; }
 #define CHECK_RECORD(record, member)                                                                     \
     [](int c, int) { return record[c].member; }, [](int c, int, double v) { record[c].member = v; }
+#define CHECK_COUNT(record, member)                                                                      \
+    [](int c, int) { return double(record[c].member); },                                                 \
+        [](int c, int, double v) { record[c].member = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); }
 
 using K = CheckFieldKey;
 constexpr FieldScreen kMembers = FieldScreen::Members;
@@ -431,6 +434,20 @@ const CheckField kCheckFields[] = {
      RECORD(g_ShapeData, overhangLeft), nullptr, nullptr, 1006},
     {K::ShapeOverhangRight, "右側張り出し長", kShape, {0.0, 2.0}, {0.0, 2.0}, 2, 2, kLoadChecks, nullptr, nullptr,
      RECORD(g_ShapeData, overhangRight), nullptr, nullptr, 1007},
+    // The counts and the bracing's heights, which the file's own checks
+    // and the figures read.
+    {K::ShapeGirderCount, "主桁本数", kShape, {2, kMaxGirders}, {2, kMaxGirders}, -1, -1, 0, nullptr, nullptr,
+     COUNT(g_ShapeData, girderCount), nullptr, nullptr, 1006},
+    {K::ShapePileCount, "杭本数", kShape, {0, kMaxPiles}, {0, kMaxPiles}, -1, -1, 0, nullptr, nullptr,
+     COUNT(g_ShapeData, pileCount), nullptr, nullptr, 1009},
+    {K::BracingHeight1, "h1", kShape, {0.0, 20.0}, {0.0, 20.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[0]), nullptr, nullptr, 1425},
+    {K::BracingHeight2, "h2", kShape, {0.0, 20.0}, {0.0, 20.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[1]), nullptr, nullptr, 1426},
+    {K::BracingHeight3, "h3", kShape, {0.0, 20.0}, {0.0, 20.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[2]), nullptr, nullptr, 1427},
+    {K::BracingProjection, "突出長", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[3]), nullptr, nullptr, 1428},
 
     // The T-loads (weights in kN, a tenth as much in tf), each value where
     // the vehicle count uses it.
@@ -491,16 +508,17 @@ const CheckField kCheckFields[] = {
     {K::LLoadBLength, "載荷長", kLLoadB, {1.0, 20.0}, {1.0, 20.0}, 2, 2, kLoadChecks, enabled<11>, nullptr,
      lLoadOf<2, &SLLoad::loadingLength>, storeLLoad<2, &SLLoad::loadingLength>, nullptr, nullptr, 1192},
 
-    // The impact factor and the deck plates' share of every case in use.
+    // The impact factor and the deck plates' share of every case in use (the
+    // share's column is that of the T-load and crane pages).
     {K::ImpactParallel, "衝撃係数", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, nullptr, kindRows,
      impactOf<kLoadingParallel>, storeImpact<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>, 0, 2},
     {K::ImpactOrthogonal, "衝撃係数", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, nullptr, kindRows,
      impactOf<kLoadingOrthogonal>, storeImpact<kLoadingOrthogonal>, nullptr, caseEnabled<kLoadingOrthogonal>, 0, 2},
     {K::LoadShareParallel, "荷重分担率", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem), deckPlates,
-     kindRows, shareOf<kLoadingParallel>, storeShare<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>},
+     kindRows, shareOf<kLoadingParallel>, storeShare<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>, 0, 6},
     {K::LoadShareOrthogonal, "荷重分担率", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem),
      deckPlates, kindRows, shareOf<kLoadingOrthogonal>, storeShare<kLoadingOrthogonal>, nullptr,
-     caseEnabled<kLoadingOrthogonal>},
+     caseEnabled<kLoadingOrthogonal>, 0, 6},
 
     // The crawler crane (weights in kN, a tenth as much in tf).
     {K::CrawlerSelfWeight, "自重", kCrawler, {1.0, 9000.0}, {1.0, 900.0}, 2, 2, kLoadChecks, crawlerRead, nullptr,
@@ -565,6 +583,8 @@ const CheckField kCheckFields[] = {
      bit(kCheckIntermediatePile),
      supportSelfWeightRead, nullptr, CHECK_RECORD(g_CheckDeadLoads, supportSelfWeight.intensity), nullptr, nullptr,
      0, 7},
+    {K::MiscDeadLoadCount, "雑荷重数", kDeadLoads, {0, kMaxMiscDeadLoads}, {0, kMaxMiscDeadLoads}, -1, -1, 0, nullptr,
+     nullptr, CHECK_COUNT(g_CheckDeadLoads, miscCount), nullptr, nullptr, 1299},
     // The girder's or support's section beside its self-weight, which only
     // the listing shows.
     {K::SelfWeightSectionH, "H", kDeadLoads, {1.0, 9999.0}, {1.0, 9999.0}, 0, 0, 0, nullptr, nullptr,
@@ -579,6 +599,8 @@ const CheckField kCheckFields[] = {
     // The arbitrary loads, each load's values its type reads (intensities
     // kN, a tenth as much in tf); their grid's column is the value's place in
     // the record's values (the depth 8, the intensities 4 to 7).
+    {K::FreeLoadCount, "任意荷重数", kFreeLoads, {0, kMaxFreeLoads}, {0, kMaxFreeLoads}, -1, -1, 0, nullptr, nullptr,
+     CHECK_COUNT(g_FreeLoads, count), nullptr, nullptr, 1363},
     {K::FreeLoadImpact, "衝撃係数", kFreeLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, freeLoadsRead, nullptr,
      CHECK_RECORD(g_FreeLoads, impact), nullptr, nullptr, 1379},
     {K::FreeLoadShare, "荷重分担率", kFreeLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem),
@@ -726,6 +748,7 @@ const CheckField kCheckFields[] = {
 #undef FREE
 #undef EACH
 #undef CHECK_RECORD
+#undef CHECK_COUNT
 
 } // namespace
 

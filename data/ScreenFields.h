@@ -127,7 +127,8 @@ enum class CheckFieldKey {
     None,
     // The structure, the live loads, the cranes, the dead and arbitrary
     // loads of checks 0 to 3, and the soil.
-    ShapeSpan, ShapeAdjacentSpan, ShapeOverhangLeft, ShapeOverhangRight,
+    ShapeSpan, ShapeAdjacentSpan, ShapeOverhangLeft, ShapeOverhangRight, ShapeGirderCount, ShapePileCount,
+    BracingHeight1, BracingHeight2, BracingHeight3, BracingProjection, MiscDeadLoadCount, FreeLoadCount,
     ImpactParallel, ImpactOrthogonal, LoadShareParallel, LoadShareOrthogonal,
     OldTW1, OldTW2, OldTW3, OldTWheelSpacing, OldTVehicleSpacing, OldTAxleDistance, OldTFollowingSpacing,
     TLoadAP1, TLoadAP2, TLoadAWheelSpacing, TLoadAVehicleSpacing,

@@ -115,7 +115,8 @@ void CMiscLoadGridDlg::CreateControls() {
 
     m_loadCount = std::clamp(m_loadCount, 0, kMaxMiscDeadLoads);
     m_syncing = true;
-    m_count->SetIntFormat(m_loadCount, "%1d", 0, kMaxMiscDeadLoads);
+    const FieldBounds count = BoundsOf(CheckFieldOf(CheckFieldKey::MiscDeadLoadCount));
+    m_count->SetIntFormat(m_loadCount, "%1d", int(count.lower), int(count.upper));
     m_spin->SetRange(0, kMaxMiscDeadLoads);
     m_spin->SetPos(m_loadCount);
     m_syncing = false;

@@ -145,7 +145,8 @@ bool CFreeLoadDlg::OnInitDialog() {
     m_design = std::clamp(m_design, 0, 3);
     m_record.count = std::clamp(m_record.count, 0, kMaxFreeLoads);
     m_syncing = true;
-    m_count->SetIntFormat(m_record.count, "%2d", 0, kMaxFreeLoads);
+    const FieldBounds count = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadCount));
+    m_count->SetIntFormat(m_record.count, "%2d", int(count.lower), int(count.upper));
     m_spin->SetRange(0, kMaxFreeLoads);
     m_spin->SetPos(m_record.count);
     m_syncing = false;
