@@ -4,6 +4,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -355,6 +356,22 @@ int floatRows(int) {
     return kOutriggerFloatCount;
 }
 
+// The main girder reads the handrail's loads, the girder support when it
+// computes the girders' reactions, the intermediate piles always; a
+// position only where its load is not 0.
+constexpr unsigned kHandrailChecks =
+    bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile);
+bool handrailRead(int check) {
+    return check == kCheckMainGirder || check == kCheckIntermediatePile
+           || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
+}
+bool leftHandrailRead(int check) {
+    return handrailRead(check) && g_HandrailLoad.leftIntensity > 0.0;
+}
+bool rightHandrailRead(int check) {
+    return handrailRead(check) && g_HandrailLoad.rightIntensity > 0.0;
+}
+
 int miscRows(int check) {
     return std::clamp(g_CheckDeadLoads[check].miscCount, 0, kMaxMiscDeadLoads);
 }
@@ -418,6 +435,8 @@ constexpr FieldScreen kCrawler = FieldScreen::CrawlerCrane;
 constexpr FieldScreen kTruck = FieldScreen::TruckCrane;
 constexpr FieldScreen kDeadLoads = FieldScreen::DeadLoads;
 constexpr FieldScreen kFreeLoads = FieldScreen::FreeLoads;
+constexpr FieldScreen kHandrail = FieldScreen::HandrailLoad;
+constexpr FieldScreen kCalcConditions = FieldScreen::CalcConditions;
 constexpr FieldBounds kForceSi{0.0, 9000.0}, kForceConventional{0.0, 900.0};
 constexpr FieldBounds kLengthSi{1.0, 99999.0}, kLengthConventional{0.1, 9999.9};
 constexpr unsigned kPileChecks = bit(kCheckEmbedment) | bit(kCheckPile);
@@ -570,6 +589,27 @@ const CheckField kCheckFields[] = {
      nullptr, RECORD(g_TruckCrane, floatContactLength), nullptr, nullptr, 1218},
     {K::TruckFloatShare, "荷重分担比", kTruck, {0.0, 1.0}, {0.0, 1.0}, 2, 2, kLoadChecks, enabled<8>, floatRows,
      EACH(g_TruckCrane, floatLoadRatio), nullptr, nullptr, 1220, 1},
+
+    // The handrail's loads (kN/m, a tenth as much in tf/m) and where they
+    // stand from the outer girders.
+    {K::HandrailLeftPosition, "載荷位置 S1", kHandrail, {0.0, 5.0}, {0.0, 5.0}, 2, 3, kHandrailChecks, leftHandrailRead,
+     nullptr, RECORD(g_HandrailLoad, leftPosition), nullptr, nullptr, 1466},
+    {K::HandrailLeftIntensity, "荷重強度 P1", kHandrail, {0.0, 100.0}, {0.0, 10.0}, 2, 3, kHandrailChecks, handrailRead,
+     nullptr, RECORD(g_HandrailLoad, leftIntensity), nullptr, nullptr, 1467},
+    {K::HandrailRightPosition, "載荷位置 S2", kHandrail, {0.0, 5.0}, {0.0, 5.0}, 2, 3, kHandrailChecks, rightHandrailRead,
+     nullptr, RECORD(g_HandrailLoad, rightPosition), nullptr, nullptr, 1468},
+    {K::HandrailRightIntensity, "荷重強度 P2", kHandrail, {0.0, 100.0}, {0.0, 10.0}, 2, 3, kHandrailChecks, handrailRead,
+     nullptr, RECORD(g_HandrailLoad, rightIntensity), nullptr, nullptr, 1469},
+
+    // The calculation conditions that have their own pre-checks (the trial
+    // interval with its own message, Young's modulus where a check reads
+    // it) and their screen's ranges here.
+    {K::TrialInterval, "ﾄﾗｲｱﾙ間隔", kCalcConditions, {kMinTrialInterval, kMaxTrialInterval},
+     {kMinTrialInterval, kMaxTrialInterval}, 3, 3, 0, nullptr, nullptr, RECORD(g_CalcConditions, trialInterval),
+     nullptr, nullptr, 1359},
+    {K::YoungModulus, "ﾔﾝｸﾞ係数", kCalcConditions, kYoungModulusShown, kYoungModulusShown, 2, 2, 0, nullptr, nullptr,
+     [](int, int) { return g_CalcConditions.youngModulus * youngShown(); },
+     [](int, int, double v) { g_CalcConditions.youngModulus = v / youngShown(); }, nullptr, nullptr, 1292},
 
     // The dead loads (kN/m2 and kN/m, a tenth as much in tf/m2 and tf/m).
     {K::MiscDeadLoad, "雑荷重", kDeadLoads, {0.0, 900.0}, {0.0, 90.0}, 2, 3, kLoadChecks, nullptr, miscRows,

@@ -119,7 +119,7 @@ SectionUpperBounds MemberSectionUpperBounds();
 enum class FieldScreen {
     Members, Conditions,
     Shape, LiveLoads, OldTLoad, TLoadA, TLoadB, OldLLoad, LLoadA, LLoadB, CrawlerCrane, TruckCrane, DeadLoads,
-    FreeLoads, Soil,
+    FreeLoads, Soil, CalcConditions, HandrailLoad, BearingFormula, GirderReactions,
 };
 
 // The rows the screens look up by name.
@@ -142,6 +142,8 @@ enum class CheckFieldKey {
     TruckAxleSpacing,
     TruckWorkingWeight, TruckWorkingLiftedLoad, TruckFloatSpacingAlong, TruckFloatSpacingAcross,
     TruckFloatContactWidth, TruckFloatContactLength, TruckFloatShare,
+    HandrailLeftPosition, HandrailLeftIntensity, HandrailRightPosition, HandrailRightIntensity, TrialInterval,
+    YoungModulus,
     MiscDeadLoad, GirderSelfWeight, SupportSelfWeight, SelfWeightSectionH, SelfWeightSectionB, SelfWeightSectionT1,
     SelfWeightSectionT2,
     FreeLoadImpact, FreeLoadShare, FreeLoadDepth, FreeLoadUniform, FreeLoadStartX, FreeLoadEndX, FreeLoadStartY,

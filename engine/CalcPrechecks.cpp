@@ -616,6 +616,10 @@ int fieldScreenCommand(FieldScreen screen, int check) {
     case FieldScreen::DeadLoads: return loads ? cmd::kDeadLoads[check] : 0;
     case FieldScreen::FreeLoads: return loads ? cmd::kFreeLoads[check] : 0;
     case FieldScreen::Soil: return cmd::kSoilData;
+    case FieldScreen::CalcConditions: return cmd::kCalcConditions;
+    case FieldScreen::HandrailLoad: return cmd::kHandrailLoad;
+    case FieldScreen::BearingFormula: return cmd::kBearingFormula;
+    case FieldScreen::GirderReactions: return cmd::kGirderReactions;
     }
     return 0;
 }

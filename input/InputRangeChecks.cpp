@@ -334,14 +334,15 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
 }
 
 RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message, std::string& title) {
-    const bool si = IsSiUnits();
-    const double f = si ? 1.0 : 0.1;
-    const unsigned format = si ? str::kNamedRange2Decimals : str::kNamedRange3Decimals;
+    using K = CheckFieldKey;
+    const auto row = [](K key, double value, int result) {
+        return tableRow(key, value, NamedRangeFormatId(DecimalsOf(CheckFieldOf(key))), result);
+    };
     const RangeRow rows[] = {
-        {"載荷位置 S1", load->leftPosition, 0.0, 5.0, format, 1466},
-        {"荷重強度 P1", load->leftIntensity, 0.0, 100.0 * f, format, 1467},
-        {"載荷位置 S2", load->rightPosition, 0.0, 5.0, format, 1468},
-        {"荷重強度 P2", load->rightIntensity, 0.0, 100.0 * f, format, 1469},
+        row(K::HandrailLeftPosition, load->leftPosition, 1466),
+        row(K::HandrailLeftIntensity, load->leftIntensity, 1467),
+        row(K::HandrailRightPosition, load->rightPosition, 1468),
+        row(K::HandrailRightIntensity, load->rightIntensity, 1469),
     };
     return TestRangeRows(rows, message, title);
 }

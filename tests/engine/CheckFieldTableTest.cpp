@@ -51,6 +51,10 @@ int screenCommand(FieldScreen screen, int check) {
     case S::DeadLoads: return cmd::kDeadLoads[check];
     case S::FreeLoads: return cmd::kFreeLoads[check];
     case S::Soil: return cmd::kSoilData;
+    case S::CalcConditions: return cmd::kCalcConditions;
+    case S::HandrailLoad: return cmd::kHandrailLoad;
+    case S::BearingFormula: return cmd::kBearingFormula;
+    case S::GirderReactions: return cmd::kGirderReactions;
     }
     return -1;
 }
@@ -224,6 +228,11 @@ void deadLoads() {
         d.girderSelfWeight.intensity = d.supportSelfWeight.intensity = weight(1.0);
     }
 }
+void handrail() {
+    g_CalcConditions.computeGirderReactions = 1;
+    g_HandrailLoad.leftPosition = g_HandrailLoad.rightPosition = 0.5;
+    g_HandrailLoad.leftIntensity = g_HandrailLoad.rightIntensity = weight(1.0);
+}
 // One arbitrary load of the type in every check, within the structure.
 void freeLoad(int type) {
     for (SFreeLoads& f : g_FreeLoads) {
@@ -253,7 +262,7 @@ const Preparation kPreparations[] = {nullptr,         computedAllowables, strong
                                      lLoadA,          lLoadB,             crawler,
                                      truckTravel,     truckWork,          deckShares,
                                      deadLoads,       pointLoad,          varyingAcross,
-                                     varyingAlong,    deckFreeLoad};
+                                     varyingAlong,    deckFreeLoad,       handrail};
 
 // The last member row the check reads of the field (-1: none).
 int lastRowRead(const CheckField& field, int check) {

@@ -128,6 +128,13 @@ bool boundedByTheStructure(const Shown& s) {
     return false;
 }
 
+// The soil layers and the bearing formula's constants, whose ranges follow
+// the bearing formula's kind, are not rows of the table yet; the soil's
+// pre-check keeps its own ranges.
+bool notYetInTheTable(const Shown& s) {
+    return s.screen == FieldScreen::Soil || s.screen == FieldScreen::BearingFormula;
+}
+
 // The control's row: an edit by its id, a grid's column by the column (and
 // the grid's id where the row names one); among several, the one with the
 // control's limits.
@@ -157,6 +164,9 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
         {cmd::kOldLLoad, FieldScreen::OldLLoad, -1},     {cmd::kLLoadA, FieldScreen::LLoadA, -1},
         {cmd::kLLoadB, FieldScreen::LLoadB, -1},         {cmd::kCrawlerCrane, FieldScreen::CrawlerCrane, -1},
         {cmd::kTruckCrane, FieldScreen::TruckCrane, -1},
+        {cmd::kCalcConditions, FieldScreen::CalcConditions, -1}, {cmd::kHandrailLoad, FieldScreen::HandrailLoad, -1},
+        {cmd::kSoilData, FieldScreen::Soil, -1},         {cmd::kBearingFormula, FieldScreen::BearingFormula, -1},
+        {cmd::kGirderReactions, FieldScreen::GirderReactions, -1},
     };
     for (int k = 0; k < kLiveLoadCheckCount; ++k) {
         screens.push_back({cmd::kLiveLoadSetting[k], FieldScreen::LiveLoads, k});
@@ -182,7 +192,7 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
         app->setPrompts(&prompts);
         ASSERT_EQ(g_UnitSystem, unitSystem);
         for (const Shown& s : answers.shown) {
-            if (boundedByTheStructure(s))
+            if (boundedByTheStructure(s) || notYetInTheTable(s))
                 continue;
             SCOPED_TRACE(testing::Message() << example.toStdString() << ": screen " << int(s.screen) << " design "
                                             << s.design << ", control " << s.control << " (" << s.caption << ") "
