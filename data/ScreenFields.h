@@ -158,13 +158,15 @@ enum class CheckFieldKey {
     PileHorizontalLoadOther, PileMomentOther, BoltShearForce, BoltDiameter, BoltCount,   // the last key
 };
 
-// One numeric field a check reads, as its screen shows and admits it: the
-// name the screen's warning gives, the screen, the bounds and the decimals of
-// the screen in each unit system (decimals -1: a whole number), the checks
-// that read it (bit 1 << check) and when, the member rows it has, and the
-// value in the unit the screen shows. The screens' range checks, the
-// pre-checks of the calculation and their messages all read this one table,
-// so a value a screen refuses never reaches a check from a file.
+// One numeric field of an input screen, as the screen shows and admits it:
+// the name the screen's warning gives, the screen, the bounds and the
+// decimals of the screen in each unit system (decimals -1: a whole number),
+// the checks that read it (bit 1 << check; none for a field no check reads)
+// and when, the member rows it has and which of them a check reads, the
+// value in the unit the screen shows, and the control that shows it. The
+// screens' range checks, the pre-checks of the calculation and their
+// messages all read this one table, so a value a screen refuses never
+// reaches a check from a file.
 struct CheckField {
     CheckFieldKey key;
     const char* name;
