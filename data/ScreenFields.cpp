@@ -437,6 +437,7 @@ constexpr FieldScreen kDeadLoads = FieldScreen::DeadLoads;
 constexpr FieldScreen kFreeLoads = FieldScreen::FreeLoads;
 constexpr FieldScreen kHandrail = FieldScreen::HandrailLoad;
 constexpr FieldScreen kCalcConditions = FieldScreen::CalcConditions;
+constexpr FieldScreen kSoil = FieldScreen::Soil;
 constexpr FieldBounds kForceSi{0.0, 9000.0}, kForceConventional{0.0, 900.0};
 constexpr FieldBounds kLengthSi{1.0, 99999.0}, kLengthConventional{0.1, 9999.9};
 constexpr unsigned kPileChecks = bit(kCheckEmbedment) | bit(kCheckPile);
@@ -657,6 +658,40 @@ const CheckField kCheckFields[] = {
      freeLoadRows, FREE(value3), nullptr, varyingAlong, 0, 6},
     {K::FreeLoadEndY, "終了位置の荷重強度（Ｙ）", kFreeLoads, {0.0, 9999.9}, {0.0, 999.9}, 3, 3, kLoadChecks, nullptr,
      freeLoadRows, FREE(value4), nullptr, varyingAlong, 0, 7},
+
+    // The soil layers (kN/m2 and kN/m3, a tenth as much in tf/m2 and tf/m3;
+    // the modulus kN/m2 or kgf/cm2). The soil's pre-check tests the values
+    // the bearing formula reads with its own messages, within these bounds;
+    // the grid's column is the field's place in the soil screen's fields
+    // (SoilField), the N value's lower bound 0 where the formula admits it.
+    {K::SoilLayerCount, "土層数", kSoil, {0, kMaxSoilLayers}, {0, kMaxSoilLayers}, -1, -1, 0, nullptr, nullptr,
+     COUNT(g_SoilLayers, layerCount), nullptr, nullptr, 1065},
+    {K::SoilDepth, "深度", kSoil, {0.01, 99.9}, {0.01, 99.9}, 2, 2, 0, nullptr, nullptr, EACH(g_SoilLayers, depth),
+     nullptr, nullptr, 1073, 2},
+    {K::SoilUnitWeight, "土の単位重量", kSoil, {1.0, 40.0}, {0.1, 4.0}, 1, 2, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, unitWeight), nullptr, nullptr, 1073, 4},
+    {K::SoilCohesion, "粘着力", kSoil, {0.0, 900.0}, {0.0, 90.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, cohesion), nullptr, nullptr, 1073, 5},
+    {K::SoilSkinFriction, "周面摩擦力", kSoil, {0.0, 90.0}, {0.0, 9.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, skinFriction), nullptr, nullptr, 1073, 6},
+    {K::SoilNValue, "Ｎ値", kSoil, {1, 50}, {1, 50}, -1, -1, 0, nullptr, nullptr,
+     [](int, int r) { return double(g_SoilLayers.nValue[r]); },
+     [](int, int r, double v) { g_SoilLayers.nValue[r] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
+     nullptr, nullptr, 1073, 7},
+    {K::SoilNValueFromZero, "Ｎ値", kSoil, {0, 50}, {0, 50}, -1, -1, 0, nullptr, nullptr,
+     [](int, int r) { return double(g_SoilLayers.nValue[r]); },
+     [](int, int r, double v) { g_SoilLayers.nValue[r] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
+     nullptr, nullptr, 1073, 7},
+    {K::SoilBearing, "地盤の支持力", kSoil, {0.01, 9990.0}, {0.001, 999.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, bearing), nullptr, nullptr, 1073, 8},
+    {K::SoilUnconfined, "一軸圧縮強さ", kSoil, {0.0, 9990.0}, {0.0, 999.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, unconfinedStrength), nullptr, nullptr, 1073, 9},
+    {K::SoilModulus, "変形係数", kSoil, {0, 9000000}, {0, 90000}, -1, -1, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, deformationModulus), nullptr, nullptr, 1073, 11},
+    {K::SoilTipN1, "N1値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, 0, nullptr, nullptr, RECORD(g_SoilLayers, tipN1),
+     nullptr, nullptr, 1373},
+    {K::SoilTipN2, "N2値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, 0, nullptr, nullptr, RECORD(g_SoilLayers, tipN2),
+     nullptr, nullptr, 1374},
 
     // The pile head of the pile design (check 5) and of the embedment (check 4).
     {K::PileVerticalLoad, "杭頭鉛直力", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile), nullptr,

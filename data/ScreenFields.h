@@ -148,6 +148,8 @@ enum class CheckFieldKey {
     SelfWeightSectionT2,
     FreeLoadImpact, FreeLoadShare, FreeLoadDepth, FreeLoadUniform, FreeLoadStartX, FreeLoadEndX, FreeLoadStartY,
     FreeLoadEndY,
+    SoilLayerCount, SoilDepth, SoilUnitWeight, SoilCohesion, SoilSkinFriction, SoilNValue, SoilNValueFromZero,
+    SoilBearing, SoilUnconfined, SoilModulus, SoilTipN1, SoilTipN2,
     PileVerticalLoad, PileHorizontalLoad, PileMoment, PileProjection, PileKH, PileYoungModulus, PileSafetyFactor,
     EmbedmentVerticalLoad, EmbedmentSafetyFactor,
     PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength, PileDirectBearing,

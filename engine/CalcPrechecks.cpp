@@ -217,13 +217,11 @@ constexpr unsigned kinds(std::initializer_list<int> list) {
 }
 
 // One range test of a soil layer: the formula kinds that read the value, its
-// range before the unit factor (0.1 in conventional units: the ranges are
-// those of kN/m2 and kN/m3) and the message.
+// row of the field table (the soil screen's bounds) and the message.
 struct SoilTest {
     double (SSoilLayers::*values)[kMaxSoilLayers];
     unsigned formulaKinds;
-    double low;
-    double high;
+    CheckFieldKey field;
     const char* message;
 };
 
@@ -231,31 +229,26 @@ constexpr unsigned kNValueKinds =
     kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
            codes::kBearingHighwayEndBearing, codes::kBearingRoadEarthwork, codes::kBearingHighway1998,
            codes::kBearingColumnWall, codes::kBearingExpressway2003});
-constexpr int kMinNValue = 1;
-constexpr int kMaxNValue = 50;
 constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
 // The soil screen admits depths of 0.01 to 99.9 m below the ground; every
 // formula and the k_H search walk down to them, so a depth from a damaged
 // file (or not a number) must not reach them.
-constexpr double kMinLayerDepth = 0.01;
-constexpr double kMaxLayerDepth = 99.9;
 constexpr const char* kMsgDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
 
 // In the order they run on one layer, after the N value.
 constexpr SoilTest kSoilTests[] = {
-    {&SSoilLayers::unitWeight, kinds({codes::kBearingTerzaghi}), 1.0, 40.0,
+    {&SSoilLayers::unitWeight, kinds({codes::kBearingTerzaghi}), CheckFieldKey::SoilUnitWeight,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n土の単位重量の入力値を確認してください。"},
-    {&SSoilLayers::skinFriction, kinds({codes::kBearingTerzaghi}), 0.0, 90.0,
+    {&SSoilLayers::skinFriction, kinds({codes::kBearingTerzaghi}), CheckFieldKey::SoilSkinFriction,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n周面摩擦力の入力値を確認してください。"},
     {&SSoilLayers::cohesion,
      kinds({codes::kBearingTerzaghi, codes::kBearingExpressway, codes::kBearingHighwayEndBearing,
             codes::kBearingHighwayFriction, codes::kBearingRoadEarthwork, codes::kBearingColumnWall,
             codes::kBearingExpressway2003}),
-     0.0, 900.0,
-     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
-    {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), 0.01, 9990.0,
+     CheckFieldKey::SoilCohesion, "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
+    {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), CheckFieldKey::SoilBearing,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n地盤の支持力の入力値を確認してください。"},
-    {&SSoilLayers::unconfinedStrength, kinds({codes::kBearingSewerage}), 0.0, 9990.0,
+    {&SSoilLayers::unconfinedStrength, kinds({codes::kBearingSewerage}), CheckFieldKey::SoilUnconfined,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n一軸圧縮強さの入力値を確認してください。"},
 };
 
@@ -264,7 +257,8 @@ bool formulaReads(unsigned formulaKinds, int formula) {
 }
 
 CalcRefusal checkLayerDepth(int layer) {
-    if (!IsInRange(g_SoilLayers.depth[layer], kMinLayerDepth, kMaxLayerDepth))
+    const FieldBounds depth = BoundsOf(CheckFieldOf(CheckFieldKey::SoilDepth));
+    if (!IsInRange(g_SoilLayers.depth[layer], depth.lower, depth.upper))
         return refuse(kMsgDepth, cmd::kSoilData);
     return {};
 }
@@ -747,7 +741,9 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
 CalcRefusal CheckSoilDataBeforeCalc(int check) {
     const SSoilLayers& soil = g_SoilLayers;
     const int formula = g_CalcConditions.bearingFormulaKind;
-    const double f = g_UnitSystem == 1 ? 1.0 : 0.1;
+    // N from 1 for every formula that reads it, as this test has always held
+    // it (the screen admits 0 for three formulas).
+    const FieldBounds n = BoundsOf(CheckFieldOf(CheckFieldKey::SoilNValue));
     const bool computedKH = g_CalcConditions.kHMode != 0;
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);
@@ -755,11 +751,12 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
         if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
             return refusal;
         if (formulaReads(kNValueKinds, formula)
-            && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
+            && !IsInRange(soil.nValue[layer], n.lower, n.upper))
             return refuse(kMsgNValue, cmd::kSoilData);
         for (const SoilTest& test : kSoilTests) {
             if (formulaReads(test.formulaKinds, formula)
-                && !IsInRange((soil.*test.values)[layer], test.low * f, test.high * f))
+                && !IsInRange((soil.*test.values)[layer], BoundsOf(CheckFieldOf(test.field)).lower,
+                              BoundsOf(CheckFieldOf(test.field)).upper))
                 return refuse(test.message, cmd::kSoilData);
         }
         if (computedKH)

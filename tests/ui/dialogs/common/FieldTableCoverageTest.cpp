@@ -10,8 +10,10 @@
 #include "data/DesignRecords.h"
 #include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
+#include "data/DesignCodes.h"
 #include "engine/CommandIds.h"
 #include "input/LoadScreenRules.h"
+#include "input/SoilLayerTable.h"
 #include "platform/qt/CommandTable.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCtrl.h"
@@ -106,6 +108,10 @@ int tableColumn(const Shown& s) {
         if (share >= 0 && s.column == share)
             return GetLiveLoadPageLayout(s.design, 0, g_CalcConditions.floorDeckSteel).loadShareColumn;
     }
+    // The soil grid's columns follow the bearing formula: the table keeps
+    // the field.
+    if (s.screen == FieldScreen::Soil && s.column >= 0)
+        return int(SoilColumnOf(s.design, s.column).field);
     if (s.screen != FieldScreen::FreeLoads || s.column < 0)
         return s.column;
     for (int v = 0; v < kFreeValueCount; ++v)
@@ -128,11 +134,10 @@ bool boundedByTheStructure(const Shown& s) {
     return false;
 }
 
-// The soil layers and the bearing formula's constants, whose ranges follow
-// the bearing formula's kind, are not rows of the table yet; the soil's
-// pre-check keeps its own ranges.
+// The bearing formula's constants, whose ranges follow the formula's kind,
+// are not rows of the table yet.
 bool notYetInTheTable(const Shown& s) {
-    return s.screen == FieldScreen::Soil || s.screen == FieldScreen::BearingFormula;
+    return s.screen == FieldScreen::BearingFormula;
 }
 
 // The control's row: an edit by its id, a grid's column by the column (and
@@ -165,9 +170,12 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
         {cmd::kLLoadB, FieldScreen::LLoadB, -1},         {cmd::kCrawlerCrane, FieldScreen::CrawlerCrane, -1},
         {cmd::kTruckCrane, FieldScreen::TruckCrane, -1},
         {cmd::kCalcConditions, FieldScreen::CalcConditions, -1}, {cmd::kHandrailLoad, FieldScreen::HandrailLoad, -1},
-        {cmd::kSoilData, FieldScreen::Soil, -1},         {cmd::kBearingFormula, FieldScreen::BearingFormula, -1},
+        {cmd::kBearingFormula, FieldScreen::BearingFormula, -1},
         {cmd::kGirderReactions, FieldScreen::GirderReactions, -1},
     };
+    // The soil screen under every bearing formula (its columns follow it).
+    for (int kind = 0; kind < halvane::codes::kBearingDirectInput; ++kind)
+        screens.push_back({cmd::kSoilData, FieldScreen::Soil, kind});
     for (int k = 0; k < kLiveLoadCheckCount; ++k) {
         screens.push_back({cmd::kLiveLoadSetting[k], FieldScreen::LiveLoads, k});
         screens.push_back({cmd::kDeadLoads[k], FieldScreen::DeadLoads, k});
@@ -185,7 +193,11 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
             if (!frame->commands().isEnabled(screen.command))
                 continue;
             answers.now = screen;
+            const int formula = g_CalcConditions.bearingFormulaKind;
+            if (screen.screen == FieldScreen::Soil)
+                g_CalcConditions.bearingFormulaKind = screen.design;
             EXPECT_TRUE(frame->SendCommand(screen.command));
+            g_CalcConditions.bearingFormulaKind = formula;
             processEvents();
             ++opened;
         }
