@@ -1,11 +1,10 @@
 #include "ui/dialogs/common/SoilLayerDlg.h"
 
-#include "data/ScreenFields.h"
-
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "data/Numeric.h"
