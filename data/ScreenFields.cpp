@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
+namespace codes = halvane::codes;
 namespace str = halvane::str;
 
 namespace {
@@ -420,6 +422,25 @@ bool varyingAlong(int c, int r) {
     [](int c, int) { return double(record[c].member); },                                                 \
         [](int c, int, double v) { record[c].member = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); }
 
+// The bearing formula's coefficients a formula reads, in the pile's detailed
+// design.
+constexpr unsigned kinds(std::initializer_list<int> list) {
+    unsigned mask = 0;
+    for (int kind : list)
+        mask |= 1u << kind;
+    return mask;
+}
+constexpr unsigned kCoefficientKinds =
+    kinds({halvane::codes::kBearingOldRoadEarthwork, halvane::codes::kBearingRoadEarthwork,
+           halvane::codes::kBearingHighway1998, halvane::codes::kBearingExpressway2003});
+template <unsigned Kinds>
+bool formula(int) {
+    const int kind = g_CalcConditions.bearingFormulaKind;
+    return g_CalcConditions.pileCalcType == 0 && kind >= 0 && kind < 32 && (Kinds & (1u << kind)) != 0;
+}
+#define COEFFICIENT(i)                                                                                   \
+    [](int, int) { return g_BearingFormula.coefficient[i]; }, [](int, int, double v) { g_BearingFormula.coefficient[i] = v; }
+
 using K = CheckFieldKey;
 constexpr FieldScreen kMembers = FieldScreen::Members;
 constexpr FieldScreen kConditions = FieldScreen::Conditions;
@@ -438,6 +459,7 @@ constexpr FieldScreen kFreeLoads = FieldScreen::FreeLoads;
 constexpr FieldScreen kHandrail = FieldScreen::HandrailLoad;
 constexpr FieldScreen kCalcConditions = FieldScreen::CalcConditions;
 constexpr FieldScreen kSoil = FieldScreen::Soil;
+constexpr FieldScreen kBearing = FieldScreen::BearingFormula;
 constexpr FieldBounds kForceSi{0.0, 9000.0}, kForceConventional{0.0, 900.0};
 constexpr FieldBounds kLengthSi{1.0, 99999.0}, kLengthConventional{0.1, 9999.9};
 constexpr unsigned kPileChecks = bit(kCheckEmbedment) | bit(kCheckPile);
@@ -693,6 +715,29 @@ const CheckField kCheckFields[] = {
     {K::SoilTipN2, "N2値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, 0, nullptr, nullptr, RECORD(g_SoilLayers, tipN2),
      nullptr, nullptr, 1374},
 
+    // The bearing formula's coefficients, where the pile's detailed design
+    // reads the formula that shows them; φ only computes Nc, Nr and Nq.
+    {K::BearingNc, "支持力係数 Ｎｃ", kBearing, {0.0, 200.0}, {0.0, 200.0}, 1, 1, kPileChecks,
+     formula<kinds({codes::kBearingTerzaghi})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1079},
+    {K::BearingNr, "支持力係数 Ｎｒ", kBearing, {0.0, 200.0}, {0.0, 200.0}, 1, 1, kPileChecks,
+     formula<kinds({codes::kBearingTerzaghi})>, nullptr, COEFFICIENT(1), nullptr, nullptr, 1080},
+    {K::BearingNq, "支持力係数 Ｎｑ", kBearing, {0.0, 200.0}, {0.0, 200.0}, 1, 1, kPileChecks,
+     formula<kinds({codes::kBearingTerzaghi})>, nullptr, COEFFICIENT(2), nullptr, nullptr, 1081},
+    {K::BearingPhi, "φ", kBearing, {0.0, 50.0}, {0.0, 50.0}, 1, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     1078},
+    {K::BearingAlpha, "支持力係数 α", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks, formula<kCoefficientKinds>,
+     nullptr, COEFFICIENT(0), nullptr, nullptr, 1093},
+    {K::BearingBeta, "支持力係数 β", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks, formula<kCoefficientKinds>,
+     nullptr, COEFFICIENT(1), nullptr, nullptr, 1094},
+    {K::BearingGamma, "支持力係数 γ", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks,
+     formula<kinds({codes::kBearingOldRoadEarthwork})>, nullptr, COEFFICIENT(2), nullptr, nullptr, 1095},
+    {K::ExpresswayAlpha, "係数 α", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks,
+     formula<kinds({codes::kBearingExpressway})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1101},
+    {K::SewerageAlpha, "係数 α", kBearing, {0, 99}, {0, 99}, -1, -1, kPileChecks,
+     formula<kinds({codes::kBearingSewerage})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1104},
+    {K::HighwayK, "係数 Ｋ", kBearing, {0, 99}, {0, 99}, -1, -1, kPileChecks,
+     formula<kinds({codes::kBearingHighwayEndBearing})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1107},
+
     // The pile head of the pile design (check 5) and of the embedment (check 4).
     {K::PileVerticalLoad, "杭頭鉛直力", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile), nullptr,
      nullptr, HEAD(verticalLoad), nullptr},
@@ -824,6 +869,7 @@ const CheckField kCheckFields[] = {
 #undef EACH
 #undef CHECK_RECORD
 #undef CHECK_COUNT
+#undef COEFFICIENT
 
 } // namespace
 

@@ -150,6 +150,8 @@ enum class CheckFieldKey {
     FreeLoadEndY,
     SoilLayerCount, SoilDepth, SoilUnitWeight, SoilCohesion, SoilSkinFriction, SoilNValue, SoilNValueFromZero,
     SoilBearing, SoilUnconfined, SoilModulus, SoilTipN1, SoilTipN2,
+    BearingNc, BearingNr, BearingNq, BearingPhi, BearingAlpha, BearingBeta, BearingGamma, ExpresswayAlpha, SewerageAlpha,
+    HighwayK,
     PileVerticalLoad, PileHorizontalLoad, PileMoment, PileProjection, PileKH, PileYoungModulus, PileSafetyFactor,
     EmbedmentVerticalLoad, EmbedmentSafetyFactor,
     PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength, PileDirectBearing,

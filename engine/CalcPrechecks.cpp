@@ -800,6 +800,11 @@ CalcRefusal prepareCheckCalculation(int check) {
     LoadAllowableStressTables();
     if (CalcRefusal refusal = calc.inputTest(check); refusal.refused())
         return refusal;
+    // The common screens' fields the check reads (the loads' were tested
+    // with the input of checks 0 to 3, the bearing formula's are here).
+    if (check >= kLiveLoadCheckCount)
+        if (CalcRefusal refusal = checkFieldTable(check, false); refusal.refused())
+            return refusal;
     if (calc.memberTest)
         if (CalcRefusal refusal = calc.memberTest(); refusal.refused())
             return refusal;

@@ -254,6 +254,28 @@ void deckFreeLoad() {
     g_CalcConditions.floorDeckSteel = 0;
 }
 
+// A bearing formula of the pile's detailed design, with soil every formula
+// admits (kN/m2 and kN/m3, a tenth as much in tf) and sound coefficients.
+template <int Kind>
+void bearingKind() {
+    g_CalcConditions.pileCalcType = 0;
+    g_CalcConditions.bearingFormulaKind = Kind;
+    const double f = g_UnitSystem == 1 ? 1.0 : 0.1;
+    SSoilLayers& s = g_SoilLayers;
+    for (int i = 0; i < kMaxSoilLayers; ++i) {
+        s.unitWeight[i] = 18.0 * f;
+        s.cohesion[i] = 20.0 * f;
+        s.skinFriction[i] = 10.0 * f;
+        s.bearing[i] = 200.0 * f;
+        s.unconfinedStrength[i] = 100.0 * f;
+        s.nValue[i] = 20;
+    }
+    for (double& c : g_BearingFormula.coefficient)
+        c = 1.0;
+    if (!(g_PileConditions.safetyFactor >= 0.1))
+        g_PileConditions.safetyFactor = 3.0;
+}
+
 using Preparation = void (*)();
 const Preparation kPreparations[] = {nullptr,         computedAllowables, strongAxisWithComputedAllowables,
                                      bothAxes,        enteredKH,          bearingFormula,
@@ -262,7 +284,12 @@ const Preparation kPreparations[] = {nullptr,         computedAllowables, strong
                                      lLoadA,          lLoadB,             crawler,
                                      truckTravel,     truckWork,          deckShares,
                                      deadLoads,       pointLoad,          varyingAcross,
-                                     varyingAlong,    deckFreeLoad,       handrail};
+                                     varyingAlong,    deckFreeLoad,       handrail,
+                                     bearingKind<halvane::codes::kBearingTerzaghi>,
+                                     bearingKind<halvane::codes::kBearingOldRoadEarthwork>,
+                                     bearingKind<halvane::codes::kBearingExpressway>,
+                                     bearingKind<halvane::codes::kBearingSewerage>,
+                                     bearingKind<halvane::codes::kBearingHighwayEndBearing>};
 
 // The last member row the check reads of the field (-1: none).
 int lastRowRead(const CheckField& field, int check) {

@@ -12,6 +12,7 @@
 #include "data/UnitSystem.h"
 #include "data/DesignCodes.h"
 #include "engine/CommandIds.h"
+#include "input/InputCommands.h"
 #include "input/LoadScreenRules.h"
 #include "input/SoilLayerTable.h"
 #include "platform/qt/CommandTable.h"
@@ -134,12 +135,6 @@ bool boundedByTheStructure(const Shown& s) {
     return false;
 }
 
-// The bearing formula's constants, whose ranges follow the formula's kind,
-// are not rows of the table yet.
-bool notYetInTheTable(const Shown& s) {
-    return s.screen == FieldScreen::BearingFormula;
-}
-
 // The control's row: an edit by its id, a grid's column by the column (and
 // the grid's id where the row names one); among several, the one with the
 // control's limits.
@@ -170,12 +165,15 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
         {cmd::kLLoadB, FieldScreen::LLoadB, -1},         {cmd::kCrawlerCrane, FieldScreen::CrawlerCrane, -1},
         {cmd::kTruckCrane, FieldScreen::TruckCrane, -1},
         {cmd::kCalcConditions, FieldScreen::CalcConditions, -1}, {cmd::kHandrailLoad, FieldScreen::HandrailLoad, -1},
-        {cmd::kBearingFormula, FieldScreen::BearingFormula, -1},
         {cmd::kGirderReactions, FieldScreen::GirderReactions, -1},
     };
-    // The soil screen under every bearing formula (its columns follow it).
-    for (int kind = 0; kind < halvane::codes::kBearingDirectInput; ++kind)
+    // The soil and bearing-formula screens under every bearing formula
+    // (their fields follow it).
+    for (int kind = 0; kind < halvane::codes::kBearingDirectInput; ++kind) {
         screens.push_back({cmd::kSoilData, FieldScreen::Soil, kind});
+        if (BearingDialogOf(kind) != BearingDialog::None)
+            screens.push_back({cmd::kBearingFormula, FieldScreen::BearingFormula, kind});
+    }
     for (int k = 0; k < kLiveLoadCheckCount; ++k) {
         screens.push_back({cmd::kLiveLoadSetting[k], FieldScreen::LiveLoads, k});
         screens.push_back({cmd::kDeadLoads[k], FieldScreen::DeadLoads, k});
@@ -194,7 +192,7 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
                 continue;
             answers.now = screen;
             const int formula = g_CalcConditions.bearingFormulaKind;
-            if (screen.screen == FieldScreen::Soil)
+            if (screen.screen == FieldScreen::Soil || screen.screen == FieldScreen::BearingFormula)
                 g_CalcConditions.bearingFormulaKind = screen.design;
             EXPECT_TRUE(frame->SendCommand(screen.command));
             g_CalcConditions.bearingFormulaKind = formula;
@@ -204,7 +202,7 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
         app->setPrompts(&prompts);
         ASSERT_EQ(g_UnitSystem, unitSystem);
         for (const Shown& s : answers.shown) {
-            if (boundedByTheStructure(s) || notYetInTheTable(s))
+            if (boundedByTheStructure(s))
                 continue;
             SCOPED_TRACE(testing::Message() << example.toStdString() << ": screen " << int(s.screen) << " design "
                                             << s.design << ", control " << s.control << " (" << s.caption << ") "
