@@ -4,6 +4,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -12,44 +13,37 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
+namespace codes = halvane::codes;
 namespace str = halvane::str;
 
 namespace {
 
+using K = CheckFieldKey;
+
 const ScreenField<SCrawlerCrane> kCrawlerCraneFields[] = {
-    {1188, &SCrawlerCrane::selfWeight, "自重", 1.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61568},
-    {1189, &SCrawlerCrane::liftedLoad, "吊り荷重", 0.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61569},
-    {1190, &SCrawlerCrane::tumblerDistance, "ﾀﾝﾌﾞﾗ中心間隔", 0.1, 15.0, false, str::kRange2Decimals, "%5.2lf", 61570},
-    {1191, &SCrawlerCrane::shoeWidth, "ｸﾛｰﾗｼｭｰ幅", 0.1, 10.0, false, str::kRange2Decimals, "%5.2lf", 61571},
-    {1192, &SCrawlerCrane::shoeSpacing, "ｸﾛｰﾗｼｭｰ間隔", 0.1, 10.0, false, str::kRange2Decimals, "%5.2lf", 61572},
-    {1193, &SCrawlerCrane::frontCentreRatio, "重心位置(前方吊り)", 0.01, 0.33, false, str::kRange2Decimals, "%4.2lf",
-     61573},
-    {1194, &SCrawlerCrane::sideShare, "分担率(側方吊り)", 10.0, 90.0, false, str::kRange2Decimals, "%6.2lf", 61574},
-    {1196, &SCrawlerCrane::obliqueShare, "分担率(斜方吊り)", 10.0, 90.0, false, str::kRange2Decimals, "%6.2lf", 61575},
-    {1195, &SCrawlerCrane::obliqueCentreRatio, "重心位置(斜方吊り)", 0.01, 0.33, false, str::kRange2Decimals, "%4.2lf",
-     61577},
+    {1188, &SCrawlerCrane::selfWeight, K::CrawlerSelfWeight, str::kRange2Decimals, "%7.2lf", 61568},
+    {1189, &SCrawlerCrane::liftedLoad, K::CrawlerLiftedLoad, str::kRange2Decimals, "%7.2lf", 61569},
+    {1190, &SCrawlerCrane::tumblerDistance, K::CrawlerTumblerDistance, str::kRange2Decimals, "%5.2lf", 61570},
+    {1191, &SCrawlerCrane::shoeWidth, K::CrawlerShoeWidth, str::kRange2Decimals, "%5.2lf", 61571},
+    {1192, &SCrawlerCrane::shoeSpacing, K::CrawlerShoeSpacing, str::kRange2Decimals, "%5.2lf", 61572},
+    {1193, &SCrawlerCrane::frontCentreRatio, K::CrawlerFrontCentre, str::kRange2Decimals, "%4.2lf", 61573},
+    {1194, &SCrawlerCrane::sideShare, K::CrawlerSideShare, str::kRange2Decimals, "%6.2lf", 61574},
+    {1196, &SCrawlerCrane::obliqueShare, K::CrawlerObliqueShare, str::kRange2Decimals, "%6.2lf", 61575},
+    {1195, &SCrawlerCrane::obliqueCentreRatio, K::CrawlerObliqueCentre, str::kRange2Decimals, "%4.2lf", 61577},
 };
 
 const ScreenField<STruckCrane> kTruckCraneWorkFields[] = {
-    {1211, &STruckCrane::workingWeight, "車輌重量", 1.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61594},
-    {1214, &STruckCrane::workingLiftedLoad, "吊り荷重", 0.0, 900.0, true, str::kRange2Decimals, "%7.2lf", 61597},
-    {1215, &STruckCrane::floatSpacingAlong, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", 1.0, 20.0, false, str::kRange3Decimals, "%6.3lf",
-     61598},
-    {1216, &STruckCrane::floatSpacingAcross, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", 1.0, 20.0, false, str::kRange3Decimals, "%6.3lf",
-     61599},
-    {1217, &STruckCrane::floatContactWidth, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", 0.1, 3.0, false, str::kRange3Decimals, "%5.3lf",
-     61600},
-    {1218, &STruckCrane::floatContactLength, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", 0.1, 3.0, false, str::kRange3Decimals, "%5.3lf",
-     61601},
+    {1211, &STruckCrane::workingWeight, K::TruckWorkingWeight, str::kRange2Decimals, "%7.2lf", 61594},
+    {1214, &STruckCrane::workingLiftedLoad, K::TruckWorkingLiftedLoad, str::kRange2Decimals, "%7.2lf", 61597},
+    {1215, &STruckCrane::floatSpacingAlong, K::TruckFloatSpacingAlong, str::kRange3Decimals, "%6.3lf", 61598},
+    {1216, &STruckCrane::floatSpacingAcross, K::TruckFloatSpacingAcross, str::kRange3Decimals, "%6.3lf", 61599},
+    {1217, &STruckCrane::floatContactWidth, K::TruckFloatContactWidth, str::kRange3Decimals, "%5.3lf", 61600},
+    {1218, &STruckCrane::floatContactLength, K::TruckFloatContactLength, str::kRange3Decimals, "%5.3lf", 61601},
 };
 
 } // namespace
-
-// Weights and lifted loads are bounded in tf; kN allow ten times as much.
-double WeightBoundFactor() {
-    return g_UnitSystem == 1 ? 10.0 : 1.0;
-}
 
 std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields() {
     return kCrawlerCraneFields;
@@ -63,39 +57,51 @@ double YoungModulusShownScale() {
     return g_UnitSystem == 1 ? 0.00001 : 0.000001;
 }
 
-double FreeLoadMaxIntensity() {
-    return g_UnitSystem == 1 ? 9999.9 : 999.9;
-}
-
 namespace {
 
 const TLoadField kOldTLoadFields[] = {
-    {1112, 0, "１台当たりの総荷重 Ｗ１", 1.0, 500.0, true, "%6.2lf", 61549, 1},
-    {1113, 1, "１台当たりの総荷重 Ｗ２", 0.0, 500.0, true, "%6.2lf", 61550, 3},
-    {1114, 2, "１台当たりの総荷重 Ｗ３", 0.0, 500.0, true, "%6.2lf", 61551, 3},
-    {1115, 3, "車輪間隔", 1.0, 3.0, false, "%6.2lf", 61552, 1},
-    {1116, 4, "隣接車輌間隔", 0.5, 5.0, false, "%6.2lf", 61553, 2},
-    {1117, 5, "前後輪距離", 2.0, 10.0, false, "%6.2lf", 61554, 1},
-    {1118, 6, "連行車輌間隔", 1.0, 50.0, false, "%6.2lf", 61555, 3},
+    {1112, 0, K::OldTW1, "%6.2lf", 61549, 1},
+    {1113, 1, K::OldTW2, "%6.2lf", 61550, 3},
+    {1114, 2, K::OldTW3, "%6.2lf", 61551, 3},
+    {1115, 3, K::OldTWheelSpacing, "%6.2lf", 61552, 1},
+    {1116, 4, K::OldTVehicleSpacing, "%6.2lf", 61553, 2},
+    {1117, 5, K::OldTAxleDistance, "%6.2lf", 61554, 1},
+    {1118, 6, K::OldTFollowingSpacing, "%6.2lf", 61555, 3},
 };
 
-const TLoadField kTLoadFields[] = {
-    {1120, 0, "１組当たりの荷重 Ｐ１", 1.0, 500.0, true, "%6.2lf", 61557, 1},
-    {1121, 1, "１組当たりの荷重 Ｐ２", 1.0, 500.0, true, "%6.2lf", 61558, 3},
-    {1122, 3, "車輪間隔", 1.0, 3.0, false, "%5.2lf", 61552, 1},
-    {1123, 4, "隣接車輌間隔", 0.5, 5.0, false, "%5.2lf", 61553, 2},
+const TLoadField kTLoadFields[2][4] = {
+    {
+        {1120, 0, K::TLoadAP1, "%6.2lf", 61557, 1},
+        {1121, 1, K::TLoadAP2, "%6.2lf", 61558, 3},
+        {1122, 3, K::TLoadAWheelSpacing, "%5.2lf", 61552, 1},
+        {1123, 4, K::TLoadAVehicleSpacing, "%5.2lf", 61553, 2},
+    },
+    {
+        {1120, 0, K::TLoadBP1, "%6.2lf", 61557, 1},
+        {1121, 1, K::TLoadBP2, "%6.2lf", 61558, 3},
+        {1122, 3, K::TLoadBWheelSpacing, "%5.2lf", 61552, 1},
+        {1123, 4, K::TLoadBVehicleSpacing, "%5.2lf", 61553, 2},
+    },
 };
 
 const LLoadField kOldLLoadFields[] = {
-    {1170, &SLLoad::p1Bending, "線荷重", 1.0, 99.0, true, "%7.2lf", 61561},
-    {1172, &SLLoad::p1Shear, "等分布荷重", 0.1, 9.0, true, "%6.2lf", 61562},
+    {1170, &SLLoad::p1Bending, K::OldLLoadLine, "%7.2lf", 61561},
+    {1172, &SLLoad::p1Shear, K::OldLLoadUniform, "%6.2lf", 61562},
 };
 
-const LLoadField kLLoadFields[] = {
-    {1183, &SLLoad::p1Bending, "等分布荷重ｐ１(曲げ)", 1.0, 30.0, true, "%7.2lf", 61563},
-    {1185, &SLLoad::p1Shear, "等分布荷重ｐ１(せん断)", 1.0, 30.0, true, "%7.2lf", 61564},
-    {1188, &SLLoad::p2, "等分布荷重ｐ２", 1.0, 30.0, true, "%6.2lf", 61565},
-    {1192, &SLLoad::loadingLength, "載荷長", 1.0, 20.0, false, "%5.2lf", 61566},
+const LLoadField kLLoadFields[2][4] = {
+    {
+        {1183, &SLLoad::p1Bending, K::LLoadAP1Bending, "%7.2lf", 61563},
+        {1185, &SLLoad::p1Shear, K::LLoadAP1Shear, "%7.2lf", 61564},
+        {1188, &SLLoad::p2, K::LLoadAP2, "%6.2lf", 61565},
+        {1192, &SLLoad::loadingLength, K::LLoadALength, "%5.2lf", 61566},
+    },
+    {
+        {1183, &SLLoad::p1Bending, K::LLoadBP1Bending, "%7.2lf", 61563},
+        {1185, &SLLoad::p1Shear, K::LLoadBP1Shear, "%7.2lf", 61564},
+        {1188, &SLLoad::p2, K::LLoadBP2, "%6.2lf", 61565},
+        {1192, &SLLoad::loadingLength, K::LLoadBLength, "%5.2lf", 61566},
+    },
 };
 
 } // namespace
@@ -104,47 +110,32 @@ std::span<const TLoadField> OldTLoadFields() {
     return kOldTLoadFields;
 }
 
-std::span<const TLoadField> TLoadFields() {
-    return kTLoadFields;
-}
-
-double TLoadWeightScale() {
-    return g_UnitSystem == 1 ? 1.0 : 0.1;
+std::span<const TLoadField> TLoadFields(int kind) {
+    return kTLoadFields[kind == 2 ? 1 : 0];
 }
 
 FieldBounds BoundsOf(const TLoadField& field) {
-    const double scale = field.weight ? TLoadWeightScale() : 1.0;
-    return {field.lower * scale, field.upper * scale};
+    return BoundsOf(CheckFieldOf(field.key));
+}
+
+const char* NameOf(const TLoadField& field) {
+    return NameOf(CheckFieldOf(field.key));
 }
 
 std::span<const LLoadField> OldLLoadFields() {
     return kOldLLoadFields;
 }
 
-std::span<const LLoadField> LLoadFields() {
-    return kLLoadFields;
-}
-
-double LLoadIntensityScale() {
-    return g_UnitSystem == 1 ? 1.0 : 100.0;
+std::span<const LLoadField> LLoadFields(int kind) {
+    return kLLoadFields[kind == 2 ? 1 : 0];
 }
 
 FieldBounds BoundsOf(const LLoadField& field) {
-    const double scale = field.intensity ? LLoadIntensityScale() : 1.0;
-    return {field.lower * scale, field.upper * scale};
+    return BoundsOf(CheckFieldOf(field.key));
 }
 
-FieldBounds MiscDeadLoadBounds() {
-    return {0.0, g_UnitSystem == 1 ? 900.0 : 90.0};
-}
-
-// The upper bound is 90 in either unit system, as the screen has it.
-FieldBounds SelfWeightIntensityBounds() {
-    return {g_UnitSystem == 1 ? 0.01 : 0.001, 90.0};
-}
-
-int DeadLoadDecimals() {
-    return g_UnitSystem == 1 ? 2 : 3;
+const char* NameOf(const LLoadField& field) {
+    return NameOf(CheckFieldOf(field.key));
 }
 
 namespace {
@@ -277,9 +268,216 @@ const char* pileWidthName() {
     return IsTipRectangleUnused() ? "杭の直径（D）" : "杭幅 (D)";
 }
 
+// ---- the superstructure's fields ----
+
+constexpr unsigned kLoadChecks = bit(kCheckFloorSystem) | bit(kCheckMainGirder) | bit(kCheckGirderSupport)
+                                 | bit(kCheckIntermediatePile);
+
+bool loadCheck(int check) {
+    return check >= 0 && check < kLiveLoadCheckCount;
+}
+bool kindEnabled(int check, int kind) {
+    if (!loadCheck(check))
+        return false;
+    const SLiveLoadSetting& s = g_LiveLoadSettings[check];
+    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
+}
+template <int Direction>
+bool caseEnabled(int check, int kind) {
+    return loadCheck(check) && LiveLoadCaseFlag(g_LiveLoadSettings[check], Direction, kind) != 0;
+}
+int kindRows(int) {
+    return kLiveLoadKindCount;
+}
+template <int Direction>
+double impactOf(int c, int r) {
+    return g_LiveLoadSettings[c].impact[Direction][r];
+}
+template <int Direction>
+void storeImpact(int c, int r, double v) {
+    g_LiveLoadSettings[c].impact[Direction][r] = v;
+}
+// The floor system on deck plates takes a share of each live load.
+bool deckPlates(int) {
+    return g_CalcConditions.floorDeckSteel == 0;
+}
+template <int Direction>
+double shareOf(int c, int r) {
+    return g_LiveLoadSettings[c].loadShare[Direction][r];
+}
+template <int Direction>
+void storeShare(int c, int r, double v) {
+    g_LiveLoadSettings[c].loadShare[Direction][r] = v;
+}
+
+// A T-load value where the vehicle count uses it. A later vehicle's or set's
+// weight of 0 is a load of 0 and calculates soundly; older files hold it.
+template <int Kind, int Record, int FromVehicles, bool ZeroWeightKept>
+bool tLoadRead(int check) {
+    if (!kindEnabled(check, Kind))
+        return false;
+    const int vehicles =
+        Kind == LiveLoadKind::kTLoadOld ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
+    if (vehicles < 1 || vehicles > 3 || vehicles < FromVehicles)
+        return false;
+    return !ZeroWeightKept || g_TLoads[Kind].loadData[Record] != 0.0;
+}
+template <int Kind, int Record>
+double tLoadOf(int, int) {
+    return g_TLoads[Kind].loadData[Record];
+}
+template <int Kind, int Record>
+void storeTLoad(int, int, double v) {
+    g_TLoads[Kind].loadData[Record] = v;
+}
+// Increase factors entered by hand scale the T-load (B) of the directions in
+// use.
+template <int Direction>
+bool increaseRead(int check) {
+    return g_CalcConditions.autoTLoadBFactor == 0 && caseEnabled<Direction>(check, LiveLoadKind::kTLoadB);
+}
+template <int Direction>
+double increaseOf(int c, int) {
+    return g_TLoads[LiveLoadKind::kTLoadB].increaseFactor[c][Direction];
+}
+template <int Direction>
+void storeIncrease(int c, int, double v) {
+    g_TLoads[LiveLoadKind::kTLoadB].increaseFactor[c][Direction] = v;
+}
+template <int Kind>
+bool enabled(int check) {
+    return kindEnabled(check, Kind);
+}
+template <int Record, double SLLoad::*Value>
+double lLoadOf(int, int) {
+    return g_LLoads[Record].*Value;
+}
+template <int Record, double SLLoad::*Value>
+void storeLLoad(int, int, double v) {
+    g_LLoads[Record].*Value = v;
+}
+
+bool crawlerRead(int check) {
+    for (int kind = LiveLoadKind::kCrawlerTravel; kind <= LiveLoadKind::kCrawlerOblique; ++kind)
+        if (kindEnabled(check, kind))
+            return true;
+    return false;
+}
+// The axles the count gives; none while the count itself is out of range
+// (its own row refuses it first).
+int axleRows(int) {
+    const int n = g_TruckCrane.axleCount;
+    return n >= 2 && n <= kMaxTruckAxles ? n : 0;
+}
+int spacingRows(int check) {
+    return std::max(axleRows(check) - 1, 0);
+}
+int floatRows(int) {
+    return kOutriggerFloatCount;
+}
+
+// The main girder reads the handrail's loads, the girder support when it
+// computes the girders' reactions, the intermediate piles always; a
+// position only where its load is not 0.
+constexpr unsigned kHandrailChecks =
+    bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile);
+bool handrailRead(int check) {
+    return check == kCheckMainGirder || check == kCheckIntermediatePile
+           || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
+}
+bool leftHandrailRead(int check) {
+    return handrailRead(check) && g_HandrailLoad.leftIntensity > 0.0;
+}
+bool rightHandrailRead(int check) {
+    return handrailRead(check) && g_HandrailLoad.rightIntensity > 0.0;
+}
+
+int miscRows(int check) {
+    return std::clamp(g_CheckDeadLoads[check].miscCount, 0, kMaxMiscDeadLoads);
+}
+// The girder support reads the girders' self-weight only when it computes
+// their reactions; the intermediate piles read both self-weights.
+bool girderSelfWeightRead(int check) {
+    return check == kCheckIntermediatePile
+           || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
+}
+bool supportSelfWeightRead(int check) {
+    return check == kCheckIntermediatePile;
+}
+
+int freeLoadRows(int check) {
+    return std::clamp(g_FreeLoads[check].count, 0, kMaxFreeLoads);
+}
+bool freeLoadsRead(int check) {
+    return freeLoadRows(check) > 0;
+}
+bool deckFreeLoadsRead(int check) {
+    return freeLoadsRead(check) && deckPlates(check);
+}
+// The intensities a load's type reads: a point or uniform load its one
+// intensity, a varying load both ends of its direction; all but a point load
+// spread over a depth on the floor system.
+bool pointOrUniform(int c, int r) {
+    return g_FreeLoads[c].type[r] <= 1;
+}
+bool spread(int c, int r) {
+    return g_FreeLoads[c].type[r] != 0;
+}
+bool varyingAcross(int c, int r) {
+    return g_FreeLoads[c].type[r] == 2;
+}
+bool varyingAlong(int c, int r) {
+    const int type = g_FreeLoads[c].type[r];
+    return type != 0 && type != 1 && type != 2;
+}
+#define FREE(member)                                                                                     \
+    [](int c, int r) { return g_FreeLoads[c].member[r]; }, [](int c, int r, double v) { g_FreeLoads[c].member[r] = v; }
+#define EACH(record, member)                                                                             \
+    [](int, int r) { return double(record.member[r]); }, [](int, int r, double v) { record.member[r] = v; }
+#define CHECK_RECORD(record, member)                                                                     \
+    [](int c, int) { return record[c].member; }, [](int c, int, double v) { record[c].member = v; }
+#define CHECK_COUNT(record, member)                                                                      \
+    [](int c, int) { return double(record[c].member); },                                                 \
+        [](int c, int, double v) { record[c].member = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); }
+
+// The bearing formula's coefficients a formula reads, in the pile's detailed
+// design.
+constexpr unsigned kinds(std::initializer_list<int> list) {
+    unsigned mask = 0;
+    for (int kind : list)
+        mask |= 1u << kind;
+    return mask;
+}
+constexpr unsigned kCoefficientKinds =
+    kinds({halvane::codes::kBearingOldRoadEarthwork, halvane::codes::kBearingRoadEarthwork,
+           halvane::codes::kBearingHighway1998, halvane::codes::kBearingExpressway2003});
+template <unsigned Kinds>
+bool formula(int) {
+    const int kind = g_CalcConditions.bearingFormulaKind;
+    return g_CalcConditions.pileCalcType == 0 && kind >= 0 && kind < 32 && (Kinds & (1u << kind)) != 0;
+}
+#define COEFFICIENT(i)                                                                                   \
+    [](int, int) { return g_BearingFormula.coefficient[i]; }, [](int, int, double v) { g_BearingFormula.coefficient[i] = v; }
+
 using K = CheckFieldKey;
 constexpr FieldScreen kMembers = FieldScreen::Members;
 constexpr FieldScreen kConditions = FieldScreen::Conditions;
+constexpr FieldScreen kShape = FieldScreen::Shape;
+constexpr FieldScreen kLiveLoads = FieldScreen::LiveLoads;
+constexpr FieldScreen kOldTLoad = FieldScreen::OldTLoad;
+constexpr FieldScreen kTLoadA = FieldScreen::TLoadA;
+constexpr FieldScreen kTLoadB = FieldScreen::TLoadB;
+constexpr FieldScreen kOldLLoad = FieldScreen::OldLLoad;
+constexpr FieldScreen kLLoadA = FieldScreen::LLoadA;
+constexpr FieldScreen kLLoadB = FieldScreen::LLoadB;
+constexpr FieldScreen kCrawler = FieldScreen::CrawlerCrane;
+constexpr FieldScreen kTruck = FieldScreen::TruckCrane;
+constexpr FieldScreen kDeadLoads = FieldScreen::DeadLoads;
+constexpr FieldScreen kFreeLoads = FieldScreen::FreeLoads;
+constexpr FieldScreen kHandrail = FieldScreen::HandrailLoad;
+constexpr FieldScreen kCalcConditions = FieldScreen::CalcConditions;
+constexpr FieldScreen kSoil = FieldScreen::Soil;
+constexpr FieldScreen kBearing = FieldScreen::BearingFormula;
 constexpr FieldBounds kForceSi{0.0, 9000.0}, kForceConventional{0.0, 900.0};
 constexpr FieldBounds kLengthSi{1.0, 99999.0}, kLengthConventional{0.1, 9999.9};
 constexpr unsigned kPileChecks = bit(kCheckEmbedment) | bit(kCheckPile);
@@ -291,6 +489,278 @@ constexpr FieldBounds kSecondMoment{1.0, 9999999.0}, kModulus{1.0, 99999.0};
 constexpr FieldBounds kRadiusSi{1.0, 999.0}, kRadiusConventional{1.0, 99.9};
 
 const CheckField kCheckFields[] = {
+    // The structure: the walks of checks 0 to 3 run over the spans, in 5 mm
+    // steps.
+    {K::ShapeSpan, "支間長", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, kLoadChecks, nullptr, nullptr,
+     RECORD(g_ShapeData, span), nullptr, nullptr, 1004},
+    {K::ShapeAdjacentSpan, "隣接支間長", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, kLoadChecks, nullptr, nullptr,
+     RECORD(g_ShapeData, adjacentSpan), nullptr, nullptr, 1005},
+    {K::ShapeOverhangLeft, "左側張り出し長", kShape, {0.0, 2.0}, {0.0, 2.0}, 2, 2, kLoadChecks, nullptr, nullptr,
+     RECORD(g_ShapeData, overhangLeft), nullptr, nullptr, 1006},
+    {K::ShapeOverhangRight, "右側張り出し長", kShape, {0.0, 2.0}, {0.0, 2.0}, 2, 2, kLoadChecks, nullptr, nullptr,
+     RECORD(g_ShapeData, overhangRight), nullptr, nullptr, 1007},
+    // The counts and the bracing's heights, which the file's own checks
+    // and the figures read.
+    {K::ShapeGirderCount, "主桁本数", kShape, {2, kMaxGirders}, {2, kMaxGirders}, -1, -1, 0, nullptr, nullptr,
+     COUNT(g_ShapeData, girderCount), nullptr, nullptr, 1006},
+    {K::ShapePileCount, "杭本数", kShape, {0, kMaxPiles}, {0, kMaxPiles}, -1, -1, 0, nullptr, nullptr,
+     COUNT(g_ShapeData, pileCount), nullptr, nullptr, 1009},
+    {K::BracingHeight1, "h1", kShape, {0.0, 20.0}, {0.0, 20.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[0]), nullptr, nullptr, 1425},
+    {K::BracingHeight2, "h2", kShape, {0.0, 20.0}, {0.0, 20.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[1]), nullptr, nullptr, 1426},
+    {K::BracingHeight3, "h3", kShape, {0.0, 20.0}, {0.0, 20.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[2]), nullptr, nullptr, 1427},
+    {K::BracingProjection, "突出長", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, 0, nullptr, nullptr,
+     RECORD(g_ShapeData, bracingHeight[3]), nullptr, nullptr, 1428},
+
+    // The T-loads (weights in kN, a tenth as much in tf), each value where
+    // the vehicle count uses it.
+    {K::OldTW1, "１台当たりの総荷重 Ｗ１", kOldTLoad, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<0, 0, 1, false>, nullptr, tLoadOf<0, 0>, storeTLoad<0, 0>, nullptr, nullptr, 1112},
+    {K::OldTW2, "１台当たりの総荷重 Ｗ２", kOldTLoad, {0.0, 500.0}, {0.0, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<0, 1, 3, true>, nullptr, tLoadOf<0, 1>, storeTLoad<0, 1>, nullptr, nullptr, 1113},
+    {K::OldTW3, "１台当たりの総荷重 Ｗ３", kOldTLoad, {0.0, 500.0}, {0.0, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<0, 2, 3, true>, nullptr, tLoadOf<0, 2>, storeTLoad<0, 2>, nullptr, nullptr, 1114},
+    {K::OldTWheelSpacing, "車輪間隔", kOldTLoad, {1.0, 3.0}, {1.0, 3.0}, 2, 2, kLoadChecks, tLoadRead<0, 3, 1, false>,
+     nullptr, tLoadOf<0, 3>, storeTLoad<0, 3>, nullptr, nullptr, 1115},
+    {K::OldTVehicleSpacing, "隣接車輌間隔", kOldTLoad, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
+     tLoadRead<0, 4, 2, false>, nullptr, tLoadOf<0, 4>, storeTLoad<0, 4>, nullptr, nullptr, 1116},
+    {K::OldTAxleDistance, "前後輪距離", kOldTLoad, {2.0, 10.0}, {2.0, 10.0}, 2, 2, kLoadChecks,
+     tLoadRead<0, 5, 1, false>, nullptr, tLoadOf<0, 5>, storeTLoad<0, 5>, nullptr, nullptr, 1117},
+    {K::OldTFollowingSpacing, "連行車輌間隔", kOldTLoad, {1.0, 50.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<0, 6, 3, false>, nullptr, tLoadOf<0, 6>, storeTLoad<0, 6>, nullptr, nullptr, 1118},
+    {K::TLoadAP1, "１組当たりの荷重 Ｐ１", kTLoadA, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<1, 0, 1, false>, nullptr, tLoadOf<1, 0>, storeTLoad<1, 0>, nullptr, nullptr, 1120},
+    {K::TLoadAP2, "１組当たりの荷重 Ｐ２", kTLoadA, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<1, 1, 3, true>, nullptr, tLoadOf<1, 1>, storeTLoad<1, 1>, nullptr, nullptr, 1121},
+    {K::TLoadAWheelSpacing, "車輪間隔", kTLoadA, {1.0, 3.0}, {1.0, 3.0}, 2, 2, kLoadChecks, tLoadRead<1, 3, 1, false>,
+     nullptr, tLoadOf<1, 3>, storeTLoad<1, 3>, nullptr, nullptr, 1122},
+    {K::TLoadAVehicleSpacing, "隣接車輌間隔", kTLoadA, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
+     tLoadRead<1, 4, 2, false>, nullptr, tLoadOf<1, 4>, storeTLoad<1, 4>, nullptr, nullptr, 1123},
+    {K::TLoadBP1, "１組当たりの荷重 Ｐ１", kTLoadB, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<2, 0, 1, false>, nullptr, tLoadOf<2, 0>, storeTLoad<2, 0>, nullptr, nullptr, 1120},
+    {K::TLoadBP2, "１組当たりの荷重 Ｐ２", kTLoadB, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<2, 1, 3, true>, nullptr, tLoadOf<2, 1>, storeTLoad<2, 1>, nullptr, nullptr, 1121},
+    {K::TLoadBWheelSpacing, "車輪間隔", kTLoadB, {1.0, 3.0}, {1.0, 3.0}, 2, 2, kLoadChecks, tLoadRead<2, 3, 1, false>,
+     nullptr, tLoadOf<2, 3>, storeTLoad<2, 3>, nullptr, nullptr, 1122},
+    {K::TLoadBVehicleSpacing, "隣接車輌間隔", kTLoadB, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
+     tLoadRead<2, 4, 2, false>, nullptr, tLoadOf<2, 4>, storeTLoad<2, 4>, nullptr, nullptr, 1123},
+    {K::TLoadBIncreaseParallel, "割増係数（平行）", kTLoadB, {0.5, 2.0}, {0.5, 2.0}, 3, 3, kLoadChecks,
+     increaseRead<kLoadingParallel>, nullptr, increaseOf<kLoadingParallel>, storeIncrease<kLoadingParallel>, nullptr},
+    {K::TLoadBIncreaseOrthogonal, "割増係数（直角）", kTLoadB, {0.5, 2.0}, {0.5, 2.0}, 3, 3, kLoadChecks,
+     increaseRead<kLoadingOrthogonal>, nullptr, increaseOf<kLoadingOrthogonal>, storeIncrease<kLoadingOrthogonal>, nullptr},
+
+    // The L-loads (intensities in kN, a hundred times as much in kgf).
+    {K::OldLLoadLine, "線荷重", kOldLLoad, {1.0, 99.0}, {100.0, 9900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
+     lLoadOf<0, &SLLoad::p1Bending>, storeLLoad<0, &SLLoad::p1Bending>, nullptr, nullptr, 1170},
+    {K::OldLLoadUniform, "等分布荷重", kOldLLoad, {0.1, 9.0}, {10.0, 900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
+     lLoadOf<0, &SLLoad::p1Shear>, storeLLoad<0, &SLLoad::p1Shear>, nullptr, nullptr, 1172},
+    {K::LLoadAP1Bending, "等分布荷重ｐ１(曲げ)", kLLoadA, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>,
+     nullptr, lLoadOf<1, &SLLoad::p1Bending>, storeLLoad<1, &SLLoad::p1Bending>, nullptr, nullptr, 1183},
+    {K::LLoadAP1Shear, "等分布荷重ｐ１(せん断)", kLLoadA, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>,
+     nullptr, lLoadOf<1, &SLLoad::p1Shear>, storeLLoad<1, &SLLoad::p1Shear>, nullptr, nullptr, 1185},
+    {K::LLoadAP2, "等分布荷重ｐ２", kLLoadA, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>, nullptr,
+     lLoadOf<1, &SLLoad::p2>, storeLLoad<1, &SLLoad::p2>, nullptr, nullptr, 1188},
+    {K::LLoadALength, "載荷長", kLLoadA, {1.0, 20.0}, {1.0, 20.0}, 2, 2, kLoadChecks, enabled<10>, nullptr,
+     lLoadOf<1, &SLLoad::loadingLength>, storeLLoad<1, &SLLoad::loadingLength>, nullptr, nullptr, 1192},
+    {K::LLoadBP1Bending, "等分布荷重ｐ１(曲げ)", kLLoadB, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>,
+     nullptr, lLoadOf<2, &SLLoad::p1Bending>, storeLLoad<2, &SLLoad::p1Bending>, nullptr, nullptr, 1183},
+    {K::LLoadBP1Shear, "等分布荷重ｐ１(せん断)", kLLoadB, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>,
+     nullptr, lLoadOf<2, &SLLoad::p1Shear>, storeLLoad<2, &SLLoad::p1Shear>, nullptr, nullptr, 1185},
+    {K::LLoadBP2, "等分布荷重ｐ２", kLLoadB, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>, nullptr,
+     lLoadOf<2, &SLLoad::p2>, storeLLoad<2, &SLLoad::p2>, nullptr, nullptr, 1188},
+    {K::LLoadBLength, "載荷長", kLLoadB, {1.0, 20.0}, {1.0, 20.0}, 2, 2, kLoadChecks, enabled<11>, nullptr,
+     lLoadOf<2, &SLLoad::loadingLength>, storeLLoad<2, &SLLoad::loadingLength>, nullptr, nullptr, 1192},
+
+    // The impact factor and the deck plates' share of every case in use (the
+    // share's column is that of the T-load and crane pages).
+    {K::ImpactParallel, "衝撃係数", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, nullptr, kindRows,
+     impactOf<kLoadingParallel>, storeImpact<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>, 0, 2},
+    {K::ImpactOrthogonal, "衝撃係数", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, nullptr, kindRows,
+     impactOf<kLoadingOrthogonal>, storeImpact<kLoadingOrthogonal>, nullptr, caseEnabled<kLoadingOrthogonal>, 0, 2},
+    {K::LoadShareParallel, "荷重分担率", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem), deckPlates,
+     kindRows, shareOf<kLoadingParallel>, storeShare<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>, 0, 6},
+    {K::LoadShareOrthogonal, "荷重分担率", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem),
+     deckPlates, kindRows, shareOf<kLoadingOrthogonal>, storeShare<kLoadingOrthogonal>, nullptr,
+     caseEnabled<kLoadingOrthogonal>, 0, 6},
+
+    // The crawler crane (weights in kN, a tenth as much in tf).
+    {K::CrawlerSelfWeight, "自重", kCrawler, {1.0, 9000.0}, {1.0, 900.0}, 2, 2, kLoadChecks, crawlerRead, nullptr,
+     RECORD(g_CrawlerCrane, selfWeight), nullptr, nullptr, 1188},
+    {K::CrawlerLiftedLoad, "吊り荷重", kCrawler, {0.0, 9000.0}, {0.0, 900.0}, 2, 2, kLoadChecks, crawlerRead, nullptr,
+     RECORD(g_CrawlerCrane, liftedLoad), nullptr, nullptr, 1189},
+    {K::CrawlerTumblerDistance, "ﾀﾝﾌﾞﾗ中心間隔", kCrawler, {0.1, 15.0}, {0.1, 15.0}, 2, 2, kLoadChecks, crawlerRead,
+     nullptr, RECORD(g_CrawlerCrane, tumblerDistance), nullptr, nullptr, 1190},
+    {K::CrawlerShoeWidth, "ｸﾛｰﾗｼｭｰ幅", kCrawler, {0.1, 10.0}, {0.1, 10.0}, 2, 2, kLoadChecks, crawlerRead, nullptr,
+     RECORD(g_CrawlerCrane, shoeWidth), nullptr, nullptr, 1191},
+    {K::CrawlerShoeSpacing, "ｸﾛｰﾗｼｭｰ間隔", kCrawler, {0.1, 10.0}, {0.1, 10.0}, 2, 2, kLoadChecks, crawlerRead, nullptr,
+     RECORD(g_CrawlerCrane, shoeSpacing), nullptr, nullptr, 1192},
+    {K::CrawlerFrontCentre, "重心位置(前方吊り)", kCrawler, {0.01, 0.33}, {0.01, 0.33}, 2, 2, kLoadChecks, crawlerRead,
+     nullptr, RECORD(g_CrawlerCrane, frontCentreRatio), nullptr, nullptr, 1193},
+    {K::CrawlerSideShare, "分担率(側方吊り)", kCrawler, {10.0, 90.0}, {10.0, 90.0}, 2, 2, kLoadChecks, crawlerRead,
+     nullptr, RECORD(g_CrawlerCrane, sideShare), nullptr, nullptr, 1194},
+    {K::CrawlerObliqueShare, "分担率(斜方吊り)", kCrawler, {10.0, 90.0}, {10.0, 90.0}, 2, 2, kLoadChecks, crawlerRead,
+     nullptr, RECORD(g_CrawlerCrane, obliqueShare), nullptr, nullptr, 1196},
+    {K::CrawlerObliqueCentre, "重心位置(斜方吊り)", kCrawler, {0.01, 0.33}, {0.01, 0.33}, 2, 2, kLoadChecks,
+     crawlerRead, nullptr, RECORD(g_CrawlerCrane, obliqueCentreRatio), nullptr, nullptr, 1195},
+
+    // The truck crane travelling, every axle the count gives.
+    {K::TruckAxleCount, "車軸数", kTruck, {2, 6}, {2, 6}, -1, -1, kLoadChecks, enabled<7>, nullptr,
+     COUNT(g_TruckCrane, axleCount), nullptr, nullptr, 1205},
+    {K::TruckVehicleWeight, "車輌重量", kTruck, {1.0, 9000.0}, {1.0, 900.0}, 2, 2, kLoadChecks, enabled<7>, nullptr,
+     RECORD(g_TruckCrane, vehicleWeight), nullptr, nullptr, 1207},
+    {K::TruckTreadWidth, "ﾄﾚｯﾄﾞ幅", kTruck, {1.0, 5.0}, {1.0, 5.0}, 3, 3, kLoadChecks, enabled<7>, nullptr,
+     RECORD(g_TruckCrane, treadWidth), nullptr, nullptr, 1208},
+    {K::TruckContactLength, "車輪接地長", kTruck, {0.01, 1.0}, {0.01, 1.0}, 3, 3, kLoadChecks, enabled<7>, nullptr,
+     RECORD(g_TruckCrane, contactLength), nullptr, nullptr, 1209},
+    {K::TruckAxleContactWidth, "車輪接地幅", kTruck, {0.01, 3.0}, {0.01, 3.0}, 3, 3, kLoadChecks, enabled<7>,
+     axleRows, EACH(g_TruckCrane, contactWidth), nullptr, nullptr, 1203, 1},
+    {K::TruckAxleShare, "荷重分担比", kTruck, {0.0, 1.0}, {0.0, 1.0}, 2, 2, kLoadChecks, enabled<7>, axleRows,
+     EACH(g_TruckCrane, axleLoadRatio), nullptr, nullptr, 1203, 2},
+    {K::TruckAxleSpacing, "軸間距離", kTruck, {1.0, 20.0}, {1.0, 20.0}, 3, 3, kLoadChecks, enabled<7>, spacingRows,
+     EACH(g_TruckCrane, axleSpacing), nullptr, nullptr, 1204, 1},
+    // Working.
+    {K::TruckWorkingWeight, "車輌重量", kTruck, {1.0, 9000.0}, {1.0, 900.0}, 2, 2, kLoadChecks, enabled<8>, nullptr,
+     RECORD(g_TruckCrane, workingWeight), nullptr, nullptr, 1211},
+    {K::TruckWorkingLiftedLoad, "吊り荷重", kTruck, {0.0, 9000.0}, {0.0, 900.0}, 2, 2, kLoadChecks, enabled<8>,
+     nullptr, RECORD(g_TruckCrane, workingLiftedLoad), nullptr, nullptr, 1214},
+    {K::TruckFloatSpacingAlong, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ前後間隔", kTruck, {1.0, 20.0}, {1.0, 20.0}, 3, 3, kLoadChecks,
+     enabled<8>, nullptr, RECORD(g_TruckCrane, floatSpacingAlong), nullptr, nullptr, 1215},
+    {K::TruckFloatSpacingAcross, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ左右間隔", kTruck, {1.0, 20.0}, {1.0, 20.0}, 3, 3, kLoadChecks,
+     enabled<8>, nullptr, RECORD(g_TruckCrane, floatSpacingAcross), nullptr, nullptr, 1216},
+    {K::TruckFloatContactWidth, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地幅", kTruck, {0.1, 3.0}, {0.1, 3.0}, 3, 3, kLoadChecks, enabled<8>,
+     nullptr, RECORD(g_TruckCrane, floatContactWidth), nullptr, nullptr, 1217},
+    {K::TruckFloatContactLength, "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ接地長", kTruck, {0.1, 3.0}, {0.1, 3.0}, 3, 3, kLoadChecks, enabled<8>,
+     nullptr, RECORD(g_TruckCrane, floatContactLength), nullptr, nullptr, 1218},
+    {K::TruckFloatShare, "荷重分担比", kTruck, {0.0, 1.0}, {0.0, 1.0}, 2, 2, kLoadChecks, enabled<8>, floatRows,
+     EACH(g_TruckCrane, floatLoadRatio), nullptr, nullptr, 1220, 1},
+
+    // The handrail's loads (kN/m, a tenth as much in tf/m) and where they
+    // stand from the outer girders.
+    {K::HandrailLeftPosition, "載荷位置 S1", kHandrail, {0.0, 5.0}, {0.0, 5.0}, 2, 3, kHandrailChecks, leftHandrailRead,
+     nullptr, RECORD(g_HandrailLoad, leftPosition), nullptr, nullptr, 1466},
+    {K::HandrailLeftIntensity, "荷重強度 P1", kHandrail, {0.0, 100.0}, {0.0, 10.0}, 2, 3, kHandrailChecks, handrailRead,
+     nullptr, RECORD(g_HandrailLoad, leftIntensity), nullptr, nullptr, 1467},
+    {K::HandrailRightPosition, "載荷位置 S2", kHandrail, {0.0, 5.0}, {0.0, 5.0}, 2, 3, kHandrailChecks, rightHandrailRead,
+     nullptr, RECORD(g_HandrailLoad, rightPosition), nullptr, nullptr, 1468},
+    {K::HandrailRightIntensity, "荷重強度 P2", kHandrail, {0.0, 100.0}, {0.0, 10.0}, 2, 3, kHandrailChecks, handrailRead,
+     nullptr, RECORD(g_HandrailLoad, rightIntensity), nullptr, nullptr, 1469},
+
+    // The calculation conditions that have their own pre-checks (the trial
+    // interval with its own message, Young's modulus where a check reads
+    // it) and their screen's ranges here.
+    {K::TrialInterval, "ﾄﾗｲｱﾙ間隔", kCalcConditions, {kMinTrialInterval, kMaxTrialInterval},
+     {kMinTrialInterval, kMaxTrialInterval}, 3, 3, 0, nullptr, nullptr, RECORD(g_CalcConditions, trialInterval),
+     nullptr, nullptr, 1359},
+    {K::YoungModulus, "ﾔﾝｸﾞ係数", kCalcConditions, kYoungModulusShown, kYoungModulusShown, 2, 2, 0, nullptr, nullptr,
+     [](int, int) { return g_CalcConditions.youngModulus * youngShown(); },
+     [](int, int, double v) { g_CalcConditions.youngModulus = v / youngShown(); }, nullptr, nullptr, 1292},
+
+    // The dead loads (kN/m2 and kN/m, a tenth as much in tf/m2 and tf/m).
+    {K::MiscDeadLoad, "雑荷重", kDeadLoads, {0.0, 900.0}, {0.0, 90.0}, 2, 3, kLoadChecks, nullptr, miscRows,
+     [](int c, int r) { return g_CheckDeadLoads[c].misc[r].intensity; },
+     [](int c, int r, double v) { g_CheckDeadLoads[c].misc[r].intensity = v; }, nullptr, nullptr, 0, 2},
+    {K::GirderSelfWeight, "荷重強度（主桁）", kDeadLoads, {0.01, 90.0}, {0.001, 90.0}, 2, 3,
+     bit(kCheckGirderSupport) | bit(kCheckIntermediatePile),
+     girderSelfWeightRead, nullptr, CHECK_RECORD(g_CheckDeadLoads, girderSelfWeight.intensity), nullptr, nullptr,
+     0, 7},
+    {K::SupportSelfWeight, "荷重強度（桁受け）", kDeadLoads, {0.01, 90.0}, {0.001, 90.0}, 2, 3,
+     bit(kCheckIntermediatePile),
+     supportSelfWeightRead, nullptr, CHECK_RECORD(g_CheckDeadLoads, supportSelfWeight.intensity), nullptr, nullptr,
+     0, 7},
+    {K::MiscDeadLoadCount, "雑荷重数", kDeadLoads, {0, kMaxMiscDeadLoads}, {0, kMaxMiscDeadLoads}, -1, -1, 0, nullptr,
+     nullptr, CHECK_COUNT(g_CheckDeadLoads, miscCount), nullptr, nullptr, 1299},
+    // The girder's or support's section beside its self-weight, which only
+    // the listing shows.
+    {K::SelfWeightSectionH, "H", kDeadLoads, {1.0, 9999.0}, {1.0, 9999.0}, 0, 0, 0, nullptr, nullptr,
+     CHECK_RECORD(g_CheckDeadLoads, girderSelfWeight.H), nullptr, nullptr, 0, 3},
+    {K::SelfWeightSectionB, "B", kDeadLoads, {1.0, 9999.0}, {1.0, 9999.0}, 0, 0, 0, nullptr, nullptr,
+     CHECK_RECORD(g_CheckDeadLoads, girderSelfWeight.B), nullptr, nullptr, 0, 4},
+    {K::SelfWeightSectionT1, "t1", kDeadLoads, {1.0, 99.0}, {1.0, 99.0}, 1, 1, 0, nullptr, nullptr,
+     CHECK_RECORD(g_CheckDeadLoads, girderSelfWeight.t1), nullptr, nullptr, 0, 5},
+    {K::SelfWeightSectionT2, "t2", kDeadLoads, {1.0, 99.0}, {1.0, 99.0}, 1, 1, 0, nullptr, nullptr,
+     CHECK_RECORD(g_CheckDeadLoads, girderSelfWeight.t2), nullptr, nullptr, 0, 6},
+
+    // The arbitrary loads, each load's values its type reads (intensities
+    // kN, a tenth as much in tf); their grid's column is the value's place in
+    // the record's values (the depth 8, the intensities 4 to 7).
+    {K::FreeLoadCount, "任意荷重数", kFreeLoads, {0, kMaxFreeLoads}, {0, kMaxFreeLoads}, -1, -1, 0, nullptr, nullptr,
+     CHECK_COUNT(g_FreeLoads, count), nullptr, nullptr, 1363},
+    {K::FreeLoadImpact, "衝撃係数", kFreeLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, freeLoadsRead, nullptr,
+     CHECK_RECORD(g_FreeLoads, impact), nullptr, nullptr, 1379},
+    {K::FreeLoadShare, "荷重分担率", kFreeLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem),
+     deckFreeLoadsRead, nullptr, CHECK_RECORD(g_FreeLoads, loadShare), nullptr, nullptr, 1380},
+    {K::FreeLoadDepth, "奥行き幅", kFreeLoads, {0.001, 99999.999}, {0.001, 99999.999}, 3, 3, bit(kCheckFloorSystem),
+     nullptr, freeLoadRows, FREE(value5), nullptr, spread, 0, 8},
+    {K::FreeLoadUniform, "開始位置の荷重強度（Ｘ）", kFreeLoads, {0.001, 9999.9}, {0.001, 999.9}, 3, 3, kLoadChecks,
+     nullptr, freeLoadRows, FREE(value1), nullptr, pointOrUniform, 0, 4},
+    {K::FreeLoadStartX, "開始位置の荷重強度（Ｘ）", kFreeLoads, {0.0, 9999.9}, {0.0, 999.9}, 3, 3, kLoadChecks, nullptr,
+     freeLoadRows, FREE(value1), nullptr, varyingAcross, 0, 4},
+    {K::FreeLoadEndX, "終了位置の荷重強度（Ｘ）", kFreeLoads, {0.0, 9999.9}, {0.0, 999.9}, 3, 3, kLoadChecks, nullptr,
+     freeLoadRows, FREE(value2), nullptr, varyingAcross, 0, 5},
+    {K::FreeLoadStartY, "開始位置の荷重強度（Ｙ）", kFreeLoads, {0.0, 9999.9}, {0.0, 999.9}, 3, 3, kLoadChecks, nullptr,
+     freeLoadRows, FREE(value3), nullptr, varyingAlong, 0, 6},
+    {K::FreeLoadEndY, "終了位置の荷重強度（Ｙ）", kFreeLoads, {0.0, 9999.9}, {0.0, 999.9}, 3, 3, kLoadChecks, nullptr,
+     freeLoadRows, FREE(value4), nullptr, varyingAlong, 0, 7},
+
+    // The soil layers (kN/m2 and kN/m3, a tenth as much in tf/m2 and tf/m3;
+    // the modulus kN/m2 or kgf/cm2). The soil's pre-check tests the values
+    // the bearing formula reads with its own messages, within these bounds;
+    // the grid's column is the field's place in the soil screen's fields
+    // (SoilField), the N value's lower bound 0 where the formula admits it.
+    {K::SoilLayerCount, "土層数", kSoil, {0, kMaxSoilLayers}, {0, kMaxSoilLayers}, -1, -1, 0, nullptr, nullptr,
+     COUNT(g_SoilLayers, layerCount), nullptr, nullptr, 1065},
+    {K::SoilDepth, "深度", kSoil, {0.01, 99.9}, {0.01, 99.9}, 2, 2, 0, nullptr, nullptr, EACH(g_SoilLayers, depth),
+     nullptr, nullptr, 1073, 2},
+    {K::SoilUnitWeight, "土の単位重量", kSoil, {1.0, 40.0}, {0.1, 4.0}, 1, 2, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, unitWeight), nullptr, nullptr, 1073, 4},
+    {K::SoilCohesion, "粘着力", kSoil, {0.0, 900.0}, {0.0, 90.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, cohesion), nullptr, nullptr, 1073, 5},
+    {K::SoilSkinFriction, "周面摩擦力", kSoil, {0.0, 90.0}, {0.0, 9.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, skinFriction), nullptr, nullptr, 1073, 6},
+    {K::SoilNValue, "Ｎ値", kSoil, {1, 50}, {1, 50}, -1, -1, 0, nullptr, nullptr,
+     [](int, int r) { return double(g_SoilLayers.nValue[r]); },
+     [](int, int r, double v) { g_SoilLayers.nValue[r] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
+     nullptr, nullptr, 1073, 7},
+    {K::SoilNValueFromZero, "Ｎ値", kSoil, {0, 50}, {0, 50}, -1, -1, 0, nullptr, nullptr,
+     [](int, int r) { return double(g_SoilLayers.nValue[r]); },
+     [](int, int r, double v) { g_SoilLayers.nValue[r] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
+     nullptr, nullptr, 1073, 7},
+    {K::SoilBearing, "地盤の支持力", kSoil, {0.01, 9990.0}, {0.001, 999.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, bearing), nullptr, nullptr, 1073, 8},
+    {K::SoilUnconfined, "一軸圧縮強さ", kSoil, {0.0, 9990.0}, {0.0, 999.0}, 2, 3, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, unconfinedStrength), nullptr, nullptr, 1073, 9},
+    {K::SoilModulus, "変形係数", kSoil, {0, 9000000}, {0, 90000}, -1, -1, 0, nullptr, nullptr,
+     EACH(g_SoilLayers, deformationModulus), nullptr, nullptr, 1073, 11},
+    {K::SoilTipN1, "N1値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, 0, nullptr, nullptr, RECORD(g_SoilLayers, tipN1),
+     nullptr, nullptr, 1373},
+    {K::SoilTipN2, "N2値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, 0, nullptr, nullptr, RECORD(g_SoilLayers, tipN2),
+     nullptr, nullptr, 1374},
+
+    // The bearing formula's coefficients, where the pile's detailed design
+    // reads the formula that shows them; φ only computes Nc, Nr and Nq.
+    {K::BearingNc, "支持力係数 Ｎｃ", kBearing, {0.0, 200.0}, {0.0, 200.0}, 1, 1, kPileChecks,
+     formula<kinds({codes::kBearingTerzaghi})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1079},
+    {K::BearingNr, "支持力係数 Ｎｒ", kBearing, {0.0, 200.0}, {0.0, 200.0}, 1, 1, kPileChecks,
+     formula<kinds({codes::kBearingTerzaghi})>, nullptr, COEFFICIENT(1), nullptr, nullptr, 1080},
+    {K::BearingNq, "支持力係数 Ｎｑ", kBearing, {0.0, 200.0}, {0.0, 200.0}, 1, 1, kPileChecks,
+     formula<kinds({codes::kBearingTerzaghi})>, nullptr, COEFFICIENT(2), nullptr, nullptr, 1081},
+    {K::BearingPhi, "φ", kBearing, {0.0, 50.0}, {0.0, 50.0}, 1, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     1078},
+    {K::BearingAlpha, "支持力係数 α", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks, formula<kCoefficientKinds>,
+     nullptr, COEFFICIENT(0), nullptr, nullptr, 1093},
+    {K::BearingBeta, "支持力係数 β", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks, formula<kCoefficientKinds>,
+     nullptr, COEFFICIENT(1), nullptr, nullptr, 1094},
+    {K::BearingGamma, "支持力係数 γ", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks,
+     formula<kinds({codes::kBearingOldRoadEarthwork})>, nullptr, COEFFICIENT(2), nullptr, nullptr, 1095},
+    {K::ExpresswayAlpha, "係数 α", kBearing, {0.0, 9.0}, {0.0, 9.0}, 2, 2, kPileChecks,
+     formula<kinds({codes::kBearingExpressway})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1101},
+    {K::SewerageAlpha, "係数 α", kBearing, {0, 99}, {0, 99}, -1, -1, kPileChecks,
+     formula<kinds({codes::kBearingSewerage})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1104},
+    {K::HighwayK, "係数 Ｋ", kBearing, {0, 99}, {0, 99}, -1, -1, kPileChecks,
+     formula<kinds({codes::kBearingHighwayEndBearing})>, nullptr, COEFFICIENT(0), nullptr, nullptr, 1107},
+
     // The pile head of the pile design (check 5) and of the embedment (check 4).
     {K::PileVerticalLoad, "杭頭鉛直力", kConditions, kForceSi, kForceConventional, 2, 3, bit(kCheckPile), nullptr,
      nullptr, HEAD(verticalLoad), nullptr},
@@ -444,6 +914,11 @@ const CheckField kCheckFields[] = {
 #undef RECORD
 #undef COUNT
 #undef BOLT
+#undef FREE
+#undef EACH
+#undef CHECK_RECORD
+#undef CHECK_COUNT
+#undef COEFFICIENT
 
 } // namespace
 
@@ -486,6 +961,10 @@ bool ReadByCheck(const CheckField& field, int check) {
 
 int RowsOf(const CheckField& field, int check) {
     return field.rows ? field.rows(check) : 1;
+}
+
+bool ReadsRow(const CheckField& field, int check, int row) {
+    return field.readsRow == nullptr || field.readsRow(check, row);
 }
 
 unsigned NamedRangeFormatId(int decimals) {

@@ -12,18 +12,17 @@ struct SCrawlerCrane;
 struct SLLoad;
 struct STruckCrane;
 
+enum class CheckFieldKey;
+
 // One numeric field of a screen, shared by its range check and the screen:
-// the control, the record member, the name the warning gives, the bounds
-// (a weight's upper bound is in tf, ten times as much in kN), the warning's
-// format, and the screen's display format and the string of its hint.
+// the control, the record member, the field's row of the field table (which
+// gives its name and bounds), the warning's format, and the screen's display
+// format and the string of its hint.
 template <class Record>
 struct ScreenField {
     int id;
     double Record::*value;
-    const char* name;
-    double lower;
-    double upper;
-    bool weight;
+    CheckFieldKey key;
     unsigned rangeFormat;
     const char* displayFormat;
     unsigned hint;
@@ -34,14 +33,11 @@ struct FieldBounds {
     double upper;
 };
 
-// 10 in SI units, 1 in conventional ones.
-double WeightBoundFactor();
-
-// A field's bounds in the unit system of the moment.
+// The field's bounds and name: those of its row of the field table.
 template <class Record>
-FieldBounds BoundsOf(const ScreenField<Record>& field) {
-    return {field.lower, field.weight ? field.upper * WeightBoundFactor() : field.upper};
-}
+FieldBounds BoundsOf(const ScreenField<Record>& field);
+template <class Record>
+const char* NameOf(const ScreenField<Record>& field);
 
 // The nine reals of the crawler-crane screen, in the order they are checked.
 std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields();
@@ -50,43 +46,20 @@ std::span<const ScreenField<SCrawlerCrane>> CrawlerCraneFields();
 // checked; a failure's code is the field's id + 100.
 std::span<const ScreenField<STruckCrane>> TruckCraneWorkFields();
 
-// The truck crane's travelling page (weights in tf, times WeightBoundFactor).
-inline constexpr FieldBounds kTruckAxleCount{2, 6};
-inline constexpr FieldBounds kTruckVehicleWeight{1.0, 900.0};
-inline constexpr FieldBounds kTruckTreadWidth{1.0, 5.0};                // m
-inline constexpr FieldBounds kTruckContactLength{0.01, 1.0};            // m
-inline constexpr FieldBounds kTruckAxleContactWidth{0.01, 3.0};         // m
-inline constexpr FieldBounds kTruckAxleSpacing{1.0, 20.0};              // m
-// A share of an axle's or a float's load.
-inline constexpr FieldBounds kLoadShare{0.0, 1.0};
-
-// The impact factor of a live-load case on the live-load screens.
-inline constexpr FieldBounds kImpactFactor{0.0, 1.0};
-
 // Young's modulus as the calculation-conditions and pile-conditions screens
 // show it: x10^5 N/mm2 in SI units, x10^6 kgf/cm2 in conventional ones.
 inline constexpr FieldBounds kYoungModulusShown{0.1, 9.9};
 // The factor that turns a stored Young's modulus into the shown one.
 double YoungModulusShownScale();
 
-
-// The largest intensity of an arbitrary load: 9999.9 in SI units, 999.9 in
-// conventional ones. A point or uniform load takes at least 0.001, a varying
-// one 0 at one end.
-double FreeLoadMaxIntensity();
-inline constexpr double kFreeLoadMinIntensity = 0.001;
-
 // One value of the T-load screens: the control, its index into
-// STLoad::loadData, the caption the warnings give, the bounds (a weight's
-// times TLoadWeightScale()), the screen's display format and hint string, and
-// the vehicle count from which a calculation uses it (1 to 3).
+// STLoad::loadData, its row of the field table, the screen's display format
+// and hint string, and the vehicle count from which a calculation uses it
+// (1 to 3).
 struct TLoadField {
     int id;
     int record;
-    const char* name;
-    double lower;
-    double upper;
-    bool weight;
+    CheckFieldKey key;
     const char* displayFormat;
     unsigned hint;
     int fromVehicles;
@@ -94,46 +67,27 @@ struct TLoadField {
 
 // The old T-load: W1, W2, W3, a, b, c, d, in the order of the record.
 std::span<const TLoadField> OldTLoadFields();
-// The T-loads of the A and B live loads: P1, P2, a, b.
-std::span<const TLoadField> TLoadFields();
-// 1 in SI units (kN), 0.1 in conventional ones (tf).
-double TLoadWeightScale();
-// A field's bounds in the unit system of the moment.
+// The T-loads of the A (kind 1) and B (kind 2) live loads: P1, P2, a, b.
+std::span<const TLoadField> TLoadFields(int kind);
 FieldBounds BoundsOf(const TLoadField& field);
-// The T-load (B) increase factors entered by hand.
-inline constexpr FieldBounds kTLoadIncreaseFactor{0.5, 2.0};
+const char* NameOf(const TLoadField& field);
 
-// One value of the L-load screens, as TLoadField; an intensity's bounds are
-// times LLoadIntensityScale().
+// One value of the L-load screens, as TLoadField.
 struct LLoadField {
     int id;
     double SLLoad::*value;
-    const char* name;
-    double lower;
-    double upper;
-    bool intensity;
+    CheckFieldKey key;
     const char* displayFormat;
     unsigned hint;
 };
 
 // The old L-load: the line load p and the uniform load q.
 std::span<const LLoadField> OldLLoadFields();
-// The L-loads of the A and B live loads: p1 (bending), p1 (shear), p2, D.
-std::span<const LLoadField> LLoadFields();
-// 1 in SI units (kN), 100 in conventional ones (kgf).
-double LLoadIntensityScale();
+// The L-loads of the A (kind 1) and B (kind 2) live loads: p1 (bending),
+// p1 (shear), p2, D.
+std::span<const LLoadField> LLoadFields(int kind);
 FieldBounds BoundsOf(const LLoadField& field);
-
-// The dead-load screen: the intensity of a miscellaneous load (kN/m2 or
-// tf/m2) and of a girder's or support's self-weight (kN/m or tf/m).
-FieldBounds MiscDeadLoadBounds();
-FieldBounds SelfWeightIntensityBounds();
-// The decimals both show them with: 2 in SI units, 3 in conventional ones
-// (which admit a self-weight from 0.001).
-int DeadLoadDecimals();
-// The arbitrary loads' values are shown with three decimals (the smallest
-// intensity is 0.001).
-inline constexpr int kFreeLoadDecimals = 3;
+const char* NameOf(const LLoadField& field);
 
 // ---- the fields the checks read, one table for screens and pre-checks ----
 
@@ -141,11 +95,44 @@ inline constexpr int kFreeLoadDecimals = 3;
 // to 2 the members-to-check screen, 4 and 5 the pile members, 8 the bolt
 // screen) or its conditions screen (the pile head of checks 4 and 5, the
 // bracing and tie conditions); the engine names the command that opens it.
-enum class FieldScreen { Members, Conditions };
+// The superstructure's and the soil's fields name the input screen that
+// shows them.
+enum class FieldScreen {
+    Members, Conditions,
+    Shape, LiveLoads, OldTLoad, TLoadA, TLoadB, OldLLoad, LLoadA, LLoadB, CrawlerCrane, TruckCrane, DeadLoads,
+    FreeLoads, Soil, CalcConditions, HandrailLoad, BearingFormula, GirderReactions,
+};
 
 // The rows the screens look up by name.
 enum class CheckFieldKey {
     None,
+    // The structure, the live loads, the cranes, the dead and arbitrary
+    // loads of checks 0 to 3, and the soil.
+    ShapeSpan, ShapeAdjacentSpan, ShapeOverhangLeft, ShapeOverhangRight, ShapeGirderCount, ShapePileCount,
+    BracingHeight1, BracingHeight2, BracingHeight3, BracingProjection, MiscDeadLoadCount, FreeLoadCount,
+    ImpactParallel, ImpactOrthogonal, LoadShareParallel, LoadShareOrthogonal,
+    OldTW1, OldTW2, OldTW3, OldTWheelSpacing, OldTVehicleSpacing, OldTAxleDistance, OldTFollowingSpacing,
+    TLoadAP1, TLoadAP2, TLoadAWheelSpacing, TLoadAVehicleSpacing,
+    TLoadBP1, TLoadBP2, TLoadBWheelSpacing, TLoadBVehicleSpacing, TLoadBIncreaseParallel, TLoadBIncreaseOrthogonal,
+    OldLLoadLine, OldLLoadUniform,
+    LLoadAP1Bending, LLoadAP1Shear, LLoadAP2, LLoadALength,
+    LLoadBP1Bending, LLoadBP1Shear, LLoadBP2, LLoadBLength,
+    CrawlerSelfWeight, CrawlerLiftedLoad, CrawlerTumblerDistance, CrawlerShoeWidth, CrawlerShoeSpacing,
+    CrawlerFrontCentre, CrawlerSideShare, CrawlerObliqueShare, CrawlerObliqueCentre,
+    TruckAxleCount, TruckVehicleWeight, TruckTreadWidth, TruckContactLength, TruckAxleContactWidth, TruckAxleShare,
+    TruckAxleSpacing,
+    TruckWorkingWeight, TruckWorkingLiftedLoad, TruckFloatSpacingAlong, TruckFloatSpacingAcross,
+    TruckFloatContactWidth, TruckFloatContactLength, TruckFloatShare,
+    HandrailLeftPosition, HandrailLeftIntensity, HandrailRightPosition, HandrailRightIntensity, TrialInterval,
+    YoungModulus,
+    MiscDeadLoad, GirderSelfWeight, SupportSelfWeight, SelfWeightSectionH, SelfWeightSectionB, SelfWeightSectionT1,
+    SelfWeightSectionT2,
+    FreeLoadImpact, FreeLoadShare, FreeLoadDepth, FreeLoadUniform, FreeLoadStartX, FreeLoadEndX, FreeLoadStartY,
+    FreeLoadEndY,
+    SoilLayerCount, SoilDepth, SoilUnitWeight, SoilCohesion, SoilSkinFriction, SoilNValue, SoilNValueFromZero,
+    SoilBearing, SoilUnconfined, SoilModulus, SoilTipN1, SoilTipN2,
+    BearingNc, BearingNr, BearingNq, BearingPhi, BearingAlpha, BearingBeta, BearingGamma, ExpresswayAlpha, SewerageAlpha,
+    HighwayK,
     PileVerticalLoad, PileHorizontalLoad, PileMoment, PileProjection, PileKH, PileYoungModulus, PileSafetyFactor,
     EmbedmentVerticalLoad, EmbedmentSafetyFactor,
     PileWidth, PileTipArea, PilePerimeter, PileEmbedmentLength, PileDirectBearing,
@@ -163,13 +150,15 @@ enum class CheckFieldKey {
     Last = ReinforcementWebArea,
 };
 
-// One numeric field a check reads, as its screen shows and admits it: the
-// name the screen's warning gives, the screen, the bounds and the decimals of
-// the screen in each unit system (decimals -1: a whole number), the checks
-// that read it (bit 1 << check) and when, the member rows it has, and the
-// value in the unit the screen shows. The screens' range checks, the
-// pre-checks of the calculation and their messages all read this one table,
-// so a value a screen refuses never reaches a check from a file.
+// One numeric field of an input screen, as the screen shows and admits it:
+// the name the screen's warning gives, the screen, the bounds and the
+// decimals of the screen in each unit system (decimals -1: a whole number),
+// the checks that read it (bit 1 << check; none for a field no check reads)
+// and when, the member rows it has and which of them a check reads, the
+// value in the unit the screen shows, and the control that shows it. The
+// screens' range checks, the pre-checks of the calculation and their
+// messages all read this one table, so a value a screen refuses never
+// reaches a check from a file.
 struct CheckField {
     CheckFieldKey key;
     const char* name;
@@ -184,6 +173,12 @@ struct CheckField {
     double (*shown)(int check, int row);       // the value as the screen shows it
     void (*store)(int check, int row, double shownValue);
     const char* (*nameNow)();                  // null: name; else the name of the moment
+    // Whether the check reads a member row (null: every row it has).
+    bool (*readsRow)(int check, int row) = nullptr;
+    // The control that shows the field on its screen: an edit's id, or a
+    // grid's id with the grid's column (-1: an edit).
+    int control = 0;
+    int column = -1;
 };
 
 std::span<const CheckField> CheckFields();
@@ -201,6 +196,7 @@ const char* NameOf(const CheckField& field);
 // member rows of it.
 bool ReadByCheck(const CheckField& field, int check);
 int RowsOf(const CheckField& field, int check);
+bool ReadsRow(const CheckField& field, int check, int row);
 // The screen's range message of the field, its bounds printed with the
 // screen's decimals; a member row (0 up) is named first.
 std::string CheckFieldRangeMessage(const CheckField& field, int row = -1);
@@ -211,3 +207,12 @@ unsigned NamedRangeFormatId(int decimals);
 // A screen's hint for the field of `key`: its range in the unit system of the
 // moment with the screen's decimals, under the screen's own caption.
 std::string CheckFieldHint(const char* caption, CheckFieldKey key);
+
+template <class Record>
+FieldBounds BoundsOf(const ScreenField<Record>& field) {
+    return BoundsOf(CheckFieldOf(field.key));
+}
+template <class Record>
+const char* NameOf(const ScreenField<Record>& field) {
+    return NameOf(CheckFieldOf(field.key));
+}

@@ -38,8 +38,6 @@ namespace {
 
 // Input commands the refusals open.
 namespace cmd = halvane::cmd;
-constexpr int kCommandTLoad[kTLoadRecordCount] = {cmd::kOldTLoad, cmd::kTLoadA, cmd::kTLoadB};
-constexpr int kCommandLLoad[kLLoadRecordCount] = {cmd::kOldLLoad, cmd::kLLoadA, cmd::kLLoadB};
 
 // Live-load kinds the crane tests look at.
 constexpr int kFirstCrawlerKind = 3;
@@ -109,21 +107,6 @@ CalcRefusal checkPositions(const double* positions, int count, double lo, double
 
 CalcRefusal checkShapeGeometry() {
     const SShapeData& shape = g_ShapeData;
-    struct Length {
-        const char* field;
-        double value;
-        double hi;
-    };
-    const Length lengths[] = {
-        {"支間長", shape.span, 30.0},
-        {"隣接支間長", shape.adjacentSpan, 30.0},
-        {"左側張り出し長", shape.overhangLeft, 2.0},
-        {"右側張り出し長", shape.overhangRight, 2.0},
-    };
-    for (const Length& l : lengths) {
-        if (!std::isfinite(l.value) || !IsInRange(l.value, 0.0, l.hi))
-            return CalcRefusal{rangeMessage(l.field, 0.0, l.hi), cmd::kShapeData};
-    }
     if (CalcRefusal r = checkPositions(shape.girderPos, bounded(shape.girderCount, kMaxGirders), 0.3, 7.0,
                                        "主桁位置を主桁左端基準で入力してください。設置間隔（%.2lf ～ %.2lf）");
         r.refused())
@@ -170,193 +153,26 @@ CalcRefusal checkLoadingRanges(int check) {
     return {};
 }
 
-// A crane's values as its screen admits them. A file can bring in a weight
-// of 1e300, a contact length of 0 or a negative width: the load trains would
-// overflow, or a division guard would make a wheel's load vanish and the
-// check pass, so such a crane is sent back to its screen.
-template <class Record>
-CalcRefusal checkScreenFields(std::span<const ScreenField<Record>> fields, const Record& record, int command) {
-    for (const ScreenField<Record>& f : fields) {
-        const FieldBounds b = BoundsOf(f);
-        if (!IsInRange(record.*f.value, b.lower, b.upper))
-            return CalcRefusal{rangeMessage(f.name, b.lower, b.upper), command};
-    }
-    return {};
-}
-
+// A young modulus shown as its screen shows it.
 CalcRefusal checkBounds(const char* field, double value, FieldBounds b, int command) {
     if (!IsInRange(value, b.lower, b.upper))
         return CalcRefusal{rangeMessage(field, b.lower, b.upper), command};
     return {};
 }
 
-// The same, the bounds printed with the decimals of the field's screen, so
-// that the printed range never holds the refused value.
-CalcRefusal checkShownBounds(const char* field, double value, FieldBounds b, int decimals, int command) {
-    if (!IsInRange(value, b.lower, b.upper))
-        return CalcRefusal{NamedRangeMessage(field, b, decimals), command};
-    return {};
-}
-
-CalcRefusal checkTruckTravel() {
-    const STruckCrane& t = g_TruckCrane;
-    const int command = cmd::kTruckCrane;
-    if (t.axleCount < kTruckAxleCount.lower || t.axleCount > kTruckAxleCount.upper)
-        return CalcRefusal{rangeMessage("車軸数", kTruckAxleCount.lower, kTruckAxleCount.upper), command};
-    const FieldBounds weight{kTruckVehicleWeight.lower, kTruckVehicleWeight.upper * WeightBoundFactor()};
-    const struct {
-        const char* field;
-        double value;
-        FieldBounds bounds;
-    } values[] = {
-        {"車輌重量", t.vehicleWeight, weight},
-        {"ﾄﾚｯﾄﾞ幅", t.treadWidth, kTruckTreadWidth},
-        {"車輪接地長", t.contactLength, kTruckContactLength},
-    };
-    for (const auto& v : values)
-        if (CalcRefusal r = checkBounds(v.field, v.value, v.bounds, command); r.refused())
-            return r;
-    for (int i = 0; i < t.axleCount; ++i) {
-        if (CalcRefusal r = checkBounds("車輪接地幅", t.contactWidth[i], kTruckAxleContactWidth, command); r.refused())
-            return r;
-        if (CalcRefusal r = checkBounds("荷重分担比", t.axleLoadRatio[i], kLoadShare, command); r.refused())
-            return r;
-        if (i + 1 < t.axleCount)
-            if (CalcRefusal r = checkBounds("軸間距離", t.axleSpacing[i], kTruckAxleSpacing, command); r.refused())
-                return r;
-    }
-    return {};
-}
-
-CalcRefusal checkTruckWork() {
-    const STruckCrane& t = g_TruckCrane;
-    if (CalcRefusal r = checkScreenFields(TruckCraneWorkFields(), t, cmd::kTruckCrane); r.refused())
-        return r;
-    for (double share : t.floatLoadRatio)
-        if (CalcRefusal r = checkBounds("荷重分担比", share, kLoadShare, cmd::kTruckCrane); r.refused())
-            return r;
-    return {};
-}
-
-CalcRefusal checkCranes(int check) {
+// A crane a live-load case uses must have been entered; its values are held
+// to its screen's ranges by the field table.
+CalcRefusal checkCranesEntered(int check) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
     bool crawler = false;
     for (int kind = kFirstCrawlerKind; kind <= kLastCrawlerKind; ++kind)
         crawler = crawler || kindEnabled(setting, kind);
     if (crawler && !IsNonZero(g_CrawlerCrane.selfWeight))
         return refuse(kMsgCrawlerCrane, cmd::kCrawlerCrane);
-    const bool travel = kindEnabled(setting, kTruckTravelKind);
-    if (travel && !IsNonZero(g_TruckCrane.vehicleWeight))
+    if (kindEnabled(setting, kTruckTravelKind) && !IsNonZero(g_TruckCrane.vehicleWeight))
         return refuse(kMsgTruckTravel, cmd::kTruckCrane);
-    const bool work = kindEnabled(setting, kTruckWorkKind);
-    if (work && !IsNonZero(g_TruckCrane.workingWeight))
+    if (kindEnabled(setting, kTruckWorkKind) && !IsNonZero(g_TruckCrane.workingWeight))
         return refuse(kMsgTruckWork, cmd::kTruckCrane);
-    if (crawler)
-        if (CalcRefusal r = checkScreenFields(CrawlerCraneFields(), g_CrawlerCrane, cmd::kCrawlerCrane); r.refused())
-            return r;
-    if (travel)
-        if (CalcRefusal r = checkTruckTravel(); r.refused())
-            return r;
-    if (work)
-        if (CalcRefusal r = checkTruckWork(); r.refused())
-            return r;
-    return {};
-}
-
-// The impact factor of every enabled case as the live-load screen admits it:
-// an impact factor of 1e308 from a file would make every reaction infinite.
-CalcRefusal checkImpactFactors(int check) {
-    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
-    for (int d = 0; d < kLoadingDirectionCount; ++d)
-        for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
-            if (LiveLoadCaseFlag(setting, d, kind) != 0)
-                if (CalcRefusal r = checkBounds("衝撃係数", setting.impact[d][kind], kImpactFactor,
-                                                cmd::kLiveLoadSetting[check]);
-                    r.refused())
-                    return r;
-    return {};
-}
-
-// The T-loads as their screens admit them, each value where the vehicle
-// count uses it. The trains are as long as the spacings make them and the
-// walks of checks 0 to 3 run over that length, so a spacing of kilometres
-// from a damaged file is sent back to the screen; a weight of 0 or 1e308
-// would make a vehicle vanish or the results overflow. Increase factors
-// entered by hand scale the T-load (B) results of the directions in use.
-CalcRefusal checkTLoadSizes(int check) {
-    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
-    for (int kind = LiveLoadKind::kTLoadOld; kind <= LiveLoadKind::kTLoadB; ++kind) {
-        if (!kindEnabled(setting, kind))
-            continue;
-        const bool old = kind == LiveLoadKind::kTLoadOld;
-        const int vehicles = old ? g_CalcConditions.oldTLoadVehicles : g_CalcConditions.tLoadVehicles;
-        if (vehicles < 1 || vehicles > 3)
-            continue;   // such a count places no wheel
-        for (const TLoadField& f : old ? OldTLoadFields() : TLoadFields()) {
-            if (vehicles < f.fromVehicles)
-                continue;
-            // A later vehicle's or set's weight of 0 is a load of 0 and
-            // calculates soundly; older files may hold it.
-            if (f.weight && f.record != 0 && g_TLoads[kind].loadData[f.record] == 0.0)
-                continue;
-            if (CalcRefusal r = checkBounds(f.name, g_TLoads[kind].loadData[f.record], BoundsOf(f),
-                                            kCommandTLoad[kind]);
-                r.refused())
-                return r;
-        }
-        if (kind != LiveLoadKind::kTLoadB || g_CalcConditions.autoTLoadBFactor != 0)
-            continue;
-        const char* const names[kLoadingDirectionCount] = {"割増係数（平行）", "割増係数（直角）"};
-        for (int d = 0; d < kLoadingDirectionCount; ++d)
-            if (LiveLoadCaseFlag(setting, d, kind) != 0)
-                if (CalcRefusal r = checkBounds(names[d], g_TLoads[kind].increaseFactor[check][d],
-                                                kTLoadIncreaseFactor, kCommandTLoad[kind]);
-                    r.refused())
-                    return r;
-    }
-    return {};
-}
-
-// The L-loads as their screens admit them: an intensity or loading length
-// of 0 would drop the load, one of 1e308 overflow the results.
-CalcRefusal checkLLoadSizes(int check) {
-    const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
-    for (int kind = LiveLoadKind::kLLoadOld; kind <= LiveLoadKind::kLLoadB; ++kind) {
-        if (!kindEnabled(setting, kind))
-            continue;
-        const int record = kind - LiveLoadKind::kLLoadOld;
-        for (const LLoadField& f : record == 0 ? OldLLoadFields() : LLoadFields())
-            if (CalcRefusal r = checkBounds(f.name, g_LLoads[record].*f.value, BoundsOf(f), kCommandLLoad[record]);
-                r.refused())
-                return r;
-    }
-    return {};
-}
-
-// The dead loads the check reads, as their screen admits them: a negative
-// load would lighten the structure, one of 1e308 overflow the results, a
-// self-weight of 0 drop the girder's or support's own weight.
-CalcRefusal checkDeadLoads(int check) {
-    const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
-    const int command = cmd::kDeadLoads[check];
-    const int misc = bounded(dead.miscCount, kMaxMiscDeadLoads);
-    for (int k = 0; k < misc; ++k)
-        if (CalcRefusal r = checkShownBounds("雑荷重", dead.misc[k].intensity, MiscDeadLoadBounds(), DeadLoadDecimals(),
-                                             command);
-            r.refused())
-            return r;
-    // The girder support reads the girders' self-weight only when it
-    // computes their reactions; the intermediate piles read both.
-    const bool girder = check == kCheckIntermediatePile
-                        || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
-    if (girder)
-        if (CalcRefusal r = checkShownBounds("荷重強度（主桁）", dead.girderSelfWeight.intensity,
-                                             SelfWeightIntensityBounds(), DeadLoadDecimals(), command);
-            r.refused())
-            return r;
-    if (check == kCheckIntermediatePile)
-        return checkShownBounds("荷重強度（桁受け）", dead.supportSelfWeight.intensity, SelfWeightIntensityBounds(),
-                                DeadLoadDecimals(), command);
     return {};
 }
 
@@ -390,28 +206,6 @@ CalcRefusal checkFreeLoad(int check, int i) {
     if (check == kCheckMainGirder && IsInRange(loads.startAlong[i], spanEnd, along))
         return refuse(kMsgMainGirderAdjacentOnly, cmd::kFreeLoads[kCheckMainGirder]);
 
-    // The intensities the load's type reads, as the screen admits them: an
-    // intensity of 1e308 would overflow the moments, a negative one lift
-    // the beam and lighten the check.
-    const double qmax = FreeLoadMaxIntensity();
-    struct Intensity {
-        const char* field;
-        double value;
-        double lower;
-    };
-    const Intensity uniform[] = {{"開始位置の荷重強度（Ｘ）", loads.value1[i], kFreeLoadMinIntensity}};
-    const Intensity alongX[] = {{"開始位置の荷重強度（Ｘ）", loads.value1[i], 0.0},
-                                {"終了位置の荷重強度（Ｘ）", loads.value2[i], 0.0}};
-    const Intensity alongY[] = {{"開始位置の荷重強度（Ｙ）", loads.value3[i], 0.0},
-                                {"終了位置の荷重強度（Ｙ）", loads.value4[i], 0.0}};
-    const int type = std::clamp(loads.type[i], 0, 3);
-    const std::span<const Intensity> intensities = type <= 1 ? std::span<const Intensity>(uniform)
-                                                   : type == 2 ? std::span<const Intensity>(alongX)
-                                                               : std::span<const Intensity>(alongY);
-    for (const Intensity& q : intensities)
-        if (CalcRefusal r = checkShownBounds(q.field, q.value, {q.lower, qmax}, kFreeLoadDecimals, command);
-            r.refused())
-            return r;
     return {};
 }
 
@@ -423,13 +217,11 @@ constexpr unsigned kinds(std::initializer_list<int> list) {
 }
 
 // One range test of a soil layer: the formula kinds that read the value, its
-// range before the unit factor (0.1 in conventional units: the ranges are
-// those of kN/m2 and kN/m3) and the message.
+// row of the field table (the soil screen's bounds) and the message.
 struct SoilTest {
     double (SSoilLayers::*values)[kMaxSoilLayers];
     unsigned formulaKinds;
-    double low;
-    double high;
+    CheckFieldKey field;
     const char* message;
 };
 
@@ -437,31 +229,26 @@ constexpr unsigned kNValueKinds =
     kinds({codes::kBearingMeyerhof, codes::kBearingOldRoadEarthwork, codes::kBearingSewerage,
            codes::kBearingHighwayEndBearing, codes::kBearingRoadEarthwork, codes::kBearingHighway1998,
            codes::kBearingColumnWall, codes::kBearingExpressway2003});
-constexpr int kMinNValue = 1;
-constexpr int kMaxNValue = 50;
 constexpr const char* kMsgNValue = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
 // The soil screen admits depths of 0.01 to 99.9 m below the ground; every
 // formula and the k_H search walk down to them, so a depth from a damaged
 // file (or not a number) must not reach them.
-constexpr double kMinLayerDepth = 0.01;
-constexpr double kMaxLayerDepth = 99.9;
 constexpr const char* kMsgDepth = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n深度の入力値を確認してください。";
 
 // In the order they run on one layer, after the N value.
 constexpr SoilTest kSoilTests[] = {
-    {&SSoilLayers::unitWeight, kinds({codes::kBearingTerzaghi}), 1.0, 40.0,
+    {&SSoilLayers::unitWeight, kinds({codes::kBearingTerzaghi}), CheckFieldKey::SoilUnitWeight,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n土の単位重量の入力値を確認してください。"},
-    {&SSoilLayers::skinFriction, kinds({codes::kBearingTerzaghi}), 0.0, 90.0,
+    {&SSoilLayers::skinFriction, kinds({codes::kBearingTerzaghi}), CheckFieldKey::SoilSkinFriction,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n周面摩擦力の入力値を確認してください。"},
     {&SSoilLayers::cohesion,
      kinds({codes::kBearingTerzaghi, codes::kBearingExpressway, codes::kBearingHighwayEndBearing,
             codes::kBearingHighwayFriction, codes::kBearingRoadEarthwork, codes::kBearingColumnWall,
             codes::kBearingExpressway2003}),
-     0.0, 900.0,
-     "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
-    {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), 0.01, 9990.0,
+     CheckFieldKey::SoilCohesion, "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n粘着力の入力値を確認してください。"},
+    {&SSoilLayers::bearing, kinds({codes::kBearingExpressway}), CheckFieldKey::SoilBearing,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n地盤の支持力の入力値を確認してください。"},
-    {&SSoilLayers::unconfinedStrength, kinds({codes::kBearingSewerage}), 0.0, 9990.0,
+    {&SSoilLayers::unconfinedStrength, kinds({codes::kBearingSewerage}), CheckFieldKey::SoilUnconfined,
      "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\n一軸圧縮強さの入力値を確認してください。"},
 };
 
@@ -470,7 +257,8 @@ bool formulaReads(unsigned formulaKinds, int formula) {
 }
 
 CalcRefusal checkLayerDepth(int layer) {
-    if (!IsInRange(g_SoilLayers.depth[layer], kMinLayerDepth, kMaxLayerDepth))
+    const FieldBounds depth = BoundsOf(CheckFieldOf(CheckFieldKey::SoilDepth));
+    if (!IsInRange(g_SoilLayers.depth[layer], depth.lower, depth.upper))
         return refuse(kMsgDepth, cmd::kSoilData);
     return {};
 }
@@ -735,21 +523,51 @@ CalcRefusal checkGirderSupportFormulas() {
 int fieldScreenCommand(FieldScreen screen, int check) {
     if (check < 0 || check >= cmd::kCheckCount)
         return 0;
-    return screen == FieldScreen::Conditions ? cmd::kConditionsScreen[check] : cmd::kMembersScreen[check];
+    const bool loads = check < kLiveLoadCheckCount;
+    switch (screen) {
+    case FieldScreen::Members: return cmd::kMembersScreen[check];
+    case FieldScreen::Conditions: return cmd::kConditionsScreen[check];
+    case FieldScreen::Shape: return cmd::kShapeData;
+    case FieldScreen::LiveLoads: return loads ? cmd::kLiveLoadSetting[check] : 0;
+    case FieldScreen::OldTLoad: return cmd::kOldTLoad;
+    case FieldScreen::TLoadA: return cmd::kTLoadA;
+    case FieldScreen::TLoadB: return cmd::kTLoadB;
+    case FieldScreen::OldLLoad: return cmd::kOldLLoad;
+    case FieldScreen::LLoadA: return cmd::kLLoadA;
+    case FieldScreen::LLoadB: return cmd::kLLoadB;
+    case FieldScreen::CrawlerCrane: return cmd::kCrawlerCrane;
+    case FieldScreen::TruckCrane: return cmd::kTruckCrane;
+    case FieldScreen::DeadLoads: return loads ? cmd::kDeadLoads[check] : 0;
+    case FieldScreen::FreeLoads: return loads ? cmd::kFreeLoads[check] : 0;
+    case FieldScreen::Soil: return cmd::kSoilData;
+    case FieldScreen::CalcConditions: return cmd::kCalcConditions;
+    case FieldScreen::HandrailLoad: return cmd::kHandrailLoad;
+    case FieldScreen::BearingFormula: return cmd::kBearingFormula;
+    case FieldScreen::GirderReactions: return cmd::kGirderReactions;
+    }
+    return 0;
 }
 
-// Every field of the table the check reads, every member row of it, held
-// to what its screen admits: a negative force or length, a count of 2^31 - 1
-// or a thickness of 1e308 from a file would make the check's result
-// meaningless, and often within limits. Refused with the screen's own range
-// message, which opens that screen.
-CalcRefusal checkFieldTable(int check) {
+// The fields of a check's own members and conditions screens, or those of
+// the common input screens (the structure, the loads, the soil).
+bool ownScreen(FieldScreen screen) {
+    return screen == FieldScreen::Members || screen == FieldScreen::Conditions;
+}
+
+// Every field of the table the check reads on the screens `own` picks, every
+// member row of it, held to what its screen admits: a negative force or
+// length, a count of 2^31 - 1 or a thickness of 1e308 from a file would make
+// the check's result meaningless, and often within limits. Refused with the
+// screen's own range message, which opens that screen.
+CalcRefusal checkFieldTable(int check, bool own) {
     for (const CheckField& field : CheckFields()) {
-        if (!ReadByCheck(field, check))
+        if (ownScreen(field.screen) != own || !ReadByCheck(field, check))
             continue;
         const FieldBounds bounds = BoundsOf(field);
         const int rows = RowsOf(field, check);
         for (int row = 0; row < rows; ++row) {
+            if (!ReadsRow(field, check, row))
+                continue;
             const double value = field.shown(check, row);
             if (std::isfinite(value) && IsInRange(value, bounds.lower, bounds.upper))
                 continue;
@@ -822,23 +640,20 @@ bool validCheck(int check) {
 CalcRefusal CheckLoadDataBeforeCalc(int check) {
     if (check < 0 || check >= kLiveLoadCheckCount)
         return {};
+    // A crane a case uses is asked for before its values are tested.
+    if (CalcRefusal refusal = checkCranesEntered(check); refusal.refused())
+        return refusal;
+    // The spans and the loads' values before anything walks the trains or
+    // the spans: the position tests take the structure's extent.
+    if (CalcRefusal refusal = checkFieldTable(check, false); refusal.refused())
+        return refusal;
     if (CalcRefusal refusal = checkShapeGeometry(); refusal.refused())
         return refusal;
     // All four move load trains in steps of the trial interval, and accept
     // the one range the conditions screen accepts.
     if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return CalcRefusal{TrialIntervalRangeMessage(), cmd::kCalcConditions};
-    if (CalcRefusal refusal = checkTLoadSizes(check); refusal.refused())
-        return refusal;
-    if (CalcRefusal refusal = checkLLoadSizes(check); refusal.refused())
-        return refusal;
-    if (CalcRefusal refusal = checkDeadLoads(check); refusal.refused())
-        return refusal;
     if (CalcRefusal refusal = checkLoadingRanges(check); refusal.refused())
-        return refusal;
-    if (CalcRefusal refusal = checkImpactFactors(check); refusal.refused())
-        return refusal;
-    if (CalcRefusal refusal = checkCranes(check); refusal.refused())
         return refusal;
     // The floor search records at most 20 loads on one girder spacing.
     if (check == kCheckFloorSystem && !FloorLoadsFitOneSpacing(nullptr, nullptr))
@@ -856,7 +671,9 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
 CalcRefusal CheckSoilDataBeforeCalc(int check) {
     const SSoilLayers& soil = g_SoilLayers;
     const int formula = g_CalcConditions.bearingFormulaKind;
-    const double f = g_UnitSystem == 1 ? 1.0 : 0.1;
+    // N from 1 for every formula that reads it, as this test has always held
+    // it (the screen admits 0 for three formulas).
+    const FieldBounds n = BoundsOf(CheckFieldOf(CheckFieldKey::SoilNValue));
     const bool computedKH = g_CalcConditions.kHMode != 0;
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);
@@ -864,11 +681,12 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
         if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
             return refusal;
         if (formulaReads(kNValueKinds, formula)
-            && (soil.nValue[layer] < kMinNValue || soil.nValue[layer] > kMaxNValue))
+            && !IsInRange(soil.nValue[layer], n.lower, n.upper))
             return refuse(kMsgNValue, cmd::kSoilData);
         for (const SoilTest& test : kSoilTests) {
             if (formulaReads(test.formulaKinds, formula)
-                && !IsInRange((soil.*test.values)[layer], test.low * f, test.high * f))
+                && !IsInRange((soil.*test.values)[layer], BoundsOf(CheckFieldOf(test.field)).lower,
+                              BoundsOf(CheckFieldOf(test.field)).upper))
                 return refuse(test.message, cmd::kSoilData);
         }
         if (computedKH)
@@ -912,12 +730,17 @@ CalcRefusal prepareCheckCalculation(int check) {
     LoadAllowableStressTables();
     if (CalcRefusal refusal = calc.inputTest(check); refusal.refused())
         return refusal;
+    // The common screens' fields the check reads (the loads' were tested
+    // with the input of checks 0 to 3, the bearing formula's are here).
+    if (check >= kLiveLoadCheckCount)
+        if (CalcRefusal refusal = checkFieldTable(check, false); refusal.refused())
+            return refusal;
     if (calc.memberTest)
         if (CalcRefusal refusal = calc.memberTest(); refusal.refused())
             return refusal;
     // Before the allowable stresses, which a thickness or length outside
     // its screen's range would compute to nothing.
-    if (CalcRefusal refusal = checkFieldTable(check); refusal.refused())
+    if (CalcRefusal refusal = checkFieldTable(check, true); refusal.refused())
         return refusal;
     // -1 (entered by hand) keeps the entered values.
     if (calc.allowableStresses)

@@ -31,6 +31,15 @@ RangeRow increaseFactorRow(double factor) {
 }
 
 const char* const kShareTitle = "荷重分担比";
+FieldBounds boundsOf(CheckFieldKey key) {
+    return BoundsOf(CheckFieldOf(key));
+}
+// A row of the screen: the field's name and bounds from its row of the table.
+RangeRow tableRow(CheckFieldKey key, double value, unsigned format, int result) {
+    const CheckField& f = CheckFieldOf(key);
+    const FieldBounds b = BoundsOf(f);
+    return {f.name, value, b.lower, b.upper, format, result};
+}
 const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
 
 // The check's rows of a screen's fields, bounded in the unit system of the
@@ -41,7 +50,7 @@ void rowsOf(std::span<const ScreenField<Record>, N> fields, const Record& record
     for (std::size_t i = 0; i < N; ++i) {
         const ScreenField<Record>& f = fields[i];
         const FieldBounds b = BoundsOf(f);
-        rows[i] = {f.name, record.*f.value, b.lower, b.upper, f.rangeFormat, f.id + resultOffset};
+        rows[i] = {NameOf(f), record.*f.value, b.lower, b.upper, f.rangeFormat, f.id + resultOffset};
     }
 }
 
@@ -66,15 +75,12 @@ RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& 
 
 RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, std::string& message,
                                            std::string& title) {
-    const double u = WeightBoundFactor();
+    using K = CheckFieldKey;
     const RangeRow rows[] = {
-        {"車軸数", static_cast<double>(crane->axleCount), kTruckAxleCount.lower, kTruckAxleCount.upper,
-         str::kRangeIntegers, 1305},
-        {"車輌重量", crane->vehicleWeight, kTruckVehicleWeight.lower, kTruckVehicleWeight.upper * u,
-         str::kRange2Decimals, 1307},
-        {"ﾄﾚｯﾄﾞ幅", crane->treadWidth, kTruckTreadWidth.lower, kTruckTreadWidth.upper, str::kRange3Decimals, 1308},
-        {"車輪接地長", crane->contactLength, kTruckContactLength.lower, kTruckContactLength.upper,
-         str::kRange3Decimals, 1309},
+        tableRow(K::TruckAxleCount, static_cast<double>(crane->axleCount), str::kRangeIntegers, 1305),
+        tableRow(K::TruckVehicleWeight, crane->vehicleWeight, str::kRange2Decimals, 1307),
+        tableRow(K::TruckTreadWidth, crane->treadWidth, str::kRange3Decimals, 1308),
+        tableRow(K::TruckContactLength, crane->contactLength, str::kRange3Decimals, 1309),
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
@@ -82,13 +88,16 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     // axleCount is 2 to 6 here, so the loop stays inside the six axles and
     // the five spacings.
     const int axles = crane->axleCount;
+    const FieldBounds contactWidth = boundsOf(CheckFieldKey::TruckAxleContactWidth);
+    const FieldBounds axleShare = boundsOf(CheckFieldKey::TruckAxleShare);
+    const FieldBounds axleSpacing = boundsOf(CheckFieldKey::TruckAxleSpacing);
     double shareSum = 0.0;
     for (int i = 0; i < axles; ++i) {
         put(row, i);
         const double width = crane->contactWidth[i];
-        if (!IsInRange(width, kTruckAxleContactWidth.lower, kTruckAxleContactWidth.upper)) {
+        if (!IsInRange(width, contactWidth.lower, contactWidth.upper)) {
             message = FormatText("No %d の値が不正です。\n\n車輪接地幅を %5.3lf ～%5.3lfの範囲で入力してください。",
-                                 i + 1, kTruckAxleContactWidth.lower, kTruckAxleContactWidth.upper);
+                                 i + 1, contactWidth.lower, contactWidth.upper);
             title = "車輪接地幅";
             return 1;
         }
@@ -100,16 +109,16 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
             return 2;
         }
         const double share = crane->axleLoadRatio[i];
-        if (!IsInRange(share, kLoadShare.lower, kLoadShare.upper)) {
-            message = FormatText(kShareFormat, i + 1, kLoadShare.lower, kLoadShare.upper);
+        if (!IsInRange(share, axleShare.lower, axleShare.upper)) {
+            message = FormatText(kShareFormat, i + 1, axleShare.lower, axleShare.upper);
             title = kShareTitle;
             return 5;
         }
         if (i < axles - 1) {
             const double spacing = crane->axleSpacing[i];
-            if (!IsInRange(spacing, kTruckAxleSpacing.lower, kTruckAxleSpacing.upper)) {
+            if (!IsInRange(spacing, axleSpacing.lower, axleSpacing.upper)) {
                 message = FormatText("区間 %d ～%d の値が不正です。\n\n軸間距離を %6.3lf ～%6.3lfの範囲で入力してください。",
-                                     i + 1, i + 2, kTruckAxleSpacing.lower, kTruckAxleSpacing.upper);
+                                     i + 1, i + 2, axleSpacing.lower, axleSpacing.upper);
                 title = "軸間距離";
                 return 10;
             }
@@ -158,11 +167,12 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
         return 1315;
     }
 
+    const FieldBounds floatShare = boundsOf(CheckFieldKey::TruckFloatShare);
     double shareSum = 0.0;
     for (int i = 0; i < kOutriggerFloatCount; ++i) {
         const double share = crane->floatLoadRatio[i];
-        if (!IsInRange(share, kLoadShare.lower, kLoadShare.upper)) {
-            message = FormatText(kShareFormat, i + 1, kLoadShare.lower, kLoadShare.upper);
+        if (!IsInRange(share, floatShare.lower, floatShare.upper)) {
+            message = FormatText(kShareFormat, i + 1, floatShare.lower, floatShare.upper);
             title = kShareTitle;
             put(row, i);
             return 1;
@@ -215,8 +225,8 @@ RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column,
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             int failedColumn = 0;
             const RangeRow impact[] = {
-                {"衝撃係数", setting->impact[d][k], kImpactFactor.lower, kImpactFactor.upper, str::kRange3Decimals,
-                 kImpactColumn},
+                tableRow(d == kLoadingParallel ? CheckFieldKey::ImpactParallel : CheckFieldKey::ImpactOrthogonal,
+                         setting->impact[d][k], str::kRange3Decimals, kImpactColumn),
             };
             failedColumn = TestRangeRows(impact, message, title);
             if (failedColumn == 0 && k < kFirstLLoadKind) {
@@ -328,14 +338,15 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
 }
 
 RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message, std::string& title) {
-    const bool si = IsSiUnits();
-    const double f = si ? 1.0 : 0.1;
-    const unsigned format = si ? str::kNamedRange2Decimals : str::kNamedRange3Decimals;
+    using K = CheckFieldKey;
+    const auto row = [](K key, double value, int result) {
+        return tableRow(key, value, NamedRangeFormatId(DecimalsOf(CheckFieldOf(key))), result);
+    };
     const RangeRow rows[] = {
-        {"載荷位置 S1", load->leftPosition, 0.0, 5.0, format, 1466},
-        {"荷重強度 P1", load->leftIntensity, 0.0, 100.0 * f, format, 1467},
-        {"載荷位置 S2", load->rightPosition, 0.0, 5.0, format, 1468},
-        {"荷重強度 P2", load->rightIntensity, 0.0, 100.0 * f, format, 1469},
+        row(K::HandrailLeftPosition, load->leftPosition, 1466),
+        row(K::HandrailLeftIntensity, load->leftIntensity, 1467),
+        row(K::HandrailRightPosition, load->rightPosition, 1468),
+        row(K::HandrailRightIntensity, load->rightIntensity, 1469),
     };
     return TestRangeRows(rows, message, title);
 }

@@ -20,9 +20,8 @@ struct SCheckAllowables;
 struct SHandrailLoad;
 struct SPileMember;
 
-// The crane screens' field tables (CrawlerCraneFields, TruckCraneWorkFields)
-// and their bounds live with the records, where the pre-checks of a
-// calculation read them too.
+// The bounds and names of these screens' fields are their rows of the field
+// table (data/ScreenFields), which the pre-checks of a calculation read too.
 
 // Control ids 1188 to 1196 of the crawler-crane screen.
 [[nodiscard]] RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& message,

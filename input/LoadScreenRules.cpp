@@ -134,7 +134,7 @@ std::string FitMiscName(const std::string& utf8) {
 
 bool ValidateMiscIntensities(int count, const SMiscDeadLoad misc[kMaxMiscDeadLoads], int* col, int* row,
                              std::string& message, std::string& caption) {
-    const double limit = MiscDeadLoadBounds().upper;
+    const double limit = BoundsOf(CheckFieldOf(CheckFieldKey::MiscDeadLoad)).upper;
     const int n = std::clamp(count, 0, kMaxMiscDeadLoads);
     for (int i = 0; i < n; ++i) {
         if (CompareTol(misc[i].intensity, limit) <= 0)
@@ -158,13 +158,15 @@ bool ValidateSection(int sectionKind, const SSelfWeightEntry& e, int* col, int* 
         *col = 2;
         return false;
     }
-    const FieldBounds selfWeight = SelfWeightIntensityBounds();
+    const CheckField& selfWeightField =
+        CheckFieldOf(sectionKind == 0 ? CheckFieldKey::GirderSelfWeight : CheckFieldKey::SupportSelfWeight);
+    const FieldBounds selfWeight = BoundsOf(selfWeightField);
     const RangeRow rows[] = {
         {"H", e.H, 1.0, 9999.0, str::kNamedRange0Decimals, 3},
         {"B", e.B, 1.0, 9999.0, str::kNamedRange0Decimals, 4},
         {"t1", e.t1, 1.0, 99.0, str::kNamedRange1Decimal, 5},
         {"t2", e.t2, 1.0, 99.0, str::kNamedRange1Decimal, 6},
-        {"荷重強度", e.intensity, selfWeight.lower, selfWeight.upper, NamedRangeFormatId(DeadLoadDecimals()), 7},
+        {"荷重強度", e.intensity, selfWeight.lower, selfWeight.upper, NamedRangeFormatId(DecimalsOf(selfWeightField)), 7},
     };
     std::string title;
     const RangeTestResult failed = TestRangeRows(rows, message, title);
@@ -311,7 +313,7 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
     const double X = GetShapeExtent(0);
     const double Y = GetShapeExtent(1);
     const double L1 = g_ShapeData.overhangLeft + g_ShapeData.span;
-    const double qmax = FreeLoadMaxIntensity();
+    const double qmax = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadStartX)).upper;
     const auto val = [&](FreeValue v) { return FreeLoadValue(loads, v, i); };
 
     if (!c.range(val(FreeValue::XStart), 0.0, X, "載荷開始位置（Ｘ）", FreeValue::XStart))
@@ -348,7 +350,7 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
     switch (type) {
     case 0:
     case 1:
-        return c.range(val(FreeValue::QxStart), kFreeLoadMinIntensity, qmax, "開始位置の荷重強度（Ｘ）",
+        return c.range(val(FreeValue::QxStart), BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadUniform)).lower, qmax, "開始位置の荷重強度（Ｘ）",
                        FreeValue::QxStart);
     case 2:
         if (!c.range(val(FreeValue::QxStart), 0.0, qmax, "開始位置の荷重強度（Ｘ）", FreeValue::QxStart) ||
@@ -377,13 +379,15 @@ FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, i
         if (!checkLoad(check, loads))
             return FreeLoadFocus::Cell;
         // The load share is a field of the screen, tested with the first load.
-        if (i == 0 && deckFloor && !inRange(loads.loadShare, 0.0, 1.0)) {
-            message = FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", 0.0, 1.0);
+        const FieldBounds share = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadShare));
+        if (i == 0 && deckFloor && !inRange(loads.loadShare, share.lower, share.upper)) {
+            message = FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", share.lower, share.upper);
             return FreeLoadFocus::LoadShare;
         }
     }
-    if (!inRange(loads.impact, 0.0, 1.0)) {
-        message = FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", 0.0, 1.0);
+    const FieldBounds impact = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadImpact));
+    if (!inRange(loads.impact, impact.lower, impact.upper)) {
+        message = FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", impact.lower, impact.upper);
         return FreeLoadFocus::Impact;
     }
     return FreeLoadFocus::None;

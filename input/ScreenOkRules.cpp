@@ -128,7 +128,9 @@ RuleResult<TLoadRule> CheckOldTLoadWeights(const STLoad& load) {
 RuleResult<TLoadRule> CheckTLoadIncreaseFactors(const STLoad& load) {
     for (int i = 0; i < kLiveLoadCheckCount; ++i) {
         for (int r = 0; r < 2; ++r) {
-            if (IsInRange(load.increaseFactor[i][r], kIncreaseFactorLower, kIncreaseFactorUpper))
+            const FieldBounds b = BoundsOf(CheckFieldOf(r == 0 ? CheckFieldKey::TLoadBIncreaseParallel
+                                                               : CheckFieldKey::TLoadBIncreaseOrthogonal));
+            if (IsInRange(load.increaseFactor[i][r], b.lower, b.upper))
                 continue;
             return fail(TLoadRule::IncreaseFactor, i * 2 + r,
                         r == 0 ? "割増係数（平行）の入力が不正です。" : "割増係数（直角）の入力が不正です。", "");

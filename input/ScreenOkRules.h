@@ -63,8 +63,6 @@ RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c);
 
 // ---- T-loads ----
 
-inline constexpr double kIncreaseFactorLower = kTLoadIncreaseFactor.lower;
-inline constexpr double kIncreaseFactorUpper = kTLoadIncreaseFactor.upper;
 
 enum class TLoadRule { Ok, WeightOrder, IncreaseFactor };
 // The old T-load with three vehicles: W1 >= W2 >= W3 wherever the lighter

@@ -4,6 +4,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/Numeric.h"
+#include "data/ScreenFields.h"
 #include "input/RangeTest.h"
 #include "platform/StringTable.h"
 
@@ -14,22 +15,19 @@ namespace codes = halvane::codes;
 
 namespace {
 
-constexpr double kMinDepth = 0.01;
-constexpr double kMaxDepth = 99.9;
 constexpr double kMinDepthStep = 1e-6;
-constexpr int kMaxN = 50;
 constexpr int kTipFieldN1 = 1373;
 constexpr int kTipFieldN2 = 1374;
 
 bool isSi() {
     return g_UnitSystem == 1;
 }
-// Every force-per-area or unit-weight limit is a number times this.
-double unitFactor() {
-    return isSi() ? 1.0 : 0.1;
+// A field's bounds in the unit system of the moment, from the field table.
+FieldBounds boundsOf(CheckFieldKey key) {
+    return BoundsOf(CheckFieldOf(key));
 }
-int modulusBase() {
-    return isSi() ? 1000000 : 10000;
+FieldBounds nBounds(int kind) {
+    return boundsOf(SoilNAdmitsZero(kind) ? CheckFieldKey::SoilNValueFromZero : CheckFieldKey::SoilNValue);
 }
 
 // The kind's own columns, from grid column 3 on.
@@ -171,40 +169,55 @@ SoilColumn SoilColumnOf(int kind, int column) {
     if (!codes::hasSoilFormula(kind) || column < 0 || column >= SoilColumnCount(kind))
         return {SoilField::Number, "", 0, 0, false, "", 0};
     const bool si = isSi();
-    const double f = unitFactor();
-    const double nMin = SoilNAdmitsZero(kind) ? 0.0 : 1.0;
     const int width = kColumnWidths[column];
+    using K = CheckFieldKey;
     switch (fieldAt(kind, column)) {
     case SoilField::Number:
         return {SoilField::Number, "+2d", 0, 0, false, "No", width};
     case SoilField::UpperDepth:
         return {SoilField::UpperDepth, "", 0, 0, false, "深度\n\n(m)", width};
-    case SoilField::Depth:
-        return {SoilField::Depth, "+5.2f", kMinDepth, kMaxDepth, false, "深度\n\n(m)", width};
+    case SoilField::Depth: {
+        const FieldBounds b = boundsOf(K::SoilDepth);
+        return {SoilField::Depth, "+5.2f", b.lower, b.upper, false, "深度\n\n(m)", width};
+    }
     case SoilField::SoilType:
         return {SoilField::SoilType, "", 0, 0, true, "土質名\n\n", width};
-    case SoilField::UnitWeight:
-        return {SoilField::UnitWeight, si ? "+5.1f" : "+5.2f", 1.0 * f, 40 * f, false,
+    case SoilField::UnitWeight: {
+        const FieldBounds b = boundsOf(K::SoilUnitWeight);
+        return {SoilField::UnitWeight, si ? "+5.1f" : "+5.2f", b.lower, b.upper, false,
                 si ? "土の単位重量\nγ\n(kN/m^3)" : "土の単位重量\nγ\n(tf/m^3)", width};
-    case SoilField::Cohesion:
-        return {SoilField::Cohesion, si ? "+6.2f" : "+6.3f", 0, 900 * f, false,
+    }
+    case SoilField::Cohesion: {
+        const FieldBounds b = boundsOf(K::SoilCohesion);
+        return {SoilField::Cohesion, si ? "+6.2f" : "+6.3f", b.lower, b.upper, false,
                 si ? "粘着力\nＣ\n(kN/m^2)" : "粘着力\nＣ\n(tf/m^2)", width};
-    case SoilField::SkinFriction:
-        return {SoilField::SkinFriction, si ? "+5.2f" : "+5.3f", 0, 90 * f, false,
+    }
+    case SoilField::SkinFriction: {
+        const FieldBounds b = boundsOf(K::SoilSkinFriction);
+        return {SoilField::SkinFriction, si ? "+5.2f" : "+5.3f", b.lower, b.upper, false,
                 si ? "周面摩擦力\nｆ_s\n(kN/m^2)" : "周面摩擦力\nｆ_s\n(tf/m^2)", width};
-    case SoilField::NValue:
-        return {SoilField::NValue, "+2d", nMin, double(kMaxN), false, "Ｎ値\n\n", width};
-    case SoilField::Bearing:
-        return {SoilField::Bearing, si ? "+7.2f" : "+7.3f", 0.01 * f, 9990 * f, false,
+    }
+    case SoilField::NValue: {
+        const FieldBounds b = nBounds(kind);
+        return {SoilField::NValue, "+2d", b.lower, b.upper, false, "Ｎ値\n\n", width};
+    }
+    case SoilField::Bearing: {
+        const FieldBounds b = boundsOf(K::SoilBearing);
+        return {SoilField::Bearing, si ? "+7.2f" : "+7.3f", b.lower, b.upper, false,
                 si ? "地盤の支持力\nｑ_d\n(kN/m^2)" : "地盤の支持力\nｑ_d\n(tf/m^2)", width};
-    case SoilField::Unconfined:
-        return {SoilField::Unconfined, si ? "+7.2f" : "+7.3f", 0, 9990 * f, false,
+    }
+    case SoilField::Unconfined: {
+        const FieldBounds b = boundsOf(K::SoilUnconfined);
+        return {SoilField::Unconfined, si ? "+7.2f" : "+7.3f", b.lower, b.upper, false,
                 si ? "一軸圧縮強さ\nｑ_u\n(kN/m^2)" : "一軸圧縮強さ\nｑ_u\n(tf/m^2)", width};
+    }
     case SoilField::FrictionMethod:
         return {SoilField::FrictionMethod, "", 0, 0, true, "周面摩擦力\n\n", width};
-    case SoilField::Modulus:
-        return {SoilField::Modulus, si ? "+7d" : "+5d", 0, 9.0 * modulusBase(), false,
+    case SoilField::Modulus: {
+        const FieldBounds b = boundsOf(K::SoilModulus);
+        return {SoilField::Modulus, si ? "+7d" : "+5d", b.lower, b.upper, false,
                 si ? "変形係数\nαE0\n(kN/m^2)" : "変形係数\nαE0\n(kgf/cm^2)", width};
+    }
     }
     return {SoilField::Number, "", 0, 0, false, "", 0};
 }
@@ -321,7 +334,7 @@ void StoreSoilTipGroup(SSoilLayers& d, int kind, bool tipChecked, double n1, dou
 int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& message, std::string& title) {
     if (!codes::hasSoilFormula(kind) || i < 0 || i >= kMaxSoilLayers)
         return 0;
-    const double f = unitFactor();
+    using K = CheckFieldKey;
     const int no = i + 1;
     const auto fail = [&](const char* t, SoilField field, std::string text) {
         title = t;
@@ -342,33 +355,42 @@ int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& messag
     }
     for (int k = 0; k < n; ++k) {
         switch (order[k]) {
-        case SoilField::Depth:
-            if (!(d.depth[i] >= kMinDepth && d.depth[i] <= kMaxDepth))
-                return fail("深度", SoilField::Depth,
-                            FormatText(joined(62515, 62516).c_str(), no, kMinDepth, kMaxDepth));
+        case SoilField::Depth: {
+            const FieldBounds b = boundsOf(K::SoilDepth);
+            if (!(d.depth[i] >= b.lower && d.depth[i] <= b.upper))
+                return fail("深度", SoilField::Depth, FormatText(joined(62515, 62516).c_str(), no, b.lower, b.upper));
             break;
+        }
         case SoilField::SoilType:
             if (d.soilType[i] != 0 && d.soilType[i] != 1)
                 return fail("土質名", SoilField::SoilType, FormatText(joined(62515, 62517).c_str(), no));
             break;
-        case SoilField::UnitWeight:
-            if (!IsInRange(d.unitWeight[i], 1.0 * f, 40 * f))
+        case SoilField::UnitWeight: {
+            const FieldBounds b = boundsOf(K::SoilUnitWeight);
+            if (!IsInRange(d.unitWeight[i], b.lower, b.upper))
                 return fail("土の単位重量", SoilField::UnitWeight,
-                            FormatText(joined(62515, 62518).c_str(), no, 1.0 * f, 40 * f));
+                            FormatText(joined(62515, 62518).c_str(), no, b.lower, b.upper));
             break;
-        case SoilField::Cohesion:
-            if (!IsInRange(d.cohesion[i], 0, 900 * f))
-                return fail("粘着力", SoilField::Cohesion, FormatText(joined(62515, 62519).c_str(), no, 0.0, 900 * f));
+        }
+        case SoilField::Cohesion: {
+            const FieldBounds b = boundsOf(K::SoilCohesion);
+            if (!IsInRange(d.cohesion[i], b.lower, b.upper))
+                return fail("粘着力", SoilField::Cohesion, FormatText(joined(62515, 62519).c_str(), no, b.lower, b.upper));
             break;
-        case SoilField::SkinFriction:
-            if (!IsInRange(d.skinFriction[i], 0, 90 * f))
+        }
+        case SoilField::SkinFriction: {
+            const FieldBounds b = boundsOf(K::SoilSkinFriction);
+            if (!IsInRange(d.skinFriction[i], b.lower, b.upper))
                 return fail("周面摩擦力", SoilField::SkinFriction,
-                            FormatText(joined(62515, 62520).c_str(), no, 0.0, 90 * f));
+                            FormatText(joined(62515, 62520).c_str(), no, b.lower, b.upper));
             break;
+        }
         case SoilField::NValue: {
-            const int lo = SoilNAdmitsZero(kind) ? 0 : 1;
-            if (!IsInRange(d.nValue[i], lo, kMaxN))
-                return fail("Ｎ値", SoilField::NValue, FormatText(joined(62515, 62521).c_str(), no, lo, kMaxN));
+            const FieldBounds b = nBounds(kind);
+            const int lo = int(b.lower);
+            const int hi = int(b.upper);
+            if (!IsInRange(d.nValue[i], lo, hi))
+                return fail("Ｎ値", SoilField::NValue, FormatText(joined(62515, 62521).c_str(), no, lo, hi));
             break;
         }
         case SoilField::FrictionMethod:
@@ -376,34 +398,41 @@ int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& messag
                 return fail("周面摩擦力の算出方法", SoilField::FrictionMethod,
                             "砂質土で粘着力 \"Ｃ\"を使用して周面摩擦力を算出することはできません。");
             break;
-        case SoilField::Bearing:
-            if (!IsInRange(d.bearing[i], 0.01 * f, 9990 * f))
+        case SoilField::Bearing: {
+            const FieldBounds b = boundsOf(K::SoilBearing);
+            if (!IsInRange(d.bearing[i], b.lower, b.upper))
                 return fail("地盤の支持力", SoilField::Bearing,
-                            FormatText(joined(62515, 62522).c_str(), no, 0.01 * f, 9990 * f));
+                            FormatText(joined(62515, 62522).c_str(), no, b.lower, b.upper));
             break;
-        case SoilField::Unconfined:
-            if (!IsInRange(d.unconfinedStrength[i], 0, 9990 * f))
+        }
+        case SoilField::Unconfined: {
+            const FieldBounds b = boundsOf(K::SoilUnconfined);
+            if (!IsInRange(d.unconfinedStrength[i], b.lower, b.upper))
                 return fail("一軸圧縮強さ", SoilField::Unconfined,
-                            FormatText(joined(62515, 62523).c_str(), no, 0.0, 9990 * f));
+                            FormatText(joined(62515, 62523).c_str(), no, b.lower, b.upper));
             break;
+        }
         default:
             break;
         }
     }
-    const int maxModulus = 9 * modulusBase();
-    if (!(d.deformationModulus[i] >= 0 && d.deformationModulus[i] <= maxModulus))
+    const FieldBounds modulus = boundsOf(K::SoilModulus);
+    const int maxModulus = int(modulus.upper);
+    if (!(d.deformationModulus[i] >= modulus.lower && d.deformationModulus[i] <= maxModulus))
         return fail("変形係数", SoilField::Modulus, FormatText(joined(62515, 62539).c_str(), no, 0, maxModulus));
     return 0;
 }
 
 bool ValidateSoilLayers(const SSoilLayers& d, int kind, SoilCheckFailure& failure) {
     if (codes::usesRoadEarthworkFormula(kind) && d.n1n2Entered == 1) {
-        if (!IsInRange(d.tipN1, 1, kMaxN)) {
+        const FieldBounds n1 = boundsOf(CheckFieldKey::SoilTipN1);
+        const FieldBounds n2 = boundsOf(CheckFieldKey::SoilTipN2);
+        if (!IsInRange(d.tipN1, n1.lower, n1.upper)) {
             failure.tipField = kTipFieldN1;
             failure.message = "N1値が範囲外で入力されています。";
             return false;
         }
-        if (!IsInRange(d.tipN2, 1, kMaxN)) {
+        if (!IsInRange(d.tipN2, n2.lower, n2.upper)) {
             failure.tipField = kTipFieldN2;
             failure.message = "N2値が範囲外で入力されています。";
             return false;

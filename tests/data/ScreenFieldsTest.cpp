@@ -46,20 +46,26 @@ TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
     g_CheckMembers[kCheckPile][0] = keptMember;
     g_DeckReinforcement = keptReinforcement;
 
-    // A T-load weight in kN is ten times the tf; an L-load intensity in kgf a
-    // hundred times the kN; lengths do not change.
-    for (const TLoadField& f : OldTLoadFields()) {
+    // A weight in kN is ten times the tf (T-loads, cranes, dead and
+    // arbitrary loads); an L-load intensity in kgf a hundred times the kN;
+    // lengths, ratios and factors do not change.
+    using K = CheckFieldKey;
+    const struct {
+        K key;
+        double siPerConventional;
+    } magnitudes[] = {
+        {K::OldTW1, 10.0},          {K::OldTW3, 10.0},           {K::TLoadAP1, 10.0},         {K::TLoadBP2, 10.0},
+        {K::OldTFollowingSpacing, 1.0}, {K::TLoadBVehicleSpacing, 1.0}, {K::TLoadBIncreaseParallel, 1.0},
+        {K::OldLLoadLine, 0.01},    {K::OldLLoadUniform, 0.01},  {K::LLoadAP1Bending, 0.01},  {K::LLoadBP2, 0.01},
+        {K::LLoadALength, 1.0},     {K::CrawlerSelfWeight, 10.0}, {K::CrawlerLiftedLoad, 10.0},
+        {K::CrawlerSideShare, 1.0}, {K::TruckVehicleWeight, 10.0}, {K::TruckWorkingLiftedLoad, 10.0},
+        {K::TruckAxleSpacing, 1.0}, {K::MiscDeadLoad, 10.0},     {K::ImpactParallel, 1.0},
+    };
+    for (const auto& m : magnitudes) {
+        const CheckField& f = CheckFieldOf(m.key);
         const auto [si, conventional] = inBoth([&] { return BoundsOf(f); });
-        const double ratio = f.weight ? 10.0 : 1.0;
-        EXPECT_DOUBLE_EQ(si.upper, conventional.upper * ratio) << f.name;
+        EXPECT_NEAR(si.upper, conventional.upper * m.siPerConventional, 1e-9 * si.upper) << f.name;
     }
-    for (const LLoadField& f : LLoadFields()) {
-        const auto [si, conventional] = inBoth([&] { return BoundsOf(f); });
-        const double ratio = f.intensity ? 0.01 : 1.0;
-        EXPECT_DOUBLE_EQ(si.upper, conventional.upper * ratio) << f.name;
-    }
-    const auto [siMisc, conventionalMisc] = inBoth(MiscDeadLoadBounds);
-    EXPECT_DOUBLE_EQ(siMisc.upper, conventionalMisc.upper * 10.0);
 }
 
 } // namespace

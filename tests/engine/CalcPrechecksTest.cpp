@@ -88,9 +88,12 @@ protected:
         f.endAcross[0] = endAcross;
         f.startAlong[0] = startAlong;
         f.endAlong[0] = endAlong;
-        // Every load of the array with an intensity its screen admits.
+        // Every load of the array with an intensity and a depth (on the
+        // floor system) its screen admits.
         for (double& q : f.value1)
             q = 1.0;
+        for (double& depth : f.value5)
+            depth = 1.0;
     }
 
     static void setLayer(int formula, double unitWeight) {
@@ -115,9 +118,9 @@ TEST_F(CalcPrechecksTest, StructureOutsideWhatTheShapeScreenAdmitsIsSentBack) {
         const char* message;
     };
     const Case cases[] = {
-        {"span", [] { g_ShapeData.span = 7868.0; }, "支間長を  0.00 ～ 30.00 の範囲で入力してください。"},
-        {"overhang", [] { g_ShapeData.overhangRight = 2.5; }, "右側張り出し長を  0.00 ～  2.00 の範囲で入力してください。"},
-        {"nan", [] { g_ShapeData.adjacentSpan = std::nan(""); }, "隣接支間長を  0.00 ～ 30.00 の範囲で入力してください。"},
+        {"span", [] { g_ShapeData.span = 7868.0; }, "支間長を 0.00 ～ 30.00 の範囲で入力してください。"},
+        {"overhang", [] { g_ShapeData.overhangRight = 2.5; }, "右側張り出し長を 0.00 ～ 2.00 の範囲で入力してください。"},
+        {"nan", [] { g_ShapeData.adjacentSpan = std::nan(""); }, "隣接支間長を 0.00 ～ 30.00 の範囲で入力してください。"},
         {"girders", [] { g_ShapeData.girderPos[2] = 1.9; },
          "No.2 ～ No.3 間に不正な入力があります。\n\n主桁位置を主桁左端基準で入力してください。設置間隔（0.30 ～ 7.00）"},
         {"piles", [] {
@@ -157,10 +160,10 @@ TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) 
         int command;
     };
     const Case cases[] = {
-        {"wheels of B", 2, 1, 3, 1e300, "車輪間隔を  1.00 ～  3.00 の範囲で入力してください。", 32831},
-        {"vehicles of A", 1, 2, 4, std::nan(""), "隣接車輌間隔を  0.50 ～  5.00 の範囲で入力してください。", 32830},
-        {"axles of the old", 0, 1, 5, 11.0, "前後輪距離を  2.00 ～ 10.00 の範囲で入力してください。", 32775},
-        {"following old", 0, 3, 6, 0.0, "連行車輌間隔を  1.00 ～ 50.00 の範囲で入力してください。", 32775},
+        {"wheels of B", 2, 1, 3, 1e300, "車輪間隔を 1.00 ～ 3.00 の範囲で入力してください。", 32831},
+        {"vehicles of A", 1, 2, 4, std::nan(""), "隣接車輌間隔を 0.50 ～ 5.00 の範囲で入力してください。", 32830},
+        {"axles of the old", 0, 1, 5, 11.0, "前後輪距離を 2.00 ～ 10.00 の範囲で入力してください。", 32775},
+        {"following old", 0, 3, 6, 0.0, "連行車輌間隔を 1.00 ～ 50.00 の範囲で入力してください。", 32775},
         {"one vehicle has no vehicle spacing", 1, 1, 4, 1e300, nullptr, 0},
         {"two old vehicles do not follow", 0, 2, 6, 1e300, nullptr, 0},
         {"no vehicle count places no wheel", 2, 0, 3, 1e300, nullptr, 0},
@@ -196,17 +199,17 @@ TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
         const char* message;   // nullptr: nothing refused
         int command;
     };
-    const char* w1 = "１台当たりの総荷重 Ｗ１を  1.00 ～ 500.00 の範囲で入力してください。";
+    const char* w1 = "１台当たりの総荷重 Ｗ１を 1.00 ～ 500.00 の範囲で入力してください。";
     const Case cases[] = {
         {"old W1 of 0", 1, 0, 3, 0, 0.0, w1, 32775},
         {"old W1 of 0, one vehicle", 1, 0, 1, 0, 0.0, w1, 32775},
-        {"old W1 in tf", 0, 0, 2, 0, 0.0, "１台当たりの総荷重 Ｗ１を  0.10 ～ 50.00 の範囲で入力してください。", 32775},
+        {"old W1 in tf", 0, 0, 2, 0, 0.0, "１台当たりの総荷重 Ｗ１を 0.10 ～ 50.00 の範囲で入力してください。", 32775},
         {"old W1 not a number", 1, 0, 1, 0, std::nan(""), w1, 32775},
-        {"old W2 negative", 1, 0, 3, 1, -10.0, "１台当たりの総荷重 Ｗ２を  0.00 ～ 500.00 の範囲で入力してください。", 32775},
-        {"old W3 absurd", 1, 0, 3, 2, 1e300, "１台当たりの総荷重 Ｗ３を  0.00 ～ 500.00 の範囲で入力してください。", 32775},
-        {"P1 of A 0", 1, 1, 3, 0, 0.0, "１組当たりの荷重 Ｐ１を  1.00 ～ 500.00 の範囲で入力してください。", 32830},
-        {"P1 of B 0", 1, 2, 1, 0, 0.0, "１組当たりの荷重 Ｐ１を  1.00 ～ 500.00 の範囲で入力してください。", 32831},
-        {"P2 of B absurd", 1, 2, 3, 1, 1e308, "１組当たりの荷重 Ｐ２を  1.00 ～ 500.00 の範囲で入力してください。", 32831},
+        {"old W2 negative", 1, 0, 3, 1, -10.0, "１台当たりの総荷重 Ｗ２を 0.00 ～ 500.00 の範囲で入力してください。", 32775},
+        {"old W3 absurd", 1, 0, 3, 2, 1e300, "１台当たりの総荷重 Ｗ３を 0.00 ～ 500.00 の範囲で入力してください。", 32775},
+        {"P1 of A 0", 1, 1, 3, 0, 0.0, "１組当たりの荷重 Ｐ１を 1.00 ～ 500.00 の範囲で入力してください。", 32830},
+        {"P1 of B 0", 1, 2, 1, 0, 0.0, "１組当たりの荷重 Ｐ１を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
+        {"P2 of B absurd", 1, 2, 3, 1, 1e308, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
         {"old W2 of 0 is a load of 0", 1, 0, 3, 1, 0.0, nullptr, 0},
         {"P2 of 0 is a load of 0", 1, 1, 3, 1, 0.0, nullptr, 0},
         {"P2 unused by one vehicle", 1, 2, 1, 1, 1e308, nullptr, 0},

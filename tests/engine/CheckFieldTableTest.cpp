@@ -36,7 +36,29 @@ namespace cmd = halvane::cmd;
 
 // The screen a refusal of the field opens.
 int screenCommand(FieldScreen screen, int check) {
-    return screen == FieldScreen::Conditions ? cmd::kConditionsScreen[check] : cmd::kMembersScreen[check];
+    using S = FieldScreen;
+    switch (screen) {
+    case S::Members: return cmd::kMembersScreen[check];
+    case S::Conditions: return cmd::kConditionsScreen[check];
+    case S::Shape: return cmd::kShapeData;
+    case S::LiveLoads: return cmd::kLiveLoadSetting[check];
+    case S::OldTLoad: return cmd::kOldTLoad;
+    case S::TLoadA: return cmd::kTLoadA;
+    case S::TLoadB: return cmd::kTLoadB;
+    case S::OldLLoad: return cmd::kOldLLoad;
+    case S::LLoadA: return cmd::kLLoadA;
+    case S::LLoadB: return cmd::kLLoadB;
+    case S::CrawlerCrane: return cmd::kCrawlerCrane;
+    case S::TruckCrane: return cmd::kTruckCrane;
+    case S::DeadLoads: return cmd::kDeadLoads[check];
+    case S::FreeLoads: return cmd::kFreeLoads[check];
+    case S::Soil: return cmd::kSoilData;
+    case S::CalcConditions: return cmd::kCalcConditions;
+    case S::HandrailLoad: return cmd::kHandrailLoad;
+    case S::BearingFormula: return cmd::kBearingFormula;
+    case S::GirderReactions: return cmd::kGirderReactions;
+    }
+    return -1;
 }
 
 // A second member, the first one's twin, so that a field is tested in a
@@ -121,13 +143,172 @@ void hSteelFloor() {
     }
 }
 
+// The loads of checks 0 to 3: one live-load case of the kind alone in every
+// check, with sound values in the record it reads (a weight in tf is a tenth
+// of the kN).
+double weight(double kN) {
+    return g_UnitSystem == 1 ? kN : kN / 10.0;
+}
+void onlyCase(int kind, bool bothDirections = false) {
+    for (SLiveLoadSetting& s : g_LiveLoadSettings) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            for (int k = 0; k < kLiveLoadKindCount; ++k) {
+                s.enabled[d][k] = k == kind && (d == kLoadingParallel || bothDirections);
+                s.impact[d][k] = 0.3;
+                s.rangeStartAcross[d][k] = s.rangeEndAcross[d][k] = 0.0;
+                s.rangeStartAlong[d][k] = s.rangeEndAlong[d][k] = 0.0;
+                s.loadShare[d][k] = 0.5;
+            }
+        }
+    }
+}
+void tLoad(int kind) {
+    onlyCase(kind, kind == LiveLoadKind::kTLoadB);
+    g_CalcConditions.oldTLoadVehicles = g_CalcConditions.tLoadVehicles = 3;
+    g_CalcConditions.autoTLoadBFactor = 0;
+    const double oldT[7] = {weight(200.0), weight(100.0), weight(100.0), 1.75, 1.0, 4.0, 10.0};
+    const double newT[7] = {weight(100.0), weight(100.0), 0.0, 1.75, 1.0, 0.0, 0.0};
+    std::memcpy(g_TLoads[kind].loadData, kind == LiveLoadKind::kTLoadOld ? oldT : newT, sizeof oldT);
+    for (auto& factors : g_TLoads[kind].increaseFactor)
+        factors[0] = factors[1] = 1.0;
+}
+void oldTLoad() { tLoad(LiveLoadKind::kTLoadOld); }
+void tLoadA() { tLoad(LiveLoadKind::kTLoadA); }
+void tLoadB() { tLoad(LiveLoadKind::kTLoadB); }
+void lLoad(int kind) {
+    onlyCase(kind);
+    const double intensity = g_UnitSystem == 1 ? 1.0 : 100.0;   // kN or kgf
+    SLLoad& l = g_LLoads[kind - LiveLoadKind::kLLoadOld];
+    l.p1Bending = (kind == LiveLoadKind::kLLoadOld ? 50.0 : 10.0) * intensity;
+    l.p1Shear = (kind == LiveLoadKind::kLLoadOld ? 3.5 : 12.0) * intensity;
+    l.p2 = 3.5 * intensity;
+    l.loadingLength = 10.0;
+}
+void oldLLoad() { lLoad(LiveLoadKind::kLLoadOld); }
+void lLoadA() { lLoad(LiveLoadKind::kLLoadA); }
+void lLoadB() { lLoad(LiveLoadKind::kLLoadB); }
+void crawler() {
+    onlyCase(LiveLoadKind::kCrawlerTravel);
+    SCrawlerCrane& c = g_CrawlerCrane;
+    c.selfWeight = weight(300.0);
+    c.liftedLoad = weight(50.0);
+    c.tumblerDistance = 4.0;
+    c.shoeWidth = 0.6;
+    c.shoeSpacing = 3.0;
+    c.frontCentreRatio = c.obliqueCentreRatio = 0.2;
+    c.sideShare = c.obliqueShare = 60.0;
+}
+void truckTravel() {
+    onlyCase(LiveLoadKind::kTruckTravel);
+    STruckCrane& t = g_TruckCrane;
+    t.axleCount = 3;
+    t.vehicleWeight = weight(200.0);
+    t.treadWidth = 2.0;
+    t.contactLength = 0.2;
+    for (int i = 0; i < kMaxTruckAxles; ++i) {
+        t.contactWidth[i] = 0.5;
+        t.axleLoadRatio[i] = i < 3 ? 1.0 / 3.0 : 0.0;
+        if (i + 1 < kMaxTruckAxles)
+            t.axleSpacing[i] = 3.0;
+    }
+}
+void truckWork() {
+    onlyCase(LiveLoadKind::kTruckWork);
+    STruckCrane& t = g_TruckCrane;
+    t.workingWeight = weight(200.0);
+    t.workingLiftedLoad = weight(20.0);
+    t.floatSpacingAlong = t.floatSpacingAcross = 5.0;
+    t.floatContactWidth = t.floatContactLength = 0.5;
+    for (double& share : t.floatLoadRatio)
+        share = 0.25;
+}
+// Deck plates take a share of every live load and of the arbitrary loads.
+void deckShares() {
+    tLoadA();
+    g_CalcConditions.floorDeckSteel = 0;
+}
+void deadLoads() {
+    g_CalcConditions.computeGirderReactions = 1;
+    for (SCheckDeadLoad& d : g_CheckDeadLoads) {
+        d.miscCount = 2;
+        for (SMiscDeadLoad& m : d.misc)
+            m.intensity = weight(1.0);
+        d.girderSelfWeight.intensity = d.supportSelfWeight.intensity = weight(1.0);
+    }
+}
+void handrail() {
+    g_CalcConditions.computeGirderReactions = 1;
+    g_HandrailLoad.leftPosition = g_HandrailLoad.rightPosition = 0.5;
+    g_HandrailLoad.leftIntensity = g_HandrailLoad.rightIntensity = weight(1.0);
+}
+// One arbitrary load of the type in every check, within the structure.
+void freeLoad(int type) {
+    for (SFreeLoads& f : g_FreeLoads) {
+        f.count = 1;
+        f.type[0] = type;
+        f.startAcross[0] = f.startAlong[0] = 0.5;
+        f.endAcross[0] = f.endAlong[0] = 1.0;
+        f.value1[0] = f.value2[0] = f.value3[0] = f.value4[0] = weight(10.0);
+        f.value5[0] = 1.0;
+        f.impact = 0.3;
+        f.loadShare = 0.5;
+    }
+}
+void pointLoad() { freeLoad(0); }
+void varyingAcross() { freeLoad(2); }
+void varyingAlong() { freeLoad(3); }
+void deckFreeLoad() {
+    freeLoad(1);
+    g_CalcConditions.floorDeckSteel = 0;
+}
+
+// A bearing formula of the pile's detailed design, with soil every formula
+// admits (kN/m2 and kN/m3, a tenth as much in tf) and sound coefficients.
+template <int Kind>
+void bearingKind() {
+    g_CalcConditions.pileCalcType = 0;
+    g_CalcConditions.bearingFormulaKind = Kind;
+    const double f = g_UnitSystem == 1 ? 1.0 : 0.1;
+    SSoilLayers& s = g_SoilLayers;
+    for (int i = 0; i < kMaxSoilLayers; ++i) {
+        s.unitWeight[i] = 18.0 * f;
+        s.cohesion[i] = 20.0 * f;
+        s.skinFriction[i] = 10.0 * f;
+        s.bearing[i] = 200.0 * f;
+        s.unconfinedStrength[i] = 100.0 * f;
+        s.nValue[i] = 20;
+    }
+    for (double& c : g_BearingFormula.coefficient)
+        c = 1.0;
+    if (!(g_PileConditions.safetyFactor >= 0.1))
+        g_PileConditions.safetyFactor = 3.0;
+}
+
 using Preparation = void (*)();
 const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowables, strongAxisWithComputedAllowables,
                                      bothAxes,        enteredKH,          bearingFormula,
                                      directBearing,   detailedPile,       shareRatios,
                                      testsupport::shareGirderSupportByCount,
                                      testsupport::reinforceDeckPlateFloor,
-                                     hSteelFloor};
+                                     hSteelFloor,     oldTLoad,
+                                     tLoadA,          tLoadB,             oldLLoad,
+                                     lLoadA,          lLoadB,             crawler,
+                                     truckTravel,     truckWork,          deckShares,
+                                     deadLoads,       pointLoad,          varyingAcross,
+                                     varyingAlong,    deckFreeLoad,       handrail,
+                                     bearingKind<halvane::codes::kBearingTerzaghi>,
+                                     bearingKind<halvane::codes::kBearingOldRoadEarthwork>,
+                                     bearingKind<halvane::codes::kBearingExpressway>,
+                                     bearingKind<halvane::codes::kBearingSewerage>,
+                                     bearingKind<halvane::codes::kBearingHighwayEndBearing>};
+
+// The last member row the check reads of the field (-1: none).
+int lastRowRead(const CheckField& field, int check) {
+    for (int row = RowsOf(field, check) - 1; row >= 0; --row)
+        if (ReadsRow(field, check, row))
+            return row;
+    return -1;
+}
 
 struct Example {
     const char* file;
@@ -150,7 +331,7 @@ protected:
                 prepare();
             if (field.rows)
                 twinFirstMember(check);
-            if (ReadByCheck(field, check))
+            if (ReadByCheck(field, check) && lastRowRead(field, check) >= 0)
                 return true;
         }
         return false;
@@ -186,13 +367,20 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                 // for the one value spoiled.
                 const CalcRefusal sound = calculateCheck(check);
                 ASSERT_FALSE(sound.refused()) << sound.message;
-                const int row = RowsOf(field, check) - 1;
+                const int row = lastRowRead(field, check);
                 const double kept = field.shown(check, row);
                 for (double bad : outsideValues(field)) {
                     SCOPED_TRACE(testing::Message() << "row " << row << " = " << bad);
                     field.store(check, row, bad);
                     ASSERT_FALSE(std::isfinite(field.shown(check, row)) && IsInRange(field.shown(check, row),
                                  BoundsOf(field).lower, BoundsOf(field).upper));
+                    // A later vehicle's weight of 0 is no vehicle: the check
+                    // no longer reads it. Only 0 may do that.
+                    if (!ReadByCheck(field, check) || !ReadsRow(field, check, row)) {
+                        EXPECT_EQ(bad, 0.0);
+                        field.store(check, row, kept);
+                        continue;
+                    }
                     // The command refuses (or, for a value of 0 that counts
                     // as not entered, is not offered) and the state stays.
                     g_CheckState[check] = 0;
@@ -282,7 +470,23 @@ RangeOutcome screenCheck(CheckFieldKey key, int check) {
         o.result = CheckPileWeakAxisInput(&g_PileConditions, o.message, o.title);
         break;
     default:
-        o.result = CheckPileDesignInput(&g_PileConditions, 1, o.message, o.title);
+        switch (CheckFieldOf(key).screen) {
+        case FieldScreen::CrawlerCrane:
+            o.result = CheckCrawlerCraneInput(&g_CrawlerCrane, o.message, o.title);
+            break;
+        case FieldScreen::TruckCrane:
+            if (key >= K::TruckWorkingWeight)
+                o.result = CheckTruckCraneWorkInput(&g_TruckCrane, &row, o.message, o.title);
+            else
+                o.result = CheckTruckCraneTravelInput(&g_TruckCrane, &row, o.message, o.title);
+            break;
+        case FieldScreen::LiveLoads:
+            o.result = CheckLiveLoadInput(&g_LiveLoadSettings[check], &column, &row, o.message, o.title);
+            break;
+        default:
+            o.result = CheckPileDesignInput(&g_PileConditions, 1, o.message, o.title);
+            break;
+        }
         break;
     }
     return o;
@@ -290,6 +494,21 @@ RangeOutcome screenCheck(CheckFieldKey key, int check) {
 
 bool memberGridColumn(CheckFieldKey key) {
     return key >= CheckFieldKey::SectionHeight && key <= CheckFieldKey::Last;
+}
+
+// Whether a screen's range check without windows tests the field.
+bool screenChecked(const CheckField& field) {
+    switch (field.screen) {
+    case FieldScreen::Members:
+    case FieldScreen::Conditions:
+    case FieldScreen::CrawlerCrane:
+    case FieldScreen::TruckCrane:
+        return true;
+    case FieldScreen::LiveLoads:
+        return field.key == CheckFieldKey::ImpactParallel || field.key == CheckFieldKey::ImpactOrthogonal;
+    default:
+        return false;
+    }
 }
 
 // The screens refuse what the pre-checks refuse, under the same name, and
@@ -302,6 +521,12 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
             if (field.key == CheckFieldKey::None || field.key == CheckFieldKey::PileDirectBearing ||
                 memberGridColumn(field.key))
                 continue;
+            // The fields of the other common input screens are held by their
+            // edits' and grids' limits, which the screens' coverage test
+            // compares with the table, and the live loads' shares by the
+            // grid alone.
+            if (!screenChecked(field))
+                continue;
             // The pile's screens where the pile reads the field.
             int check = (field.checks & (1u << kCheckPile)) != 0 ? kCheckPile : 0;
             while ((field.checks & (1u << check)) == 0)
@@ -313,10 +538,18 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
             enteredKH();
             ASSERT_EQ(screenCheck(field.key, check).result, 0) << screenCheck(field.key, check).message;
             const FieldBounds b = BoundsOf(field);
+            // The cranes' screens also relate fields (the shoes' gap, the
+            // shares' sum, a wheel within the tread, the axles a count
+            // brings in): an edge may fail those, never its own range.
+            const bool related = field.screen == FieldScreen::CrawlerCrane || field.screen == FieldScreen::TruckCrane;
             for (double edge : {b.lower, b.upper}) {
                 field.store(check, 0, edge);
                 const RangeOutcome o = screenCheck(field.key, check);
-                EXPECT_EQ(o.result, 0) << edge << ": " << o.message;
+                if (related && o.result != 0)
+                    EXPECT_FALSE(o.title == NameOf(field) && o.message.find("範囲で入力") != std::string::npos)
+                        << edge << ": " << o.message;
+                else
+                    EXPECT_EQ(o.result, 0) << edge << ": " << o.message;
             }
             for (double bad : outsideValues(field)) {
                 field.store(check, 0, bad);

@@ -472,6 +472,40 @@ void soundCranes() {
         share = 0.25;
 }
 
+// The handrail's loads, from a file, as their screen admits them before the
+// main girder reads them: a negative load would lighten the girder, one of
+// 1e308 overflow it. A position whose load is 0 is not read and an older
+// file may hold anything there.
+TEST_F(SoundInputTest, HandrailLoadsOutsideTheirScreensRangeAreRefused) {
+    constexpr std::size_t kLeftPosition = 23008;
+    constexpr std::size_t kLeftIntensity = kLeftPosition + 16;
+    struct Case {
+        const char* name;
+        double position;
+        double intensity;
+        const char* message;   // "" calculates
+    };
+    const Case cases[] = {
+        {"negative load", 0.25, -500.0, "荷重強度 P1を 0.00 ～ 100.00 の範囲で入力してください。"},
+        {"absurd load", 0.25, 1e308, "荷重強度 P1を 0.00 ～ 100.00 の範囲で入力してください。"},
+        {"position past its screen", 7.0, 1.0, "載荷位置 S1を 0.00 ～ 5.00 の範囲で入力してください。"},
+        {"position of no load", 7.0, 0.0, ""},
+        {"a sound load", 0.25, 1.0, ""},
+    };
+    const std::string written = writtenJetty();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = written;
+        putDouble(bytes, kLeftPosition, c.position);
+        putDouble(bytes, kLeftIntensity, c.intensity);
+        ASSERT_EQ(load(bytes), LoadStatus::Ok);
+        ASSERT_EQ(g_HandrailLoad.leftIntensity, c.intensity);
+        const CalcRefusal refusal = calculateCheck(kCheckMainGirder);
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.command, *c.message ? cmd::kHandrailLoad : 0);
+    }
+}
+
 // The crane screens' ranges hold for the cranes a check moves: a contact
 // length of 0 would make a wheel's pressure vanish, a weight of 1e300
 // overflow the trains.
@@ -502,7 +536,8 @@ TEST_F(SoundInputTest, CranesOutsideTheirScreensRangesAreRefused) {
         *c.value = c.bad;
         const CalcRefusal refusal = CheckLoadDataBeforeCalc(kCheckMainGirder);
         EXPECT_EQ(refusal.command, c.command);
-        EXPECT_EQ(refusal.message.rfind(c.field, 0), 0u) << refusal.message;
+        // An axle's value names its axle first.
+        EXPECT_NE(refusal.message.find(std::string(c.field) + "を "), std::string::npos) << refusal.message;
     }
 }
 
@@ -627,7 +662,7 @@ TEST_F(SoundInputTest, RefusedRangesArePrintedWithTheirScreensDecimals) {
     uniformFreeLoadOnTheMainGirder();
     g_FreeLoads[kCheckMainGirder].value1[0] = 0.0;
     EXPECT_EQ(calculateCheck(kCheckMainGirder).message,
-              "開始位置の荷重強度（Ｘ）を 0.001 ～ 9999.900 の範囲で入力してください。");
+              "No 1 の値が不正です。\n\n開始位置の荷重強度（Ｘ）を 0.001 ～ 9999.900 の範囲で入力してください。");
 }
 
 } // namespace

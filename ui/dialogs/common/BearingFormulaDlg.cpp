@@ -4,6 +4,7 @@
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "data/Numeric.h"
@@ -55,6 +56,14 @@ CFocusButton* makeFormulaButton(QWidget* parent, const QString& text, int id) {
 // A hint of a range format with two reals or two integers.
 QString formulaRangeHint(unsigned id, double lo, double hi) {
     return fromStd(FormatText(std::string(halvane::LoadResourceString(id)).c_str(), lo, hi));
+}
+// A coefficient's field as its row of the field table has it: bounds,
+// whole number or not, and the caption of its range message.
+CBearingFormulaDlgBase::Field tableField(int id, int coefficient, CheckFieldKey key, const char* format,
+                                         unsigned hint) {
+    const CheckField& row = CheckFieldOf(key);
+    const FieldBounds b = BoundsOf(row);
+    return {id, coefficient, DecimalsOf(row) < 0, format, b.lower, b.upper, row.name, hint, nullptr};
 }
 QString rangeHintInt(unsigned id, int lo, int hi) {
     return fromStd(FormatText(std::string(halvane::LoadResourceString(id)).c_str(), lo, hi));
@@ -268,9 +277,9 @@ CTerzaghiBearingDlg::CTerzaghiBearingDlg(QWidget* parent) : CBearingFormulaDlgBa
     m_shape->addItem(QStringLiteral("円形"));
     grid->addWidget(new QLabel(QStringLiteral("杭先端の形状"), factors), 0, 0);
     grid->addWidget(m_shape, 0, 1);
-    addField(grid, 1, "Ｎc", 0, {1079, 0, false, "%5.1lf", 0.0, 200.0, "支持力係数 Ｎｃ", 61531, nullptr});
-    addField(grid, 2, "Ｎr", 0, {1080, 1, false, "%5.1lf", 0.0, 200.0, "支持力係数 Ｎｒ", 61532, nullptr});
-    addField(grid, 3, "Ｎq", 0, {1081, 2, false, "%5.1lf", 0.0, 200.0, "支持力係数 Ｎｑ", 61533, nullptr});
+    addField(grid, 1, "Ｎc", 0, tableField(1079, 0, CheckFieldKey::BearingNc, "%5.1lf", 61531));
+    addField(grid, 2, "Ｎr", 0, tableField(1080, 1, CheckFieldKey::BearingNr, "%5.1lf", 61532));
+    addField(grid, 3, "Ｎq", 0, tableField(1081, 2, CheckFieldKey::BearingNq, "%5.1lf", 61533));
 
     auto* calc = new QGroupBox(QStringLiteral("係数自動算出(&T)"), box);
     auto* calcGrid = new QGridLayout(calc);
@@ -313,7 +322,8 @@ void CTerzaghiBearingDlg::FormulaTexts(unsigned& name, unsigned& first, unsigned
 void CTerzaghiBearingDlg::FillControls() {
     CBearingFormulaDlgBase::FillControls();
     m_shape->setCurrentIndex(m_data.tipShape == 0 || m_data.tipShape == 1 ? m_data.tipShape : -1);
-    m_phi->SetRealFormat(20.0, "%4.1lf", 0.0, 50.0);
+    const FieldBounds phi = BoundsOf(CheckFieldOf(CheckFieldKey::BearingPhi));
+    m_phi->SetRealFormat(20.0, "%4.1lf", phi.lower, phi.upper);
 }
 
 bool CTerzaghiBearingDlg::OnInitDialog() {
@@ -373,7 +383,8 @@ QString CTerzaghiBearingDlg::HintOf(int id) const {
     case 1077:
         return resString(62530);
     case 1078:
-        return formulaRangeHint(61534, 0.0, 50.0);
+        return formulaRangeHint(61534, BoundsOf(CheckFieldOf(CheckFieldKey::BearingPhi)).lower,
+                                BoundsOf(CheckFieldOf(CheckFieldKey::BearingPhi)).upper);
     case 1082:
         return resString(61536);
     case 1083:
@@ -389,9 +400,9 @@ CBearingCoefficientsDlg::CBearingCoefficientsDlg(QWidget* parent)
     : CBearingFormulaDlgBase(kTemplateId, 1096, 1099, parent) {
     auto* box = new QGroupBox(QStringLiteral("支持力係数(&N)"), this);
     auto* grid = new QGridLayout(box);
-    addField(grid, 0, "α", 1090, {1093, 0, false, "%4.2lf", 0.0, 9.0, "支持力係数 α", 61538, nullptr});
-    addField(grid, 1, "β", 1091, {1094, 1, false, "%4.2lf", 0.0, 9.0, "支持力係数 β", 61539, nullptr});
-    addField(grid, 2, "γ", 1092, {1095, 2, false, "%4.2lf", 0.0, 9.0, "支持力係数 γ", 61540, nullptr});
+    addField(grid, 0, "α", 1090, tableField(1093, 0, CheckFieldKey::BearingAlpha, "%4.2lf", 61538));
+    addField(grid, 1, "β", 1091, tableField(1094, 1, CheckFieldKey::BearingBeta, "%4.2lf", 61539));
+    addField(grid, 2, "γ", 1092, tableField(1095, 2, CheckFieldKey::BearingGamma, "%4.2lf", 61540));
     grid->addWidget(addReference(1097, QStringLiteral("参照(&A)")), 0, 2);
     grid->addWidget(addReference(1098, QStringLiteral("参照(&B)")), 1, 2);
     buildFrame(box);
@@ -466,7 +477,7 @@ void CBearingCoefficientsDlg::OnReference(int id) {
 CBearingAlphaQdDlg::CBearingAlphaQdDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1103, 1104, parent) {
     auto* box = new QGroupBox(QStringLiteral("施工条件による係数(&N)"), this);
     auto* grid = new QGridLayout(box);
-    addField(grid, 0, "α", 1100, {1101, 0, false, "%4.2lf", 0.0, 9.0, "係数 α", 61543, nullptr});
+    addField(grid, 0, "α", 1100, tableField(1101, 0, CheckFieldKey::ExpresswayAlpha, "%4.2lf", 61543));
     grid->addWidget(addReference(1102, QStringLiteral("参照(&A)")), 0, 2);
     buildFrame(box);
 }
@@ -493,7 +504,7 @@ void CBearingAlphaQdDlg::OnReference(int id) {
 CBearingAlphaNDlg::CBearingAlphaNDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1106, 1107, parent) {
     auto* box = new QGroupBox(QStringLiteral("施工条件による係数(&N)"), this);
     auto* grid = new QGridLayout(box);
-    addField(grid, 0, "α", 1100, {1104, 0, true, "%2d", 0, 99, "係数 α", 61545, nullptr});
+    addField(grid, 0, "α", 1100, tableField(1104, 0, CheckFieldKey::SewerageAlpha, "%2d", 61545));
     grid->addWidget(addReference(1105, QStringLiteral("参照(&A)")), 0, 2);
     buildFrame(box);
 }
@@ -522,7 +533,7 @@ void CBearingAlphaNDlg::OnReference(int id) {
 CBearingKDlg::CBearingKDlg(QWidget* parent) : CBearingFormulaDlgBase(kTemplateId, 1109, 1110, parent) {
     auto* box = new QGroupBox(QStringLiteral("施工条件による係数(&N)"), this);
     auto* grid = new QGridLayout(box);
-    addField(grid, 0, "Ｋ", 1100, {1107, 0, true, "%2d", 0, 99, "係数 Ｋ", 61546, nullptr});
+    addField(grid, 0, "Ｋ", 1100, tableField(1107, 0, CheckFieldKey::HighwayK, "%2d", 61546));
     grid->addWidget(addReference(1108, QStringLiteral("参照(&A)")), 0, 2);
     buildFrame(box);
 }

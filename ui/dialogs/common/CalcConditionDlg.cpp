@@ -39,8 +39,6 @@ namespace cmd = halvane::cmd;
 
 constexpr int kConditionAlignCentre = 1;
 constexpr int kConditionAlignRight = 2;
-constexpr double kTrialMin = kMinTrialInterval;
-constexpr double kTrialMax = kMaxTrialInterval;
 
 const char* const kFormulaNames[12] = {
     "ﾄﾝﾈﾙ標準示方書－ﾃﾙﾂｧｰｷﾞの式", "ﾄﾝﾈﾙ標準示方書－ﾏｲﾔﾎﾌの式", "旧道路土工－擁壁・ｶﾙﾊﾞｰﾄ・仮設構造物工指針",
@@ -216,7 +214,8 @@ void CCommonConditionPageDlg::FillControls() {
     m_vehicles.set(m_data.tLoadVehicles - 1);
     m_patternAlong.set(m_data.trialPatternAlong);
     m_patternAcross.set(m_data.trialPatternAcross);
-    m_trialInterval->SetRealFormat(m_data.trialInterval, "%5.3lf", kTrialMin, kTrialMax);
+    const FieldBounds trial = BoundsOf(CheckFieldOf(CheckFieldKey::TrialInterval));
+    m_trialInterval->SetRealFormat(m_data.trialInterval, "%5.3lf", trial.lower, trial.upper);
 }
 
 void CCommonConditionPageDlg::CollectInput() {
@@ -500,7 +499,8 @@ void COtherConditionPageDlg::FillControls() {
     m_girderReactions->setChecked(m_data.computeGirderReactions != 0);
     m_supportInput.set(m_data.girderSupportInputMode);
     m_floorSteel.set(m_data.floorDeckSteel);
-    m_young->SetRealFormat(m_data.youngModulus * YoungModulusShownScale(), "%4.2lf", kYoungShownMin, kYoungShownMax);
+    const FieldBounds young = BoundsOf(CheckFieldOf(CheckFieldKey::YoungModulus));
+    m_young->SetRealFormat(m_data.youngModulus * YoungModulusShownScale(), "%4.2lf", young.lower, young.upper);
 }
 
 void COtherConditionPageDlg::CollectInput() {
@@ -792,10 +792,11 @@ QString CCalcConditionDlg::HintOf(int id, int other) const {
         return resString(model == 1 ? 61548 : 62453);
     }
     if (id == 1292)
-        return QString::fromStdString(FormatRangeMessage(str::kNamedRange2Decimals, "ﾔﾝｸﾞ係数", kYoungShownMin,
-                                                         kYoungShownMax));
+        return QString::fromStdString(CheckFieldHint("ﾔﾝｸﾞ係数", CheckFieldKey::YoungModulus));
     if (id == 1359)
-        return QString::fromStdString(FormatRangeMessage(str::kNamedRatio3Decimals, "ﾄﾗｲｱﾙ間隔", kTrialMin, kTrialMax));
+        return QString::fromStdString(FormatRangeMessage(str::kNamedRatio3Decimals, "ﾄﾗｲｱﾙ間隔",
+                                                         BoundsOf(CheckFieldOf(CheckFieldKey::TrialInterval)).lower,
+                                                         BoundsOf(CheckFieldOf(CheckFieldKey::TrialInterval)).upper));
     for (const Line& line : kLines) {
         if (line.id != id)
             continue;

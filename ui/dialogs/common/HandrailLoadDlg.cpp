@@ -28,13 +28,11 @@ namespace str = halvane::str;
 namespace {
 
 constexpr int kPicture = 1270;
-constexpr double kMaxPosition = 5.0;
-
 bool isSi() {
     return g_UnitSystem == 1;
 }
-double maxIntensity() {
-    return isSi() ? 100.0 : 10.0;
+FieldBounds boundsOf(CheckFieldKey key) {
+    return BoundsOf(CheckFieldOf(key));
 }
 
 CNumEdit* makeEdit(QWidget* parent, int id) {
@@ -126,10 +124,14 @@ bool CHandrailLoadDlg::OnInitDialog() {
 
 void CHandrailLoadDlg::FillControls() {
     const char* intensityFormat = isSi() ? "%6.2lf" : "%5.2lf";
-    m_editS1->SetRealFormat(m_data.leftPosition, "%5.3lf", 0.0, kMaxPosition);
-    m_editS2->SetRealFormat(m_data.rightPosition, "%5.3lf", 0.0, kMaxPosition);
-    m_editP1->SetRealFormat(m_data.leftIntensity, intensityFormat, 0.0, maxIntensity());
-    m_editP2->SetRealFormat(m_data.rightIntensity, intensityFormat, 0.0, maxIntensity());
+    const FieldBounds s1 = boundsOf(CheckFieldKey::HandrailLeftPosition);
+    const FieldBounds s2 = boundsOf(CheckFieldKey::HandrailRightPosition);
+    const FieldBounds p1 = boundsOf(CheckFieldKey::HandrailLeftIntensity);
+    const FieldBounds p2 = boundsOf(CheckFieldKey::HandrailRightIntensity);
+    m_editS1->SetRealFormat(m_data.leftPosition, "%5.3lf", s1.lower, s1.upper);
+    m_editS2->SetRealFormat(m_data.rightPosition, "%5.3lf", s2.lower, s2.upper);
+    m_editP1->SetRealFormat(m_data.leftIntensity, intensityFormat, p1.lower, p1.upper);
+    m_editP2->SetRealFormat(m_data.rightIntensity, intensityFormat, p2.lower, p2.upper);
     if (!isSi()) {
         m_unitP1->setText(QStringLiteral("tf/m"));
         m_unitP2->setText(QStringLiteral("tf/m"));
@@ -167,7 +169,7 @@ QString CHandrailLoadDlg::HintOf(int id) const {
     }
     case 1467:
     case 1469:
-        return fromStd(FormatRangeMessage(isSi() ? str::kNamedRange2Decimals : str::kNamedRange3Decimals, "荷重強度", 0.0, maxIntensity()));
+        return fromStd(CheckFieldHint("荷重強度", CheckFieldKey::HandrailLeftIntensity));
     case IDOK:
         return resString(str::kOkHint);
     case IDCANCEL:

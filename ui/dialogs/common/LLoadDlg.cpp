@@ -54,7 +54,7 @@ const Field kFields[4] = {
 
 // The value and bounds of field i of the standard's screen (0 old, 1 A, 2 B).
 const LLoadField& valueField(int standard, int i) {
-    return (standard == 0 ? OldLLoadFields() : LLoadFields())[std::size_t(i)];
+    return (standard == 0 ? OldLLoadFields() : LLoadFields(standard))[std::size_t(i)];
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void CLLoadDlgBase::RefreshChangedControls() {
 void CLLoadDlgBase::OnOK() {
     const auto validate = [this] {
         for (int i = 0; i < m_count; ++i) {
-            if (!m_edits[i]->Validate(valueField(m_standard, i).name)) {
+            if (!m_edits[i]->Validate(NameOf(valueField(m_standard, i)))) {
                 m_edits[i]->setFocus();
                 return false;
             }

@@ -2,6 +2,7 @@
 
 #include "data/CheckState.h"
 #include "data/Numeric.h"
+#include "data/ScreenFields.h"
 #include "input/CommandRules.h"
 #include "input/RangeTest.h"
 #include "input/ScreenOkRules.h"
@@ -179,8 +180,10 @@ bool CGirderShapePageDlg::OnInitDialog() {
 }
 
 void CGirderShapePageDlg::FillControls() {
-    m_girderCountEdit->SetIntFormat(m_girderCount, "%2d", 2, kMaxGirders);
-    m_pileCountEdit->SetIntFormat(m_pileCount, "%2d", 0, kMaxPiles);
+    const FieldBounds girders = BoundsOf(CheckFieldOf(CheckFieldKey::ShapeGirderCount));
+    const FieldBounds piles = BoundsOf(CheckFieldOf(CheckFieldKey::ShapePileCount));
+    m_girderCountEdit->SetIntFormat(m_girderCount, "%2d", int(girders.lower), int(girders.upper));
+    m_pileCountEdit->SetIntFormat(m_pileCount, "%2d", int(piles.lower), int(piles.upper));
     m_girderSpin->SetRange(2, kMaxGirders);
     m_girderSpin->SetPos(m_girderCount);
     m_pileSpin->SetRange(0, kMaxPiles);
@@ -357,17 +360,19 @@ struct LengthField {
     int label;
     const char* caption;
     const char* symbol;
-    double max;
-    const char* title;
+    CheckFieldKey key;   // the bounds and the title
     unsigned hint;
     int record;  // index in Ll, L, Ln, Lr
 };
+FieldBounds boundsOf(const LengthField& f) {
+    return BoundsOf(CheckFieldOf(f.key));
+}
 // In the order of validation.
 constexpr LengthField kSpanFields[] = {
-    {1004, 1236, "支間長：", "Ｌ", 30.0, "支間長", 61606, 1},
-    {1005, 1237, "隣接支間長：", "Ｌn", 30.0, "隣接支間長", 61607, 2},
-    {1006, 1238, "左側張り出し長：", "Ｌl", 2.0, "左側張り出し長", 61608, 0},
-    {1007, 1239, "右側張り出し長：", "Ｌr", 2.0, "右側張り出し長", 61609, 3},
+    {1004, 1236, "支間長：", "Ｌ", CheckFieldKey::ShapeSpan, 61606, 1},
+    {1005, 1237, "隣接支間長：", "Ｌn", CheckFieldKey::ShapeAdjacentSpan, 61607, 2},
+    {1006, 1238, "左側張り出し長：", "Ｌl", CheckFieldKey::ShapeOverhangLeft, 61608, 0},
+    {1007, 1239, "右側張り出し長：", "Ｌr", CheckFieldKey::ShapeOverhangRight, 61609, 3},
 };
 constexpr const char* kSpanOrderNote = "（支間長 ＞ 隣接支間長）";
 
@@ -428,7 +433,7 @@ bool CSpanShapePageDlg::OnInitDialog() {
 
 void CSpanShapePageDlg::FillControls() {
     for (const LengthField& f : kSpanFields)
-        m_edits[f.record]->SetRealFormat(m_values[f.record], "%5.2lf", 0.0, f.max);
+        m_edits[f.record]->SetRealFormat(m_values[f.record], "%5.2lf", boundsOf(f).lower, boundsOf(f).upper);
 }
 
 void CSpanShapePageDlg::CollectInput() {
@@ -440,7 +445,7 @@ bool CSpanShapePageDlg::ValidateInput() {
     if (!HasWindow())
         return true;
     for (const LengthField& f : kSpanFields) {
-        if (!m_edits[f.record]->Validate(f.title)) {
+        if (!m_edits[f.record]->Validate(CheckFieldOf(f.key).name)) {
             m_edits[f.record]->setFocus();
             return false;
         }
@@ -457,7 +462,7 @@ void CSpanShapePageDlg::OnFieldFocus(int id, int) {
     for (const LengthField& f : kSpanFields) {
         if (f.edit != id)
             continue;
-        QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), 0.0, f.max));
+        QString text = QString::fromStdString(FormatText(resStd(f.hint).c_str(), boundsOf(f).lower, boundsOf(f).upper));
         if (f.record == 1 || f.record == 2)
             text += QString::fromUtf8(kSpanOrderNote);
         showHint(this, text);
@@ -481,15 +486,17 @@ struct HeightField {
     const char* caption;
     const char* symbol;
     const char* labelText;
-    double max;
-    const char* title;
+    CheckFieldKey key;   // the bounds and the title
 };
 constexpr HeightField kHeightFields[] = {
-    {1425, 1441, "寸法：", "ｈ1", "h1", 20.0, "h1"},
-    {1426, 1442, "", "ｈ2", "h2", 20.0, "h2"},
-    {1427, 1443, "", "ｈ3", "h3", 20.0, "h3"},
-    {1428, 1444, "突出長：", "ｈ4", "h4", 30.0, "突出長"},
+    {1425, 1441, "寸法：", "ｈ1", "h1", CheckFieldKey::BracingHeight1},
+    {1426, 1442, "", "ｈ2", "h2", CheckFieldKey::BracingHeight2},
+    {1427, 1443, "", "ｈ3", "h3", CheckFieldKey::BracingHeight3},
+    {1428, 1444, "突出長：", "ｈ4", "h4", CheckFieldKey::BracingProjection},
 };
+FieldBounds boundsOf(const HeightField& f) {
+    return BoundsOf(CheckFieldOf(f.key));
+}
 
 } // namespace
 
@@ -536,7 +543,8 @@ bool CBracingShapePageDlg::OnInitDialog() {
 
 void CBracingShapePageDlg::FillControls() {
     for (int i = 0; i < 4; ++i)
-        m_edits[i]->SetRealFormat(m_values[i], "%5.2lf", 0.0, kHeightFields[i].max);
+        m_edits[i]->SetRealFormat(m_values[i], "%5.2lf", boundsOf(kHeightFields[i]).lower,
+                                  boundsOf(kHeightFields[i]).upper);
 }
 
 void CBracingShapePageDlg::CollectInput() {
@@ -547,7 +555,7 @@ void CBracingShapePageDlg::CollectInput() {
 bool CBracingShapePageDlg::ValidateInput() {
     if (HasWindow()) {
         for (int i = 0; i < 4; ++i) {
-            if (!m_edits[i]->Validate(kHeightFields[i].title)) {
+            if (!m_edits[i]->Validate(CheckFieldOf(kHeightFields[i].key).name)) {
                 m_edits[i]->setFocus();
                 return false;
             }
@@ -566,8 +574,8 @@ void CBracingShapePageDlg::OnFieldFocus(int id, int) {
     for (const HeightField& f : kHeightFields) {
         if (f.edit != id)
             continue;
-        const std::string format = std::string(f.title) + "を %5.2lf ～ %5.2lf の範囲で入力してください";
-        showHint(this, QString::fromStdString(FormatText(format.c_str(), 0.0, f.max)));
+        const std::string format = std::string(CheckFieldOf(f.key).name) + "を %5.2lf ～ %5.2lf の範囲で入力してください";
+        showHint(this, QString::fromStdString(FormatText(format.c_str(), boundsOf(f).lower, boundsOf(f).upper)));
     }
     m_labels.focus(id);
 }

@@ -4,6 +4,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CommandIds.h"
 #include "data/Numeric.h"
@@ -242,7 +243,8 @@ bool CSoilLayerDlg::OnInitDialog() {
     // A count from a file is bounded before it sizes anything.
     m_data.layerCount = std::clamp(m_data.layerCount, 0, kMaxLayers);
     m_syncing = true;
-    m_count->SetIntFormat(m_data.layerCount, "%2d", 0, kMaxLayers);
+    const FieldBounds count = BoundsOf(CheckFieldOf(CheckFieldKey::SoilLayerCount));
+    m_count->SetIntFormat(m_data.layerCount, "%2d", int(count.lower), int(count.upper));
     m_spin->SetRange(0, kMaxLayers);
     m_spin->SetPos(m_data.layerCount);
     m_syncing = false;
@@ -256,8 +258,10 @@ bool CSoilLayerDlg::OnInitDialog() {
 
     if (codes::usesRoadEarthworkFormula(m_nFormulaKind)) {
         m_tipInput->setChecked(m_data.n1n2Entered != 0);
-        m_n1->SetRealFormat(m_data.tipN1, "%2.0lf", 1.0, 50.0);
-        m_n2->SetRealFormat(m_data.tipN2, "%2.0lf", 1.0, 50.0);
+        const FieldBounds n1 = BoundsOf(CheckFieldOf(CheckFieldKey::SoilTipN1));
+        const FieldBounds n2 = BoundsOf(CheckFieldOf(CheckFieldKey::SoilTipN2));
+        m_n1->SetRealFormat(m_data.tipN1, "%2.0lf", n1.lower, n1.upper);
+        m_n2->SetRealFormat(m_data.tipN2, "%2.0lf", n2.lower, n2.upper);
         m_n1->setEnabled(m_tipInput->isChecked());
         m_n2->setEnabled(m_tipInput->isChecked());
         m_lowN->setChecked(m_data.smallNFriction != 0);

@@ -44,7 +44,6 @@ constexpr int kSpacingX[2] = {125, 255};
 // The fields and their bounds are shared with the calculation's pre-check.
 
 const TLoadField* oldScreenFields() { return OldTLoadFields().data(); }
-const TLoadField* screenFields() { return TLoadFields().data(); }
 
 double lowerOf(const TLoadField& f) { return BoundsOf(f).lower; }
 double upperOf(const TLoadField& f) { return BoundsOf(f).upper; }
@@ -123,7 +122,7 @@ void collectFields(CNumEdit* const* edits, const TLoadField* fields, int count, 
 bool validateFields(const std::vector<int>& order, CNumEdit* const* edits, const TLoadField* fields, bool full,
                     const char* singleCaption) {
     for (int i : order) {
-        std::string caption = fields[i].name;
+        std::string caption = NameOf(fields[i]);
         if (i == 0 && !full)
             caption = singleCaption;
         if (!edits[i]->Validate(caption.c_str())) {
@@ -507,7 +506,7 @@ CTLoadDlg::CTLoadDlg(int kind, QWidget* parent) : CTLoadDlgBase(kTemplateId, par
         {1151, "車輪間隔", 1153, "ａ", 0, "m"},
         {1152, "隣接車輌間隔", 1154, "ｂ", 1158, "m"},
     };
-    auto* box = makeFieldBox(this, rows, screenFields(), 4, m_edits);
+    auto* box = makeFieldBox(this, rows, TLoadFields(m_kind).data(), 4, m_edits);
 
     auto* factors = new QGroupBox(QStringLiteral("断面力に掛ける割増係数(&A)"), this);
     setControlId(factors, 1165);
@@ -546,8 +545,8 @@ bool CTLoadDlg::OnInitDialog() {
         m_grid = new CGridCtrl(this);
         if (m_grid->CreateFromControl(this, 1290, 5, 3, 1, 1)) {
             connect(m_grid, &CGridCtrl::cellEntered, this, [this] {
-                SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", kIncreaseFactorLower,
-                                                 kIncreaseFactorUpper)),
+                const FieldBounds b = BoundsOf(CheckFieldOf(CheckFieldKey::TLoadBIncreaseParallel));
+                SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", b.lower, b.upper)),
                               255, 0);
             });
             const int unit = fontPixelHeight(GetDialogFont()) / 2 + 1;
@@ -589,7 +588,7 @@ bool CTLoadDlg::OnInitDialog() {
         for (int id : {1148, 1121, 1150})
             EnableItem(id, false);
     }
-    formatFields(m_edits, screenFields(), 4, m_data);
+    formatFields(m_edits, TLoadFields(m_kind).data(), 4, m_data);
 
     arrangeTransverse(kTransverse);
     return true;
@@ -600,7 +599,7 @@ QString CTLoadDlg::saveTitle() const {
 }
 
 void CTLoadDlg::CollectInput() {
-    collectFields(m_edits, screenFields(), 4, m_data, [this](int i) { return used(i); });
+    collectFields(m_edits, TLoadFields(m_kind).data(), 4, m_data, [this](int i) { return used(i); });
     if (!m_grid)
         return;
     for (int c = 1; c <= kLiveLoadCheckCount; ++c)
@@ -615,7 +614,7 @@ void CTLoadDlg::CollectInput() {
 void CTLoadDlg::RefreshChangedControls() {
     for (int i = 0; i < 4; ++i)
         if (used(i))
-            refreshEdit(m_edits[i], m_data.loadData[screenFields()[i].record], m_shownData.loadData[screenFields()[i].record]);
+            refreshEdit(m_edits[i], m_data.loadData[TLoadFields(m_kind).data()[i].record], m_shownData.loadData[TLoadFields(m_kind).data()[i].record]);
     if (m_grid)
         fillGrid();
 }
@@ -628,7 +627,7 @@ bool CTLoadDlg::ValidateInput() {
         order.insert(order.end(), {3, 0});
     else
         order.insert(order.end(), {0, 1, 3});
-    if (!validateFields(order, m_edits, screenFields(), m_vehicles == 3, "１組当たりの荷重 Ｐ"))
+    if (!validateFields(order, m_edits, TLoadFields(m_kind).data(), m_vehicles == 3, "１組当たりの荷重 Ｐ"))
         return false;
     if (m_kind != 2)
         return true;
@@ -643,7 +642,7 @@ bool CTLoadDlg::ValidateInput() {
     return false;
 }
 
-QString CTLoadDlg::HintOf(int id) const { return fieldHint(id, screenFields(), 4, 1161, 1162); }
+QString CTLoadDlg::HintOf(int id) const { return fieldHint(id, TLoadFields(m_kind).data(), 4, 1161, 1162); }
 
 int CTLoadDlg::fieldIndexOf(int id) const { return id >= 1120 && id <= 1123 ? id - 1120 : -1; }
 

@@ -27,6 +27,10 @@ using namespace load_dlg;
 namespace {
 
 constexpr int kMinAxles = 2;
+
+FieldBounds floatShare() {
+    return BoundsOf(CheckFieldOf(CheckFieldKey::TruckFloatShare));
+}
 constexpr int kMaxAxles = kMaxTruckAxles;
 constexpr int kPictureBase = 178;
 constexpr int kAxleLabelFirst = 1268;     // "１" .. "６"
@@ -164,15 +168,19 @@ void CTruckTravelPageDlg::CreateControls() {
 
 bool CTruckTravelPageDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
-    m_unitFactor = g_UnitSystem == 1 ? 10.0 : 1.0;
     m_shownData = m_data;
+    const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
     const int n = std::clamp(int(m_data.axleCount), kMinAxles, kMaxAxles);
-    m_count->SetIntFormat(n, "%2d", kMinAxles, kMaxAxles);
+    const FieldBounds axles = bounds(CheckFieldKey::TruckAxleCount);
+    m_count->SetIntFormat(n, "%2d", int(axles.lower), int(axles.upper));
     m_spin->SetRange(kMinAxles, kMaxAxles);
     m_spin->SetPos(n);
-    m_weight->SetRealFormat(m_data.vehicleWeight, "%7.2lf", 1.0, 900.0 * m_unitFactor);
-    m_tread->SetRealFormat(m_data.treadWidth, "%6.3lf", 1.0, 5.0);
-    m_contactLength->SetRealFormat(m_data.contactLength, "%6.3lf", 0.01, 1.0);
+    const FieldBounds weight = bounds(CheckFieldKey::TruckVehicleWeight);
+    const FieldBounds tread = bounds(CheckFieldKey::TruckTreadWidth);
+    const FieldBounds contact = bounds(CheckFieldKey::TruckContactLength);
+    m_weight->SetRealFormat(m_data.vehicleWeight, "%7.2lf", weight.lower, weight.upper);
+    m_tread->SetRealFormat(m_data.treadWidth, "%6.3lf", tread.lower, tread.upper);
+    m_contactLength->SetRealFormat(m_data.contactLength, "%6.3lf", contact.lower, contact.upper);
     if (m_registerMode == 1)
         for (CNumEdit* e : {m_weight, m_tread, m_contactLength})
             e->EnableValidation(false);
@@ -199,9 +207,12 @@ bool CTruckTravelPageDlg::OnInitDialog() {
         m_spacingGrid->SetCellTextAligned(c, 0, QString::fromUtf8(spacingHeads[c]), 1);
     }
     if (m_registerMode == 0) {
-        m_axleGrid->SetColumnLimits(1, 0.01, 3.0);
-        m_axleGrid->SetColumnLimits(2, 0.0, 1.0);
-        m_spacingGrid->SetColumnLimits(1, 1.0, 20.0);
+        const FieldBounds width = bounds(CheckFieldKey::TruckAxleContactWidth);
+        const FieldBounds share = bounds(CheckFieldKey::TruckAxleShare);
+        const FieldBounds spacing = bounds(CheckFieldKey::TruckAxleSpacing);
+        m_axleGrid->SetColumnLimits(1, width.lower, width.upper);
+        m_axleGrid->SetColumnLimits(2, share.lower, share.upper);
+        m_spacingGrid->SetColumnLimits(1, spacing.lower, spacing.upper);
     }
     const int axleUnits[3] = {3, 8, 8};
     const int spacingUnits[2] = {5, 9};
@@ -390,21 +401,27 @@ void CTruckTravelPageDlg::FocusFailure(int code, int row) {
 
 QString CTruckTravelPageDlg::hintOf(int id, int col) const {
     const bool reg = m_registerMode == 1;
+    const auto hint = [](unsigned text, CheckFieldKey key) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(key));
+        return rangeHint(text, b.lower, b.upper);
+    };
     switch (id) {
-    case 1205:
-        return intHint(61602, kMinAxles, kMaxAxles) + QStringLiteral("(↑・↓ｷｰ)");
+    case 1205: {
+        const FieldBounds b = BoundsOf(CheckFieldOf(CheckFieldKey::TruckAxleCount));
+        return intHint(61602, int(b.lower), int(b.upper)) + QStringLiteral("(↑・↓ｷｰ)");
+    }
     case 1207:
-        return reg ? QStringLiteral("車両重量を入力してください。") : rangeHint(61594, 1.0, 900.0 * m_unitFactor);
+        return reg ? QStringLiteral("車両重量を入力してください。") : hint(61594, CheckFieldKey::TruckVehicleWeight);
     case 1208:
-        return reg ? QStringLiteral("ﾄﾚｯﾄﾞ幅を入力してください。") : rangeHint(61595, 1.0, 5.0);
+        return reg ? QStringLiteral("ﾄﾚｯﾄﾞ幅を入力してください。") : hint(61595, CheckFieldKey::TruckTreadWidth);
     case 1209:
-        return reg ? QStringLiteral("車輪接地長を入力してください。") : rangeHint(61596, 0.01, 1.0);
+        return reg ? QStringLiteral("車輪接地長を入力してください。") : hint(61596, CheckFieldKey::TruckContactLength);
     case 1203:
         if (col == 2)
-            return reg ? QStringLiteral("分担比を入力してください。") : rangeHint(61591, 0.0, 1.0);
-        return reg ? QStringLiteral("車輪接地幅を入力してください。") : rangeHint(61590, 0.01, 3.0);
+            return reg ? QStringLiteral("分担比を入力してください。") : hint(61591, CheckFieldKey::TruckAxleShare);
+        return reg ? QStringLiteral("車輪接地幅を入力してください。") : hint(61590, CheckFieldKey::TruckAxleContactWidth);
     case 1204:
-        return reg ? QStringLiteral("車軸間隔を入力してください。") : rangeHint(61592, 1.0, 20.0);
+        return reg ? QStringLiteral("車軸間隔を入力してください。") : hint(61592, CheckFieldKey::TruckAxleSpacing);
     default:
         return QString();
     }
@@ -496,7 +513,7 @@ void CTruckWorkPageDlg::CreateControls() {
         QLabel* unit = new QLabel(i < 2 ? QStringLiteral("kN") : QStringLiteral("m"), this);
         if (i < 2)
             setControlId(unit, 1345 + i);
-        fields->addWidget(new QLabel(QString::fromUtf8(table[size_t(i)].name), this), i, 0);
+        fields->addWidget(new QLabel(QString::fromUtf8(NameOf(table[size_t(i)])), this), i, 0);
         fields->addWidget(new CMarkupStatic(QString::fromUtf8(symbols[i]), this), i, 1);
         fields->addWidget(m_edits[i], i, 2);
         fields->addWidget(unit, i, 3);
@@ -529,11 +546,11 @@ bool CTruckWorkPageDlg::OnInitDialog() {
     m_shareGrid->EnableColumnLimits(true);  // in both modes
     m_shareGrid->CreateFromControl(this, 1220, 2, 5, 1, 1);
     connect(m_shareGrid, &CGridCtrl::cellEntered, this, [this](int, int row) {
-        showHint(m_registerMode == 1 ? QStringLiteral("荷重分担比を入力してください。") : rangeHint(61591, 0.0, 1.0));
+        showHint(m_registerMode == 1 ? QStringLiteral("荷重分担比を入力してください。") : rangeHint(61591, floatShare().lower, floatShare().upper));
         if (row >= 1)
             selectLabel(1252 + row);
     });
-    m_shareGrid->SetColumnLimits(1, 0.0, 1.0);
+    m_shareGrid->SetColumnLimits(1, floatShare().lower, floatShare().upper);
     m_shareGrid->SetCellTextAligned(1, 0, QStringLiteral("荷重分担比 α"), 1);
     const char* rows[4] = {"Ｐ_1", "Ｐ_2", "Ｐ_3", "Ｐ_4"};
     for (int r = 1; r <= kOutriggerFloatCount; ++r)

@@ -33,7 +33,6 @@ protected:
     STruckCrane m_data;
     int m_registerMode = 0;
     int m_selectedLabel = -1;
-    double m_unitFactor = 1.0;
     void showHint(const QString& hint);
     void selectLabel(int labelId);  // 0: none
     void focusCell(CGridCtrl* grid, int col, int row);

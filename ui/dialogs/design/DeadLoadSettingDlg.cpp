@@ -59,9 +59,6 @@ constexpr const char* kFloorChoice = "床組";
 bool isSi() {
     return g_UnitSystem == 1;
 }
-double unitFactor() {
-    return isSi() ? 1.0 : 0.1;
-}
 
 QString miscName(const SMiscDeadLoad& e) {
     return QString::fromStdString(halvane::text::toUtf8(halvane::text::fieldText(e.name, sizeof e.name)));
@@ -118,7 +115,8 @@ void CMiscLoadGridDlg::CreateControls() {
 
     m_loadCount = std::clamp(m_loadCount, 0, kMaxMiscDeadLoads);
     m_syncing = true;
-    m_count->SetIntFormat(m_loadCount, "%1d", 0, kMaxMiscDeadLoads);
+    const FieldBounds count = BoundsOf(CheckFieldOf(CheckFieldKey::MiscDeadLoadCount));
+    m_count->SetIntFormat(m_loadCount, "%1d", int(count.lower), int(count.upper));
     m_spin->SetRange(0, kMaxMiscDeadLoads);
     m_spin->SetPos(m_loadCount);
     m_syncing = false;
@@ -137,7 +135,8 @@ void CMiscLoadGridDlg::CreateControls() {
     const int widths[3] = {3, 24, 12};
     for (int c = 0; c < 3; ++c)
         g.SetColumnWidth(c, widths[c] * charWidth());
-    g.SetColumnLimits(2, 0.0, 900.0 * unitFactor());
+    const FieldBounds misc = BoundsOf(CheckFieldOf(CheckFieldKey::MiscDeadLoad));
+    g.SetColumnLimits(2, misc.lower, misc.upper);
     g.SetCellTextAligned(0, 0, QStringLiteral("No"), kAlignCentre);
     g.SetCellTextAligned(1, 0, QStringLiteral("雑荷重名称"), kAlignCentre);
     g.SetCellTextAligned(2, 0, isSi() ? QStringLiteral("荷重強度\n(kN/m^2)") : QStringLiteral("荷重強度\n(tf/m^2)"),
@@ -374,7 +373,7 @@ void CMiscLoadGridDlg::OnCellEnter(int col) {
     if (col == 1)
         hint = QStringLiteral("雑荷重名称をﾘｽﾄから選択します。([Alt]+[↓]ｷｰ)");
     else if (col == 2)
-        hint = fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.0, 900.0 * unitFactor()));
+        hint = fromStd(CheckFieldHint("荷重強度", CheckFieldKey::MiscDeadLoad));
     m_holder->SetStatusText(hint, 255, 0);
 }
 
@@ -399,11 +398,10 @@ void CGirderDeadLoadGridDlg::CreateControls() {
     const int widths[8] = {3, 8, 12, 6, 6, 6, 6, 10};
     for (int c = 0; c < 8; ++c)
         g.SetColumnWidth(c, widths[c] * charWidth());
-    g.SetColumnLimits(3, 1, 9999);
-    g.SetColumnLimits(4, 1, 9999);
-    g.SetColumnLimits(5, 1, 99);
-    g.SetColumnLimits(6, 1, 99);
-    g.SetColumnLimits(7, 0.01 * unitFactor(), 90);
+    for (int c = 3; c <= 7; ++c) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(ColumnKey(c)));
+        g.SetColumnLimits(c, b.lower, b.upper);
+    }
     auto header = [&g](int c1, int c2, int r2, const QString& text) {
         if (c1 != c2 || r2 != 0)
             g.MergeCells(c1, 0, c2, r2, false);
@@ -481,6 +479,18 @@ void CGirderDeadLoadGridDlg::SelectCell(int col, int row) {
     m_grid->SetCurrentCell(col, row);
 }
 
+CheckFieldKey CGirderDeadLoadGridDlg::ColumnKey(int col) const {
+    using K = CheckFieldKey;
+    switch (col) {
+    case 3: return K::SelfWeightSectionH;
+    case 4: return K::SelfWeightSectionB;
+    case 5: return K::SelfWeightSectionT1;
+    case 6: return K::SelfWeightSectionT2;
+    case 7: return m_sectionKind == 0 ? K::GirderSelfWeight : K::SupportSelfWeight;
+    default: return K::None;
+    }
+}
+
 QString CGirderDeadLoadGridDlg::CellHint(int col) const {
     const char* dims[4] = {"H", "B", "t1", "t2"};
     switch (col) {
@@ -490,12 +500,11 @@ QString CGirderDeadLoadGridDlg::CellHint(int col) const {
         return QStringLiteral("形鋼名をﾘｽﾄ（全８種類）から選択します。([Alt]+[↓]ｷｰ)");
     case 3:
     case 4:
-        return fromStd(FormatRangeMessage(str::kNamedRange0Decimals, dims[col - 3], 1, 9999));
     case 5:
     case 6:
-        return fromStd(FormatRangeMessage(str::kNamedRange1Decimal, dims[col - 3], 1, 99));
+        return fromStd(CheckFieldHint(dims[col - 3], ColumnKey(col)));
     case 7:
-        return fromStd(FormatRangeMessage(isSi() ? 64055 : 64056, "荷重強度", 0.01 * unitFactor(), 90));
+        return fromStd(CheckFieldHint("荷重強度", ColumnKey(col)));
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 // weights of the main girder and the girder support as steel sections.
 
 #include "data/CheckRecords.h"
+#include "data/ScreenFields.h"
 #include "ui/controls/DialogBases.h"
 #include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
@@ -117,6 +118,8 @@ private:
     SSelfWeightEntry m_section;
     CGridCtrl* m_grid = nullptr;
 
+    // The field-table row of a grid column (None: not a number).
+    CheckFieldKey ColumnKey(int col) const;
     QString CellHint(int col) const;
     void OpenPicker();
     void applyMember(int index);

@@ -145,13 +145,16 @@ bool CFreeLoadDlg::OnInitDialog() {
     m_design = std::clamp(m_design, 0, 3);
     m_record.count = std::clamp(m_record.count, 0, kMaxFreeLoads);
     m_syncing = true;
-    m_count->SetIntFormat(m_record.count, "%2d", 0, kMaxFreeLoads);
+    const FieldBounds count = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadCount));
+    m_count->SetIntFormat(m_record.count, "%2d", int(count.lower), int(count.upper));
     m_spin->SetRange(0, kMaxFreeLoads);
     m_spin->SetPos(m_record.count);
     m_syncing = false;
-    m_impact->SetRealFormat(m_record.impact, "%5.3lf", 0.0, 1.0);
+    const FieldBounds impact = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadImpact));
+    const FieldBounds share = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadShare));
+    m_impact->SetRealFormat(m_record.impact, "%5.3lf", impact.lower, impact.upper);
     if (deckFloor()) {
-        m_loadShare->SetRealFormat(m_record.loadShare, "%5.3lf", 0.0, 1.0);
+        m_loadShare->SetRealFormat(m_record.loadShare, "%5.3lf", share.lower, share.upper);
     } else {
         EnableItem(kShareLabel, false);
         EnableItem(kShareField, false);
@@ -187,14 +190,15 @@ void CFreeLoadDlg::BuildGrid() {
     m_typeList = g.AddChoiceList(QStringLiteral("集中\n等分布\nｘ方向に変化\nｙ方向に変化"), 4 * rowHeight);
     const double X = GetShapeExtent(0);
     const double Y = GetShapeExtent(1);
-    const double qmax = FreeLoadMaxIntensity();
+    const double qmax = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadStartX)).upper;
+    const FieldBounds depth = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadDepth));
     struct Column {
         int width;
         double min, max;
     };
     const Column tenColumns[10] = {{3, 0, 0},     {14, 0, 0},     {7, 0, X},      {7, 0.001, X},  {7, 0, Y},
                                    {7, 0.001, Y}, {9, 0, qmax},   {9, 0, qmax},   {9, 0, qmax},   {9, 0, qmax}};
-    const Column nineColumns[9] = {{3, 0, 0},   {14, 0, 0},   {7, 0, X},    {7, 0.001, X}, {14, 0.001, 99999.999},
+    const Column nineColumns[9] = {{3, 0, 0},   {14, 0, 0},   {7, 0, X},    {7, 0.001, X}, {14, depth.lower, depth.upper},
                                    {9, 0, qmax}, {9, 0, qmax}, {9, 0, qmax}, {9, 0, qmax}};
     for (int c = 0; c < columns; ++c) {
         const Column col = floor ? nineColumns[c] : tenColumns[c];
@@ -522,8 +526,10 @@ QString CFreeLoadDlg::FieldHint(int id) const {
     case kCountField:
         return fromStd(FormatRangeMessage(str::kConditionRangeIntegers, "", 0, kMaxFreeLoads)) +
                QStringLiteral("(↑・↓ｷｰ)");
-    case kImpactField:
-        return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", 0.0, 1.0));
+    case kImpactField: {
+        const FieldBounds impact = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadImpact));
+        return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", impact.lower, impact.upper));
+    }
     case IDOK:
         return resString(str::kOkHint);
     case IDCANCEL:
@@ -542,7 +548,7 @@ QString CFreeLoadDlg::CellHint(int col) const {
     const int c = m_design == kCheckFloorSystem && col >= 5 ? col + 1 : col;
     const double X = GetShapeExtent(0);
     const double Y = GetShapeExtent(1);
-    const double q = FreeLoadMaxIntensity();
+    const double q = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadStartX)).upper;
     auto range = [](const char* name, double lo, double hi) {
         return fromStd(FormatText("%s を %.3lf～%.3lfの範囲で入力してください｡", name, lo, hi));
     };

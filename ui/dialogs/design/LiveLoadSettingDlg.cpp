@@ -4,6 +4,7 @@
 #include "data/Defaults.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "engine/CommandIds.h"
 #include "input/ConditionCommands.h"
 #include "input/InputRangeChecks.h"
@@ -77,7 +78,10 @@ void CLiveLoadPageDlg::CreateControls() {
     header(0, 0, 1, "検討");
     header(1, 1, 1, "活荷重名称");
     header(2, 2, 1, "衝撃係数");
-    g.SetColumnLimits(2, 0.0, 1.0);
+    // The impact factor and the share have the same range in either
+    // direction.
+    const FieldBounds impact = BoundsOf(CheckFieldOf(CheckFieldKey::ImpactParallel));
+    g.SetColumnLimits(2, impact.lower, impact.upper);
     if (m_layout.rangeAcross) {
         header(3, 5, 0, "載荷範囲（ｘ）");
         sub(4, "開始");
@@ -96,7 +100,8 @@ void CLiveLoadPageDlg::CreateControls() {
         const int c = m_layout.loadShareColumn;
         g.SetColumnWidth(c, 10 * charWidth());
         header(c, c, 1, "荷重分担率");
-        g.SetColumnLimits(c, 0.0, 1.0);
+        const FieldBounds share = BoundsOf(CheckFieldOf(CheckFieldKey::LoadShareParallel));
+        g.SetColumnLimits(c, share.lower, share.upper);
     }
     Fill();
     g.FitToContent();
