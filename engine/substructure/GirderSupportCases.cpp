@@ -166,6 +166,8 @@ private:
         double forces[kMaxGirders] = {};
     };
     BeamEvaluation m_evaluation[kEffectCount];
+    // The last position's walk of each effect was accepted.
+    bool m_acceptedLast[kEffectCount] = {};
 
     // The walk of the beam with the girders' loads, per effect, and what it
     // can reach, so that a position whose loads cannot beat the best value
@@ -901,8 +903,12 @@ void CaseSweep::evaluate(double x, int variant) {
         // girders (off the deck, or the same share) need no new walk
         // of the beam.
         BeamEvaluation& eval = m_evaluation[e];
+        // Right after an accepted walk the value is likely still rising (the
+        // sweep nears the largest forces from below): walked at once.
+        const bool bound = !m_acceptedLast[e];
+        m_acceptedLast[e] = false;
         if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
-            if (beamWalkCannotWin(e, m_total[source], true)) {
+            if (bound && beamWalkCannotWin(e, m_total[source], true)) {
                 eval.valid = false;
                 continue;
             }
@@ -932,6 +938,7 @@ void CaseSweep::evaluate(double x, int variant) {
             continue;
         }
         m_aboveFloor[e] = true;
+        m_acceptedLast[e] = true;
         m_best[e] = eval.value;
         m_acceptedListLength = m_listCount;
         writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
