@@ -166,6 +166,16 @@ private:
         double forces[kMaxGirders] = {};
     };
     BeamEvaluation m_evaluation[kEffectCount];
+    // Each effect's last accepted position, its case not yet written.
+    struct Accepted {
+        bool due = false;
+        double x = 0.0;
+        int variant = 0;
+        int governing = 0;
+        BeamEvaluation eval;
+    };
+    Accepted m_accepted[kEffectCount];
+    void writeAccepted();
     // The last position's walk of each effect was accepted.
     bool m_acceptedLast[kEffectCount] = {};
 
@@ -716,29 +726,42 @@ void CaseSweep::run() {
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
 
-    // What a sweep under a floor changes, kept for the sweep again without it.
+    // What a sweep under a floor changes, kept for the sweep again without
+    // it; the cases are written once the sweep that counts is done.
     const int governing = m_governing;
     const Carry start = carry();
     if (setUpFloor()) {
-        std::vector<SGirderSupportCase> saved;
-        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
-            saved.push_back(block.cases[m_direction][m_kind]);
-            saved.push_back(block.cases[1][m_kind]);
-        }
         sweep();
-        if (!m_floorFailed)
+        if (!m_floorFailed) {
+            writeAccepted();
             return;
+        }
         m_floorOn = false;
         m_floorFailed = false;
         m_governing = governing;
         startFrom(start);
-        auto it = saved.begin();
-        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
-            block.cases[m_direction][m_kind] = *it++;
-            block.cases[1][m_kind] = *it++;
-        }
+        for (Accepted& accepted : m_accepted)
+            accepted.due = false;
     }
     sweep();
+    writeAccepted();
+}
+
+// The case of each effect's last accepted position: its shares and girder
+// loads worked out again from the governing girder it was evaluated with (the
+// same arithmetic gives the same values), its walk as it was kept.
+void CaseSweep::writeAccepted() {
+    for (int e = 0; e < kEffectCount; ++e) {
+        Accepted& accepted = m_accepted[e];
+        if (!accepted.due)
+            continue;
+        accepted.due = false;
+        m_governing = accepted.governing;
+        sharesAt(accepted.x, accepted.variant);
+        girderLoads();
+        const BeamEvaluation& eval = accepted.eval;
+        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);
+    }
 }
 
 // The floor: the largest |value| of each effect at positions some way apart
@@ -941,8 +964,21 @@ void CaseSweep::evaluate(double x, int variant) {
         m_acceptedLast[e] = true;
         m_best[e] = eval.value;
         m_acceptedListLength = m_listCount;
-        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
-                  eval.forces);
+        // A later accepted position overwrites the whole case: only the last
+        // one is written (writeAccepted). Accepted positions come by the tens
+        // of thousands where the best value rises over the sweep.
+        Accepted& accepted = m_accepted[e];
+        accepted.due = true;
+        accepted.x = x;
+        accepted.variant = variant;
+        accepted.governing = m_governing;
+        accepted.eval.value = eval.value;
+        accepted.eval.element = eval.element;
+        accepted.eval.contributing = eval.contributing;
+        const int listed = std::clamp(eval.contributing, 0, kMaxGirders);
+        std::copy_n(eval.positions, listed, accepted.eval.positions);
+        std::copy_n(eval.values, listed, accepted.eval.values);
+        std::copy_n(eval.forces, listed, accepted.eval.forces);
     }
 }
 
