@@ -178,6 +178,13 @@ private:
     bool m_floorFailed = false;
     double m_floor = 0.0;
     double m_floorGap = 0.0;
+
+    // The last accepted position, its case not yet written.
+    bool m_writeDue = false;
+    double m_writeFront = 0.0;
+    int m_writeVariant = 0;
+    int m_writeGoverning = 0;
+    void runSweeps();
 };
 
 PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
@@ -657,7 +664,12 @@ void PileCaseSweep::evaluate(double front, int v) {
         m_walkAgain = true;
     m_bestTotal = total;
     m_total = total;
-    writeCase();
+    // A later accepted position overwrites the whole case: only the last one
+    // is written (see run). Near ties accept nearly every position.
+    m_writeDue = true;
+    m_writeFront = front;
+    m_writeVariant = v;
+    m_writeGoverning = m_governing;
 }
 
 // The total of the governing pile at a position, the girder loads, the
@@ -815,13 +827,26 @@ void PileCaseSweep::sweep() {
 }
 
 void PileCaseSweep::run() {
+    runSweeps();
+    if (!m_writeDue)
+        return;
+    // The case of the last accepted position, worked out again from the
+    // governing girder it was evaluated with: the same arithmetic gives the
+    // same values.
+    m_writeDue = false;
+    m_governing = m_writeGoverning;
+    bool governed = false;
+    m_total = totalAt(m_writeFront, m_writeVariant, &governed);
+    writeCase();
+}
+
+void PileCaseSweep::runSweeps() {
     if (setUpFloor()) {
         sweep();
         if (!m_floorFailed && !m_walkAgain)
             return;
-        // Again without the floor; a case the first sweep wrote is
-        // overwritten, since the plain walk accepts a position wherever
-        // that sweep did.
+        // Again without the floor.
+        m_writeDue = false;
         m_floorOn = false;
         m_floorFailed = false;
         m_bestTotal = m_start.bestTotal;
@@ -833,6 +858,7 @@ void PileCaseSweep::run() {
     sweep();
     if (!m_walkAgain)
         return;
+    m_writeDue = false;
     m_bounded = false;
     m_bestTotal = m_start.bestTotal;
     m_bestSum = m_start.bestSum;
