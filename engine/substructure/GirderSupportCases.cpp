@@ -36,12 +36,6 @@ constexpr int kRunLengths[] = {256, 32};
 constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 constexpr double kRunSlack = 1e-6;
-// Positions apart of the probes for the floor, and of the probes near the
-// best one found (see setUpFloor).
-constexpr int kProbeStride = 128;
-constexpr int kProbeNearStride = 8;
-// How far below the largest value found the floor stands, relative.
-constexpr double kFloorDepth = 1e-7;
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
@@ -780,21 +774,16 @@ bool CaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;
     const int total = static_cast<int>(m_places.size());
-    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kProbeStride)
+    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
         return false;
     const int governing = m_governing;
     double top[kEffectCount] = {};
     int at[kEffectCount] = {-1, -1};
-    for (int n = 0; n < total; n += kProbeStride)
+    for (int n = 0; n < total; n += kFloorProbeStride)
         probe(n, top, at);
     const int found[kEffectCount] = {at[0], at[1]};
-    for (const int centre : found) {
-        if (centre < 0)
-            continue;
-        const int last = std::min(total - 1, centre + kProbeStride);
-        for (int n = std::max(0, centre - kProbeStride); n <= last; n += kProbeNearStride)
-            probe(n, top, at);
-    }
+    for (const int centre : found)
+        ProbeNear(total, centre, [&](int n) { probe(n, top, at); });
     m_governing = governing;
 
     bool any = false;
@@ -802,12 +791,8 @@ bool CaseSweep::setUpFloor() {
         m_floor[e] = -HUGE_VAL;
         m_floorGap[e] = 0.0;
         m_aboveFloor[e] = true;
-        // Values a gap apart are told apart by the tie rules' tolerance
-        // after rounding; the floor stands a little lower than the values
-        // found, where few positions' values fall within the gap above it.
-        const double gap = 3.0 * kTolerance + 1e-14 * top[e];
-        const double floor = top[e] * (1.0 - kFloorDepth) - 2.0 * gap;
-        if (!std::isfinite(floor) || !(floor > gap))
+        double floor = 0.0, gap = 0.0;
+        if (!FloorUnder(top[e], &floor, &gap))
             continue;
         const double best = std::fabs(m_best[e]);
         if (best >= floor && best < floor + gap)

@@ -26,13 +26,6 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
-// Positions apart of the probes for the floor, and of the probes near the
-// best one found (see setUpFloor); how far below the largest total found the
-// floor stands, relative.
-constexpr int kProbeStride = 128;
-constexpr int kProbeNearStride = 8;
-constexpr double kFloorDepth = 1e-7;
-
 // Which loads across act at all, by kind.
 enum class RangeTest { Start, End, Within };
 
@@ -765,7 +758,7 @@ bool PileCaseSweep::setUpFloor() {
     WalkFrontsInRuns(start, end, step,
                      [&fronts](const double* f, int count) { fronts.insert(fronts.end(), f, f + count); });
     const int total = static_cast<int>(fronts.size());
-    if (total <= kProbeStride)
+    if (total <= kFloorProbeStride)
         return false;
 
     const int governing = m_governing;
@@ -781,21 +774,13 @@ bool PileCaseSweep::setUpFloor() {
             }
         }
     };
-    for (int n = 0; n < total; n += kProbeStride)
+    for (int n = 0; n < total; n += kFloorProbeStride)
         probe(n);
-    if (at >= 0) {
-        const int centre = at;
-        const int last = std::min(total - 1, centre + kProbeStride);
-        for (int n = std::max(0, centre - kProbeStride); n <= last; n += kProbeNearStride)
-            probe(n);
-    }
+    ProbeNear(total, at, probe);
     m_governing = governing;
 
-    // Totals a gap apart are told apart by the tie rule's tolerance after
-    // rounding; the floor stands a little lower than the totals found.
-    const double gap = 3.0 * kTolerance + 1e-14 * top;
-    const double floor = top * (1.0 - kFloorDepth) - 2.0 * gap;
-    if (!std::isfinite(floor) || !(floor > gap) || !(floor > m_bestTotal + gap))
+    double floor = 0.0, gap = 0.0;
+    if (!FloorUnder(top, &floor, &gap) || !(floor > m_bestTotal + gap))
         return false;
     m_floor = floor;
     m_floorGap = gap;
