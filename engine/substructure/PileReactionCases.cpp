@@ -178,6 +178,8 @@ private:
     int m_writeVariant = 0;
     int m_writeGoverning = 0;
     void runSweeps();
+    void listFronts(std::vector<double>& fronts) const;
+    bool lastOfALineThatTakesNothing();
 };
 
 PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
@@ -745,18 +747,8 @@ bool PileCaseSweep::setUpFloor() {
     m_floorFailed = false;
     if (m_plain || !m_bounded || m_corner != nullptr)
         return false;
-    const double trainLength = m_train.variant[0].totalLength;
-    double start = m_rangeStart;
-    double end = m_rangeStart + m_rangeEnd + trainLength;
-    if (m_crane)
-        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
-    const double step = g_CalcConditions.trialInterval;
-    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
-        return false;
-    // The fronts by the sweep's own repeated addition.
     std::vector<double> fronts;
-    WalkFrontsInRuns(start, end, step,
-                     [&fronts](const double* f, int count) { fronts.insert(fronts.end(), f, f + count); });
+    listFronts(fronts);
     const int total = static_cast<int>(fronts.size());
     if (total <= kFloorProbeStride)
         return false;
@@ -825,7 +817,59 @@ void PileCaseSweep::run() {
     writeCase();
 }
 
+// The fronts of the sweep, by its own repeated addition; none where it
+// would not run.
+void PileCaseSweep::listFronts(std::vector<double>& fronts) const {
+    fronts.clear();
+    const double trainLength = m_train.variant[0].totalLength;
+    double start = m_rangeStart;
+    double end = m_rangeStart + m_rangeEnd + trainLength;
+    if (m_crane)
+        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
+    const double step = g_CalcConditions.trialInterval;
+    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
+        return;
+    WalkFrontsInRuns(start, end, step,
+                     [&fronts](const double* f, int count) { fronts.insert(fronts.end(), f, f + count); });
+}
+
+// A line of fewer than two piles takes nothing: every total is 0, which the
+// tie rule of the kinds other than the cranes accepts at every position and
+// variant (a crane's tie reads its load sum). The case is the last one's,
+// with the governing girder of the last position and variant before it that
+// had one of its own. false: the sweep must be walked.
+bool PileCaseSweep::lastOfALineThatTakesNothing() {
+    if (m_plain || m_crane || m_corner != nullptr || m_pileLine.pileCount >= 2 || m_variants <= 0 ||
+        !(kTolerance > m_start.bestTotal))
+        return false;
+    std::vector<double> fronts;
+    listFronts(fronts);
+    if (fronts.empty())
+        return true;
+    const int last = static_cast<int>(fronts.size()) - 1;
+    int governing = 0;
+    bool found = false;
+    for (int n = last; n >= 0 && !found; --n) {
+        for (int v = n == last ? m_variants - 2 : m_variants - 1; v >= 0 && !found; --v) {
+            bool governed = false;
+            totalAt(fronts[n], v, &governed);
+            if (governed) {
+                governing = m_governing;
+                found = true;
+            }
+        }
+    }
+    m_bestTotal = 0.0;
+    m_writeDue = true;
+    m_writeFront = fronts[last];
+    m_writeVariant = m_variants - 1;
+    m_writeGoverning = governing;
+    return true;
+}
+
 void PileCaseSweep::runSweeps() {
+    if (lastOfALineThatTakesNothing())
+        return;
     if (setUpFloor()) {
         sweep();
         if (!m_floorFailed && !m_walkAgain)
