@@ -16,6 +16,8 @@
 // overhang (62.7 m) on either side, three 29.25 m apart and the deck's ten;
 // each with both overhang methods across and the T-load's wheels as points
 // or spread. A layout and its mirror image stand side by side.
+// check2-layouts/* and check3-layouts/* calculate check 2 or check 3 alone
+// in the same cells.
 //
 //   ./build-bench/bin/halvane_bench --benchmark_filter=settings-matrix
 //   ./build-bench/bin/halvane_bench --benchmark_filter=pile-layouts
@@ -159,9 +161,12 @@ const bool kRegistered = [] {
                 benchmark::RegisterBenchmark(name.c_str(), settingsCell, cell, -1)
                     ->Unit(benchmark::kSecond)
                     ->Iterations(1);
-                benchmark::RegisterBenchmark(("check2-layouts/" + name.substr(13)).c_str(), settingsCell, cell, 2)
-                    ->Unit(benchmark::kSecond)
-                    ->Iterations(1);
+                for (const int check : {2, 3}) {
+                    const std::string prefix = "check" + std::to_string(check) + "-layouts/";
+                    benchmark::RegisterBenchmark((prefix + name.substr(13)).c_str(), settingsCell, cell, check)
+                        ->Unit(benchmark::kSecond)
+                        ->Iterations(1);
+                }
             }
         }
     }

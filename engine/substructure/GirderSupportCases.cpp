@@ -37,12 +37,6 @@ constexpr int kRunLengths[] = {256, 32};
 constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 constexpr double kRunSlack = 1e-6;
-// Positions apart of the probes for the floor, and of the probes near the
-// best one found (see setUpFloor).
-constexpr int kProbeStride = 128;
-constexpr int kProbeNearStride = 8;
-// How far below the largest value found the floor stands, relative.
-constexpr double kFloorDepth = 1e-7;
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
@@ -167,6 +161,18 @@ private:
         double forces[kMaxGirders] = {};
     };
     BeamEvaluation m_evaluation[kEffectCount];
+    // Each effect's last accepted position, its case not yet written.
+    struct Accepted {
+        bool due = false;
+        double x = 0.0;
+        int variant = 0;
+        int governing = 0;
+        BeamEvaluation eval;
+    };
+    Accepted m_accepted[kEffectCount];
+    void writeAccepted();
+    // The last position's walk of each effect was accepted.
+    bool m_acceptedLast[kEffectCount] = {};
 
     // The walk of the beam with the girders' loads, per effect, and what it
     // can reach, so that a position whose loads cannot beat the best value
@@ -715,29 +721,42 @@ void CaseSweep::run() {
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
 
-    // What a sweep under a floor changes, kept for the sweep again without it.
+    // What a sweep under a floor changes, kept for the sweep again without
+    // it; the cases are written once the sweep that counts is done.
     const int governing = m_governing;
     const Carry start = carry();
     if (setUpFloor()) {
-        std::vector<SGirderSupportCase> saved;
-        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
-            saved.push_back(block.cases[m_direction][m_kind]);
-            saved.push_back(block.cases[1][m_kind]);
-        }
         sweep();
-        if (!m_floorFailed)
+        if (!m_floorFailed) {
+            writeAccepted();
             return;
+        }
         m_floorOn = false;
         m_floorFailed = false;
         m_governing = governing;
         startFrom(start);
-        auto it = saved.begin();
-        for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect) {
-            block.cases[m_direction][m_kind] = *it++;
-            block.cases[1][m_kind] = *it++;
-        }
+        for (Accepted& accepted : m_accepted)
+            accepted.due = false;
     }
     sweep();
+    writeAccepted();
+}
+
+// The case of each effect's last accepted position: its shares and girder
+// loads worked out again from the governing girder it was evaluated with (the
+// same arithmetic gives the same values), its walk as it was kept.
+void CaseSweep::writeAccepted() {
+    for (int e = 0; e < kEffectCount; ++e) {
+        Accepted& accepted = m_accepted[e];
+        if (!accepted.due)
+            continue;
+        accepted.due = false;
+        m_governing = accepted.governing;
+        sharesAt(accepted.x, accepted.variant);
+        girderLoads();
+        const BeamEvaluation& eval = accepted.eval;
+        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);
+    }
 }
 
 // The floor: the largest |value| of each effect at positions some way apart
@@ -756,21 +775,16 @@ bool CaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;
     const int total = static_cast<int>(m_places.size());
-    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kProbeStride)
+    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
         return false;
     const int governing = m_governing;
     double top[kEffectCount] = {};
     int at[kEffectCount] = {-1, -1};
-    for (int n = 0; n < total; n += kProbeStride)
+    for (int n = 0; n < total; n += kFloorProbeStride)
         probe(n, top, at);
     const int found[kEffectCount] = {at[0], at[1]};
-    for (const int centre : found) {
-        if (centre < 0)
-            continue;
-        const int last = std::min(total - 1, centre + kProbeStride);
-        for (int n = std::max(0, centre - kProbeStride); n <= last; n += kProbeNearStride)
-            probe(n, top, at);
-    }
+    for (const int centre : found)
+        ProbeNear(total, centre, [&](int n) { probe(n, top, at); });
     m_governing = governing;
 
     bool any = false;
@@ -778,12 +792,8 @@ bool CaseSweep::setUpFloor() {
         m_floor[e] = -HUGE_VAL;
         m_floorGap[e] = 0.0;
         m_aboveFloor[e] = true;
-        // Values a gap apart are told apart by the tie rules' tolerance
-        // after rounding; the floor stands a little lower than the values
-        // found, where few positions' values fall within the gap above it.
-        const double gap = 3.0 * kTolerance + 1e-14 * top[e];
-        const double floor = top[e] * (1.0 - kFloorDepth) - 2.0 * gap;
-        if (!std::isfinite(floor) || !(floor > gap))
+        double floor = 0.0, gap = 0.0;
+        if (!FloorUnder(top[e], &floor, &gap))
             continue;
         const double best = std::fabs(m_best[e]);
         if (best >= floor && best < floor + gap)
@@ -902,8 +912,12 @@ void CaseSweep::evaluate(double x, int variant) {
         // girders (off the deck, or the same share) need no new walk
         // of the beam.
         BeamEvaluation& eval = m_evaluation[e];
+        // Right after an accepted walk the value is likely still rising (the
+        // sweep nears the largest forces from below): walked at once.
+        const bool bound = !m_acceptedLast[e];
+        m_acceptedLast[e] = false;
         if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
-            if (beamWalkCannotWin(e, m_total[source], true)) {
+            if (bound && beamWalkCannotWin(e, m_total[source], true)) {
                 eval.valid = false;
                 continue;
             }
@@ -933,10 +947,24 @@ void CaseSweep::evaluate(double x, int variant) {
             continue;
         }
         m_aboveFloor[e] = true;
+        m_acceptedLast[e] = true;
         m_best[e] = eval.value;
         m_acceptedListLength = m_listCount;
-        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values,
-                  eval.forces);
+        // A later accepted position overwrites the whole case: only the last
+        // one is written (writeAccepted). Accepted positions come by the tens
+        // of thousands where the best value rises over the sweep.
+        Accepted& accepted = m_accepted[e];
+        accepted.due = true;
+        accepted.x = x;
+        accepted.variant = variant;
+        accepted.governing = m_governing;
+        accepted.eval.value = eval.value;
+        accepted.eval.element = eval.element;
+        accepted.eval.contributing = eval.contributing;
+        const int listed = std::clamp(eval.contributing, 0, kMaxGirders);
+        std::copy_n(eval.positions, listed, accepted.eval.positions);
+        std::copy_n(eval.values, listed, accepted.eval.values);
+        std::copy_n(eval.forces, listed, accepted.eval.forces);
     }
 }
 

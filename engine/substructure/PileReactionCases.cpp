@@ -62,6 +62,9 @@ private:
     double runBound(const SLoadTrainVariant& train, double frontA, double frontB);
     void walkRun(const double* fronts, int count);
     void evaluate(double front, int v);
+    double totalAt(double front, int v, bool* governed);
+    bool setUpFloor();
+    bool belowAll(double bound) const;
     void sweep();
     void record(double x, double length, double q1, double q2, double clippedEnd);
     void add(double position, double value);
@@ -159,6 +162,24 @@ private:
     // again without skipping.
     bool m_governingSkipped = false;
     bool m_walkAgain = false;
+
+    // A floor under the final total, from totals found at some positions
+    // before the sweep (see setUpFloor): positions below it are passed over.
+    // m_floorFailed: the sweep met a case the floor cannot decide and is made
+    // again without it.
+    bool m_floorOn = false;
+    bool m_floorFailed = false;
+    double m_floor = 0.0;
+    double m_floorGap = 0.0;
+
+    // The last accepted position, its case not yet written.
+    bool m_writeDue = false;
+    double m_writeFront = 0.0;
+    int m_writeVariant = 0;
+    int m_writeGoverning = 0;
+    void runSweeps();
+    void listFronts(std::vector<double>& fronts) const;
+    bool lastOfALineThatTakesNothing();
 };
 
 PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
@@ -579,12 +600,14 @@ double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, do
 // a variant whose bound over the run cannot be accepted against the best
 // value at its turn is not evaluated.
 void PileCaseSweep::walkRun(const double* fronts, int count) {
+    if (m_floorFailed)
+        return;
     double bounds[kLoadTrainVariantCount];
     bool skipAll = true;
     for (int v = 0; v < m_variants; ++v) {
         bounds[v] = count > 1 ? runBound(m_train.variant[v], fronts[0], fronts[count - 1])
                               : std::numeric_limits<double>::infinity();
-        skipAll = skipAll && bounds[v] + kTolerance < m_bestTotal;
+        skipAll = skipAll && belowAll(bounds[v]);
     }
     if (skipAll) {
         m_governingSkipped = true;
@@ -592,9 +615,9 @@ void PileCaseSweep::walkRun(const double* fronts, int count) {
     }
     if (SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkRun(f, n); }))
         return;
-    for (int i = 0; i < count; ++i) {
-        for (int v = 0; v < m_variants; ++v) {
-            if (bounds[v] + kTolerance < m_bestTotal) {
+    for (int i = 0; i < count && !m_floorFailed; ++i) {
+        for (int v = 0; v < m_variants && !m_floorFailed; ++v) {
+            if (belowAll(bounds[v])) {
                 m_governingSkipped = true;
                 continue;
             }
@@ -603,7 +626,51 @@ void PileCaseSweep::walkRun(const double* fronts, int count) {
     }
 }
 
+// No total up to bound can be accepted: below the best by the tolerance, or
+// below the floor.
+bool PileCaseSweep::belowAll(double bound) const {
+    return bound + kTolerance < m_bestTotal || (m_floorOn && bound < m_floor);
+}
+
 void PileCaseSweep::evaluate(double front, int v) {
+    bool governed = false;
+    const double total = totalAt(front, v, &governed);
+    if (governed)
+        m_governingSkipped = false;
+    if (m_floorOn) {
+        // Below the floor: only accepted before a total above it, whose case
+        // overwrites this one's. Too near it to be told from one below: the
+        // floor cannot decide.
+        if (total < m_floor)
+            return;
+        if (total < m_floor + m_floorGap) {
+            m_floorFailed = true;
+            return;
+        }
+        // A crane's tie reads the load sum that positions passed over may have set.
+        if (m_crane && std::fabs(total - m_bestTotal) < kTolerance && total + kTolerance > m_bestTotal) {
+            m_floorFailed = true;
+            return;
+        }
+    }
+    if (!accepts(total))
+        return;
+    if (!governed && m_governingSkipped)
+        m_walkAgain = true;
+    m_bestTotal = total;
+    m_total = total;
+    // A later accepted position overwrites the whole case: only the last one
+    // is written (see run). Near ties accept nearly every position.
+    m_writeDue = true;
+    m_writeFront = front;
+    m_writeVariant = v;
+    m_writeGoverning = m_governing;
+}
+
+// The total of the governing pile at a position, the girder loads, the
+// governing girder (kept from the position before when no girder's load is
+// above the tolerance: governed false), the rows and the list across set.
+double PileCaseSweep::totalAt(double front, int v, bool* governed) {
     m_variant = v;
     const SLoadTrainVariant& train = m_train.variant[v];
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
@@ -613,7 +680,7 @@ void PileCaseSweep::evaluate(double front, int v) {
     // Across: one load per girder; the list is the same for every girder and
     // is kept from the last.
     m_value = 0.0;
-    bool governed = false;
+    *governed = false;
     for (int g = 0; g < m_girderCount; ++g) {
         m_listCount = 0;
         const bool listed = m_plain || g == m_girderCount - 1;
@@ -648,11 +715,9 @@ void PileCaseSweep::evaluate(double front, int v) {
         if (candidate > m_value + kTolerance) {
             m_value = candidate;
             m_governing = g;
-            governed = true;
+            *governed = true;
         }
     }
-    if (governed)
-        m_governingSkipped = false;
 
     // Along the girders, then on the pile line.
     fillGirderReactions();
@@ -663,13 +728,56 @@ void PileCaseSweep::evaluate(double front, int v) {
     double total = 0.0;
     for (int r = 0; r < m_rowCount; ++r)
         total += m_rows[r].R;
-    if (!accepts(total))
-        return;
-    if (!governed && m_governingSkipped)
-        m_walkAgain = true;
-    m_bestTotal = total;
-    m_total = total;
-    writeCase();
+    return total;
+}
+
+// The floor: the largest total at positions some way apart and near the
+// largest of them, each of a variant with a governing girder of its own (the
+// loads of one without depend on the positions before). The sweep's own total
+// there is as large, so the final total is at least that less the tolerance
+// once per accepted position; below the floor lie positions that are only
+// accepted before the sweep has met a total above it, and the first total
+// above it is accepted whatever came before: its case overwrites theirs.
+// Those positions are passed over; the governing girder they may have set is
+// kept by the rule of the passed runs (m_governingSkipped), and the crane's
+// load sum, which only a tie reads, ends the floor (see evaluate). Not for the
+// working crane's corners, whose best values pass from sweep to sweep.
+bool PileCaseSweep::setUpFloor() {
+    m_floorOn = false;
+    m_floorFailed = false;
+    if (m_plain || !m_bounded || m_corner != nullptr)
+        return false;
+    std::vector<double> fronts;
+    listFronts(fronts);
+    const int total = static_cast<int>(fronts.size());
+    if (total <= kFloorProbeStride)
+        return false;
+
+    const int governing = m_governing;
+    double top = 0.0;
+    int at = -1;
+    const auto probe = [&](int n) {
+        for (int v = 0; v < m_variants; ++v) {
+            bool governed = false;
+            const double value = totalAt(fronts[n], v, &governed);
+            if (governed && value > top) {
+                top = value;
+                at = n;
+            }
+        }
+    };
+    for (int n = 0; n < total; n += kFloorProbeStride)
+        probe(n);
+    ProbeNear(total, at, probe);
+    m_governing = governing;
+
+    double floor = 0.0, gap = 0.0;
+    if (!FloorUnder(top, &floor, &gap) || !(floor > m_bestTotal + gap))
+        return false;
+    m_floor = floor;
+    m_floorGap = gap;
+    m_floorOn = true;
+    return true;
 }
 
 void PileCaseSweep::sweep() {
@@ -696,9 +804,90 @@ void PileCaseSweep::sweep() {
 }
 
 void PileCaseSweep::run() {
+    runSweeps();
+    if (!m_writeDue)
+        return;
+    // The case of the last accepted position, worked out again from the
+    // governing girder it was evaluated with: the same arithmetic gives the
+    // same values.
+    m_writeDue = false;
+    m_governing = m_writeGoverning;
+    bool governed = false;
+    m_total = totalAt(m_writeFront, m_writeVariant, &governed);
+    writeCase();
+}
+
+// The fronts of the sweep, by its own repeated addition; none where it
+// would not run.
+void PileCaseSweep::listFronts(std::vector<double>& fronts) const {
+    fronts.clear();
+    const double trainLength = m_train.variant[0].totalLength;
+    double start = m_rangeStart;
+    double end = m_rangeStart + m_rangeEnd + trainLength;
+    if (m_crane)
+        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
+    const double step = g_CalcConditions.trialInterval;
+    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
+        return;
+    WalkFrontsInRuns(start, end, step,
+                     [&fronts](const double* f, int count) { fronts.insert(fronts.end(), f, f + count); });
+}
+
+// A line of fewer than two piles takes nothing: every total is 0, which the
+// tie rule of the kinds other than the cranes accepts at every position and
+// variant (a crane's tie reads its load sum). The case is the last one's,
+// with the governing girder of the last position and variant before it that
+// had one of its own. false: the sweep must be walked.
+bool PileCaseSweep::lastOfALineThatTakesNothing() {
+    if (m_plain || m_crane || m_corner != nullptr || m_pileLine.pileCount >= 2 || m_variants <= 0 ||
+        !(kTolerance > m_start.bestTotal))
+        return false;
+    std::vector<double> fronts;
+    listFronts(fronts);
+    if (fronts.empty())
+        return true;
+    const int last = static_cast<int>(fronts.size()) - 1;
+    int governing = 0;
+    bool found = false;
+    for (int n = last; n >= 0 && !found; --n) {
+        for (int v = n == last ? m_variants - 2 : m_variants - 1; v >= 0 && !found; --v) {
+            bool governed = false;
+            totalAt(fronts[n], v, &governed);
+            if (governed) {
+                governing = m_governing;
+                found = true;
+            }
+        }
+    }
+    m_bestTotal = 0.0;
+    m_writeDue = true;
+    m_writeFront = fronts[last];
+    m_writeVariant = m_variants - 1;
+    m_writeGoverning = governing;
+    return true;
+}
+
+void PileCaseSweep::runSweeps() {
+    if (lastOfALineThatTakesNothing())
+        return;
+    if (setUpFloor()) {
+        sweep();
+        if (!m_floorFailed && !m_walkAgain)
+            return;
+        // Again without the floor.
+        m_writeDue = false;
+        m_floorOn = false;
+        m_floorFailed = false;
+        m_bestTotal = m_start.bestTotal;
+        m_bestSum = m_start.bestSum;
+        m_governing = 0;
+        m_governingSkipped = false;
+        m_walkAgain = false;
+    }
     sweep();
     if (!m_walkAgain)
         return;
+    m_writeDue = false;
     m_bounded = false;
     m_bestTotal = m_start.bestTotal;
     m_bestSum = m_start.bestSum;

@@ -365,3 +365,12 @@ void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const 
         out[place == 0 ? 0 : 1] += SupportReactionOf(model, insideStarts[k], train.length[i], q1, q2);
     }
 }
+
+bool FloorUnder(double top, double* floor, double* gap) {
+    // Values a gap apart are told apart by the tie rules' tolerance after
+    // rounding; the floor stands 1e-7 below the values found, where few
+    // values fall within the gap above it.
+    *gap = 3.0 * kTolerance + 1e-14 * top;
+    *floor = top * (1.0 - 1e-7) - 2.0 * *gap;
+    return std::isfinite(*floor) && *floor > *gap;
+}

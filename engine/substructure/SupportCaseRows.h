@@ -165,3 +165,22 @@ void WriteTruckWorkAlongRow(double* row, const TruckWorkAlongCorner& corner, int
 // Of the crawler kinds: the scale of the shares, and for the side and oblique
 // lift the second girder-row factor (1 parallel). Other kinds are left alone.
 void CrawlerKindConstants(int calc, int kind, int direction, double* scale, double* ratio);
+
+// A floor under a sweep's final value (the girder-support and pile-reaction
+// sweeps): the values at every kFloorProbeStride-th position and at every
+// kFloorProbeNearStride-th within kFloorProbeStride of the largest found
+// (ProbeNear) give a top; FloorUnder sets the floor a little below it and the
+// gap above the floor within which a value cannot be told from one below it
+// after rounding. false: top too small for a floor.
+inline constexpr int kFloorProbeStride = 128;
+inline constexpr int kFloorProbeNearStride = 8;
+template <class Probe>
+void ProbeNear(int total, int centre, Probe&& probe) {
+    if (centre < 0)
+        return;
+    const int last = centre + kFloorProbeStride < total - 1 ? centre + kFloorProbeStride : total - 1;
+    for (int n = centre - kFloorProbeStride > 0 ? centre - kFloorProbeStride : 0; n <= last;
+         n += kFloorProbeNearStride)
+        probe(n);
+}
+bool FloorUnder(double top, double* floor, double* gap);

@@ -349,6 +349,14 @@ void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& 
 
 void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
 {
+    if (std::fabs(c) < kTolerance) {
+        // A point load, the one part splitByEnds makes of it, added to sums
+        // that start at +0 as there: the reactions of every wheel across the
+        // deck at every train position come this way.
+        RA = 0.0 + SafeDivide((L - a) * q1, L);
+        RB = 0.0 + SafeDivide(a * q1, L);
+        return;
+    }
     sumSimpleReactions(splitByEnds(q1, q2, c), a, c, L, RA, RB);
 }
 

@@ -661,6 +661,7 @@ public:
             if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
                 record(span, sum, xs, contributing);
         }
+        writeOutputs(span);
     }
 
     // The same sections with the same result, bit for bit, skipping work.
@@ -696,15 +697,29 @@ public:
         }
         if (next < m_sectionCount)
             visit(span, next, m_sectionCount - 1);
+        writeOutputs(span);
     }
 
 private:
+    // Every section of a model that replaces the extreme lists the same loads
+    // in the same slots, so only the last one's forces are worked out, when
+    // the model is done: the lists are those the walk leaves either way.
     void record(const SupportBeamSpan& span, double sum, double xs, int contributing)
     {
         m_extreme = sum;
         m_element = span.element;
         m_loadCount = contributing;
         m_section = xs;
+        m_outputsDue = true;
+    }
+
+    void writeOutputs(const SupportBeamSpan& span)
+    {
+        if (!m_outputsDue)
+            return;
+        m_outputsDue = false;
+        const double xs = m_section;
+        const int contributing = m_loadCount;
         int slot = 0;
         for (int k = 0; k < m_count; ++k) {
             const double p = m_positions[k];
@@ -823,6 +838,7 @@ private:
     double& m_section;
     const double* const m_table;
     double m_extreme = 0.0;
+    bool m_outputsDue = false;  // the model being walked replaced the extreme
 
     int m_sectionCount = 0;
     int m_fastCount = 0;
@@ -955,6 +971,25 @@ void PlanSupportBeamModel(const SupportBeamSpan& span, int count, const double* 
 double SupportBeamUnitForce(const SupportBeamSpan& span, double a, double xs)
 {
     return supportBeamForce(span.model, span.effect, 1.0, a, span.m1, span.m2, xs);
+}
+
+// A cantilever's point formulas are P times a factor of the places alone
+// (-P (x - a), -P, or 0), so P times the unit load's force is that force bit
+// for bit; on an overhanging beam so are the sections on the overhang, where
+// a load on it acts as on a cantilever and a load in the span gives 0.
+bool SupportBeamForceIsScaled(const SupportBeamSpan& span, double xs)
+{
+    switch (span.model) {
+    case SupportBeamModel::LeftCantilever:
+    case SupportBeamModel::RightCantilever:
+        return true;
+    case SupportBeamModel::LeftOverhang:
+        return IsWithinClosed(0.0, xs, span.m1) != 0;
+    case SupportBeamModel::RightOverhang:
+        return IsWithinClosed(0.0, xs, span.m2) != 0;
+    default:
+        return false;
+    }
 }
 
 double SupportBeamLoadPlace(const SupportBeamSpan& span, double p) { return loadPlace(span, p); }

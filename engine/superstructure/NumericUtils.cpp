@@ -159,12 +159,26 @@ int IntersectLineSegment(const PlaneLine& line, const PlaneSegment& segment, Pla
     return 1;
 }
 
+// The crossing of the vertical line at x with the segment, as
+// IntersectLineSegment finds it, by the same operations in the same order:
+// every load clipped across the deck asks for it, and the route through the
+// line records took a tenth of a sweep.
 double InterpolateAbs(double x0, double y0, double x1, double y1, double x) {
-    const PlaneLine vertical{LineKind::Vertical, 0.0, 0.0, x};
-    PlaneSegment segment;
-    (void)MakeSegment(x0, y0, x1, y1, segment);
-    PlanePoint crossing;
-    if (!IntersectLineSegment(vertical, segment, crossing))
+    // Two verticals never cross.
+    if (std::fabs(x1 - x0) < kTolerance)
         return 0.0;
-    return std::fabs(crossing.y);
+    double y = y0;
+    if (!(std::fabs(y1 - y0) < kTolerance)) {
+        const double slope = (y1 - y0) / (x1 - x0);
+        const double level = (y0 * x1 - y1 * x0) / (x1 - x0);
+        y = level + slope * x;
+        // The crossing on the segment's line (IsPointOnLine).
+        if (!(std::fabs(slope * x + level - y) < kTolerance))
+            return 0.0;
+    }
+    const double lo = std::fmin(x0, x1);
+    const double hi = std::fmax(x0, x1);
+    if (!(lo - kTolerance < x && x < hi + kTolerance))
+        return 0.0;
+    return std::fabs(y);
 }

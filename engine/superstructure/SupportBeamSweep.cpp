@@ -20,6 +20,7 @@ constexpr int kBoundRunSections = 8;
 // groups against a hundred blocks.
 constexpr int kBoundBlockRuns = 8;
 constexpr int kBoundGroupBlocks = 8;
+constexpr int kBlockSections = kBoundRunSections * kBoundBlockRuns;
 // An evaluation of a point load's force rounds each of a few products and
 // quotients, of at most 2 |P| (length + 1) (1 + length / span) where a
 // formula subtracts two of them (the span of an overhanging beam under a
@@ -27,6 +28,13 @@ constexpr int kBoundGroupBlocks = 8;
 // factors stand some 10^4 times above the unit roundoff.
 constexpr double kBoundRounding = 1e-12;
 constexpr double kBoundSlack = 1.0 + 1e-12;
+// Where each force is its value times its force per unit load bit for bit,
+// a bound differs from the walk's sums only by the rounding of sums of
+// products of n terms (n unit roundoffs of the terms' magnitudes), of the
+// middles and half ranges of a run and of the bound's last addition, for
+// the bound and the walk each: this factor times (n + 4) stands some ten
+// times above that.
+constexpr double kSumRounding = 4e-15;
 
 } // namespace
 
@@ -91,6 +99,11 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
             ++model.sectionCount;
             double* run = &m_runMax[m_runMax.size() - width];
             const double xs = SupportBeamSection(span, x);
+            if (SupportBeamForceIsScaled(span, xs)) {
+                if (model.scaledEnd != model.sectionCount - 1)
+                    model.scaledFirst = model.sectionCount - 1;
+                model.scaledEnd = model.sectionCount;
+            }
             for (int j = 0; j < model.loadCount; ++j) {
                 const double a = SupportBeamLoadPlace(span, positions[m_loads[model.firstLoad + j]]);
                 const double f = SupportBeamUnitForce(span, a, xs);
@@ -103,6 +116,12 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
                 top[2 * j + 1] = std::min(top[2 * j + 1], f);
             }
         }
+        double unitTop = 0.0;
+        for (int j = 0; j < width; ++j)
+            unitTop = std::max(unitTop, std::fabs(top[j]));
+        model.sumMargin = kSumRounding * (model.loadCount + 4) * unitTop;
+        if (!std::isfinite(model.sumMargin))
+            model.scaledEnd = model.scaledFirst;
         model.firstBlock = static_cast<int>(m_blockMax.size());
         for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
             grow(m_blockMax);
@@ -180,7 +199,7 @@ double SupportBeamSweep::walk(const double* values, int& element, int& loadCount
 // with its sign, plus each load's half range: loads that cancel along the
 // whole range count as such.
 double SupportBeamSweep::boundOver(const Model& model, const double* values, double margin,
-                                   const double* extremes, bool exact) const
+                                   const double* extremes, bool exact, bool scaled) const
 {
     const int* loads = &m_loads[model.firstLoad];
     double up = 0.0;
@@ -198,30 +217,45 @@ double SupportBeamSweep::boundOver(const Model& model, const double* values, dou
         middle += v * (0.5 * (highest + lowest));
         spread += std::fabs(v) * (0.5 * (highest - lowest));
     }
+    // Every force the same over the range (a cantilever's shear between two
+    // loads): the middle is each value times that force, and where those are
+    // the walk's forces the sum is the walk's at every section of the range.
+    if (exact && scaled && spread == 0.0)
+        return std::fabs(middle);
     double side = std::max(up, down);
     if (exact) {
         const double together = std::fabs(middle) + spread;
         if (together < side)
             side = together;
     }
-    return (side + margin) * kBoundSlack;
+    return scaled ? side + margin : (side + margin) * kBoundSlack;
 }
 
 // The bound of one section. For the loads themselves their sum times the
 // forces per unit load, with its sign, which the walk's sum stays within the
 // rounding margin of; for loads anywhere between 0 and the values, each side
 // apart as over a run.
-double SupportBeamSweep::boundAt(const Model& model, const double* values, double margin, int section,
-                                 bool exact) const
+double SupportBeamSweep::boundAt(const Model& model, const double* values, double margin, double sumMargin,
+                                 int section, bool exact) const
 {
     const int* loads = &m_loads[model.firstLoad];
     const double* unit = &m_sectionForce[model.firstSection + static_cast<std::size_t>(section) * model.loadCount];
+    const bool scaled = model.scaled(section, section + 1);
     if (exact) {
         double sum = 0.0;
         for (int j = 0; j < model.loadCount; ++j)
             sum += values[loads[j]] * unit[j];
+        // Where each product is the walk's force, this is the walk's sum at
+        // the section, the same terms added in the same order (a zero force
+        // may differ in its sign, which no sum shows): the near ties of a
+        // cantilever's shear, the sum of the loads at every position with the
+        // whole train on the deck, are told apart as the walk tells them.
+        if (scaled)
+            return std::fabs(sum);
         return (std::fabs(sum) + margin) * kBoundSlack;
     }
+    if (scaled)
+        margin = sumMargin;
     double up = 0.0;
     double down = 0.0;
     for (int j = 0; j < model.loadCount; ++j) {
@@ -229,7 +263,7 @@ double SupportBeamSweep::boundAt(const Model& model, const double* values, doubl
         up += f > 0.0 ? f : 0.0;
         down -= f < 0.0 ? f : 0.0;
     }
-    return (std::max(up, down) + margin) * kBoundSlack;
+    return scaled ? std::max(up, down) + margin : (std::max(up, down) + margin) * kBoundSlack;
 }
 
 double SupportBeamSweep::reach(const double* values, double limit) const { return reachOf(values, limit, true); }
@@ -269,7 +303,13 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
             magnitude += std::fabs(values[loads[j]]);
         // A value that is not finite makes the margin so, and every bound below.
         const double margin = model.margin * magnitude;
-        double bound = boundOver(model, values, margin, top, exact);
+        const double sumMargin = model.sumMargin * magnitude;
+        const auto over = [&](const double* extremes, int firstSection, int endSection) {
+            endSection = std::min(endSection, model.sectionCount);
+            const bool scaled = model.scaled(firstSection, endSection);
+            return boundOver(model, values, scaled ? sumMargin : margin, extremes, exact, scaled);
+        };
+        double bound = over(top, 0, model.sectionCount);
         // Written so that a NaN takes the groups, blocks and runs, and is
         // returned from there.
         if (!(bound <= limit)) {
@@ -286,8 +326,8 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
             double* pendingBound = m_pendingBounds.data();
             int pendingCount = 0;
             for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
-                const double groupBound =
-                    boundOver(model, values, margin, groups + b / kBoundGroupBlocks * width, exact);
+                const double groupBound = over(groups + b / kBoundGroupBlocks * width, b * kBlockSections,
+                                               (b + kBoundGroupBlocks) * kBlockSections);
                 if (groupBound <= limit) {
                     bound = std::max(bound, groupBound);
                     continue;
@@ -308,14 +348,15 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                 pendingBound[pick] = pendingBound[pendingCount];
                 const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
                 for (int k = b; k < blockEnd; ++k) {
-                    const double blockBound = boundOver(model, values, margin, blocks + k * width, exact);
+                    const double blockBound = over(blocks + k * width, k * kBlockSections, (k + 1) * kBlockSections);
                     if (blockBound <= limit) {
                         bound = std::max(bound, blockBound);
                         continue;
                     }
                     const int runEnd = std::min(model.runCount, (k + 1) * kBoundBlockRuns);
                     for (int r = k * kBoundBlockRuns; r < runEnd; ++r) {
-                        const double each = boundOver(model, values, margin, runs + r * width, exact);
+                        const double each =
+                            over(runs + r * width, r * kBoundRunSections, (r + 1) * kBoundRunSections);
                         if (each <= limit) {
                             bound = std::max(bound, each);
                             continue;
@@ -324,7 +365,7 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                         // where the run's sides add each load's extreme.
                         const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
                         for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
-                            const double at = boundAt(model, values, margin, i, exact);
+                            const double at = boundAt(model, values, margin, sumMargin, i, exact);
                             if (!(at <= limit))
                                 return at;
                             bound = std::max(bound, at);

@@ -53,6 +53,14 @@ private:
         std::size_t firstSection = 0;  // into m_sectionForce, loadCount values per section
         int sectionCount = 0;
         double margin = 0.0;   // times the sum of |value| of its loads
+        // Sections [scaledFirst, scaledEnd) have forces that are each value
+        // times its force per unit load bit for bit (SupportBeamForceIsScaled):
+        // there a section's sum is the walk's own, and a bound over sections
+        // needs only the rounding of its sums, sumMargin times the sum of |value|.
+        int scaledFirst = 0;
+        int scaledEnd = 0;
+        double sumMargin = 0.0;
+        bool scaled(int first, int end) const { return scaledFirst <= first && end <= scaledEnd && first < end; }
     };
     bool m_prepared = false;
     std::vector<double> m_positions;
@@ -75,7 +83,8 @@ private:
     mutable std::vector<double> m_pendingBounds;
     mutable double m_lastBound = HUGE_VAL;
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
-                     bool exact) const;
-    double boundAt(const Model& model, const double* values, double margin, int section, bool exact) const;
+                     bool exact, bool scaled) const;
+    double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,
+                   bool exact) const;
     double reachOf(const double* values, double limit, bool exact) const;
 };

@@ -79,6 +79,9 @@ void PlanSupportBeamModel(const SupportBeamSpan& span, int count, const double* 
                           SupportBeamModelPlan& plan);
 // A unit load's force (the model's effect) at place a of the model, at section xs.
 double SupportBeamUnitForce(const SupportBeamSpan& span, double a, double xs);
+// Whether every point load's force at section xs of the model is its value
+// times its unit load's force (SupportBeamUnitForce) bit for bit, for any value.
+bool SupportBeamForceIsScaled(const SupportBeamSpan& span, double xs);
 // The place on the model of a load at line coordinate p, and the section at
 // walk place x: both from the far end for the models measured from there.
 double SupportBeamLoadPlace(const SupportBeamSpan& span, double p);

@@ -99,8 +99,11 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesFarApart) {
 // Two piles 30 m apart under the ten girders, the 33 m overhang on the far
 // side of the walk (its largest forces come last, so the best value rises
 // over most positions) and on the near side; both overhang methods across,
-// spread and point wheels, both crawler modes. And one pile, a line the walk
-// refuses: every force 0, which only the T-loads' tie rule takes.
+// spread and point wheels, both crawler modes. The longest overhang, 62.7 m,
+// on either side: as a cantilever its shear at the pile is the sum of the
+// girders' loads, a near tie at every position with the whole train on the
+// deck, which the bound must tell apart as the walk does. And one pile, a
+// line the walk refuses: every force 0, which only the T-loads' tie rule takes.
 TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSide) {
     struct Layout {
         const char* name;
@@ -109,6 +112,8 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSid
     };
     const Layout layouts[] = {{"overhang on the far side", 2, {0.0, 30.0}},
                               {"overhang on the near side", 2, {33.0, 63.0}},
+                              {"longest overhang on the far side", 2, {0.0, 0.3}},
+                              {"longest overhang on the near side", 2, {62.7, 63.0}},
                               {"one pile", 1, {31.5, 0.0}}};
     for (const Layout& layout : layouts) {
         for (int across = 0; across < 2; ++across) {

@@ -107,4 +107,42 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkOnTheLimitsDeck) {
     }
 }
 
+// Two piles under the ten girders with a long overhang on the far side of
+// the walk, whose largest totals come last (the best total rises over most
+// positions, and a floor from probes passes over those below it), and the
+// mirror image; both overhang methods across, both crawler modes, spread and
+// point wheels. And one pile, a line that takes nothing: every total 0,
+// which every position of a kind other than the cranes ties and wins.
+TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSide) {
+    const struct {
+        const char* name;
+        int count;
+        double piles[2];
+        int overhangMethodAcross;
+    } layouts[] = {{"33 m overhang on the far side", 2, {0.0, 30.0}, 0},
+                   {"33 m overhang on the far side", 2, {0.0, 30.0}, 1},
+                   {"33 m overhang on the near side", 2, {33.0, 63.0}, 1},
+                   {"62.7 m overhang on the far side", 2, {0.0, 0.3}, 1},
+                   {"one pile", 1, {31.5, 0.0}, 0}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(std::string(layout.name) + ", overhang method across " +
+                     std::to_string(layout.overhangMethodAcross));
+        auto doc = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
+        g_CalcConditions.trialInterval = 0.043;
+        g_CalcConditions.overhangMethodAcross = layout.overhangMethodAcross;
+        g_CalcConditions.crawlerLoadMode = layout.overhangMethodAcross;
+        g_CalcConditions.tLoadWheelMode = 1 - layout.overhangMethodAcross;
+        g_ShapeData.pileCount = layout.count;
+        g_ShapeData.pilePos[0] = layout.piles[0];
+        g_ShapeData.pilePos[1] = layout.piles[1];
+        testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, refwalk::PlainPileMaxReaction,
+                                                 CalcPileMaxReaction);
+        if (layout.count > 1) {
+            EXPECT_GT(g_PileReactionResults.cases[0][0].liveReaction, 0.0);
+        }
+        ProjectDocument::ResetDesignData();
+    }
+}
+
 } // namespace

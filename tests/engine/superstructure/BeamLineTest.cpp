@@ -647,6 +647,65 @@ TEST_F(SupportBeamMaxForce, BoundOfValuesThatChangeOrStayBelowBounds)
     }
 }
 
+// On a cantilever, and on an overhanging beam's overhang, each force is the
+// load times its unit force bit for bit, so the bound there is the walk's own
+// sum: it tells a near tie apart exactly as the walk does (the shear of a
+// cantilever is the sum of its loads, the same at every train position with
+// the whole train on it). Loads that cancel, of both signs, and equal loads
+// whose shear stays the same past them. (Measured from the far end, the
+// overhang's support falls on a section of the span or of the overhang as
+// the rounding of the section's place has it: there only the shear is held
+// to the walk exactly.)
+TEST_F(SupportBeamMaxForce, BoundIsTheWalkItselfWhereTheLargestForceStandsOnACantilever)
+{
+    struct Line {
+        const char* name;
+        int method;
+        std::vector<double> e;
+        std::vector<double> positions;  // all on the cantilever or overhang
+        bool momentExact;
+    };
+    const Line lines[] = {
+        {"cantilever on the near side", 1, {6.3, 5, 0}, {0.0, 1.7, 2.9, 4.4, 6.0}, true},
+        {"cantilever on the far side", 1, {0, 5, 6.3}, {5.3, 6.1, 8.4, 9.9, 11.3}, true},
+        {"overhang on the near side", 0, {6.3, 5, 0}, {0.0, 1.7, 2.9, 4.4, 6.0}, true},
+        {"overhang on the far side", 0, {0, 5, 6.3}, {5.3, 6.1, 8.4, 9.9, 11.3}, false},
+        {"cantilevers on both sides", 1, {2.5, 5, 4, 3.1}, {0.2, 1.1, 11.6, 12.4, 14.0}, true},
+    };
+    Lcg rng{2718};
+    for (const Line& line : lines) {
+        const int n = static_cast<int>(line.e.size()) - 1;
+        const int count = static_cast<int>(line.positions.size());
+        std::vector<double> outP(count), outV(count), outF(count);
+        for (int effect = line.momentExact ? 0 : 1; effect < 2; ++effect) {
+            SupportBeamSweep bound;
+            ASSERT_TRUE(bound.prepare(line.method, effect, n, line.e.data(), count, line.positions.data()));
+            for (int pattern = 0; pattern < 40; ++pattern) {
+                std::vector<double> values(count);
+                for (double& v : values) {
+                    v = pattern % 4 == 0 ? 123.456789 : 50.0 + 400.0 * rng.uniform();
+                    if (pattern % 4 == 3 && rng.below(2) == 0)
+                        v = -v;
+                }
+                int element = 0, loadCount = 0;
+                double section = 0.0;
+                const double walked = std::fabs(CalcSupportBeamMaxForce(
+                    line.method, effect, n, line.e.data(), count, values.data(), line.positions.data(), element,
+                    loadCount, outP.data(), outV.data(), outF.data(), section));
+                SCOPED_TRACE(testing::Message() << line.name << " effect " << effect << " pattern " << pattern);
+                ASSERT_GT(walked, 0.0);
+                EXPECT_EQ(bound.reach(values.data(), walked), walked);
+                // Also from a bound of other values just before, as a sweep asks.
+                std::vector<double> before = values;
+                for (double& v : before)
+                    v *= 1.0 + 1e-9 * rng.uniform();
+                bound.reach(before.data(), HUGE_VAL);
+                EXPECT_EQ(bound.reach(values.data(), walked), walked);
+            }
+        }
+    }
+}
+
 TEST_F(SupportBeamMaxForce, NoBoundWhereTheWalkRefusesOrAValueIsNotFinite)
 {
     const double positions[] = {1.0, 4.0};

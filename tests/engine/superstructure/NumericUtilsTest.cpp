@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -200,5 +202,41 @@ TEST(InterpolateAbs, MagnitudeAlongTheSegment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         EXPECT_DOUBLE_EQ(InterpolateAbs(c.x0, c.y0, c.x1, c.y1, c.x), c.want);
+    }
+}
+
+// The clip of every distributed load reads it: it must be the crossing that
+// the line records give, bit for bit, for segments of every kind, places on,
+// near and off their ends, large and tiny intensities, and values that are
+// not numbers.
+TEST(InterpolateAbs, TheCrossingOfTheLineRecordsBitForBit) {
+    const auto byRecords = [](double x0, double y0, double x1, double y1, double x) {
+        const PlaneLine vertical{LineKind::Vertical, 0.0, 0.0, x};
+        PlaneSegment segment;
+        (void)MakeSegment(x0, y0, x1, y1, segment);
+        PlanePoint crossing;
+        return IntersectLineSegment(vertical, segment, crossing) ? std::fabs(crossing.y) : 0.0;
+    };
+    const double nan = std::nan("");
+    const double ends[][4] = {
+        {0.0, -2.0, 4.0, -6.0},     {0.0, 2.0, 4.0, -2.0},   {4.0, 5.0, 0.0, 5.0},       {1.0, 2.0, 1.0, 8.0},
+        {2.5, 1e-11, 9.75, 3e-11},  {0.3, 1e6, 0.30001, 2e6}, {-3.0, 7.0, 62.7, 7.0 + 5e-11},
+        {1.1, 0.7, 1.1 + 1e-11, 3.0}, {0.0, 1e8, 63.0, -1e8},   {nan, 1.0, 2.0, 3.0},       {0.0, nan, 2.0, 3.0},
+    };
+    uint64_t state = 12345;
+    const auto uniform = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (const auto& e : ends) {
+        std::vector<double> places = {e[0], e[2], e[0] - 1e-10, e[2] + 1e-10, e[0] - 2e-10, e[2] + 3e-10, nan};
+        for (int k = 0; k < 200; ++k)
+            places.push_back(std::fmin(e[0], e[2]) - 0.5 + (std::fabs(e[2] - e[0]) + 1.0) * uniform());
+        for (const double x : places) {
+            const double want = byRecords(e[0], e[1], e[2], e[3], x);
+            const double got = InterpolateAbs(e[0], e[1], e[2], e[3], x);
+            ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << e[0] << " " << e[1] << " " << e[2] << " " << e[3]
+                                                                << " at " << x << ": " << got << " vs " << want;
+        }
     }
 }
