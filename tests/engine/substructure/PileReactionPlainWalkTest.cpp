@@ -12,8 +12,8 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "tests/reference/PlainSupportSweeps.h"
 #include "tests/reference/ReferenceWalks.h"
-#include "tests/support/PlainWalk.h"
 #include "tests/support/LoadProject.h"
+#include "tests/support/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +128,7 @@ TEST(PileReactionPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSide
         SCOPED_TRACE(std::string(layout.name) + ", overhang method across " +
                      std::to_string(layout.overhangMethodAcross));
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(doc->LoadProjectFile(std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
+        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/bench/limits-deck.pzs"), LoadStatus::Ok);
         g_CalcConditions.trialInterval = 0.043;
         g_CalcConditions.overhangMethodAcross = layout.overhangMethodAcross;
         g_CalcConditions.crawlerLoadMode = layout.overhangMethodAcross;
