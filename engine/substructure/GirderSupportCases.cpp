@@ -63,6 +63,8 @@ private:
     void evaluate(double x, int variant);
     void sweep();
     bool setUpFloor();
+    bool prepareTieFreeze();
+    void floorOnceTiesFrozen();
     void probe(int n, double* top, int* at);
     bool allAboveFloor() const;
     void setUpRuns();
@@ -208,6 +210,15 @@ private:
     double m_floor[kEffectCount] = {};
     double m_floorGap[kEffectCount] = {};
     bool m_aboveFloor[kEffectCount] = {};
+    // The crane's load sum stops changing once |sum + tolerance| reaches
+    // the largest |sum of shares| of any position (m_largestSum): no tie can
+    // then take a position. m_floorPending: the floor is turned on from the
+    // position where that happens (see floorOnceTiesFrozen); m_tieFrozen: it
+    // has happened.
+    bool m_floorPending = false;
+    bool m_floorFailedOnTie = false;
+    bool m_tieFrozen = false;
+    double m_largestSum = 0.0;
 };
 
 CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
@@ -661,7 +672,7 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
 //
 // Under a floor, a tie that reads the shared state is decided only where no
 // position passed over can have set it: the list length once every effect
-// is above its floor, the crane's load sum never.
+// is above its floor, the crane's load sum once no position can change it.
 bool CaseSweep::accepts(int effect, double value) {
     const double best = m_best[effect];
     if (m_kind <= kTLoadB) {
@@ -678,8 +689,9 @@ bool CaseSweep::accepts(int effect, double value) {
     if (!(std::fabs(best - kTolerance) < std::fabs(value)))
         return false;
     if (m_kind <= kTruckWork && std::fabs(value - best) < kTolerance) {
-        if (m_floorOn) {
+        if (m_floorOn && !m_tieFrozen) {
             m_floorFailed = true;
+            m_floorFailedOnTie = true;
             return false;
         }
         return UpdateLargerLoadSum(&m_tieSum, m_shares);
@@ -725,21 +737,85 @@ void CaseSweep::run() {
     // it; the cases are written once the sweep that counts is done.
     const int governing = m_governing;
     const Carry start = carry();
+    const auto startAgain = [&] {
+        m_floorOn = false;
+        m_floorFailed = false;
+        m_tieFrozen = false;
+        m_governing = governing;
+        startFrom(start);
+        for (Accepted& accepted : m_accepted)
+            accepted.due = false;
+    };
     if (setUpFloor()) {
         sweep();
         if (!m_floorFailed) {
             writeAccepted();
             return;
         }
-        m_floorOn = false;
-        m_floorFailed = false;
+        // A crane's tie read the load sum that positions below the floor may
+        // have set: the sweep is made plainly until that sum can no longer
+        // change, and under the floor from there.
+        const bool tieOnly = m_floorFailedOnTie;
+        startAgain();
+        m_floorPending = tieOnly && prepareTieFreeze();
         m_governing = governing;
-        startFrom(start);
-        for (Accepted& accepted : m_accepted)
-            accepted.due = false;
+        if (m_floorPending) {
+            sweep();
+            m_floorPending = false;
+            if (!m_floorFailed) {
+                m_tieFrozen = false;
+                writeAccepted();
+                return;
+            }
+            startAgain();
+        }
     }
     sweep();
     writeAccepted();
+}
+
+// The largest |sum of shares| over every position and variant, summed as the
+// tie rule sums them; false when a sum is not finite. Far cheaper than the
+// walks: where the best value rises over the sweep, the sweep without the
+// floor walks the beam at nearly every position.
+bool CaseSweep::prepareTieFreeze() {
+    double largest = 0.0;
+    for (const double x : m_places) {
+        for (int variant = 0; variant < m_variants; ++variant) {
+            sharesAt(x, variant);
+            double sum = 0.0;
+            for (int g = 0; g < ShapeGirderCount(); ++g)
+                sum += m_shares[g];
+            if (!std::isfinite(sum))
+                return false;
+            largest = std::max(largest, std::fabs(sum));
+        }
+    }
+    m_largestSum = largest;
+    return true;
+}
+
+// Between positions of the sweep without the floor: once the crane's load
+// sum can no longer change, what positions passed over could leave is read
+// by nothing (the governing girder is kept as under the floor), so the rest
+// of the sweep runs under the floor from the state the positions before
+// left. An effect whose best value stands within the gap above its floor
+// waits, as setUpFloor would.
+void CaseSweep::floorOnceTiesFrozen() {
+    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSum))
+        return;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_floor[e] == -HUGE_VAL)
+            continue;
+        const double best = std::fabs(m_best[e]);
+        if (best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
+            return;
+    }
+    m_floorPending = false;
+    m_tieFrozen = true;
+    m_floorOn = true;
+    for (int e = 0; e < kEffectCount; ++e)
+        m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
 }
 
 // The case of each effect's last accepted position: its shares and girder
@@ -774,6 +850,7 @@ void CaseSweep::writeAccepted() {
 bool CaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;
+    m_floorFailedOnTie = false;
     const int total = static_cast<int>(m_places.size());
     if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
         return false;
@@ -841,6 +918,8 @@ void CaseSweep::sweep() {
     int n = 0;
     int nextTry = 0;
     while (n < total && !m_floorFailed) {
+        if (m_floorPending)
+            floorOnceTiesFrozen();
         if (m_runsBounded && n >= nextTry) {
             int last = -1;
             for (const int length : kRunLengths) {

@@ -134,6 +134,33 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSid
     }
 }
 
+// The overhanging beam across with a long overhang: the cranes' cases meet
+// exact ties (two variants of a position with the same force) that read the
+// load sum, which the trucks set as they come onto the deck, long before the
+// floor. The sweep then runs without the floor until that sum can no longer
+// change and under it after; a second interval puts the ties elsewhere.
+TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWhereACraneTieReadsTheLoadSum) {
+    struct Layout {
+        const char* name;
+        double piles[2];
+    };
+    const Layout layouts[] = {{"overhang on the far side", {0.0, 30.0}},
+                              {"overhang on the near side", {33.0, 63.0}},
+                              {"longest overhang on the far side", {0.0, 0.3}},
+                              {"longest overhang on the near side", {62.7, 63.0}}};
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.029, 1});
+        g_ShapeData.pileCount = 2;
+        g_ShapeData.pilePos[0] = layout.piles[0];
+        g_ShapeData.pilePos[1] = layout.piles[1];
+        g_CalcConditions.overhangMethodAcross = 1;
+        testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
+                                                 CalcGirderSupport);
+        ProjectDocument::ResetDesignData();
+    }
+}
+
 } // namespace
 
 // The envelope a sweep bounds a run of load positions with must never be
