@@ -547,9 +547,11 @@ const CheckField kCheckFields[] = {
     {K::TLoadBVehicleSpacing, "隣接車輌間隔", kTLoadB, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
      tLoadRead<2, 4, 2, false>, nullptr, tLoadOf<2, 4>, storeTLoad<2, 4>, nullptr, nullptr, 1123},
     {K::TLoadBIncreaseParallel, "割増係数（平行）", kTLoadB, {0.5, 2.0}, {0.5, 2.0}, 3, 3, kLoadChecks,
-     increaseRead<kLoadingParallel>, nullptr, increaseOf<kLoadingParallel>, storeIncrease<kLoadingParallel>, nullptr},
+     increaseRead<kLoadingParallel>, nullptr, increaseOf<kLoadingParallel>, storeIncrease<kLoadingParallel>, nullptr,
+     nullptr, 1290, 1},
     {K::TLoadBIncreaseOrthogonal, "割増係数（直角）", kTLoadB, {0.5, 2.0}, {0.5, 2.0}, 3, 3, kLoadChecks,
-     increaseRead<kLoadingOrthogonal>, nullptr, increaseOf<kLoadingOrthogonal>, storeIncrease<kLoadingOrthogonal>, nullptr},
+     increaseRead<kLoadingOrthogonal>, nullptr, increaseOf<kLoadingOrthogonal>, storeIncrease<kLoadingOrthogonal>, nullptr,
+     nullptr, 1290, 1},
 
     // The L-loads (intensities in kN, a hundred times as much in kgf).
     {K::OldLLoadLine, "線荷重", kOldLLoad, {1.0, 99.0}, {100.0, 9900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
@@ -921,6 +923,13 @@ const CheckField kCheckFields[] = {
 #undef COEFFICIENT
 
 } // namespace
+
+CheckFieldKey SoilNValueKey(int kind) {
+    return kind == codes::kBearingRoadEarthwork || kind == codes::kBearingColumnWall ||
+                   kind == codes::kBearingExpressway2003
+               ? CheckFieldKey::SoilNValueFromZero
+               : CheckFieldKey::SoilNValue;
+}
 
 double MemberLengthShownScale() {
     return g_UnitSystem == 1 ? 1.0 : 0.1;

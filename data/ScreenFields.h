@@ -182,6 +182,10 @@ struct CheckField {
 };
 
 std::span<const CheckField> CheckFields();
+// The row of a soil layer's N value under bearing formula `kind`: the
+// revised road-earthwork guide, the column-row wall and the 2003 expressway
+// standard admit an N of 0 (no tip bearing), the others start at 1.
+CheckFieldKey SoilNValueKey(int kind);
 // A member's lengths and areas (held in mm and mm2) as the members screens
 // show them: 1 in SI units, 0.1 (cm) and 0.01 (cm2) in conventional ones.
 double MemberLengthShownScale();
