@@ -113,6 +113,10 @@ int tableColumn(const Shown& s) {
     // the field.
     if (s.screen == FieldScreen::Soil && s.column >= 0)
         return int(SoilColumnOf(s.design, s.column).field);
+    // The T-load B's increase factors: a column for each check, the table's
+    // rows (parallel and orthogonal loading) keep the first.
+    if (s.screen == FieldScreen::TLoadB && s.column >= 1)
+        return 1;
     if (s.screen != FieldScreen::FreeLoads || s.column < 0)
         return s.column;
     for (int v = 0; v < kFreeValueCount; ++v)
@@ -220,8 +224,7 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
     EXPECT_GE(opened, 2 * 9);
     // And every row of these screens that names its control is a field one
     // of them shows (rows sharing a control share its limits: a uniform
-    // load's intensity from 0.001 is held by the screen's OK rule, as are the
-    // increase factors, whose grid has no column limits).
+    // load's intensity from 0.001 is held by the screen's OK rule).
     for (const CheckField& f : CheckFields()) {
         const bool listed =
             std::any_of(screens.begin(), screens.end(), [&](const Screen& s) { return s.screen == f.screen; });
