@@ -907,6 +907,14 @@ const CheckField kCheckFields[] = {
     {K::ReinforcementWebArea, "ｳｪﾌﾞ断面積（Aw）", kMembers, kAreaSi, kAreaConventional, 1, 3, bit(kCheckFloorSystem),
      reinforcedDeck, nullptr, [](int, int) { return g_DeckReinforcement.webArea * mm2Shown(); },
      [](int, int, double v) { g_DeckReinforcement.webArea = v / mm2Shown(); }, nullptr},
+    // Read by no check as a value: the checks walk the members the count
+    // holds, bounded by the rows there are.
+    {K::MemberCount, "検討部材数", kMembers, {1, kMaxCheckMembers}, {1, kMaxCheckMembers}, -1, -1, 0, nullptr,
+     nullptr, [](int c, int) { return double(g_CheckMemberCount[c]); },
+     [](int c, int, double v) { g_CheckMemberCount[c] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
+     nullptr, nullptr, 1299},
+    {K::PileRequiredEmbedment, "必要根入れ長", kMembers, {0.0, 999.0}, {0.0, 999.0}, 3, 3, 0, nullptr, memberRows,
+     PILE(requiredEmbedment, one), nullptr},
 };
 
 #undef HEAD

@@ -147,7 +147,10 @@ enum class CheckFieldKey {
     SectionHeight, SectionWidth, WebThickness, FlangeThickness, SectionArea, SectionUnitWeight, AdoptedUnitWeight,
     SecondMoment, RadiusOfGyration, SectionModulus, WebArea, SecondMomentOther, RadiusOfGyrationOther,
     SectionModulusOther, GirderShareRatio, GirderShareCount, ReinforcementModulus, ReinforcementWebArea,
-    Last = ReinforcementWebArea,
+    // The members screens' member count and the piles' required embedment
+    // length, check 4's result that the pile page shows beside L.
+    MemberCount, PileRequiredEmbedment,
+    Last = PileRequiredEmbedment,
 };
 
 // One numeric field of an input screen, as the screen shows and admits it:
