@@ -276,6 +276,10 @@ CheckFieldKey memberScreenKey(const Shown& s) {
             return page->ColumnKey(s.column);
         if (pageOf<CBoltMemberGridDlg>(w) != nullptr)
             return CBoltMemberGridDlg::ColumnKey(s.column);
+        if (pageOf<CSteelAllowableStressGridDlg>(w) != nullptr)
+            return CSteelAllowableStressGridDlg::ColumnKey(s.column);
+        if (const auto* page = pageOf<CSubstructureAllowablePage>(w))
+            return page->ColumnKey(s.column);
         return K::None;
     }
     // An edit of the screen's own, such as the member count.
@@ -298,13 +302,6 @@ CheckFieldKey memberScreenKey(const Shown& s) {
     if (pageOf<CBracingDesignDlg>(w) != nullptr)
         return CBracingDesignDlg::FieldKeyOf(s.design == kCheckHorizontalTie, s.control);
     return K::None;
-}
-
-// The allowable-stress pages' stress columns, entered where the stresses
-// are not computed: not yet rows of the table.
-bool enteredAllowableStress(const Shown& s) {
-    return s.column >= 0 &&
-           (pageOf<CSteelAllowableStressGridDlg>(s.widget) != nullptr || pageOf<CSubstructureAllowablePage>(s.widget) != nullptr);
 }
 
 // The members screens of checks 0 to 8 and the conditions screens of the
@@ -336,11 +333,8 @@ TEST_F(ShellTest, EveryNumericFieldOfTheMemberAndConditionScreensHasItsTableRow)
                 std::vector<std::pair<Shown, CheckFieldKey>>* out;
                 int runDialog(QDialog& dialog) override {
                     CollectingPrompts::runDialog(dialog);
-                    for (const Shown& s : shown) {
-                        const CheckFieldKey key = memberScreenKey(s);
-                        if (key != CheckFieldKey::None || !enteredAllowableStress(s))
-                            out->push_back({s, key});
-                    }
+                    for (const Shown& s : shown)
+                        out->push_back({s, memberScreenKey(s)});
                     shown.clear();
                     return QDialog::Rejected;
                 }
