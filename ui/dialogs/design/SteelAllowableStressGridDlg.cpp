@@ -1,9 +1,8 @@
 #include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
 
-#include "data/ScreenFields.h"
-
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/MemberCatalogEdit.h"
 #include "input/RangeTest.h"
