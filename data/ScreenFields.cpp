@@ -183,6 +183,26 @@ bool directBearing(int) {
 bool computedAllowables(int) {
     return g_CalcConditions.autoAllowableStress == 1;
 }
+// The allowable stresses a check takes as entered: the members of checks 0
+// to 2 their bending and shear stresses, the bracing and ties their axial
+// one, the pile in its detailed design the 2, 4 or 6 of its stress check.
+template <int slot>
+bool enteredAllowableRead(int check) {
+    if (g_CalcConditions.autoAllowableStress == 1)
+        return false;
+    switch (check) {
+    case kCheckFloorSystem:
+    case kCheckMainGirder:
+    case kCheckGirderSupport: return slot < 2;
+    case kCheckBracing:
+    case kCheckHorizontalTie: return slot == 0;
+    case kCheckPile: {
+        const int mode = g_CalcConditions.pileStressCheck;
+        return g_CalcConditions.pileCalcType == 0 && slot < (mode == 0 ? 2 : mode == 1 ? 4 : 6);
+    }
+    default: return false;
+    }
+}
 // The members of checks 0 to 2 whose values the calculation takes: a floor
 // of deck plates without an H-section reinforcing them describes no section
 // beyond its modulus and web area (its screen lets the rest stay empty); an
@@ -547,9 +567,11 @@ const CheckField kCheckFields[] = {
     {K::TLoadBVehicleSpacing, "隣接車輌間隔", kTLoadB, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
      tLoadRead<2, 4, 2, false>, nullptr, tLoadOf<2, 4>, storeTLoad<2, 4>, nullptr, nullptr, 1123},
     {K::TLoadBIncreaseParallel, "割増係数（平行）", kTLoadB, {0.5, 2.0}, {0.5, 2.0}, 3, 3, kLoadChecks,
-     increaseRead<kLoadingParallel>, nullptr, increaseOf<kLoadingParallel>, storeIncrease<kLoadingParallel>, nullptr},
+     increaseRead<kLoadingParallel>, nullptr, increaseOf<kLoadingParallel>, storeIncrease<kLoadingParallel>, nullptr,
+     nullptr, 1290, 1},
     {K::TLoadBIncreaseOrthogonal, "割増係数（直角）", kTLoadB, {0.5, 2.0}, {0.5, 2.0}, 3, 3, kLoadChecks,
-     increaseRead<kLoadingOrthogonal>, nullptr, increaseOf<kLoadingOrthogonal>, storeIncrease<kLoadingOrthogonal>, nullptr},
+     increaseRead<kLoadingOrthogonal>, nullptr, increaseOf<kLoadingOrthogonal>, storeIncrease<kLoadingOrthogonal>, nullptr,
+     nullptr, 1290, 1},
 
     // The L-loads (intensities in kN, a hundred times as much in kgf).
     {K::OldLLoadLine, "線荷重", kOldLLoad, {1.0, 99.0}, {100.0, 9900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
@@ -905,6 +927,28 @@ const CheckField kCheckFields[] = {
     {K::ReinforcementWebArea, "ｳｪﾌﾞ断面積（Aw）", kMembers, kAreaSi, kAreaConventional, 1, 3, bit(kCheckFloorSystem),
      reinforcedDeck, nullptr, [](int, int) { return g_DeckReinforcement.webArea * mm2Shown(); },
      [](int, int, double v) { g_DeckReinforcement.webArea = v / mm2Shown(); }, nullptr},
+    // Read by no check as a value: the checks walk the members the count
+    // holds, bounded by the rows there are.
+    {K::MemberCount, "検討部材数", kMembers, {1, kMaxCheckMembers}, {1, kMaxCheckMembers}, -1, -1, 0, nullptr,
+     nullptr, [](int c, int) { return double(g_CheckMemberCount[c]); },
+     [](int c, int, double v) { g_CheckMemberCount[c] = static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); },
+     nullptr, nullptr, 1299},
+    {K::PileRequiredEmbedment, "必要根入れ長", kMembers, {0.0, 999.0}, {0.0, 999.0}, 3, 3, 0, nullptr, memberRows,
+     PILE(requiredEmbedment, one), nullptr},
+    // The entered allowable stresses, in N/mm2 or kgf/cm2 as the record
+    // holds them.
+#define ENTERED_ALLOWABLE(slot, checks)                                                                  \
+    {K::EnteredAllowable##slot, "許容応力度", kMembers, {0.0, 9000.0}, {0.0, 90000.0}, 1, 2, checks,      \
+     enteredAllowableRead<slot>, memberRows,                                                             \
+     [](int c, int r) { return g_CheckAllowables[c].allowable[r][slot]; },                               \
+     [](int c, int r, double v) { g_CheckAllowables[c].allowable[r][slot] = v; }, nullptr}
+    ENTERED_ALLOWABLE(0, kSuperChecks | bit(kCheckPile) | kBraceChecks),
+    ENTERED_ALLOWABLE(1, kSuperChecks | bit(kCheckPile)),
+    ENTERED_ALLOWABLE(2, bit(kCheckPile)),
+    ENTERED_ALLOWABLE(3, bit(kCheckPile)),
+    ENTERED_ALLOWABLE(4, bit(kCheckPile)),
+    ENTERED_ALLOWABLE(5, bit(kCheckPile)),
+#undef ENTERED_ALLOWABLE
 };
 
 #undef HEAD
@@ -921,6 +965,17 @@ const CheckField kCheckFields[] = {
 #undef COEFFICIENT
 
 } // namespace
+
+CheckFieldKey EnteredAllowableKey(int slot) {
+    return CheckFieldKey(int(CheckFieldKey::EnteredAllowable0) + std::clamp(slot, 0, kAllowableValueCount - 1));
+}
+
+CheckFieldKey SoilNValueKey(int kind) {
+    return kind == codes::kBearingRoadEarthwork || kind == codes::kBearingColumnWall ||
+                   kind == codes::kBearingExpressway2003
+               ? CheckFieldKey::SoilNValueFromZero
+               : CheckFieldKey::SoilNValue;
+}
 
 double MemberLengthShownScale() {
     return g_UnitSystem == 1 ? 1.0 : 0.1;

@@ -147,7 +147,14 @@ enum class CheckFieldKey {
     SectionHeight, SectionWidth, WebThickness, FlangeThickness, SectionArea, SectionUnitWeight, AdoptedUnitWeight,
     SecondMoment, RadiusOfGyration, SectionModulus, WebArea, SecondMomentOther, RadiusOfGyrationOther,
     SectionModulusOther, GirderShareRatio, GirderShareCount, ReinforcementModulus, ReinforcementWebArea,
-    Last = ReinforcementWebArea,
+    // The members screens' member count and the piles' required embedment
+    // length, check 4's result that the pile page shows beside L.
+    MemberCount, PileRequiredEmbedment,
+    // The allowable stresses entered on the members screens, by their slot
+    // in a member's allowables.
+    EnteredAllowable0, EnteredAllowable1, EnteredAllowable2, EnteredAllowable3, EnteredAllowable4,
+    EnteredAllowable5,
+    Last = EnteredAllowable5,
 };
 
 // One numeric field of an input screen, as the screen shows and admits it:
@@ -182,6 +189,13 @@ struct CheckField {
 };
 
 std::span<const CheckField> CheckFields();
+// The row of a soil layer's N value under bearing formula `kind`: the
+// revised road-earthwork guide, the column-row wall and the 2003 expressway
+// standard admit an N of 0 (no tip bearing), the others start at 1.
+CheckFieldKey SoilNValueKey(int kind);
+// The row of an entered allowable stress by its slot in a member's
+// allowables (0 to 5).
+CheckFieldKey EnteredAllowableKey(int slot);
 // A member's lengths and areas (held in mm and mm2) as the members screens
 // show them: 1 in SI units, 0.1 (cm) and 0.01 (cm2) in conventional ones.
 double MemberLengthShownScale();

@@ -671,9 +671,9 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
 CalcRefusal CheckSoilDataBeforeCalc(int check) {
     const SSoilLayers& soil = g_SoilLayers;
     const int formula = g_CalcConditions.bearingFormulaKind;
-    // N from 1 for every formula that reads it, as this test has always held
-    // it (the screen admits 0 for three formulas).
-    const FieldBounds n = BoundsOf(CheckFieldOf(CheckFieldKey::SoilNValue));
+    // N within the soil screen's range under this formula (from 0 for three
+    // formulas, from 1 for the others).
+    const FieldBounds n = BoundsOf(CheckFieldOf(SoilNValueKey(formula)));
     const bool computedKH = g_CalcConditions.kHMode != 0;
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);

@@ -27,7 +27,7 @@ FieldBounds boundsOf(CheckFieldKey key) {
     return BoundsOf(CheckFieldOf(key));
 }
 FieldBounds nBounds(int kind) {
-    return boundsOf(SoilNAdmitsZero(kind) ? CheckFieldKey::SoilNValueFromZero : CheckFieldKey::SoilNValue);
+    return boundsOf(SoilNValueKey(kind));
 }
 
 // The kind's own columns, from grid column 3 on.
@@ -235,11 +235,6 @@ double ComputeDeformationModulus(int n) {
 
 bool SoilNSetsModulus(int kind) {
     return codes::hasSoilFormula(kind) && SoilColumnOfField(kind, SoilField::NValue) != 0;
-}
-
-bool SoilNAdmitsZero(int kind) {
-    return kind == codes::kBearingRoadEarthwork || kind == codes::kBearingColumnWall ||
-           kind == codes::kBearingExpressway2003;
 }
 
 double SoilDefaultUnitWeight() {

@@ -42,9 +42,6 @@ int SoilColumnOfField(int kind, SoilField field);
 double ComputeDeformationModulus(int n);
 // Kinds whose N column sets the modulus when left.
 bool SoilNSetsModulus(int kind);
-// Whether N = 0 is admitted: the road-earthwork and 2003 expressway
-// formulas and the column-row wall.
-bool SoilNAdmitsZero(int kind);
 double SoilDefaultUnitWeight();
 
 // One grid row as values: numbers, or the choice index for choice columns

@@ -37,6 +37,9 @@ TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
         const CheckFieldKey key = CheckFieldKey(k);
         if (key == CheckFieldKey::SectionUnitWeight || key == CheckFieldKey::AdoptedUnitWeight)
             continue;
+        // Entered allowable stresses are held in N/mm2 or kgf/cm2, below.
+        if (key >= CheckFieldKey::EnteredAllowable0 && key <= CheckFieldKey::EnteredAllowable5)
+            continue;
         const CheckField& f = CheckFieldOf(key);
         g_UnitSystem = 0;
         f.store(kCheckPile, 0, f.conventional.upper);
@@ -47,8 +50,9 @@ TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
     g_DeckReinforcement = keptReinforcement;
 
     // A weight in kN is ten times the tf (T-loads, cranes, dead and
-    // arbitrary loads); an L-load intensity in kgf a hundred times the kN;
-    // lengths, ratios and factors do not change.
+    // arbitrary loads); an L-load intensity in kgf a hundred times the kN, a
+    // stress in kgf/cm2 ten times the N/mm2; lengths, ratios and factors do
+    // not change.
     using K = CheckFieldKey;
     const struct {
         K key;
@@ -60,6 +64,7 @@ TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
         {K::LLoadALength, 1.0},     {K::CrawlerSelfWeight, 10.0}, {K::CrawlerLiftedLoad, 10.0},
         {K::CrawlerSideShare, 1.0}, {K::TruckVehicleWeight, 10.0}, {K::TruckWorkingLiftedLoad, 10.0},
         {K::TruckAxleSpacing, 1.0}, {K::MiscDeadLoad, 10.0},     {K::ImpactParallel, 1.0},
+        {K::EnteredAllowable0, 0.1}, {K::EnteredAllowable5, 0.1},
     };
     for (const auto& m : magnitudes) {
         const CheckField& f = CheckFieldOf(m.key);

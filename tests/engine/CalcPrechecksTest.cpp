@@ -4,6 +4,7 @@
 #include "data/DesignRecords.h"
 #include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/MainGirder.h"
+#include "input/SoilLayerTable.h"
 #include "data/UnitSystem.h"
 
 #include <gtest/gtest.h>
@@ -444,9 +445,11 @@ TEST_F(CalcPrechecksTest, SoilTestsFollowTheFormulaKind) {
 }
 
 // Every formula kind that reads a layer's N value or cohesion refuses one
-// outside the soil screen's range: an N of 2^31 - 1 gave a capacity of
-// billions of tonnes with the revised road-earthwork guide, a negative
-// cohesion lowered the demand on the skin friction.
+// outside the soil screen's range under that formula, and admits its lowest
+// value: an N of 2^31 - 1 gave a capacity of billions of tonnes with the
+// revised road-earthwork guide, a negative cohesion lowered the demand on
+// the skin friction, and an N of 0, which the screen admits for three
+// formulas, was refused by the calculation.
 TEST_F(CalcPrechecksTest, EveryBearingFormulaThatReadsNOrCohesionHoldsThem) {
     namespace codes = halvane::codes;
     const std::string nMessage = "土層ﾃﾞｰﾀに範囲外の値が見つかりました。\n\nＮ値の入力値を確認してください。";
@@ -455,14 +458,15 @@ TEST_F(CalcPrechecksTest, EveryBearingFormulaThatReadsNOrCohesionHoldsThem) {
         int formula;
         bool readsN;
         bool readsCohesion;
+        int lowestN;   // the soil screen's lowest N under the formula
     };
     const Kind kinds[] = {
-        {codes::kBearingTerzaghi, false, true},        {codes::kBearingMeyerhof, true, false},
-        {codes::kBearingOldRoadEarthwork, true, false}, {codes::kBearingExpressway, false, true},
-        {codes::kBearingSewerage, true, false},        {codes::kBearingHighwayEndBearing, true, true},
-        {codes::kBearingHighwayFriction, false, true}, {codes::kBearingRoadEarthwork, true, true},
-        {codes::kBearingHighway1998, true, false},     {codes::kBearingColumnWall, true, true},
-        {codes::kBearingExpressway2003, true, true},
+        {codes::kBearingTerzaghi, false, true, 1},        {codes::kBearingMeyerhof, true, false, 1},
+        {codes::kBearingOldRoadEarthwork, true, false, 1}, {codes::kBearingExpressway, false, true, 1},
+        {codes::kBearingSewerage, true, false, 1},        {codes::kBearingHighwayEndBearing, true, true, 1},
+        {codes::kBearingHighwayFriction, false, true, 1}, {codes::kBearingRoadEarthwork, true, true, 0},
+        {codes::kBearingHighway1998, true, false, 1},     {codes::kBearingColumnWall, true, true, 0},
+        {codes::kBearingExpressway2003, true, true, 0},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.formula);
@@ -471,9 +475,18 @@ TEST_F(CalcPrechecksTest, EveryBearingFormulaThatReadsNOrCohesionHoldsThem) {
         g_SoilLayers.bearing[0] = 100.0;
         g_SoilLayers.cohesion[0] = 10.0;
         ASSERT_FALSE(CheckSoilDataBeforeCalc(4).refused());
-        for (int n : {0, 51, 2147483647}) {
+        if (k.readsN) {   // the soil screen's N column admits the same
+            const SoilColumn n = SoilColumnOf(k.formula, SoilColumnOfField(k.formula, SoilField::NValue));
+            EXPECT_EQ(n.min, k.lowestN);
+            EXPECT_EQ(n.max, 50);
+        }
+        for (int n : {k.lowestN - 1, 51, 2147483647}) {
             g_SoilLayers.nValue[0] = n;
             EXPECT_EQ(CheckSoilDataBeforeCalc(4).message, k.readsN ? nMessage : "") << n;
+        }
+        for (int n : {k.lowestN, 50}) {
+            g_SoilLayers.nValue[0] = n;
+            EXPECT_FALSE(CheckSoilDataBeforeCalc(5).refused()) << n;
         }
         g_SoilLayers.nValue[0] = 10;
         for (double c : {-1.0, 1e308}) {

@@ -284,6 +284,25 @@ void bearingKind() {
         g_PileConditions.safetyFactor = 3.0;
 }
 
+// Allowable stresses entered for every member (N/mm2, ten times as much in
+// kgf/cm2), read by the pile in each of its stress checks.
+void enteredAllowables() {
+    g_CalcConditions.autoAllowableStress = 0;
+    g_CalcConditions.pileCalcType = 0;
+    for (SCheckAllowables& a : g_CheckAllowables)
+        for (auto& member : a.allowable)
+            for (double& stress : member)
+                stress = g_UnitSystem == 1 ? 140.0 : 1400.0;
+}
+void enteredAllowablesStrongAxis() {
+    enteredAllowables();
+    g_CalcConditions.pileStressCheck = 1;
+}
+void enteredAllowablesBothAxes() {
+    bothAxes();
+    enteredAllowables();
+}
+
 using Preparation = void (*)();
 const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowables, strongAxisWithComputedAllowables,
                                      bothAxes,        enteredKH,          bearingFormula,
@@ -300,7 +319,8 @@ const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowa
                                      bearingKind<halvane::codes::kBearingOldRoadEarthwork>,
                                      bearingKind<halvane::codes::kBearingExpressway>,
                                      bearingKind<halvane::codes::kBearingSewerage>,
-                                     bearingKind<halvane::codes::kBearingHighwayEndBearing>};
+                                     bearingKind<halvane::codes::kBearingHighwayEndBearing>,
+                                     enteredAllowables, enteredAllowablesStrongAxis, enteredAllowablesBothAxes};
 
 // The last member row the check reads of the field (-1: none).
 int lastRowRead(const CheckField& field, int check) {

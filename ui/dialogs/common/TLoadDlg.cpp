@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 using namespace load_dlg;
@@ -71,6 +72,12 @@ QString vehicleSuffix(int vehicles) {
 }
 
 int clampVehicles(int v) { return v >= 1 && v <= 3 ? v : 3; }
+
+// The increase-factor grid's row 1 holds the parallel loading's factors,
+// row 2 the orthogonal loading's.
+CheckFieldKey increaseKey(int row) {
+    return row == 2 ? CheckFieldKey::TLoadBIncreaseOrthogonal : CheckFieldKey::TLoadBIncreaseParallel;
+}
 
 QLabel* addCaption(QWidget* parent, int id, const QString& text, bool markup = false) {
     QLabel* label = markup ? new CMarkupStatic(text, parent) : new QLabel(text, parent);
@@ -543,9 +550,10 @@ bool CTLoadDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     if (m_kind == 2) {
         m_grid = new CGridCtrl(this);
+        m_grid->EnableColumnLimits(true);
         if (m_grid->CreateFromControl(this, 1290, 5, 3, 1, 1)) {
-            connect(m_grid, &CGridCtrl::cellEntered, this, [this] {
-                const FieldBounds b = BoundsOf(CheckFieldOf(CheckFieldKey::TLoadBIncreaseParallel));
+            connect(m_grid, &CGridCtrl::cellEntered, this, [this](int, int row) {
+                const FieldBounds b = BoundsOf(CheckFieldOf(increaseKey(row)));
                 SetStatusText(fromStd(FormatText(" %.3lf ～ %.3lf の範囲で入力してください。", b.lower, b.upper)),
                               255, 0);
             });
@@ -555,6 +563,13 @@ bool CTLoadDlg::OnInitDialog() {
                 m_grid->SetColumnWidth(c, widths[c] * unit);
             for (int r = 0; r < 3; ++r)
                 m_grid->SetRowHeight(r, fontPixelHeight(GetDialogFont()) + 4);
+            // A column holds one check's factors, both loadings: it admits
+            // what both loadings' rows admit.
+            const FieldBounds parallel = BoundsOf(CheckFieldOf(increaseKey(1)));
+            const FieldBounds orthogonal = BoundsOf(CheckFieldOf(increaseKey(2)));
+            for (int c = 1; c < 5; ++c)
+                m_grid->SetColumnLimits(c, std::max(parallel.lower, orthogonal.lower),
+                                        std::min(parallel.upper, orthogonal.upper));
             const char* columns[5] = {"", "床組", "主桁", "桁受け", "中間杭"};
             for (int c = 1; c < 5; ++c)
                 m_grid->SetCellTextAligned(c, 0, QString::fromUtf8(columns[c]), 1);

@@ -119,7 +119,6 @@ QString CSubstructureAllowablePage::stressFormat() const {
 bool CSubstructureAllowablePage::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    m_stressScale = si ? 1.0 : 10.0;
     const double lengthScale = si ? 1.0 : 0.1;
     m_shown[0] = m_allowables.flangeFixingDistance * lengthScale;
     m_shown[1] = m_allowables.bucklingLength * lengthScale;
@@ -176,7 +175,8 @@ void CSubstructureAllowablePage::setupGrid() {
         const char* heading = m_pile ? pileStressLook(mode, m_stress.index[i]).heading
                                      : (braceInTension(m_kind) ? "軸引張\nσ_ta" : "軸圧縮\nσ_ca");
         m_grid->SetCellTextAligned(c, 1, QString::fromUtf8(heading), kAlignCentre);
-        m_grid->SetColumnLimits(c, 0, 9000 * m_stressScale);
+        const FieldBounds b = BoundsOf(CheckFieldOf(ColumnKey(c)));
+        m_grid->SetColumnLimits(c, b.lower, b.upper);
     }
     m_gradeList = sub_dlg::addGradeList(m_grid, h);
 }
@@ -267,7 +267,12 @@ QString CSubstructureAllowablePage::cellHint(int col) const {
         return {};
     const char* label = m_pile ? pileStressLook(g_CalcConditions.pileStressCheck, m_stress.index[k]).label
                                : (braceInTension(m_kind) ? "許容軸方向引張応力度" : "許容軸方向圧縮応力度");
-    return g_UnitSystem == 1 ? sub_dlg::rangeHint(64054, label, 0, 9000) : sub_dlg::rangeHint(64055, label, 0, 90000);
+    return QString::fromStdString(CheckFieldHint(label, ColumnKey(col)));
+}
+
+CheckFieldKey CSubstructureAllowablePage::ColumnKey(int col) const {
+    const int k = col - kFirstStress;
+    return k >= 0 && k < m_stress.count ? EnteredAllowableKey(m_stress.index[k]) : CheckFieldKey::None;
 }
 
 void CSubstructureAllowablePage::rowsChoiceMade(int, int, int) {

@@ -29,6 +29,9 @@ public:
     // are for, set before the page opens.
     void SetKind(int kind) { m_kind = kind; }
     void SetCheck(int check) { m_check = check; }
+    // The field-table row of a stress column, which gives it its limits and
+    // its hint's range; None for the others.
+    CheckFieldKey ColumnKey(int col) const;
 
 protected:
     // The page edits the holder's members and allowables in place.
@@ -49,7 +52,6 @@ private:
     int m_check = 0;
     // The holder's working copy of the allowables.
     SCheckAllowables& m_allowables;
-    double m_stressScale = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_flange = nullptr;
     CNumEdit* m_buckling = nullptr;

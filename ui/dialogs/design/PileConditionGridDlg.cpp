@@ -38,26 +38,41 @@ FieldLook withLimits(FieldLook look, CheckFieldKey key) {
     return look;
 }
 
+// The field-table row of a pile field (the weak axis's width shares the
+// strong axis's range).
+CheckFieldKey keyOf(PileField f) {
+    switch (f) {
+    case PileField::Width:
+    case PileField::WeakWidth: return CheckFieldKey::PileWidth;
+    case PileField::TipArea: return CheckFieldKey::PileTipArea;
+    case PileField::Perimeter: return CheckFieldKey::PilePerimeter;
+    case PileField::RequiredEmbedment: return CheckFieldKey::PileRequiredEmbedment;
+    case PileField::Embedment: return CheckFieldKey::PileEmbedmentLength;
+    case PileField::AllowableBearing: break;
+    }
+    return CheckFieldKey::PileDirectBearing;
+}
+
 FieldLook lookOf(PileField f, bool diameter) {
+    const CheckFieldKey key = keyOf(f);
     switch (f) {
     case PileField::Width:
     case PileField::WeakWidth:
         return withLimits({diameter ? "杭の直径\n(mm)" : "杭幅\n(mm)", diameter ? "杭の直径\n(cm)" : "杭幅\n(cm)", "\nD",
                            "+10.1f", "+10.2f"},
-                          CheckFieldKey::PileWidth);
+                          key);
     case PileField::TipArea:
-        return withLimits({"杭先端面積\n(mm^2)", "杭先端面積\n(cm^2)", "\nA_p", "+10.1f", "+10.2f"},
-                          CheckFieldKey::PileTipArea);
+        return withLimits({"杭先端面積\n(mm^2)", "杭先端面積\n(cm^2)", "\nA_p", "+10.1f", "+10.2f"}, key);
     case PileField::Perimeter:
-        return withLimits({"杭周長\n(mm)", "杭周長\n(cm)", "\nU", "+10.1f", "+10.2f"}, CheckFieldKey::PilePerimeter);
+        return withLimits({"杭周長\n(mm)", "杭周長\n(cm)", "\nU", "+10.1f", "+10.2f"}, key);
     case PileField::RequiredEmbedment:
-        return {"必要根入れ長\n(m)", "必要根入れ長\n(m)", "\nL'", "+7.3f", "+7.3f", 0, 999, 0, 999};
+        return withLimits({"必要根入れ長\n(m)", "必要根入れ長\n(m)", "\nL'", "+7.3f", "+7.3f"}, key);
     case PileField::Embedment:
-        return withLimits({"根入れ長\n(m)", "根入れ長\n(m)", "\nL", "+7.3f", "+7.3f"}, CheckFieldKey::PileEmbedmentLength);
+        return withLimits({"根入れ長\n(m)", "根入れ長\n(m)", "\nL", "+7.3f", "+7.3f"}, key);
     case PileField::AllowableBearing:
         break;
     }
-    return withLimits({"許容支持力\n(kN)", "許容支持力\n(tf)", "\nQa", "+10.2f", "+10.3f"}, CheckFieldKey::PileDirectBearing);
+    return withLimits({"許容支持力\n(kN)", "許容支持力\n(tf)", "\nQa", "+10.2f", "+10.3f"}, key);
 }
 
 } // namespace
@@ -165,31 +180,30 @@ void CPileConditionGridDlg::SelectCell(int value, int member) {
                          std::clamp(member, 0, kMaxCheckMembers - 1) + kFirstRow);
 }
 
+CheckFieldKey CPileConditionGridDlg::ColumnKey(int col) const {
+    const int k = col - sub_dlg::kSectionColumns;
+    return k >= 0 && k < m_dataColumns ? keyOf(m_layout.fields[k]) : CheckFieldKey::None;
+}
+
 QString CPileConditionGridDlg::cellHint(int col) const {
     const int k = col - sub_dlg::kSectionColumns;
     if (k < 0 || k >= m_dataColumns)
         return {};
     const bool both = g_CalcConditions.pileStressCheck == halvane::codes::kBothAxes;
     const bool diameter = IsTipRectangleUnused() != 0;
-    const auto hint = [](const char* caption, CheckFieldKey key) {
-        return QString::fromStdString(CheckFieldHint(caption, key));
-    };
+    const char* caption = "許容支持力";
     switch (m_layout.fields[k]) {
     case PileField::Width:
-        return hint(both ? (diameter ? "強軸周り杭の直径" : "強軸周り杭幅") : (diameter ? "杭の直径" : "杭幅"),
-                    CheckFieldKey::PileWidth);
-    case PileField::WeakWidth:   // the strong axis's range
-        return hint(diameter ? "弱軸周り杭の直径" : "弱軸周り杭幅", CheckFieldKey::PileWidth);
-    case PileField::TipArea:
-        return hint("杭先端面積", CheckFieldKey::PileTipArea);
-    case PileField::Perimeter:
-        return hint("杭周長", CheckFieldKey::PilePerimeter);
-    case PileField::RequiredEmbedment:   // check 4's result, read by no check
-        return sub_dlg::rangeHint(64056, "必要根入れ長", 0, 999);
-    case PileField::Embedment:
-        return hint("根入れ長", CheckFieldKey::PileEmbedmentLength);
-    case PileField::AllowableBearing:
+        caption = both ? (diameter ? "強軸周り杭の直径" : "強軸周り杭幅") : (diameter ? "杭の直径" : "杭幅");
         break;
+    case PileField::WeakWidth:
+        caption = diameter ? "弱軸周り杭の直径" : "弱軸周り杭幅";
+        break;
+    case PileField::TipArea: caption = "杭先端面積"; break;
+    case PileField::Perimeter: caption = "杭周長"; break;
+    case PileField::RequiredEmbedment: caption = "必要根入れ長"; break;
+    case PileField::Embedment: caption = "根入れ長"; break;
+    case PileField::AllowableBearing: break;
     }
-    return hint("許容支持力", CheckFieldKey::PileDirectBearing);
+    return QString::fromStdString(CheckFieldHint(caption, ColumnKey(col)));
 }

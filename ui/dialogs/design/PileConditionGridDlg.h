@@ -27,6 +27,9 @@ public:
     // The substructure check (0 or 1) the members are for, set before the
     // page opens.
     void SetKind(int kind) { m_kind = kind; }
+    // The field-table row of a value column, which gives the column its
+    // limits and its hint its range; None for the others.
+    CheckFieldKey ColumnKey(int col) const;
 
 protected:
     void CreateControls() override;

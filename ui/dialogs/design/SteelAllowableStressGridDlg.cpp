@@ -2,6 +2,7 @@
 
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "input/MemberCatalogEdit.h"
 #include "input/RangeTest.h"
@@ -78,7 +79,6 @@ void CSteelAllowableStressGridDlg::CreateControls() {
 bool CSteelAllowableStressGridDlg::OnInitDialog() {
     CChildPageDlg::OnInitDialog();
     const bool si = g_UnitSystem == 1;
-    m_stressScale = si ? 1.0 : 10.0;
     m_lengthScale = si ? 1.0 : 0.1;
     m_shownFlange = m_allowables.flangeFixingDistance * m_lengthScale;
     m_shownFactor = m_allowables.increaseFactor;
@@ -119,8 +119,10 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     head(7, 0, si ? "許容応力度\n(N/mm^2)" : "許容応力度\n(kgf/cm^2)");
     head(7, 1, "曲げ圧縮\nσ_a");
     head(8, 1, "せん断\nτ_a");
-    g.SetColumnLimits(7, 0, 9000 * m_stressScale);
-    g.SetColumnLimits(8, 0, 9000 * m_stressScale);
+    for (int c : {7, 8}) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(ColumnKey(c)));
+        g.SetColumnLimits(c, b.lower, b.upper);
+    }
     QString grades;
     for (unsigned id = 64701; id <= 64704; ++id)
         grades += (id > 64701 ? QStringLiteral("\n") : QString()) + common_dlg::resString(id);
@@ -217,15 +219,18 @@ void CSteelAllowableStressGridDlg::RecalcAllowables() {
     showStresses();
 }
 
+CheckFieldKey CSteelAllowableStressGridDlg::ColumnKey(int col) {
+    return col == 7 || col == 8 ? EnteredAllowableKey(col - 7) : CheckFieldKey::None;
+}
+
 QString CSteelAllowableStressGridDlg::cellHint(int col) const {
-    const unsigned format = g_UnitSystem == 1 ? 64054 : 64055;
     switch (col) {
     case 6:
         return QStringLiteral("鋼種をﾘｽﾄ（全４種類）から選択してください。(ｽﾍﾟｰｽｷｰ or [Alt]+[↓]ｷｰ)");
     case 7:
-        return QString::fromStdString(FormatRangeMessage(format, "許容曲げ圧縮応力度", 0, 9000 * m_stressScale));
+        return QString::fromStdString(CheckFieldHint("許容曲げ圧縮応力度", ColumnKey(col)));
     case 8:
-        return QString::fromStdString(FormatRangeMessage(format, "許容せん断応力度", 0, 9000 * m_stressScale));
+        return QString::fromStdString(CheckFieldHint("許容せん断応力度", ColumnKey(col)));
     default:
         return {};
     }

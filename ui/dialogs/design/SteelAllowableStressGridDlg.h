@@ -23,6 +23,9 @@ public:
                                  SCheckAllowables& allowables);
 
     bool OnInitDialog() override;
+    // The field-table row of the stress columns (7 and 8), which gives them
+    // their limits and their hints' ranges; None for the others.
+    static CheckFieldKey ColumnKey(int col);
 
     // The automatic stresses of the page's members; the global members to
     // check are left as they were.
@@ -44,7 +47,6 @@ private:
     int m_check = 0;
     // The holder's working copy of the allowables.
     SCheckAllowables& m_allowables;
-    double m_stressScale = 1.0;
     double m_lengthScale = 1.0;
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_flange = nullptr;

@@ -69,10 +69,6 @@ void sizeToOpening(CGridCtrl* grid) {
     grid->setMinimumSize(QSize(std::min(full.width(), opening), full.height() + bar));
 }
 
-QString rangeHint(unsigned format, const char* label, double lower, double upper) {
-    return QString::fromStdString(FormatRangeMessage(format, label, lower, upper));
-}
-
 int addGradeList(CGridCtrl* grid, int h) {
     QString grades;
     for (unsigned id = 64701; id <= 64704; ++id)

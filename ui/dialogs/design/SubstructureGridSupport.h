@@ -36,7 +36,6 @@ void fillSectionColumns(CGridCtrl* grid, int row, const SMemberSection& member);
 void clearRow(CGridCtrl* grid, member_dlg::KeptCells& kept, int row);
 // A catalogue entry as shown: conventional A x 0.01 and both R x 0.1.
 SMemberSection shownCatalogMember(const SMemberSection& entry, int conventional);
-QString rangeHint(unsigned format, const char* label, double lower, double upper);
 // The four steel grades as one choice list.
 int addGradeList(CGridCtrl* grid, int fontHeight);
 

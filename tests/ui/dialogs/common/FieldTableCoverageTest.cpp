@@ -21,6 +21,16 @@
 #include "ui/controls/GridModel.h"
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/MemberDialogSupport.h"
+#include "ui/dialogs/design/BoltMemberGridDlg.h"
+#include "ui/dialogs/design/BracingDesignDlg.h"
+#include "ui/dialogs/design/PileAllowableStressGridDlg.h"
+#include "ui/dialogs/design/PileConditionGridDlg.h"
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
+#include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
+#include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
+#include "ui/dialogs/design/SubstructureMemberGridDlg.h"
+#include "ui/dialogs/design/SuperstructureMemberGridDlg.h"
 
 #include <QApplication>
 
@@ -50,6 +60,7 @@ struct Shown {
     int page;   // the page of the dialog that shows it, -1 for none
     double lower, upper;
     std::string caption;
+    const QWidget* widget = nullptr;   // while its dialog is open
 };
 
 // Walks every page of the dialog and collects its numeric controls, then
@@ -66,7 +77,7 @@ struct CollectingPrompts : ScriptedPrompts {
                 continue;   // a field never formatted is not in use on this screen
             const bool whole = e->m_nMode == 1;
             shown.push_back({now.screen, now.design, controlId(e), -1, page, whole ? double(e->m_nMin) : e->m_dMin,
-                             whole ? double(e->m_nMax) : e->m_dMax, FieldCaption(e).toStdString()});
+                             whole ? double(e->m_nMax) : e->m_dMax, FieldCaption(e).toStdString(), e});
         }
         for (CGridCtrl* g : dialog.findChildren<CGridCtrl*>()) {
             if (!seen.insert(g).second)
@@ -78,7 +89,7 @@ struct CollectingPrompts : ScriptedPrompts {
                 if ((lower == 0.0 && upper == 0.0) || (lower == GridModel::kDefMin && upper == GridModel::kDefMax))
                     continue;
                 shown.push_back({now.screen, now.design, controlId(g), col, page, lower, upper,
-                                 "grid " + std::to_string(controlId(g)) + " column " + std::to_string(col)});
+                                 "grid " + std::to_string(controlId(g)) + " column " + std::to_string(col), g});
             }
         }
     }
@@ -113,6 +124,10 @@ int tableColumn(const Shown& s) {
     // the field.
     if (s.screen == FieldScreen::Soil && s.column >= 0)
         return int(SoilColumnOf(s.design, s.column).field);
+    // The T-load B's increase factors: a column for each check, the table's
+    // rows (parallel and orthogonal loading) keep the first.
+    if (s.screen == FieldScreen::TLoadB && s.column >= 1)
+        return 1;
     if (s.screen != FieldScreen::FreeLoads || s.column < 0)
         return s.column;
     for (int v = 0; v < kFreeValueCount; ++v)
@@ -220,8 +235,7 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
     EXPECT_GE(opened, 2 * 9);
     // And every row of these screens that names its control is a field one
     // of them shows (rows sharing a control share its limits: a uniform
-    // load's intensity from 0.001 is held by the screen's OK rule, as are the
-    // increase factors, whose grid has no column limits).
+    // load's intensity from 0.001 is held by the screen's OK rule).
     for (const CheckField& f : CheckFields()) {
         const bool listed =
             std::any_of(screens.begin(), screens.end(), [&](const Screen& s) { return s.screen == f.screen; });
@@ -229,6 +243,124 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
             EXPECT_TRUE(found.count({f.screen, f.control, f.column})) << f.name << " is shown by no field of its screen";
         }
     }
+}
+
+// The row of a numeric control of a members or conditions screen, as the
+// page that shows it names it; None for a control no page names.
+template <class Page>
+const Page* pageOf(const QWidget* w) {
+    for (; w != nullptr; w = w->parentWidget())
+        if (const auto* page = qobject_cast<const Page*>(w))
+            return page;
+    return nullptr;
+}
+
+CheckFieldKey memberScreenKey(const Shown& s) {
+    using K = CheckFieldKey;
+    const QWidget* w = s.widget;
+    if (s.column >= 0) {
+        member_dlg::MemberGridLayout layout;
+        layout.si = g_UnitSystem == 1;
+        if (pageOf<CSuperstructureMemberGridDlg>(w) != nullptr) {
+            layout.check = s.design;
+            layout.shareRatio = g_CalcConditions.girderSupportInputMode;
+            return member_dlg::MemberColumnKey(layout, s.column);
+        }
+        if (pageOf<CReinforcedMemberGridDlg>(w) != nullptr) {
+            layout.deckList = true;
+            return member_dlg::MemberColumnKey(layout, s.column);
+        }
+        if (const auto* page = pageOf<CSubstructureMemberGridDlg>(w))
+            return page->ColumnKey(s.column);
+        if (const auto* page = pageOf<CPileConditionGridDlg>(w))
+            return page->ColumnKey(s.column);
+        if (pageOf<CBoltMemberGridDlg>(w) != nullptr)
+            return CBoltMemberGridDlg::ColumnKey(s.column);
+        if (pageOf<CSteelAllowableStressGridDlg>(w) != nullptr)
+            return CSteelAllowableStressGridDlg::ColumnKey(s.column);
+        if (const auto* page = pageOf<CSubstructureAllowablePage>(w))
+            return page->ColumnKey(s.column);
+        return K::None;
+    }
+    // An edit of the screen's own, such as the member count.
+    for (const CheckField& f : CheckFields())
+        if (f.screen == s.screen && f.column == -1 && f.control != 0 && f.control == s.control)
+            return f.key;
+    if (pageOf<CBoltMemberGridDlg>(w) != nullptr)
+        return s.control == CBoltMemberGridDlg::kBearingId ? K::BoltBearingStress
+               : s.control == CBoltMemberGridDlg::kShearId ? K::BoltShearStress
+                                                           : K::None;
+    if (pageOf<CSubstructureAllowablePage>(w) != nullptr || pageOf<CSteelAllowableStressGridDlg>(w) != nullptr) {
+        const bool brace = s.design == kCheckBracing || s.design == kCheckHorizontalTie;
+        return s.control == CSubstructureAllowablePage::kFlangeId ? (brace ? K::FrameLength : K::FlangeFixingDistance)
+               : s.control == CSubstructureAllowablePage::kBucklingId ? K::BucklingLength
+               : s.control == CSubstructureAllowablePage::kFactorId   ? K::AllowableIncrease
+                                                                      : K::None;
+    }
+    if (const auto* dialog = pageOf<CPileHeadConditionDlg>(w))
+        return CPileHeadConditionDlg::FieldKeyOf(dialog->kind(), s.control);
+    if (pageOf<CBracingDesignDlg>(w) != nullptr)
+        return CBracingDesignDlg::FieldKeyOf(s.design == kCheckHorizontalTie, s.control);
+    return K::None;
+}
+
+// The members screens of checks 0 to 8 and the conditions screens of the
+// piles, bracing and ties: every numeric field and grid column, on every
+// page, has its row of the field table with the same limits.
+TEST_F(ShellTest, EveryNumericFieldOfTheMemberAndConditionScreensHasItsTableRow) {
+    ASSERT_TRUE(start());
+    processEvents();
+    CMainFrame* frame = app->mainFrame();
+    std::vector<Screen> screens;
+    for (int check = 0; check < cmd::kCheckCount; ++check) {
+        if (cmd::kMembersScreen[check] != 0)
+            screens.push_back({cmd::kMembersScreen[check], FieldScreen::Members, check});
+        if (cmd::kConditionsScreen[check] != 0)
+            screens.push_back({cmd::kConditionsScreen[check], FieldScreen::Conditions, check});
+    }
+    int opened = 0;
+    for (const QString& example : exampleProjects()) {
+        ASSERT_TRUE(app->OpenDocumentFile(example));
+        processEvents();
+        for (const Screen& screen : screens) {
+            if (!frame->commands().isEnabled(screen.command))
+                continue;
+            CollectingPrompts answers;
+            answers.now = screen;
+            // The widgets are read while their dialog is open.
+            std::vector<std::pair<Shown, CheckFieldKey>> resolved;
+            struct Resolving : CollectingPrompts {
+                std::vector<std::pair<Shown, CheckFieldKey>>* out;
+                int runDialog(QDialog& dialog) override {
+                    CollectingPrompts::runDialog(dialog);
+                    for (const Shown& s : shown)
+                        out->push_back({s, memberScreenKey(s)});
+                    shown.clear();
+                    return QDialog::Rejected;
+                }
+            } resolving;
+            resolving.now = screen;
+            resolving.out = &resolved;
+            app->setPrompts(&resolving);
+            EXPECT_TRUE(frame->commands().send(screen.command));
+            processEvents();
+            app->setPrompts(&prompts);
+            ++opened;
+            for (const auto& [s, key] : resolved) {
+                SCOPED_TRACE(testing::Message() << example.toStdString() << ": check " << s.design << ", control "
+                                                << s.control << " (" << s.caption << ") page " << s.page << ", "
+                                                << s.lower << " to " << s.upper);
+                EXPECT_NE(key, CheckFieldKey::None) << "a numeric field without a row of the field table";
+                if (key == CheckFieldKey::None)
+                    continue;
+                const CheckField& row = CheckFieldOf(key);
+                const FieldBounds b = BoundsOf(row);
+                EXPECT_EQ(b.lower, s.lower) << row.name;
+                EXPECT_EQ(b.upper, s.upper) << row.name;
+            }
+        }
+    }
+    EXPECT_GE(opened, 2 * 8);
 }
 
 } // namespace
