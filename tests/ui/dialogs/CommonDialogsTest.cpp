@@ -21,6 +21,7 @@
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/LoadProject.h"
+#include "tests/support/DialogItems.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -174,8 +175,10 @@ TEST_F(CommonDialogsTest, GirderRowsFollowTheCount) {
     d.SetData(g_ShapeData);
     d.show();
     settle();
-    CGirderShapePageDlg* page = d.GirderPage();
-    CGridCtrl* grid = page->GirderGrid();
+    auto* page = testsupport::page<CGirderShapePageDlg>(d);
+    ASSERT_NE(page, nullptr);
+    auto* grid = testsupport::item<CGridCtrl>(*page, 1007);
+    ASSERT_NE(grid, nullptr);
     type(page->GirderCountEdit(), QStringLiteral("5"));
     settle();
     EXPECT_EQ(grid->GetCellText(0, 6), QStringLiteral("5"));
@@ -230,7 +233,8 @@ TEST_F(CommonDialogsTest, GirderAndPileLayoutChecks) {
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, c.title);
         EXPECT_NE(m_messages.shown()[0].text.find(c.textPart), std::string::npos) << m_messages.shown()[0].text;
-        CGridCtrl* grid = c.grid == 1007 ? d.GirderPage()->GirderGrid() : d.GirderPage()->PileGrid();
+        auto* grid = testsupport::item<CGridCtrl>(d, c.grid);
+        ASSERT_NE(grid, nullptr);
         int col = 0, row = 0;
         grid->GetCurrentCell(col, row);
         EXPECT_EQ(col, 1);
@@ -542,7 +546,8 @@ TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
     settle();
     d.Tab()->SetActivePage(1);
     settle();
-    CSpanShapePageDlg& page = *d.SpanPage();
+    ASSERT_NE(testsupport::page<CSpanShapePageDlg>(d), nullptr);
+    CSpanShapePageDlg& page = *testsupport::page<CSpanShapePageDlg>(d);
     auto label = [&page](int id) -> CSelectLabel* {
         for (CSelectLabel* l : page.findChildren<CSelectLabel*>())
             if (controlId(l) == id)
