@@ -62,8 +62,6 @@ public:
     void CollectInput() override;
     bool OnCommand(int id, int code) override;
 
-    CNumEdit* TrialInterval() const { return m_trialInterval; }
-
 protected:
     void CreateControls() override;
 
@@ -84,11 +82,7 @@ public:
     bool OnInitDialog() override;
     void OnFieldFocus(int control, int other) override;
 
-    RadioGroup& StressCheck() { return m_stressCheck; }
-    const RadioGroup& N2Method() const { return m_n2Method; }
-    CFocusComboBox* Formula() const { return m_formula; }
     CFocusComboBox* PileModel() const { return m_pileModel; }
-    CFormulaStatic* StressFormula(int i) const { return m_stressFormulas[i]; }
 
 protected:
     void CreateControls() override;
@@ -164,8 +158,6 @@ public:
     // What OK found changed against the opened conditions, by ConditionFlag.
     int Changed(int flag) const { return m_changed[flag]; }
 
-    CCommonConditionPageDlg* CommonPage() const { return m_commonPage; }
-    CPileCalcConditionPageDlg* PilePage() const { return m_pilePage; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:
