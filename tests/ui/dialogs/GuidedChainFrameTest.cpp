@@ -28,6 +28,7 @@
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
+#include "tests/support/DialogItems.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -374,7 +375,7 @@ struct GuidedPrompts : ScriptedPrompts {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         settleAll();
         CGridCtrl* grid = nullptr;
-        for (CGridCtrl* g : dialog.PileConditionPage()->findChildren<CGridCtrl*>())
+        for (CGridCtrl* g : testsupport::page<CPileConditionGridDlg>(dialog)->findChildren<CGridCtrl*>())
             if (g->isVisible())
                 grid = g;
         ASSERT_NE(grid, nullptr);

@@ -54,7 +54,6 @@ public:
     const SPileMember (&PileMembers() const)[kMaxCheckMembers] { return m_pileMembers; }
 
     CSubstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
-    CPileConditionGridDlg* PileConditionPage() const { return m_pileConditionPage; }
 
 protected:
     CChildPageDlg* memberTabPage() const override;
