@@ -45,8 +45,6 @@ public:
     int ReinforceWithHSection() const { return m_reinforceWithHSection; }
 
     CSuperstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
-    CSteelAllowableStressGridDlg* AllowablePage() const { return m_allowablePage; }
-    CReinforcedMemberGridDlg* DeckPage() const { return m_deckPage; }
 
 protected:
     CChildPageDlg* memberTabPage() const override;
