@@ -42,7 +42,6 @@ public:
 
     // In record order: L, B, H, W, T, L'f, side, oblique share, L'o.
     CNumEdit* Edit(int field) const { return m_edits[field]; }
-    load_dlg::CFigurePicture* Picture() const { return m_picture; }
 
 private:
     void CollectInput();

@@ -60,8 +60,6 @@ public:
     // told and the field takes the focus back (not when leaving for Cancel).
     void countLeft(int next);
 
-    CNumEdit* CountField() const { return m_count; }
-
 protected:
     void CreateControls() override;
 

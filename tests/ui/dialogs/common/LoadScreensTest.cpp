@@ -354,12 +354,14 @@ TEST_F(LoadScreensTest, CrawlerFocusHighlightsTheFieldsLabel) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const auto selected = [&](int id) { return qobject_cast<CSelectLabel*>(dialog.Picture()->Label(id))->IsSelected(); };
+    ASSERT_NE(item<CSelectLabel>(dialog, 1247), nullptr);
+    ASSERT_NE(item<CSelectLabel>(dialog, 1249), nullptr);
+    const auto selected = [&](int id) { return item<CSelectLabel>(dialog, id)->IsSelected(); };
     dialog.Edit(2)->setFocus();  // H
     QApplication::processEvents();
     EXPECT_TRUE(selected(1249));
     EXPECT_FALSE(selected(1247));
-    QTest::mouseClick(dialog.Picture()->Label(1247), Qt::LeftButton);
+    QTest::mouseClick(item<CSelectLabel>(dialog, 1247), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), dialog.Edit(0));
     EXPECT_TRUE(selected(1247));
@@ -445,16 +447,18 @@ TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {
     auto* spacings = testsupport::item<CGridCtrl>(page, 1204);
     ASSERT_NE(axles, nullptr);
     ASSERT_NE(spacings, nullptr);
+    auto* count = item<CNumEdit>(page, 1205);
+    ASSERT_NE(count, nullptr);
     axles->SetCellValue(1, 5, 0.99);  // axle 4 typed
-    page.CountField()->setText(QStringLiteral("2"));
+    count->setText(QStringLiteral("2"));
     // Two rows stay, the rest close.
     EXPECT_EQ(axles->GetCellText(1, 3).trimmed(), QStringLiteral("0.600"));
     EXPECT_EQ(axles->GetCellText(1, 4), QString());
     EXPECT_EQ(spacings->GetCellText(0, 3), QString());
-    page.CountField()->setText(QStringLiteral("4"));
+    count->setText(QStringLiteral("4"));
     EXPECT_EQ(axles->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
     // A count out of range leaves the four rows as they are.
-    page.CountField()->setText(QStringLiteral("7"));
+    count->setText(QStringLiteral("7"));
     EXPECT_EQ(axles->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
     EXPECT_EQ(axles->GetCellText(1, 6), QString());
 }

@@ -298,7 +298,9 @@ TEST_F(ConditionScreensTest, InsertAtTenIsRefused) {
     dialog.SetRecord(full);
     dialog.show();
     settleScreens();
-    dialog.Grid()->SetCurrentCell(2, 5);
+    auto* grid = dialog.findChild<CGridCtrl*>();   // the screen's one grid
+    ASSERT_NE(grid, nullptr);
+    grid->SetCurrentCell(2, 5);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnInsert();
     ASSERT_EQ(m_messages.shown().size(), 2u);
