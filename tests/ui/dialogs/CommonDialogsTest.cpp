@@ -401,8 +401,10 @@ TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result(), IDOK);
-        EXPECT_EQ(d.Changed(ConditionFlag::kTrialInterval), yes ? 1 : 0);
-        EXPECT_EQ(d.Changed(ConditionFlag::kN2Method), yes ? 1 : 0);
+        // What the program compares with the conditions it handed in.
+        const ConditionFlags changed = ComputeConditionChanges(g_CalcConditions, d.Data());
+        EXPECT_EQ(changed[ConditionFlag::kTrialInterval], yes ? 1 : 0);
+        EXPECT_EQ(changed[ConditionFlag::kN2Method], yes ? 1 : 0);
     }
 }
 

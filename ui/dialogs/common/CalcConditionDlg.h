@@ -140,7 +140,6 @@ public:
     void RefreshPages();
     void CollectPages();
     bool ValidateInput();
-    void ComputeChangeFlags();
     bool ApplyConditions(int result);
     void OnResetDefaults();
     void OnSaveDefaults();
@@ -155,8 +154,6 @@ public:
     const SCalcConditions& Data() const { return m_data; }
     void SetData(const SCalcConditions& data) { m_data = data; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
-    // What OK found changed against the opened conditions, by ConditionFlag.
-    int Changed(int flag) const { return m_changed[flag]; }
 
     CPageTabCtrl* Tab() const { return m_tab; }
 
@@ -167,8 +164,6 @@ private:
     CPileCalcConditionPageDlg* m_pilePage;
     COtherConditionPageDlg* m_otherPage;
     SCalcConditions m_data;
-    int m_changed[kConditionFlagCount] = {};
-    SCalcConditions m_openedData;
     CFocusButton* m_previous = nullptr;  // 1062
     CFocusButton* m_next = nullptr;      // 1061
     CFocusButton* m_ok = nullptr;
