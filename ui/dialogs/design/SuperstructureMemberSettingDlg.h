@@ -39,7 +39,6 @@ public:
     // The working copy in record units, set before the run; after OK the
     // members and allowables with the rest below.
     void SetData(const MemberSettingData& data);
-    int Check() const { return m_check; }
     const double (&AdoptedUnitWeights() const)[kMaxCheckMembers] { return m_adoptedUnitWeight; }
     const SDeckReinforcement& Reinforcement() const { return m_reinforcement; }
     int ReinforceWithHSection() const { return m_reinforceWithHSection; }
