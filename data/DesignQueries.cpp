@@ -315,12 +315,3 @@ void CopyEmbedmentMembers(int* count, SMemberSection members[], SPileMember pile
         piles[i].embedmentLength = piles[i].requiredEmbedment;
     }
 }
-
-void SetLoadingRangeEnds(SLiveLoadSetting* setting, int direction, double endAcross, double endAlong) {
-    if (direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
-        setting->rangeEndAcross[direction][kind] = endAcross;
-        setting->rangeEndAlong[direction][kind] = endAlong;
-    }
-}

@@ -88,6 +88,3 @@ void FillPileTipFromSection(const SMemberSection* section, SPileMember* pile, in
 // Check 4's members and pile data for check 5's data link; each pile's
 // embedment length becomes its required embedment.
 void CopyEmbedmentMembers(int* count, SMemberSection members[], SPileMember piles[]);
-
-// Sets the range ends across and along of all twelve kinds of one direction.
-void SetLoadingRangeEnds(SLiveLoadSetting* setting, int direction, double endAcross, double endAlong);

@@ -84,8 +84,7 @@ enum : int {
 } // namespace ConditionFlag
 
 // One flag per condition whose value differs: ints exactly, doubles beyond
-// 1e-10. The dialog (against the record as it opened) and the command (against
-// the record it handed in) share it.
+// 1e-10. The command compares against the record it handed in.
 ConditionFlags ComputeConditionChanges(const SCalcConditions& before, const SCalcConditions& after);
 
 // The member conversion when the pile stress check goes to or from both axes.

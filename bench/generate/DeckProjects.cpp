@@ -270,7 +270,10 @@ bool makeLimitsDeck(ProjectDocument& doc) {
     const double length = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
     for (SLiveLoadSetting& setting : g_LiveLoadSettings)
         for (int d = 0; d < kLoadingDirectionCount; ++d)
-            SetLoadingRangeEnds(&setting, d, width, length);
+            for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
+                setting.rangeEndAcross[d][kind] = width;
+                setting.rangeEndAlong[d][kind] = length;
+            }
     setLimitFreeLoads();
     // The truck crane on all its axles.
     STruckCrane& tc = g_TruckCrane;

@@ -3,8 +3,8 @@
 // page list adds them up to place the page breaks of the viewer document and
 // of printed pages (56 lines a page). A counter has no side effects; it reads
 // the check it counts for, the member count of that check, the calculation conditions,
-// the output choices of the document and, through ResultCounts, the count
-// fields of the result records.
+// the output choices of the document and the count fields of the result
+// records.
 //
 // Arguments as the page builders pass them: effect 0 maximum bending moment,
 // 1 maximum shear force; direction 0 parallel, 1 orthogonal; kind of items
@@ -39,8 +39,8 @@ bool HasSubgradeReactionSection();
 class LineCounters {
 public:
     // check: the design check whose items are counted; document: source of
-    // the detailed-output option (1 when absent); results: the
-    // result-record counts (all 0 when absent).
+    // the detailed-output option (1 when absent); results: what the page
+    // builders read from the result records (all 0 when absent).
     explicit LineCounters(int check, const ProjectDocument* document = nullptr, const ResultCounts* results = nullptr);
     // The same counters for another check.
     LineCounters ForCheck(int check) const;

@@ -153,14 +153,6 @@ void GetGirderSupportSpans(double* out) {
     out[n] = std::max(lastGirderPosition() - pile[n - 1], 0.0);
 }
 
-void GetSpanLengths(double* out) {
-    std::fill_n(out, kSegmentListCapacity, 0.0);
-    out[0] = g_ShapeData.overhangLeft;
-    out[1] = g_ShapeData.span;
-    out[2] = g_ShapeData.adjacentSpan;
-    out[3] = g_ShapeData.overhangRight;
-}
-
 SegmentList AlongGirdersModel(int calc) {
     double ll = g_ShapeData.overhangLeft;
     double l = g_ShapeData.span;

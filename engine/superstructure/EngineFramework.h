@@ -88,7 +88,6 @@ int IsCantileverPlusSimpleBeam(int direction);
 // model, zeros after them.
 void GetGirderSpacings(double* out);      // across the girders: girderCount supports
 void GetGirderSupportSpans(double* out);  // along the pile line: pileCount supports
-void GetSpanLengths(double* out);         // Ll, L, Ln, Lr
 
 // The model along the girders with its support count. The adjacent span
 // makes three supports when it is longer than 1e-10, else two supports with

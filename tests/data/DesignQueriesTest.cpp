@@ -389,10 +389,4 @@ TEST_F(DesignQueriesTest, SelectorsCountsAndCopies) {
     g_CheckMemberCount[4] = 6;
     CopyEmbedmentMembers(&count, members, piles);
     EXPECT_EQ(count, kMaxCheckMembers);
-
-    SLiveLoadSetting setting{};
-    SetLoadingRangeEnds(&setting, 1, 4.0, 12.0);
-    EXPECT_EQ(setting.rangeEndAcross[1][11], 4.0);
-    EXPECT_EQ(setting.rangeEndAlong[1][0], 12.0);
-    EXPECT_EQ(setting.rangeEndAlong[0][0], 0.0);
 }

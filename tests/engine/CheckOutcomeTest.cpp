@@ -171,6 +171,7 @@ TEST_F(CheckOutcomeTest, GirderSupportSpanFollowsTheGoverningSegment) {
 
     bending.cases[0][0].forceRows[1][0] = 1.5;
     bending.cases[0][0].forceRows[2][0] = 2.5;
+    bending.cases[0][0].forceRows[4][0] = 4.5;   // past the first empty row: not counted
     bending.cases[0][0].governingSegment = 2;
     int segment = -1, count = -1;
     GetGirderSupportCaseCounts(0, 0, 0, &segment, &count);

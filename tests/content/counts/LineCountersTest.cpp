@@ -26,45 +26,14 @@ SGirderCaseRecord& girderRecord(int record) {
     return g_GirderResults.effect[0].caseRecords[0][record][0];
 }
 
-// Result counts set by the test; the last kind index asked for is kept so
-// that the kind mapping shows.
+// The load lists of the girder-support arbitrary loads, set by the test.
 class FakeResults : public ResultCounts {
 public:
-    int first = 0;      // first load component / part counts
-    int second = 0;     // second load component
-    double parts[4] = {};
-    int rows = 0;
-    int handrail = 0;   // rows of a support check's handrail table
-    mutable int lastKindIndex = -2;
     double freeLoads[4][20][2] = {}; // [group][entry]{position, value}
 
-    int floorLiveLoadCount(int, int, int kind, int, int component) const override { return pick(kind, component); }
-    int girderReactionLoadCount(int, int, int kind, int, int component) const override {
-        return pick(kind, component);
-    }
-    int girderAlongLoadCount(int, int, int kind, int, int component) const override { return pick(kind, component); }
-    double floorFreePartMaximum(int, int, int part) const override { return parts[part]; }
-    int girderFreeForceLoadCount(int, int, int) const override { return first; }
-    int girderSupportNthLoadCount(int, int, int, int) const override { return first; }
-    int pileNthLoadCount(int, int, int) const override { return first; }
-    int girderSupportCasePositions(int, int, int record) const override {
-        lastKindIndex = record;
-        return first;
-    }
     void girderSupportFreeLoad(int, int group, int i, double* position, double* value) const override {
         *position = freeLoads[group][i][0];
         *value = freeLoads[group][i][1];
-    }
-    int pileDeadMiscRowCount() const override { return rows; }
-    int supportHandrailRows(int) const override { return handrail; }
-    int pileBearingLayerCount(int pileCheck, int member) const override {
-        return pileCheck == 0 && member == 0 ? rows : -100;
-    }
-
-private:
-    int pick(int kind, int component) const {
-        lastKindIndex = kind;
-        return component == 0 ? first : second;
     }
 };
 

@@ -222,42 +222,16 @@ struct CountField {
 };
 
 const CountField kCountFields[] = {
-    {"floor load rows", &g_FloorResults[1].caseRecords[0][7][3].loadCount[1], kMaxFloorSpanLoads,
-     [](const ResultCounts& r) { return r.floorLiveLoadCount(1, 0, 7, 3, 1); }},
     {"floor point loads", &g_FloorResults[0].freeLoadBlocks[4].pointCount, kMaxFreeLoads,
      [](const ResultCounts& r) { return r.floorFreeLoadCount(0, 4, 0); }},
     {"floor uniform loads", &g_FloorResults[1].freeLoadBlocks[2].uniformCount, kMaxFreeLoads,
      [](const ResultCounts& r) { return r.floorFreeLoadCount(1, 2, 1); }},
     {"floor varying along", &g_FloorResults[1].freeLoadBlocks[3].varyingAlongCount, kMaxFreeLoads,
      [](const ResultCounts& r) { return r.floorFreeLoadCount(1, 3, 3); }},
-    {"girder reaction rows", &g_GirderResults.effect[1].caseRecords[0][10][2].acrossCount[1], kGirderPieceCapacity,
-     [](const ResultCounts& r) { return r.girderReactionLoadCount(1, 0, 10, 2, 1); }},
-    {"girder along rows", &g_GirderResults.effect[0].caseRecords[1][4][3].alongCount[0], kGirderPieceCapacity,
-     [](const ResultCounts& r) { return r.girderAlongLoadCount(0, 1, 4, 3, 0); }},
     {"girder free reaction", &g_GirderResults.effect[1].freeLoads[4].count[3], kMaxFreeLoads,
      [](const ResultCounts& r) { return r.girderFreeReactionLoadCount(1, 4, 3); }},
-    {"girder free force", &g_GirderResults.effect[0].freeLoads[1].count2[1], kMaxFreeLoads,
-     [](const ResultCounts& r) { return r.girderFreeForceLoadCount(0, 1, 1); }},
-    {"support N-th girder", &g_GirderSupportResults.effect[0].cases[1][5].alongLoadCount, kAlongRowCapacity,
-     [](const ResultCounts& r) { return r.girderSupportNthLoadCount(0, 1, 5, 0); }},
-    {"support N-th girder part 1", &g_GirderSupportResults.effect[1].cases[0][9].alongLoadCountCopy,
-     kAlongRowCapacity, [](const ResultCounts& r) { return r.girderSupportNthLoadCount(1, 0, 9, 1); }},
-    {"support free girder", &g_GirderSupportResults.effect[1].freeLoads.entryCounts[7][2], kMaxFreeLoads,
-     [](const ResultCounts& r) { return r.girderSupportFreeGirderLoadCount(1, 7, 2); }},
-    {"pile N-th girder part 1", &g_PileReactionResults.cases[1][11].alongLoadCountCopy, kPileAlongRowCapacity,
-     [](const ResultCounts& r) { return r.pileNthLoadCount(1, 11, 1); }},
-    {"pile rows", &g_PileReactionResults.cases[1][3].pileRowCount, kPileRowCapacity,
-     [](const ResultCounts& r) { return r.pileRowCount(1, 3); }},
     {"pile free rows", &g_PileReactionResults.freeLoads.pileRowCounts[2], kPileRowCapacity,
      [](const ResultCounts& r) { return r.pileFreePileLoadCount(2); }},
-    {"pile free girder", &g_PileReactionResults.freeLoads.rowCounts[6][3], kMaxFreeLoads,
-     [](const ResultCounts& r) { return r.pileFreeGirderLoadCount(6, 3); }},
-    {"pile dead R_d1", &g_PileDeadReaction.d1RowCount, kPileRowCapacity,
-     [](const ResultCounts& r) { return r.pileDeadMiscRowCount(); }},
-    {"pile dead R_d2", &g_PileDeadReaction.d2RowCount, 10,
-     [](const ResultCounts& r) { return r.pileDeadSelfWeightRowCount(); }},
-    {"bearing layers", &g_PileBearingResults[1][4].layerCount, kMaxSoilLayers,
-     [](const ResultCounts& r) { return r.pileBearingLayerCount(1, 4); }},
 };
 
 // A count from a damaged file never runs past its table nor below 0: at
@@ -281,12 +255,10 @@ TEST_F(RecordResultCountsTest, CountsAreClampedToTheirTables) {
 }
 
 TEST_F(RecordResultCountsTest, ValuesAndLoadListsComeFromTheirEntries) {
-    g_FloorResults[1].freeLoadBlocks[2].partSum[3] = 1.25;
-    g_GirderResults.effect[0].freeLoads[4].effectSum[1] = -2.5;
-    g_PileReactionResults.freeLoads.typeReactions[2] = 3.75;
-    EXPECT_EQ(m_results.floorFreePartMaximum(1, 2, 3), 1.25);
-    EXPECT_EQ(m_results.girderFreePartMaximum(0, 4, 1), -2.5);
-    EXPECT_EQ(m_results.pileFreePartTotal(2), 3.75);
+    g_GirderSupportResults.effect[1].freeLoads.acrossShares[3][7] = 1.25;
+    g_PileReactionResults.freeLoads.acrossSums[2][5] = -2.5;
+    EXPECT_EQ(m_results.girderSupportFreeGirderLoad(1, 3, 7), 1.25);
+    EXPECT_EQ(m_results.pileFreeGirderLoad(2, 5), -2.5);
 
     g_GirderSupportResults.effect[1].freeLoads.acrossVaryingPositions[13] = 4.5;
     g_GirderSupportResults.effect[1].freeLoads.acrossVaryingValues[13] = 0.75;
@@ -301,13 +273,6 @@ TEST_F(RecordResultCountsTest, ValuesAndLoadListsComeFromTheirEntries) {
     EXPECT_EQ(position, 6.0);
     EXPECT_EQ(value, 1.5);
 
-    // Force rows end at the first empty position after row 0.
-    g_GirderSupportResults.effect[1].cases[1][4].forceRows[1][0] = 1.0;
-    g_GirderSupportResults.effect[1].cases[1][4].forceRows[2][0] = 2.0;
-    g_GirderSupportResults.effect[1].cases[1][4].forceRows[3][0] = 3.0;
-    g_GirderSupportResults.effect[1].cases[1][4].forceRows[5][0] = 5.0;
-    EXPECT_EQ(m_results.girderSupportCasePositions(1, 1, 4), 4);
-    EXPECT_EQ(m_results.girderSupportCasePositions(1, 0, 4), 1);
 }
 
 // |position| + |value| of a load-list entry; -1 shows an entry left unset.
@@ -341,54 +306,29 @@ TEST_F(RecordResultCountsTest, IndexesOutsideTheRecordsGiveZero) {
     fillBytes(g_PileBearingResults);
     const ResultCounts& r = m_results;
     // Inside, the fill shows; so a 0 below means the call stayed out.
-    EXPECT_EQ(r.floorLiveLoadCount(1, 1, 11, 4, 1), kMaxFloorSpanLoads);
-    EXPECT_EQ(r.girderSupportCasePositions(0, 0, kFreeLoadResultKind), 10);
-    EXPECT_EQ(r.pileBearingLayerCount(0, 0), kMaxSoilLayers);
+    EXPECT_EQ(r.floorFreeLoadCount(1, 4, 3), kMaxFreeLoads);
+    EXPECT_NE(r.girderSupportFreeGirderLoad(1, 3, kMaxGirders - 1), 0.0);
+    EXPECT_NE(r.pileFreeGirderLoad(3, kMaxGirders - 1), 0.0);
 
     struct Call {
         const char* name;
         double (*get)(const ResultCounts&);
     };
     const Call calls[] = {
-        {"floor effect", [](const ResultCounts& rc) { return 1.0 * rc.floorLiveLoadCount(2, 0, 0, 0, 0); }},
-        {"floor direction", [](const ResultCounts& rc) { return 1.0 * rc.floorLiveLoadCount(0, -1, 0, 0, 0); }},
-        {"floor kind -1", [](const ResultCounts& rc) { return 1.0 * rc.floorLiveLoadCount(0, 0, -1, 0, 0); }},
-        {"floor kind 12", [](const ResultCounts& rc) { return 1.0 * rc.floorLiveLoadCount(0, 0, 12, 0, 0); }},
-        {"floor member", [](const ResultCounts& rc) { return 1.0 * rc.floorLiveLoadCount(0, 0, 0, 5, 0); }},
-        {"floor component", [](const ResultCounts& rc) { return 1.0 * rc.floorLiveLoadCount(0, 0, 0, 0, 2); }},
         {"floor free part", [](const ResultCounts& rc) { return 1.0 * rc.floorFreeLoadCount(0, 0, 4); }},
         {"floor free member", [](const ResultCounts& rc) { return 1.0 * rc.floorFreeLoadCount(0, 5, 0); }},
-        {"floor part maximum", [](const ResultCounts& rc) { return rc.floorFreePartMaximum(0, 0, 4); }},
-        {"floor part effect", [](const ResultCounts& rc) { return rc.floorFreePartMaximum(-1, 0, 0); }},
-        {"girder reaction kind", [](const ResultCounts& rc) { return 1.0 * rc.girderReactionLoadCount(0, 0, 12, 0, 0); }},
-        {"girder reaction part", [](const ResultCounts& rc) { return 1.0 * rc.girderReactionLoadCount(0, 0, 0, 0, -1); }},
-        {"girder along member", [](const ResultCounts& rc) { return 1.0 * rc.girderAlongLoadCount(0, 0, 0, 5, 0); }},
-        {"girder along effect", [](const ResultCounts& rc) { return 1.0 * rc.girderAlongLoadCount(2, 0, 0, 0, 0); }},
         {"girder free reaction", [](const ResultCounts& rc) { return 1.0 * rc.girderFreeReactionLoadCount(0, 0, 4); }},
-        {"girder free force", [](const ResultCounts& rc) { return 1.0 * rc.girderFreeForceLoadCount(0, 5, 0); }},
-        {"girder part maximum", [](const ResultCounts& rc) { return rc.girderFreePartMaximum(2, 0, 0); }},
-        {"support case effect", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportCasePositions(2, 0, 0); }},
-        {"support case kind", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportCasePositions(0, 0, 12); }},
-        {"support case direction", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportCasePositions(0, 2, 0); }},
-        {"support N-th kind", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportNthLoadCount(0, 0, 12, 0); }},
-        {"support N-th part", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportNthLoadCount(0, 0, 0, 2); }},
-        {"support free girder", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportFreeGirderLoadCount(0, 10, 0); }},
-        {"support free group", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportFreeGirderLoadCount(0, 0, 4); }},
-        {"support free case", [](const ResultCounts& rc) { return 1.0 * rc.girderSupportFreeGirderLoadCount(2, 0, 0); }},
         {"support load entry", [](const ResultCounts& rc) { return supportLoad(rc, 0, 0, 20); }},
         {"support load group", [](const ResultCounts& rc) { return supportLoad(rc, 0, 4, 0); }},
         {"support load case", [](const ResultCounts& rc) { return supportLoad(rc, -1, 0, 0); }},
-        {"pile N-th direction", [](const ResultCounts& rc) { return 1.0 * rc.pileNthLoadCount(2, 0, 0); }},
-        {"pile N-th part", [](const ResultCounts& rc) { return 1.0 * rc.pileNthLoadCount(0, 0, 2); }},
-        {"pile rows kind", [](const ResultCounts& rc) { return 1.0 * rc.pileRowCount(0, 12); }},
-        {"pile part total", [](const ResultCounts& rc) { return rc.pileFreePartTotal(4); }},
+        {"support share girder", [](const ResultCounts& rc) { return rc.girderSupportFreeGirderLoad(0, 0, kMaxGirders); }},
+        {"support share group", [](const ResultCounts& rc) { return rc.girderSupportFreeGirderLoad(0, 4, 0); }},
+        {"support share case", [](const ResultCounts& rc) { return rc.girderSupportFreeGirderLoad(2, 0, 0); }},
         {"pile free rows", [](const ResultCounts& rc) { return 1.0 * rc.pileFreePileLoadCount(-1); }},
-        {"pile free girder", [](const ResultCounts& rc) { return 1.0 * rc.pileFreeGirderLoadCount(10, 0); }},
-        {"pile free girder group", [](const ResultCounts& rc) { return 1.0 * rc.pileFreeGirderLoadCount(0, 4); }},
+        {"pile share girder", [](const ResultCounts& rc) { return rc.pileFreeGirderLoad(0, kMaxGirders); }},
+        {"pile share group", [](const ResultCounts& rc) { return rc.pileFreeGirderLoad(4, 0); }},
         {"pile load entry", [](const ResultCounts& rc) { return pileLoad(rc, 0, 20); }},
         {"pile load group", [](const ResultCounts& rc) { return pileLoad(rc, 4, 0); }},
-        {"bearing check", [](const ResultCounts& rc) { return 1.0 * rc.pileBearingLayerCount(2, 0); }},
-        {"bearing member", [](const ResultCounts& rc) { return 1.0 * rc.pileBearingLayerCount(0, 5); }},
     };
     for (const Call& c : calls) {
         SCOPED_TRACE(c.name);

@@ -127,8 +127,8 @@ TEST_F(PileFreeLoadsTest, TiesKeepTheLowerPileAndTheFirstSupportLine) {
     // The support line at 0 m is the model's case of the first support.
     double x = 0, l = 0, qa = 0, qb = 0, r = 0;
     int firstLineCase = 0;
-    double lengths[kSegmentListCapacity] = {};
-    GetSpanLengths(lengths);
+    const double lengths[kSegmentListCapacity] = {g_ShapeData.overhangLeft, g_ShapeData.span, g_ShapeData.adjacentSpan,
+                                                  g_ShapeData.overhangRight};   // Ll, L, Ln, Lr
     CalcSupportReactionParts(IsCantileverPlusSimpleBeam(0), 0, 2, lengths, 2.0, 0.0, 1.0, 0.0, x, l, qa, qb, r,
                              firstLineCase);
     EXPECT_EQ(f.supportCase, firstLineCase);

@@ -215,10 +215,6 @@ TEST_F(BeamModels, SegmentLists) {
     EXPECT_EQ(along.supportCount, 2);
     EXPECT_DOUBLE_EQ(along.element[2], 1.5);  // Ll, L, Lr, 0
     EXPECT_DOUBLE_EQ(along.element[3], 0.0);
-
-    double spans[kSegmentListCapacity];
-    GetSpanLengths(spans);
-    EXPECT_DOUBLE_EQ(spans[3], 1.5);
 }
 
 TEST_F(BeamModels, CountsFromAFileAreBounded) {

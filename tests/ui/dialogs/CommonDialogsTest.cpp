@@ -21,7 +21,9 @@
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/LoadProject.h"
+#include "tests/support/DialogItems.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -174,8 +176,10 @@ TEST_F(CommonDialogsTest, GirderRowsFollowTheCount) {
     d.SetData(g_ShapeData);
     d.show();
     settle();
-    CGirderShapePageDlg* page = d.GirderPage();
-    CGridCtrl* grid = page->GirderGrid();
+    auto* page = testsupport::page<CGirderShapePageDlg>(d);
+    ASSERT_NE(page, nullptr);
+    auto* grid = testsupport::item<CGridCtrl>(*page, 1007);
+    ASSERT_NE(grid, nullptr);
     type(page->GirderCountEdit(), QStringLiteral("5"));
     settle();
     EXPECT_EQ(grid->GetCellText(0, 6), QStringLiteral("5"));
@@ -230,7 +234,8 @@ TEST_F(CommonDialogsTest, GirderAndPileLayoutChecks) {
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, c.title);
         EXPECT_NE(m_messages.shown()[0].text.find(c.textPart), std::string::npos) << m_messages.shown()[0].text;
-        CGridCtrl* grid = c.grid == 1007 ? d.GirderPage()->GirderGrid() : d.GirderPage()->PileGrid();
+        auto* grid = testsupport::item<CGridCtrl>(d, c.grid);
+        ASSERT_NE(grid, nullptr);
         int col = 0, row = 0;
         grid->GetCurrentCell(col, row);
         EXPECT_EQ(col, 1);
@@ -260,7 +265,7 @@ TEST_F(CommonDialogsTest, TrialIntervalEdgesAreAcceptedOrRefusedByAll) {
         d.SetData(g_CalcConditions);
         d.show();
         settle();
-        type(d.CommonPage()->TrialInterval(), QString::fromLatin1(c.typed));
+        type(testsupport::item<CNumEdit>(d, 1359), QString::fromLatin1(c.typed));
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result() == IDOK, c.accepted);
@@ -390,12 +395,16 @@ TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {
         d.OnCommand(1059, 0);
         settle();
         EXPECT_EQ(d.Data().trialInterval, yes ? 0.1 : 0.5);
-        EXPECT_EQ(d.PilePage()->N2Method().get(), yes ? 0 : 2);
+        const auto* n2Method = testsupport::item<QAbstractButton>(d, yes ? 1446 : 1448);   // N2 way 0 or 2
+        ASSERT_NE(n2Method, nullptr);
+        EXPECT_TRUE(n2Method->isChecked());
         d.OnCommand(IDOK, 0);
         settle();
         EXPECT_EQ(d.result(), IDOK);
-        EXPECT_EQ(d.Changed(ConditionFlag::kTrialInterval), yes ? 1 : 0);
-        EXPECT_EQ(d.Changed(ConditionFlag::kN2Method), yes ? 1 : 0);
+        // What the program compares with the conditions it handed in.
+        const ConditionFlags changed = ComputeConditionChanges(g_CalcConditions, d.Data());
+        EXPECT_EQ(changed[ConditionFlag::kTrialInterval], yes ? 1 : 0);
+        EXPECT_EQ(changed[ConditionFlag::kN2Method], yes ? 1 : 0);
     }
 }
 
@@ -412,7 +421,7 @@ TEST_F(CommonDialogsTest, ScreenButtonsStoreTheConditionsFirst) {
     EXPECT_TRUE(posted.empty());
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
-    type(d.CommonPage()->TrialInterval(), QStringLiteral("0.1"));
+    type(testsupport::item<CNumEdit>(d, 1359), QStringLiteral("0.1"));
     d.OpenScreen(32899);
     settle();
     EXPECT_EQ(posted, std::vector<int>{32899});
@@ -454,10 +463,10 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         d.SetData(g_CalcConditions);
         d.show();
         settle();
-        type(d.CommonPage()->TrialInterval(), QStringLiteral("0.25"));
+        type(testsupport::item<CNumEdit>(d, 1359), QStringLiteral("0.25"));
         d.Tab()->SetActivePage(1);
         settle();
-        d.PilePage()->StressCheck().set(2);
+        testsupport::item<QAbstractButton>(d, 1388)->click();   // the third stress check
         m_messages.queueAnswer(halvane::MessageAnswer::Yes);
         d.OnCommand(1060, 0);
         settle();
@@ -477,8 +486,8 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         settle();
         EXPECT_EQ(d.Data().trialInterval, 0.25);
         EXPECT_EQ(d.Data().pileStressCheck, 2);
-        EXPECT_EQ(d.PilePage()->StressCheck().get(), 2);
-        EXPECT_EQ(d.CommonPage()->TrialInterval()->GetDouble(), 0.25);
+        EXPECT_TRUE(testsupport::item<QAbstractButton>(d, 1388)->isChecked());
+        EXPECT_EQ(testsupport::item<CNumEdit>(d, 1359)->GetDouble(), 0.25);
     }
 }
 
@@ -500,11 +509,13 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     settle();
     d.Tab()->SetActivePage(1);
     settle();
-    CPileCalcConditionPageDlg& page = *d.PilePage();
+    ASSERT_NE(testsupport::page<CPileCalcConditionPageDlg>(d), nullptr);
+    CPileCalcConditionPageDlg& page = *testsupport::page<CPileCalcConditionPageDlg>(d);
     PaintCounter stress[3], n2;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(page.StressFormula(i), nullptr);
-        page.StressFormula(i)->installEventFilter(&stress[i]);
+        auto* formula = testsupport::item<CFormulaStatic>(page, 1322 + i);
+        ASSERT_NE(formula, nullptr);
+        formula->installEventFilter(&stress[i]);
     }
     CFormulaStatic* n2Formula = nullptr;
     for (CFormulaStatic* f : page.findChildren<CFormulaStatic*>())
@@ -514,7 +525,7 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     n2Formula->installEventFilter(&n2);
 
     // Focus on a stress-check button: its hint, and the formulas drawn again.
-    page.StressCheck().buttons[1]->setFocus();
+    testsupport::item<QAbstractButton>(page, 1387)->setFocus();
     settle();
     EXPECT_EQ(d.statusText(), QStringLiteral("応力度照査方法に使用する式を選択してください｡"));
     for (const PaintCounter& c : stress)
@@ -525,9 +536,11 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     for (PaintCounter& c : stress)
         c.count = 0;
     n2.count = 0;
-    page.Formula()->setFocus();
+    QWidget* formulaList = testsupport::item(page, 1043);
+    ASSERT_NE(formulaList, nullptr);
+    formulaList->setFocus();
     settle();
-    ASSERT_EQ(QApplication::focusWidget(), page.Formula());
+    ASSERT_EQ(QApplication::focusWidget(), formulaList);
     EXPECT_EQ(d.statusText(), common_dlg::resString(62451));
     for (const PaintCounter& c : stress)
         EXPECT_GE(c.count, 1);
@@ -542,7 +555,8 @@ TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
     settle();
     d.Tab()->SetActivePage(1);
     settle();
-    CSpanShapePageDlg& page = *d.SpanPage();
+    ASSERT_NE(testsupport::page<CSpanShapePageDlg>(d), nullptr);
+    CSpanShapePageDlg& page = *testsupport::page<CSpanShapePageDlg>(d);
     auto label = [&page](int id) -> CSelectLabel* {
         for (CSelectLabel* l : page.findChildren<CSelectLabel*>())
             if (controlId(l) == id)

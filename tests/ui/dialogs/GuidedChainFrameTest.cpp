@@ -28,6 +28,7 @@
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
+#include "tests/support/DialogItems.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -333,13 +334,16 @@ struct GuidedPrompts : ScriptedPrompts {
         // points that hold its compression flange, which only the engineer
         // knows: the span for a girder braced at its supports alone. The
         // floor system's is preset from the girder spacing.
-        if (dialog.Check() != 0) {
+        // The screen's title names its check.
+        const bool floorSystem = dialog.windowTitle().endsWith(QStringLiteral("（床組）"));
+        if (!floorSystem) {
             QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
             settleAll();
             auto* flange = controlOf<CNumEdit>(dialog, 1301);
             ASSERT_NE(flange, nullptr);
-            typeField(flange, dialog.Check() == 1 ? QStringLiteral("10000") : QStringLiteral("1500"));
+            const bool mainGirder = dialog.windowTitle().endsWith(QStringLiteral("（主桁）"));
+            typeField(flange, mainGirder ? QStringLiteral("10000") : QStringLiteral("1500"));
         }
         click(dialog, 4, true);
     }
@@ -362,7 +366,7 @@ struct GuidedPrompts : ScriptedPrompts {
     void pickSubstructureMember(CSubstructureMemberSettingDlg& dialog) {
         dialog.onMemberPicked(0);
         settleAll();
-        if (dialog.Kind() == 1)
+        if (dialog.windowTitle().endsWith(QStringLiteral("（杭）")))   // the pile's screen
             embedPile(dialog);
         clickNext(dialog);
     }
@@ -374,7 +378,7 @@ struct GuidedPrompts : ScriptedPrompts {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         settleAll();
         CGridCtrl* grid = nullptr;
-        for (CGridCtrl* g : dialog.PileConditionPage()->findChildren<CGridCtrl*>())
+        for (CGridCtrl* g : testsupport::page<CPileConditionGridDlg>(dialog)->findChildren<CGridCtrl*>())
             if (g->isVisible())
                 grid = g;
         ASSERT_NE(grid, nullptr);

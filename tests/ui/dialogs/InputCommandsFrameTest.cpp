@@ -12,6 +12,7 @@
 #include "ui/controls/NumEdit.h"
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/common/ShapeDataDlg.h"
+#include "tests/support/DialogItems.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,7 +33,7 @@ struct OverhangPrompts : ScriptedPrompts {
         QApplication::processEvents();
         shape->Tab()->SetActivePage(1);
         QApplication::processEvents();
-        CNumEdit* edit = shape->SpanPage()->Edit(3);
+        CNumEdit* edit = testsupport::page<CSpanShapePageDlg>(*shape)->Edit(3);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);

@@ -14,6 +14,7 @@
 #include "ui/dialogs/design/ReinforcedMemberGridDlg.h"
 #include "ui/dialogs/design/SteelAllowableStressGridDlg.h"
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
+#include "tests/support/DialogItems.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,13 +34,13 @@ struct MemberPrompts : ScriptedPrompts {
         members->show();
         QApplication::processEvents();
         if (clickReinforcement) {
-            QWidget* box = members->DeckPage()->GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
+            QWidget* box = testsupport::page<CReinforcedMemberGridDlg>(*members)->GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         }
         members->SetActiveTab(1);
         QApplication::processEvents();
         auto* flange = qobject_cast<CNumEdit*>(
-            members->AllowablePage()->GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
+            testsupport::page<CSteelAllowableStressGridDlg>(*members)->GetDlgItem(CSteelAllowableStressGridDlg::kFlangeId));
         flangeShown = flange->text().trimmed();
         members->OnCommand(ok ? IDOK : IDCANCEL, 0);
         QApplication::processEvents();

@@ -26,6 +26,7 @@
 #include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
 #include "tests/support/LoadProject.h"
+#include "tests/support/DialogItems.h"
 
 #include <QApplication>
 
@@ -202,7 +203,8 @@ TEST_F(ProjectIntegrityTest, ShapeGridStoresWhatItShowsAfterARefusedOk) {
         auto& dialog = dynamic_cast<CShapeDataDlg&>(d);
         dialog.Tab()->SetActivePage(0);
         settle();
-        CGridCtrl* grid = dialog.GirderPage()->GirderGrid();
+        auto* grid = testsupport::item<CGridCtrl>(dialog, 1007);
+        ASSERT_NE(grid, nullptr);
         const QString shown4 = grid->GetCellText(1, 5);
         grid->SetCellText(1, 5, QString::number(first + 0.75, 'f', 2));
         grid->SetCellText(1, 6, QStringLiteral("99.00"));

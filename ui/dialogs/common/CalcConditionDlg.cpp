@@ -535,7 +535,7 @@ void COtherConditionPageDlg::OnDeflectionCellEnter(int, int row) {
 // Holder
 
 CCalcConditionDlg::CCalcConditionDlg(QWidget* parent)
-    : CStatusBarDlg(kTemplateId, parent), m_data{}, m_openedData{} {
+    : CStatusBarDlg(kTemplateId, parent), m_data{} {
     setWindowTitle(QStringLiteral("計算条件"));
     m_tab = new CPageTabCtrl(this);
     setControlId(m_tab, 1385);
@@ -584,7 +584,6 @@ bool CCalcConditionDlg::OnInitDialog() {
     m_tab->AddPage(m_pilePage, QStringLiteral("　杭　"));
     m_tab->AddPage(m_otherPage, QStringLiteral("その他"));
     RefreshPages();
-    m_openedData = m_data;
     return true;
 }
 
@@ -655,17 +654,10 @@ bool CCalcConditionDlg::ValidateInput() {
     return false;
 }
 
-void CCalcConditionDlg::ComputeChangeFlags() {
-    const ConditionFlags flags = ComputeConditionChanges(m_openedData, m_data);
-    for (int i = 0; i < kConditionFlagCount; ++i)
-        m_changed[i] |= flags[i];
-}
-
 bool CCalcConditionDlg::ApplyConditions(int result) {
     CollectPages();
     if (!ValidateInput())
         return false;
-    ComputeChangeFlags();
     done(result);
     return true;
 }

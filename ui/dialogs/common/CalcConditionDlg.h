@@ -62,8 +62,6 @@ public:
     void CollectInput() override;
     bool OnCommand(int id, int code) override;
 
-    CNumEdit* TrialInterval() const { return m_trialInterval; }
-
 protected:
     void CreateControls() override;
 
@@ -84,11 +82,7 @@ public:
     bool OnInitDialog() override;
     void OnFieldFocus(int control, int other) override;
 
-    RadioGroup& StressCheck() { return m_stressCheck; }
-    const RadioGroup& N2Method() const { return m_n2Method; }
-    CFocusComboBox* Formula() const { return m_formula; }
     CFocusComboBox* PileModel() const { return m_pileModel; }
-    CFormulaStatic* StressFormula(int i) const { return m_stressFormulas[i]; }
 
 protected:
     void CreateControls() override;
@@ -146,7 +140,6 @@ public:
     void RefreshPages();
     void CollectPages();
     bool ValidateInput();
-    void ComputeChangeFlags();
     bool ApplyConditions(int result);
     void OnResetDefaults();
     void OnSaveDefaults();
@@ -161,11 +154,7 @@ public:
     const SCalcConditions& Data() const { return m_data; }
     void SetData(const SCalcConditions& data) { m_data = data; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
-    // What OK found changed against the opened conditions, by ConditionFlag.
-    int Changed(int flag) const { return m_changed[flag]; }
 
-    CCommonConditionPageDlg* CommonPage() const { return m_commonPage; }
-    CPileCalcConditionPageDlg* PilePage() const { return m_pilePage; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:
@@ -175,8 +164,6 @@ private:
     CPileCalcConditionPageDlg* m_pilePage;
     COtherConditionPageDlg* m_otherPage;
     SCalcConditions m_data;
-    int m_changed[kConditionFlagCount] = {};
-    SCalcConditions m_openedData;
     CFocusButton* m_previous = nullptr;  // 1062
     CFocusButton* m_next = nullptr;      // 1061
     CFocusButton* m_ok = nullptr;

@@ -40,10 +40,8 @@ public:
     // 1: the catalogue only (registration), set before the run.
     void SetRegisterMode(int mode) { m_registerMode = mode; }
 
-    CTextEdit* NameField() const { return m_name; }
     // In record order: L, B, H, W, T, L'f, side, oblique share, L'o.
     CNumEdit* Edit(int field) const { return m_edits[field]; }
-    load_dlg::CFigurePicture* Picture() const { return m_picture; }
 
 private:
     void CollectInput();

@@ -36,8 +36,6 @@ public:
     // told and the field takes the focus back (not when leaving for Cancel).
     void countLeft(CNumEdit* edit, int next);
 
-    CGridCtrl* GirderGrid() const { return m_girderGrid; }
-    CGridCtrl* PileGrid() const { return m_pileGrid; }
     CNumEdit* GirderCountEdit() const { return m_girderCountEdit; }
     CNumEdit* PileCountEdit() const { return m_pileCountEdit; }
 
@@ -153,8 +151,6 @@ public:
     void SetData(const SShapeData& data) { m_data = data; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CGirderShapePageDlg* GirderPage() const { return m_girderPage; }
-    CSpanShapePageDlg* SpanPage() const { return m_spanPage; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:

@@ -36,8 +36,6 @@ public:
     // 1: the catalogue only (registration), set before the run.
     void SetRegisterMode(int mode) { m_registerMode = mode; }
 
-    CTruckTravelPageDlg* TravelPage() const { return m_travelPage; }
-    CTruckWorkPageDlg* WorkPage() const { return m_workPage; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:

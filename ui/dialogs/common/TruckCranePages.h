@@ -60,18 +60,11 @@ public:
     // told and the field takes the focus back (not when leaving for Cancel).
     void countLeft(int next);
 
-    // The axle count the rows and figure follow, -1 before the first.
-    int AppliedAxleCount() const { return m_appliedAxleCount; }
-    CNumEdit* CountField() const { return m_count; }
-    CNumEdit* WeightField() const { return m_weight; }
-    CGridCtrl* AxleGrid() const { return m_axleGrid; }
-    CGridCtrl* SpacingGrid() const { return m_spacingGrid; }
-
 protected:
     void CreateControls() override;
 
 private:
-    int m_appliedAxleCount = -1;
+    int m_appliedAxleCount = -1;  // the count the rows and figure follow, -1 before the first
     CNumEdit* m_count = nullptr;        // 1205
     CNumSpinButton* m_spin = nullptr;   // 1206
     CNumEdit* m_weight = nullptr;       // 1207

@@ -46,7 +46,6 @@ public:
     void SetData(const BoltDesignData& values) { m_data = values; }
 
     CBoltMemberGridDlg* MemberPage() const { return m_memberPage; }
-    CBoltStressGridDlg* ResultPage() const { return m_resultPage; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:

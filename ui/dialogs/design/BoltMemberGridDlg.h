@@ -44,9 +44,8 @@ public:
     bool LinkGirderSupport();
 
     // The row of the field table behind a value column (3 to 9; None for
-    // the others), and a column's hint.
+    // the others).
     static CheckFieldKey ColumnKey(int col);
-    QString ColumnHint(int col) const { return cellHint(col); }
 
 protected:
     void CreateControls() override;

@@ -43,10 +43,6 @@ public:
     void SetDesign(int check) { m_design = check; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CGridCtrl* Grid() const { return m_grid; }
-    CNumEdit* ImpactEdit() const { return m_impact; }
-    CFocusButton* OkButton() const { return m_ok; }
-
 private:
     SFreeLoads m_record;
     int m_design = 0;

@@ -67,9 +67,7 @@ public:
     // The picker this page opened, null when none is open.
     CMemberPickerDlg* Picker() const;
     int GetHiddenWidth() const;
-    // A grid of the rows, by the order the page gave them (null before the
-    // page is created), and the count field (null where there is none).
-    CGridCtrl* RowsGrid(int grid = 0) const { return grid >= 0 && grid < m_gridCount ? m_rowsGrids[grid] : nullptr; }
+    // The count field (null where there is none).
     CNumEdit* CountField() const { return m_countField; }
 
     // The members the holder gives to show; the rows shown (at most as many

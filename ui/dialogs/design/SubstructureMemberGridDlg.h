@@ -26,12 +26,9 @@ public:
     // The substructure check (0 to 3) the members are for, set before the
     // page opens.
     void SetKind(int kind) { m_kind = kind; }
-    // The grid's last column: 11, or 14 with the weak axis.
-    int LastColumn() const { return m_lastColumn; }
     // The field-table row of a value column (3 to the last), which gives the
     // column its limits and its hint its range; None for the others.
     CheckFieldKey ColumnKey(int col) const;
-    QString ColumnHint(int col) const { return cellHint(col); }
 
 protected:
     void CreateControls() override;
@@ -44,7 +41,7 @@ private:
     void setupGrid();
 
     int m_kind = 0;
-    int m_lastColumn = 11;
+    int m_lastColumn = 11;   // 14 with the weak axis
     CGridCtrl* m_grid = nullptr;
     CNumEdit* m_count = nullptr;
     CNumSpinButton* m_spin = nullptr;

@@ -50,11 +50,9 @@ public:
     // The working copy in record units, set before the run; after OK the
     // members and allowables with the pile members below.
     void SetData(const SubstructureMemberData& data);
-    int Kind() const { return m_kind; }
     const SPileMember (&PileMembers() const)[kMaxCheckMembers] { return m_pileMembers; }
 
     CSubstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
-    CPileConditionGridDlg* PileConditionPage() const { return m_pileConditionPage; }
 
 protected:
     CChildPageDlg* memberTabPage() const override;

@@ -39,14 +39,11 @@ public:
     // The working copy in record units, set before the run; after OK the
     // members and allowables with the rest below.
     void SetData(const MemberSettingData& data);
-    int Check() const { return m_check; }
     const double (&AdoptedUnitWeights() const)[kMaxCheckMembers] { return m_adoptedUnitWeight; }
     const SDeckReinforcement& Reinforcement() const { return m_reinforcement; }
     int ReinforceWithHSection() const { return m_reinforceWithHSection; }
 
     CSuperstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
-    CSteelAllowableStressGridDlg* AllowablePage() const { return m_allowablePage; }
-    CReinforcedMemberGridDlg* DeckPage() const { return m_deckPage; }
 
 protected:
     CChildPageDlg* memberTabPage() const override;

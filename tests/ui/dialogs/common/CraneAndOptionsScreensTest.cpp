@@ -21,6 +21,7 @@
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "ui/dialogs/common/TruckCranePages.h"
+#include "tests/support/DialogItems.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -45,6 +46,8 @@ namespace files = halvane::files;
 
 namespace {
 
+using testsupport::item;
+
 class CraneAndOptionsScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,13 +64,6 @@ protected:
         g_UnitSystem = m_unit;
         g_DataUnitSystem = m_dataUnit;
         g_CalcConditions = m_conditions;
-    }
-    template <class T = QWidget>
-    static T* item(QWidget& dialog, int id) {
-        for (QWidget* w : dialog.findChildren<QWidget*>())
-            if (controlId(w) == id)
-                return qobject_cast<T*>(w);
-        return nullptr;
     }
     bool inEitherFolder(const std::string& name) const {
         return files::FileExists(m_program + name) || files::FileExists(m_user + name);
@@ -156,7 +152,9 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerTabFollowsTheFieldsOnTheScreen) {
     CCrawlerCraneDlg dialog;
     dialog.show();
     std::vector<int> order;
-    for (QWidget* w = dialog.NameField()->nextInFocusChain(); w != dialog.NameField(); w = w->nextInFocusChain())
+    QWidget* name = item(dialog, 1187);
+    ASSERT_NE(name, nullptr);
+    for (QWidget* w = name->nextInFocusChain(); w != name; w = w->nextInFocusChain())
         if (qobject_cast<CNumEdit*>(w) && (w->focusPolicy() & Qt::TabFocus))
             order.push_back(controlId(w));
     EXPECT_EQ(order, (std::vector<int>{1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196}));
@@ -171,7 +169,7 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAt
     EXPECT_FALSE(reference->isEnabled());
 
     auto enter = [&](const char* name, double tumbler) {
-        dialog.NameField()->SetTextRedraw(QString::fromUtf8(name), true);
+        item<CTextEdit>(dialog, 1187)->SetTextRedraw(QString::fromUtf8(name), true);
         dialog.Edit(0)->SetDouble(tumbler, true);
     };
     SCrawlerCrane table[kCraneCatalogCapacity] = {};
@@ -213,7 +211,7 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAt
     SCrawlerCrane defaults{};
     InitCrawlerCrane(&defaults);
     EXPECT_EQ(std::memcmp(&dialog.Data(), &defaults, sizeof defaults), 0);
-    EXPECT_EQ(dialog.NameField()->GetText(), QString());
+    EXPECT_EQ(item<CTextEdit>(dialog, 1187)->GetText(), QString());
     EXPECT_EQ(ReadCrawlerCraneFile(table), 2);
 
     // Declining keeps the entry; deleting the last one removes the file.
@@ -221,7 +219,7 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAt
     m_messages.queueAnswer(halvane::MessageAnswer::No);
     dialog.OnDelete();
     EXPECT_EQ(ReadCrawlerCraneFile(table), 2);
-    EXPECT_EQ(dialog.NameField()->GetText(), QStringLiteral("K1"));
+    EXPECT_EQ(item<CTextEdit>(dialog, 1187)->GetText(), QStringLiteral("K1"));
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnDelete();
     ASSERT_EQ(ReadCrawlerCraneFile(table), 1);
@@ -266,8 +264,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
         halvane::text::setFieldUtf8(mine.name, sizeof mine.name, "mine");
         dialog.SetData(mine);
         dialog.show();
-        CTruckTravelPageDlg& page = *dialog.TravelPage();
+        CTruckTravelPageDlg& page = *testsupport::page<CTruckTravelPageDlg>(dialog);
         ASSERT_TRUE(page.HasWindow());
+        auto* weight = item<CNumEdit>(page, 1207);
+        ASSERT_NE(weight, nullptr);
         double firstShown = 0;
         double secondShown = 0;
         QString nameShown;
@@ -275,10 +275,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
             auto* list = dialog.findChild<CMachineFileDlg*>();
             ASSERT_NE(list, nullptr);
             QApplication::processEvents();  // opening reports line 0
-            firstShown = page.WeightField()->GetDouble();
+            firstShown = weight->GetDouble();
             list->list()->setCurrentRow(1);
             QApplication::processEvents();
-            secondShown = page.WeightField()->GetDouble();
+            secondShown = weight->GetDouble();
             nameShown = item<CTextEdit>(dialog, 1227)->GetText();
             list->OnCommand(c.closeWith, 0);
         });
@@ -286,10 +286,10 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
         EXPECT_EQ(firstShown, 210.0);
         EXPECT_EQ(secondShown, 320.0);
         EXPECT_EQ(nameShown, QStringLiteral("T2"));
-        EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
+        EXPECT_EQ(weight->GetDouble(), c.weightAfter);
         EXPECT_EQ(item<CTextEdit>(dialog, 1227)->GetText(), QString::fromUtf8(c.nameAfter));
         QApplication::processEvents();  // a stale selection changes nothing
-        EXPECT_EQ(page.WeightField()->GetDouble(), c.weightAfter);
+        EXPECT_EQ(weight->GetDouble(), c.weightAfter);
         dialog.reject();
     }
 }

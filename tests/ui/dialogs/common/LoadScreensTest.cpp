@@ -22,6 +22,7 @@
 #include "ui/dialogs/common/TLoadDlg.h"
 #include "ui/dialogs/common/TruckCraneDlg.h"
 #include "ui/dialogs/common/TruckCranePages.h"
+#include "tests/support/DialogItems.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/RecordingMessages.h"
 
@@ -41,6 +42,8 @@ namespace files = halvane::files;
 
 namespace {
 
+using testsupport::item;
+
 // Recorded message boxes, temporary data folders and saved globals.
 class LoadScreensTest : public ::testing::Test {
 protected:
@@ -58,13 +61,6 @@ protected:
         g_UnitSystem = m_unit;
         g_DataUnitSystem = m_dataUnit;
         g_CalcConditions = m_conditions;
-    }
-    template <class T = QWidget>
-    static T* item(QWidget& dialog, int id) {
-        for (QWidget* w : dialog.findChildren<QWidget*>())
-            if (controlId(w) == id)
-                return qobject_cast<T*>(w);
-        return nullptr;
     }
     static void type(CNumEdit* edit, double value) { edit->SetDouble(value, true); }
     const std::string& lastText() const { return m_messages.shown().back().text; }
@@ -358,12 +354,14 @@ TEST_F(LoadScreensTest, CrawlerFocusHighlightsTheFieldsLabel) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const auto selected = [&](int id) { return qobject_cast<CSelectLabel*>(dialog.Picture()->Label(id))->IsSelected(); };
+    ASSERT_NE(item<CSelectLabel>(dialog, 1247), nullptr);
+    ASSERT_NE(item<CSelectLabel>(dialog, 1249), nullptr);
+    const auto selected = [&](int id) { return item<CSelectLabel>(dialog, id)->IsSelected(); };
     dialog.Edit(2)->setFocus();  // H
     QApplication::processEvents();
     EXPECT_TRUE(selected(1249));
     EXPECT_FALSE(selected(1247));
-    QTest::mouseClick(dialog.Picture()->Label(1247), Qt::LeftButton);
+    QTest::mouseClick(item<CSelectLabel>(dialog, 1247), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), dialog.Edit(0));
     EXPECT_TRUE(selected(1247));
@@ -402,13 +400,15 @@ TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         dialog.SetData(twoAxles());
         dialog.show();
         dialog.Tab()->SetActivePage(1);
-        ASSERT_TRUE(dialog.WorkPage()->HasWindow());
-        const CNumEdit* edit = dialog.WorkPage()->Edit(c.edit);
+        auto* work = testsupport::page<CTruckWorkPageDlg>(dialog);
+        ASSERT_NE(work, nullptr);
+        ASSERT_TRUE(work->HasWindow());
+        const CNumEdit* edit = work->Edit(c.edit);
         EXPECT_EQ(edit->m_strFormat, c.format);
         EXPECT_EQ(edit->m_dMin, c.lower);
         EXPECT_EQ(edit->m_dMax, c.upper);
         // The hint shows the bounds the check applies.
-        dialog.WorkPage()->OnFieldFocus(controlId(edit), 0);
+        work->OnFieldFocus(controlId(edit), 0);
         EXPECT_EQ(dialog.statusText(), load_dlg::rangeHint(c.hint, c.lower, c.upper));
         dialog.reject();
     }
@@ -422,7 +422,7 @@ TEST_F(LoadScreensTest, RefusedTruckInputLeavesTheRecord) {
     dialog.show();
     dialog.Tab()->SetActivePage(1);
     const double given = dialog.Data().workingWeight;
-    CNumEdit* weight = dialog.WorkPage()->Edit(0);
+    CNumEdit* weight = testsupport::page<CTruckWorkPageDlg>(dialog)->Edit(0);
     weight->SetDouble(9500.0, true);  // beyond 900 tf in kN
     m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
     dialog.OnOK();
@@ -441,17 +441,26 @@ TEST_F(LoadScreensTest, AxleCountRefillsReopenedRowsFromTheRecord) {
         four.contactWidth[i] = 0.5 + 0.1 * i;
     dialog.SetData(four);
     dialog.show();
-    CTruckTravelPageDlg& page = *dialog.TravelPage();
+    CTruckTravelPageDlg& page = *testsupport::page<CTruckTravelPageDlg>(dialog);
     ASSERT_TRUE(page.HasWindow());
-    page.AxleGrid()->SetCellValue(1, 5, 0.99);  // axle 4 typed
-    page.CountField()->setText(QStringLiteral("2"));
-    EXPECT_EQ(page.AppliedAxleCount(), 2);
-    EXPECT_EQ(page.AxleGrid()->GetCellText(1, 4), QString());
-    EXPECT_EQ(page.SpacingGrid()->GetCellText(0, 3), QString());
-    page.CountField()->setText(QStringLiteral("4"));
-    EXPECT_EQ(page.AxleGrid()->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
-    page.CountField()->setText(QStringLiteral("7"));
-    EXPECT_EQ(page.AppliedAxleCount(), 4);
+    auto* axles = testsupport::item<CGridCtrl>(page, 1203);
+    auto* spacings = testsupport::item<CGridCtrl>(page, 1204);
+    ASSERT_NE(axles, nullptr);
+    ASSERT_NE(spacings, nullptr);
+    auto* count = item<CNumEdit>(page, 1205);
+    ASSERT_NE(count, nullptr);
+    axles->SetCellValue(1, 5, 0.99);  // axle 4 typed
+    count->setText(QStringLiteral("2"));
+    // Two rows stay, the rest close.
+    EXPECT_EQ(axles->GetCellText(1, 3).trimmed(), QStringLiteral("0.600"));
+    EXPECT_EQ(axles->GetCellText(1, 4), QString());
+    EXPECT_EQ(spacings->GetCellText(0, 3), QString());
+    count->setText(QStringLiteral("4"));
+    EXPECT_EQ(axles->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
+    // A count out of range leaves the four rows as they are.
+    count->setText(QStringLiteral("7"));
+    EXPECT_EQ(axles->GetCellText(1, 5).trimmed(), QStringLiteral("0.800"));
+    EXPECT_EQ(axles->GetCellText(1, 6), QString());
 }
 
 TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
@@ -473,7 +482,7 @@ TEST_F(LoadScreensTest, SharesThatDoNotSumToOneFailOnAxleOne) {
     EXPECT_EQ(lastText(), "荷重分担比が Σ(α[n]) = 1 を満たすように入力してください。");
     int col = 0;
     int row = 0;
-    dialog.TravelPage()->AxleGrid()->GetCurrentCell(col, row);
+    testsupport::item<CGridCtrl>(dialog, 1203)->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
 }
@@ -484,7 +493,7 @@ TEST_F(LoadScreensTest, WorkingDataOfAPageNeverOpenedIsChecked) {
     heavy.workingWeight = 9000.5;  // beyond 900 f
     dialog.SetData(heavy);
     dialog.show();
-    ASSERT_FALSE(dialog.WorkPage()->HasWindow());
+    ASSERT_FALSE(testsupport::page<CTruckWorkPageDlg>(dialog)->HasWindow());
     m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());

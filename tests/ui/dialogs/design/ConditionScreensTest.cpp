@@ -24,6 +24,7 @@
 #include "ui/dialogs/design/GirderReactionDlg.h"
 #include "ui/dialogs/design/LiveLoadSettingDlg.h"
 #include "ui/dialogs/design/MiscLoadListDlg.h"
+#include "tests/support/DialogItems.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/LoadProject.h"
 
@@ -181,11 +182,13 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
 TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsZeroToFive) {
     load("deck-conventional.pzm");
     m_driver.edit = [](QDialog& d) {
-        auto& dialog = dynamic_cast<CFreeLoadDlg&>(d);
-        dialog.ImpactEdit()->setFocus();
-        dialog.ImpactEdit()->selectAll();
-        QTest::keyClick(dialog.ImpactEdit(), Qt::Key_Delete);
-        QTest::keyClicks(dialog.ImpactEdit(), QStringLiteral("0.25"));
+        ASSERT_NE(dynamic_cast<CFreeLoadDlg*>(&d), nullptr);
+        auto* impact = testsupport::item<CNumEdit>(d, 1379);
+        ASSERT_NE(impact, nullptr);
+        impact->setFocus();
+        impact->selectAll();
+        QTest::keyClick(impact, Qt::Key_Delete);
+        QTest::keyClicks(impact, QStringLiteral("0.25"));
     };
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     FreeLoadDialogRunner freeRun(1, run(), poster());
@@ -295,7 +298,9 @@ TEST_F(ConditionScreensTest, InsertAtTenIsRefused) {
     dialog.SetRecord(full);
     dialog.show();
     settleScreens();
-    dialog.Grid()->SetCurrentCell(2, 5);
+    auto* grid = dialog.findChild<CGridCtrl*>();   // the screen's one grid
+    ASSERT_NE(grid, nullptr);
+    grid->SetCurrentCell(2, 5);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnInsert();
     ASSERT_EQ(m_messages.shown().size(), 2u);

@@ -19,6 +19,7 @@
 #include "engine/CalcPrechecks.h"
 #include "engine/substructure/Bolt.h"
 #include "platform/Messages.h"
+#include "tests/support/DialogItems.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
 #include "ui/controls/ControlIds.h"
@@ -423,7 +424,12 @@ TEST_F(SubstructureScreensTest, EveryWayOfEndingAnEditStoresTheSameBolts) {
             settle();
             dialog.SetActiveTab(0);
             settle();
-            CGridCtrl* grid = dialog.MemberPage()->RowsGrid();
+            CGridCtrl* grid = testsupport::item<CGridCtrl>(*dialog.MemberPage(), CBoltMemberGridDlg::kGridId);
+            EXPECT_NE(grid, nullptr);
+            if (!grid) {
+                dialog.reject();
+                return -1;
+            }
             grid->setFocus();
             grid->SetCurrentCell(7, 2);  // S_max of the first member
             QTest::keyClick(grid, Qt::Key_9);
@@ -480,7 +486,10 @@ TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
     ASSERT_EQ(g_CheckMemberCount[kCheckBolt], 2);
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
-        CGridCtrl& results = *dialog.ResultPage()->RowsGrid();
+        auto* resultPage = testsupport::page<CBoltStressGridDlg>(dialog);
+        ASSERT_NE(resultPage, nullptr);
+        ASSERT_NE(testsupport::item<CGridCtrl>(*resultPage, CBoltStressGridDlg::kGridId), nullptr);
+        CGridCtrl& results = *testsupport::item<CGridCtrl>(*resultPage, CBoltStressGridDlg::kGridId);
         const QString second = results.GetCellText(1, 3);
         ASSERT_NE(second.trimmed(), QString());
         auto count = [&](const char* n) {
@@ -593,7 +602,9 @@ TEST_F(SubstructureScreensTest, ConditionAndBoltScreensTakeTheirRangesFromTheFie
                 SCOPED_TRACE(field.name);
                 const FieldBounds b = BoundsOf(field);
                 EXPECT_EQ(grid->ColumnLimits(col), std::make_pair(b.lower, b.upper));
-                EXPECT_TRUE(page->ColumnHint(col).toStdString().ends_with(NamedRangeMessage("", b, DecimalsOf(field))));
+                emit grid->cellEntered(col, 2);   // the hint line tells the column's range
+                const std::string hint = dialog.statusText().toStdString();
+                EXPECT_TRUE(hint.ends_with(NamedRangeMessage("", b, DecimalsOf(field)))) << hint;
             }
         };
         BoltDialogRunner bolt(m_document, run());

@@ -4,6 +4,7 @@
 // failure selecting its tab and cell, the data link and Previous. Also the
 // dead-load pages' "参照" and "床組" through the member picker.
 
+#include "tests/support/DialogItems.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
 #include "ui/dialogs/design/SubstructureMemberSettingDlg.h"
@@ -29,6 +30,7 @@
 #include "ui/dialogs/design/PileAllowableStressGridDlg.h"
 #include "ui/dialogs/design/PileConditionGridDlg.h"
 #include "ui/dialogs/design/SubstructureMemberDialogRunner.h"
+#include "ui/dialogs/design/SubstructureGridSupport.h"
 #include "ui/dialogs/design/SubstructureMemberGridDlg.h"
 #include "tests/support/RecordingMessages.h"
 #include "tests/support/LoadProject.h"
@@ -93,6 +95,11 @@ protected:
         ProjectDocument::ResetDesignData();
     }
     // Kind with two members of 300 in record units; the pile data typed.
+    // The grid of rows of a page, and the pile-condition page, as the screen
+    // holds them.
+    static CGridCtrl* rows(const QWidget& page) { return testsupport::item<CGridCtrl>(page, sub_dlg::kGridId); }
+    CPileConditionGridDlg* pilePage() const { return testsupport::page<CPileConditionGridDlg>(*m_dlg); }
+
     void open(int kind, int count = 2) {
         m_dlg = std::make_unique<CSubstructureMemberSettingDlg>(&m_document);
         SubstructureMemberData data{};
@@ -130,18 +137,18 @@ TEST_F(SubstructureMemberSettingDlgTest, GridColumnsTakeTheirRangesFromTheFieldT
                 g_CalcConditions.pileStressCheck = stressCheck;
                 open(kind);
                 const CSubstructureMemberGridDlg& page = *m_dlg->MemberPage();
-                const CGridCtrl& grid = *page.RowsGrid();
-                ASSERT_EQ(grid.GetColumnCount(), page.LastColumn() + 1);
-                for (int col = 3; col <= page.LastColumn(); ++col) {
+                CGridCtrl* grid = testsupport::item<CGridCtrl>(page, sub_dlg::kGridId);
+                ASSERT_NE(grid, nullptr);
+                for (int col = 3; col < grid->GetColumnCount(); ++col) {
                     const CheckFieldKey key = page.ColumnKey(col);
                     ASSERT_NE(key, CheckFieldKey::None) << "column " << col << " has no row";
                     const CheckField& field = CheckFieldOf(key);
                     SCOPED_TRACE(field.name);
                     const FieldBounds b = BoundsOf(field);
-                    EXPECT_EQ(grid.ColumnLimits(col), std::make_pair(b.lower, b.upper));
-                    EXPECT_TRUE(page.ColumnHint(col).toStdString().ends_with(
-                        NamedRangeMessage("", b, DecimalsOf(field))))
-                        << page.ColumnHint(col).toStdString();
+                    EXPECT_EQ(grid->ColumnLimits(col), std::make_pair(b.lower, b.upper));
+                    emit grid->cellEntered(col, 3);   // the hint line tells the column's range
+                    const std::string hint = m_dlg->statusText().toStdString();
+                    EXPECT_TRUE(hint.ends_with(NamedRangeMessage("", b, DecimalsOf(field)))) << hint;
                 }
                 m_dlg.reset();
             }
@@ -195,7 +202,7 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
                 tabs = dlg.Tab()->tabCount();
                 linkVisible = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isVisible();
                 linkEnabled = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isEnabled();
-                lastColumn = dlg.MemberPage()->LastColumn();
+                lastColumn = testsupport::item<CGridCtrl>(*dlg.MemberPage(), sub_dlg::kGridId)->GetColumnCount() - 1;
                 dlg.OnOK();
                 settle();
                 const int result = dlg.isVisible() ? -1 : dlg.result();
@@ -229,42 +236,42 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
 
 TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWithDerivedTips) {
     open(1);
-    ASSERT_FALSE(m_dlg->PileConditionPage()->HasWindow());
-    m_dlg->MemberPage()->RowsGrid()->SetCurrentCell(3, 3);   // member 2
+    ASSERT_FALSE(pilePage()->HasWindow());
+    rows(*m_dlg->MemberPage())->SetCurrentCell(3, 3);   // member 2
     m_dlg->onMemberPicked(1);
     settle();
     m_dlg->SetActiveTab(1);
     settle();
-    CPileConditionGridDlg& page = *m_dlg->PileConditionPage();
+    CPileConditionGridDlg& page = *pilePage();
     ASSERT_TRUE(page.HasWindow());
     EXPECT_EQ(m_dlg->Members()[1].H, 400.0);
     EXPECT_EQ(m_dlg->PileMembers()[1].pileWidth, 400.0);
     EXPECT_EQ(m_dlg->PileMembers()[1].tipArea, 160000.0);
     EXPECT_EQ(m_dlg->PileMembers()[1].perimeter, 1600.0);
     EXPECT_EQ(m_dlg->PileMembers()[0].tipArea, 90000.0);   // the other row keeps its values
-    EXPECT_EQ(page.RowsGrid()->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(rows(page)->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
     open(2, 5);
     CSubstructureMemberGridDlg& page = *m_dlg->MemberPage();
-    const QString fifth = page.RowsGrid()->GetCellText(3, 6);
+    const QString fifth = rows(page)->GetCellText(3, 6);
     page.CountField()->setText(QStringLiteral("2"));
     settle();
     EXPECT_EQ(page.MemberCount(), 2);
-    EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6), QStringLiteral(" "));
+    EXPECT_EQ(rows(page)->GetCellText(3, 6), QStringLiteral(" "));
     page.CountField()->setText(QStringLiteral("5"));
     settle();
-    EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6), fifth);
-    EXPECT_EQ(page.RowsGrid()->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
+    EXPECT_EQ(rows(page)->GetCellText(3, 6), fifth);
+    EXPECT_EQ(rows(page)->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
     open(0);
     m_dlg->SetActiveTab(1);
     settle();
-    CPileConditionGridDlg& page = *m_dlg->PileConditionPage();
-    page.RowsGrid()->SetCellText(8, 3, QString());   // perimeter of member 2
+    CPileConditionGridDlg& page = *pilePage();
+    rows(page)->SetCellText(8, 3, QString());   // perimeter of member 2
     m_dlg->SetActiveTab(0);
     settle();
     m_dlg->OnOK();
@@ -274,7 +281,7 @@ TEST_F(SubstructureMemberSettingDlgTest, AFailureSelectsItsTabAndCell) {
     EXPECT_EQ(m_dlg->ActiveTab(), 1);
     int col = 0;
     int row = 0;
-    page.RowsGrid()->GetCurrentCell(col, row);
+    rows(page)->GetCurrentCell(col, row);
     EXPECT_EQ(col, 8);
     EXPECT_EQ(row, 3);
 }
@@ -300,13 +307,13 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
     ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_EQ(m_messages.shown()[1].caption, "ﾃﾞｰﾀﾘﾝｸ");
     EXPECT_EQ(m_dlg->MemberPage()->MemberCount(), 3);
-    EXPECT_EQ(m_dlg->MemberPage()->RowsGrid()->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
+    EXPECT_EQ(rows(*m_dlg->MemberPage())->GetCellText(3, 4).trimmed(), QStringLiteral("500"));
     m_dlg->SetActiveTab(1);
     settle();
-    CPileConditionGridDlg& piles = *m_dlg->PileConditionPage();
+    CPileConditionGridDlg& piles = *pilePage();
     EXPECT_EQ(piles.MemberCount(), 3);
-    EXPECT_EQ(piles.RowsGrid()->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
-    EXPECT_EQ(piles.RowsGrid()->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
+    EXPECT_EQ(rows(piles)->GetCellText(9, 4).trimmed(), QStringLiteral("7.250"));    // L'
+    EXPECT_EQ(rows(piles)->GetCellText(10, 4).trimmed(), QStringLiteral("7.250"));   // L
     m_dlg->OnOK();
     settle();
     ASSERT_EQ(m_dlg->result(), IDOK) << m_messages.shown().back().text;
@@ -316,12 +323,12 @@ TEST_F(SubstructureMemberSettingDlgTest, DataLinkNoKeepsYesTakesCheckFour) {
 
 TEST_F(SubstructureMemberSettingDlgTest, PreviousPostsTheConditionsScreenOnlyAfterAPassingSave) {
     open(3);
-    m_dlg->MemberPage()->RowsGrid()->SetCellText(3, 2, QString());   // H of member 1
+    rows(*m_dlg->MemberPage())->SetCellText(3, 2, QString());   // H of member 1
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
     settle();
     EXPECT_TRUE(m_posted.empty());
     EXPECT_EQ(m_dlg->ActiveTab(), 0);
-    m_dlg->MemberPage()->RowsGrid()->SetCellText(3, 2, QStringLiteral("350"));
+    rows(*m_dlg->MemberPage())->SetCellText(3, 2, QStringLiteral("350"));
     m_dlg->OnCommand(CSubstructureMemberSettingDlg::kPrevious, 0);
     settle();
     EXPECT_EQ(m_posted, std::vector<int>{32879});

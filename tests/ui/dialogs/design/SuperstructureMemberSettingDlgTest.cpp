@@ -12,6 +12,7 @@
 #include "data/UnitSystem.h"
 #include "input/MemberCommands.h"
 #include "engine/superstructure/AllowableStress.h"
+#include "tests/support/DialogItems.h"
 #include "tests/ui/controls/RecordingDlg.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/GridModel.h"
@@ -96,7 +97,12 @@ protected:
         QApplication::processEvents();
     }
     CSuperstructureMemberGridDlg& memberPage() { return *dlg->MemberPage(); }
-    CSteelAllowableStressGridDlg& allowablePage() { return *dlg->AllowablePage(); }
+    CSteelAllowableStressGridDlg& allowablePage() { return *testsupport::page<CSteelAllowableStressGridDlg>(*dlg); }
+    CReinforcedMemberGridDlg& deckPage() { return *testsupport::page<CReinforcedMemberGridDlg>(*dlg); }
+    // A page's grid of rows by its control id.
+    static CGridCtrl* rows(const QWidget& page, int id = CSuperstructureMemberGridDlg::kGridId) {
+        return testsupport::item<CGridCtrl>(page, id);
+    }
 
     SMemberSection catalogue[3];
     std::unique_ptr<CSuperstructureMemberSettingDlg> dlg;
@@ -140,14 +146,14 @@ TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothin
     EXPECT_EQ(std::memcmp(&dlg->Members()[1], &before, sizeof before), 0);
 
     // Row 1 of the "Ｈ形鋼  " tab (the 400 member) onto grid row 3 (member 2).
-    dragRowTo(*picker, 1, cellOnScreen(*memberPage().RowsGrid(), 5, 3));
+    dragRowTo(*picker, 1, cellOnScreen(*rows(memberPage()), 5, 3));
     ASSERT_FALSE(picker.isNull());   // the picker stays open after a drop
-    EXPECT_EQ(memberPage().RowsGrid()->GetCellText(3, 3).trimmed(), QStringLiteral("400"));
+    EXPECT_EQ(rows(memberPage())->GetCellText(3, 3).trimmed(), QStringLiteral("400"));
     EXPECT_EQ(dlg->Members()[1].H, 400.0);
     EXPECT_EQ(dlg->Members()[1].webArea, ComputeWebArea(400, 13, 21));
     EXPECT_EQ(dlg->AdoptedUnitWeights()[1], 0.0);
     // The drop does not touch the other rows.
-    EXPECT_EQ(memberPage().RowsGrid()->GetCellText(3, 2).trimmed(), QStringLiteral("300"));
+    EXPECT_EQ(rows(memberPage())->GetCellText(3, 2).trimmed(), QStringLiteral("300"));
     picker->close();
     deliverPosted();
 }
@@ -160,7 +166,7 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     CSteelAllowableStressGridDlg& page = allowablePage();
     ASSERT_TRUE(page.HasWindow());
     const double stale = dlg->Allowables().allowable[1][0];
-    page.RowsGrid()->SetCurrentCell(6, 3);
+    rows(page)->SetCurrentCell(6, 3);
 
     // The picker reports index 2 (the weak-axis 300 member) to the dialog.
     QMetaObject::invokeMethod(dlg.get(), [this] { dlg->onMemberPicked(2); }, Qt::QueuedConnection);
@@ -171,7 +177,7 @@ TEST_F(MemberSettingDlgTest, PickOnTheAllowableTabFillsBothPagesAndRecomputes) {
     EXPECT_DOUBLE_EQ(dlg->Members()[1].area, 119.80);
     EXPECT_DOUBLE_EQ(dlg->Members()[1].radiusOfGyration, 7.51);
     EXPECT_EQ(std::memcmp(&dlg->Members()[1], &dlg->Members()[1], sizeof(SMemberSection)), 0);
-    EXPECT_EQ(page.RowsGrid()->GetCellText(1, 3), QStringLiteral("Ｈ形鋼 Y"));
+    EXPECT_EQ(rows(page)->GetCellText(1, 3), QStringLiteral("Ｈ形鋼 Y"));
 
     // The stresses are those of the new member, computed from stored units.
     SMemberSection stored[kMaxCheckMembers] = {};
@@ -250,7 +256,7 @@ TEST_F(MemberSettingDlgTest, EveryWayOfLeavingTheFlangeDistanceStoresItsStresses
 
 TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     open(2, 2, [](MemberSettingData& data) { data.members[3].H = 250.0; });   // member 4, beyond the count
-    CGridCtrl& grid = *memberPage().RowsGrid();
+    CGridCtrl& grid = *rows(memberPage());
     auto type = [&](const char* text) {
         memberPage().CountField()->setFocus();
         memberPage().CountField()->selectAll();
@@ -269,7 +275,7 @@ TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     dlg->SetActiveTab(1);
     QApplication::processEvents();
     EXPECT_EQ(allowablePage().MemberCount(), 4);
-    EXPECT_EQ(allowablePage().RowsGrid()->GetCellText(2, 5).trimmed(), QStringLiteral("250"));
+    EXPECT_EQ(rows(allowablePage())->GetCellText(2, 5).trimmed(), QStringLiteral("250"));
     dlg->SetActiveTab(0);
     QApplication::processEvents();
     type("2");
@@ -355,13 +361,13 @@ TEST(MemberSettingRunner, OkWithoutEditsGivesTheRecordsBackByteForByte) {
 TEST_F(MemberSettingDlgTest, ReferenceCellOpensOnePickerOnTheRowsMember) {
     open(1, 2);
     // "参照" of grid row 3: the 400 member, catalogue entry 1.
-    emit memberPage().RowsGrid()->buttonClicked(1, 3);
+    emit rows(memberPage())->buttonClicked(1, 3);
     deliverPosted();
     deliverPosted();
     ASSERT_TRUE(memberPage().PickerOpen());
     QPointer<CMemberPickerDlg> picker = memberPage().Picker();
     EXPECT_EQ(picker->SelectedIndex(), 1);
-    emit memberPage().RowsGrid()->buttonClicked(1, 2);
+    emit rows(memberPage())->buttonClicked(1, 2);
     deliverPosted();
     EXPECT_EQ(memberPage().Picker(), picker);   // no second picker
     picker->OnCommand(IDCANCEL, 0);
@@ -402,7 +408,7 @@ TEST_F(MemberSettingDlgTest, GridColumnsTakeTheirRangesFromTheFieldTable) {
                 layout.check = check;
                 layout.si = units == 1;
                 layout.shareRatio = ratio;
-                expectColumnsFromTheTable(*memberPage().RowsGrid(), layout);
+                expectColumnsFromTheTable(*rows(memberPage()), layout);
             }
         }
         SCOPED_TRACE(testing::Message() << "units " << units << ", the deck page");
@@ -412,7 +418,7 @@ TEST_F(MemberSettingDlgTest, GridColumnsTakeTheirRangesFromTheFieldTable) {
         deck.si = units == 1;
         deck.deckList = true;
         for (int g = 0; g < 2; ++g)
-            expectColumnsFromTheTable(*dlg->DeckPage()->RowsGrid(g), deck);
+            expectColumnsFromTheTable(*rows(deckPage(), g == 0 ? CReinforcedMemberGridDlg::kDeckGridId : CReinforcedMemberGridDlg::kReinforcementGridId), deck);
         // The reinforcement's own rows, which its pre-check reads, have the
         // ranges of the columns that show it.
         const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
@@ -430,10 +436,10 @@ TEST_F(MemberSettingDlgTest, DeckPagePicksIntoTheFocusedGridDropsIntoTheOneUnder
         data.members[0].radiusOfGyrationOther = 5.0;   // not on the deck grid
         data.reinforcement.adoptedUnitWeight = 55.0;
     });
-    CReinforcedMemberGridDlg& page = *dlg->DeckPage();
+    CReinforcedMemberGridDlg& page = deckPage();
     ASSERT_TRUE(page.HasWindow());
-    CGridCtrl& deck = *page.RowsGrid(0);
-    CGridCtrl& reinforcement = *page.RowsGrid(1);
+    CGridCtrl& deck = *rows(page, CReinforcedMemberGridDlg::kDeckGridId);
+    CGridCtrl& reinforcement = *rows(page, CReinforcedMemberGridDlg::kReinforcementGridId);
 
     // No grid has the focus: the deck plate takes the picked member.
     dlg->onMemberPicked(1);
@@ -493,8 +499,8 @@ TEST_F(MemberSettingDlgTest, DeckReinforcementWebAreaShownInCm2KeptInMm2) {
     g_UnitSystem = 0;
     g_CalcConditions.floorDeckSteel = 0;
     open(0, 1);
-    CReinforcedMemberGridDlg& page = *dlg->DeckPage();
-    CGridCtrl& reinforcement = *page.RowsGrid(1);
+    CReinforcedMemberGridDlg& page = deckPage();
+    CGridCtrl& reinforcement = *rows(page, CReinforcedMemberGridDlg::kReinforcementGridId);
     QWidget* box = page.GetDlgItem(CReinforcedMemberGridDlg::kCheckId);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     dlg->activateWindow();
@@ -530,7 +536,7 @@ TEST_F(MemberSettingDlgTest, DeckReinforcementWebAreaShownInCm2KeptInMm2) {
     dlg->SetData(again);
     dlg->show();
     QApplication::processEvents();
-    EXPECT_EQ(dlg->DeckPage()->RowsGrid(1)->GetCellText(13, 2).trimmed(), QStringLiteral("27.001"));
+    EXPECT_EQ(rows(deckPage(), CReinforcedMemberGridDlg::kReinforcementGridId)->GetCellText(13, 2).trimmed(), QStringLiteral("27.001"));
     dlg->OnOK();
     ASSERT_EQ(dlg->result(), QDialog::Accepted);
     EXPECT_EQ(dlg->Reinforcement().webArea, 2700.123);

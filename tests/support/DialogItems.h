@@ -1,0 +1,32 @@
+#pragma once
+// Reaching a screen's controls as a user does: by the control id a field,
+// grid or button carries, or a page by its class, among the window's
+// children.
+
+#include "ui/controls/ControlIds.h"
+
+#include <QWidget>
+
+namespace testsupport {
+
+// The child of `window` that is a T with control id `id` (pages of one
+// screen may reuse an id for controls of other kinds); null when none is.
+template <class T = QWidget>
+T* item(const QWidget& window, int id) {
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (controlId(w) == id)
+            if (auto* t = dynamic_cast<T*>(w))
+                return t;
+    return nullptr;
+}
+
+// The page of class T that a tabbed screen holds.
+template <class T>
+T* page(const QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (auto* p = dynamic_cast<T*>(w))
+            return p;
+    return nullptr;
+}
+
+} // namespace testsupport
