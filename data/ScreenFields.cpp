@@ -220,8 +220,10 @@ bool sectionDescribed(int check) {
 // pile's strong-axis modes the web thickness for the local buckling, bracing
 // and ties the flange thickness alone); the bolts bear on the web or the
 // flange.
+// The floor system spreads its miscellaneous dead loads over the member's
+// width B, deck plates included: a width of 0 would drop those loads.
 bool sectionWidthRead(int check) {
-    if (check == kCheckFloorSystem && hSteelFloor())
+    if (check == kCheckFloorSystem && (hSteelFloor() || CountMiscDeadLoads(kCheckFloorSystem) != 0))
         return true;
     return (superstructure(check) || check == kCheckPile) && sectionDescribed(check) && computedAllowables(check);
 }

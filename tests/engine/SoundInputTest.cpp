@@ -298,6 +298,14 @@ void miscDeadLoadOnTheMainGirder() {
     g_CheckDeadLoads[kCheckMainGirder].misc[0].intensity = 1.0;
 }
 
+// A deck-plate floor spreads its miscellaneous dead load over the plate's
+// width.
+void miscDeadLoadOnADeckPlateFloor() {
+    g_CalcConditions.floorDeckSteel = 0;
+    g_CheckDeadLoads[kCheckFloorSystem].miscCount = 1;
+    g_CheckDeadLoads[kCheckFloorSystem].misc[0].intensity = 1.0;
+}
+
 // Finite values above what their screens admit, which used to calculate to a
 // result within limits (a Young's modulus of 1e308 makes every deflection 0,
 // an allowable stress of 1e308 passes any bolt): each is refused by the
@@ -355,6 +363,8 @@ TEST_F(SoundInputTest, ValuesOutsideTheirScreensRangesAreRefusedByThePrecheck) {
         // of 1e308 computed an allowable stress from a plate of no slenderness.
         {"floor beam's flange width, negative", &g_CheckMembers[kCheckFloorSystem][0].B, -200.0, kCheckFloorSystem,
          "幅（B）", cmd::kSuperstructureMembers[kCheckFloorSystem]},
+        {"deck plate's width under a miscellaneous dead load, none", &g_CheckMembers[kCheckFloorSystem][0].B, 0.0,
+         kCheckFloorSystem, "幅（B）", cmd::kSuperstructureMembers[kCheckFloorSystem], miscDeadLoadOnADeckPlateFloor},
         {"girder support's share, absurd", &g_CheckMembers[kCheckGirderSupport][0].shareOrCount, 1e308,
          kCheckGirderSupport, "分担本数", cmd::kSuperstructureMembers[kCheckGirderSupport],
          testsupport::shareGirderSupportByCount},
