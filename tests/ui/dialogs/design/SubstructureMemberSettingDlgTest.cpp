@@ -256,11 +256,13 @@ TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
     open(2, 5);
     CSubstructureMemberGridDlg& page = *m_dlg->MemberPage();
     const QString fifth = rows(page)->GetCellText(3, 6);
-    page.CountField()->setText(QStringLiteral("2"));
+    auto* count = testsupport::item<CNumEdit>(page, CMemberRowsPage::kCountId);
+    ASSERT_NE(count, nullptr);
+    count->setText(QStringLiteral("2"));
     settle();
     EXPECT_EQ(page.MemberCount(), 2);
     EXPECT_EQ(rows(page)->GetCellText(3, 6), QStringLiteral(" "));
-    page.CountField()->setText(QStringLiteral("5"));
+    count->setText(QStringLiteral("5"));
     settle();
     EXPECT_EQ(rows(page)->GetCellText(3, 6), fifth);
     EXPECT_EQ(rows(page)->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
