@@ -73,12 +73,6 @@ int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line) {
     return PointDistance(x0, y0, x1, y1) >= kTolerance ? 1 : 0;
 }
 
-int MakeSegment(double x0, double y0, double x1, double y1, PlaneSegment& segment) {
-    MakePoint(x0, y0, segment.start);
-    MakePoint(x1, y1, segment.end);
-    return PointDistance(x0, y0, x1, y1) >= kTolerance ? 1 : 0;
-}
-
 int IsPointOnLine(double x, double y, const PlaneLine& line) {
     double off = 0.0;
     switch (line.kind) {

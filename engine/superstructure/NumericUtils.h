@@ -104,8 +104,6 @@ inline void MakePoint(double x, double y, PlanePoint& point) {
 // The line through two points; 0 when they coincide (the line is then the
 // vertical through the first).
 int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line);
-// 0 when the end points coincide; the segment is stored either way.
-int MakeSegment(double x0, double y0, double x1, double y1, PlaneSegment& segment);
 int IsPointOnLine(double x, double y, const PlaneLine& line);
 // On the segment's line and within its x extent (1e-10 margin).
 int IsPointOnSegment(double x, double y, const PlaneSegment& segment);

@@ -27,8 +27,6 @@ public:
     // False for a cell outside the table or before Create.
     bool SetHeaderText(int column, int headerRow, const QString& text);
 
-    int scrollBarWidth() const { return m_nScrollBarWidth; }
-    QRect cornerRect() const { return m_rcCorner; }      // client coordinates; empty without a scroll bar
     const QFont& scriptFont() const { return m_scriptFont; }
     const QFont& dialogFont() const { return m_dialogFont; }
 

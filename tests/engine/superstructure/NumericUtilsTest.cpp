@@ -122,10 +122,6 @@ TEST(PlaneGeometry, MakeLineKinds) {
     EXPECT_EQ(IsPointOnLine(1.0, -3.0 + 2e-10, line), 0);
 
     EXPECT_EQ(MakeLine(1.0, 1.0, 1.0, 1.0, line), 0); // one point makes no line
-    PlaneSegment segment;
-    EXPECT_EQ(MakeSegment(1.0, 1.0, 1.0, 1.0, segment), 0);
-    EXPECT_EQ(MakeSegment(1.0, 1.0, 2.0, 3.0, segment), 1);
-    EXPECT_EQ(segment.end.y, 3.0);
 }
 
 TEST(PlaneGeometry, IntersectLinesOfEveryKindPair) {
@@ -166,8 +162,7 @@ TEST(PlaneGeometry, IntersectLinesOfEveryKindPair) {
 }
 
 TEST(PlaneGeometry, SegmentsTestOnlyTheirXExtent) {
-    PlaneSegment segment;
-    (void)MakeSegment(4.0, 0.0, 0.0, 4.0, segment); // ends given right to left
+    const PlaneSegment segment{{4.0, 0.0}, {0.0, 4.0}}; // ends given right to left
     EXPECT_EQ(IsPointOnSegment(1.0, 3.0, segment), 1);
     EXPECT_EQ(IsPointOnSegment(0.0, 4.0, segment), 1);
     EXPECT_EQ(IsPointOnSegment(-5e-11, 4.0 + 5e-11, segment), 1);
@@ -212,8 +207,7 @@ TEST(InterpolateAbs, MagnitudeAlongTheSegment) {
 TEST(InterpolateAbs, TheCrossingOfTheLineRecordsBitForBit) {
     const auto byRecords = [](double x0, double y0, double x1, double y1, double x) {
         const PlaneLine vertical{LineKind::Vertical, 0.0, 0.0, x};
-        PlaneSegment segment;
-        (void)MakeSegment(x0, y0, x1, y1, segment);
+        const PlaneSegment segment{{x0, y0}, {x1, y1}};
         PlanePoint crossing;
         return IntersectLineSegment(vertical, segment, crossing) ? std::fabs(crossing.y) : 0.0;
     };

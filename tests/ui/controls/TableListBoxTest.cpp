@@ -92,25 +92,14 @@ TEST(TableListBox, LastColumnReachesTheRightEdge) {
 
 TEST(ListTable, ScrollBarWidensTableAndListAndAddsTheCornerBox) {
     TableDialog few(3, 5);
-    EXPECT_EQ(few.table->scrollBarWidth(), 0);
-    EXPECT_TRUE(few.table->cornerRect().isNull());
-
     TableDialog many(30, 5);
-    const int bar = many.table->scrollBarWidth();
-    EXPECT_EQ(bar, many.table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int bar = many.table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     ASSERT_GT(bar, 0);
     EXPECT_EQ(many.table->width(), few.table->width() + bar);
     EXPECT_EQ(many.list->width(), few.list->width() + bar);
     // The list sits below the heading row, both windows on the same left edge.
     EXPECT_EQ(many.list->y(), many.table->y() + many.list->itemHeight());
     EXPECT_EQ(many.list->x(), many.table->x());
-    // The corner box spans the heading height above the bar, at the client's
-    // right edge.
-    const QRect corner = many.table->cornerRect();
-    EXPECT_EQ(corner.top(), 0);
-    EXPECT_EQ(corner.height(), many.list->itemHeight());
-    EXPECT_EQ(corner.width(), bar + 2);
-    EXPECT_EQ(corner.right() + 1, many.table->contentsRect().width());
     // The last heading cell keeps its width in character units: its frame
     // runs from the end of the first column's 2 units to 14 (its right edge
     // stroked one pixel past the cell), not out to the corner box.
@@ -120,6 +109,17 @@ TEST(ListTable, ScrollBarWidensTableAndListAndAddsTheCornerBox) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), 14 * unit + 1), lines.end());
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](int x) { return x > 2 * unit && x < 14 * unit + 1; }),
               0);
+    // Right of that cell, above the bar, the corner box fills the heading
+    // row: its bottom edge closes it at the heading's height.
+    const QImage drawn = many.table->grab().toImage();
+    const QPoint origin = many.table->contentsRect().topLeft();
+    const QColor ink = many.table->palette().color(QPalette::WindowText);
+    const int heading = many.list->itemHeight();
+    const int inBox = origin.x() + (14 * unit + 2 + many.table->contentsRect().width() - 3) / 2;
+    ASSERT_GT(inBox - origin.x(), 14 * unit + 1);
+    EXPECT_EQ(drawn.pixelColor(inBox, origin.y() + heading), ink);
+    EXPECT_NE(drawn.pixelColor(inBox, origin.y() + heading - 1), ink);
+    EXPECT_NE(drawn.pixelColor(inBox, origin.y() + heading + 1), ink);
     EXPECT_FALSE(many.table->SetHeaderText(2, 0, QStringLiteral("x")));
     EXPECT_FALSE(many.table->SetHeaderText(0, 1, QStringLiteral("x")));
 }

@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -425,12 +426,16 @@ struct GuidedPrompts : ScriptedPrompts {
             QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
             settleAll();
-            CGirderDeadLoadGridDlg& section = *dialog.SectionPage(page);
+            auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(dialog.Tab()->GetPage(page));
+            ASSERT_NE(sectionPage, nullptr);
+            CGirderDeadLoadGridDlg& section = *sectionPage;
             ASSERT_NE(section.Grid(), nullptr);
             if (!section.Grid()->GetCellText(2, 2).trimmed().isEmpty())
                 continue;
-            if (dialog.FromFileBox()->isChecked())
-                QTest::mouseClick(dialog.FromFileBox(), Qt::LeftButton);
+            auto* fromFile = testsupport::item<QCheckBox>(dialog, 1339);
+            ASSERT_NE(fromFile, nullptr);
+            if (fromFile->isChecked())
+                QTest::mouseClick(fromFile, Qt::LeftButton);
             emit section.Grid()->buttonClicked(1, 2);
             settleAll();
             dialog.onMemberPicked(0);

@@ -178,7 +178,9 @@ TEST_F(ProjectIntegrityTest, DeadLoadLinkClearsTheLinkedChecks) {
         auto& dialog = dynamic_cast<CDeadLoadSettingDlg&>(d);
         dialog.Tab()->SetActivePage(dialog.miscTab());
         settle();
-        dialog.MiscPage()->Grid()->SetCellText(2, 1, QStringLiteral("0.500"));
+        auto* misc = testsupport::page<CMiscLoadGridDlg>(dialog);
+        ASSERT_NE(misc, nullptr);
+        misc->Grid()->SetCellText(2, 1, QStringLiteral("0.500"));
     });
     ASSERT_FALSE(messages.shown().empty());
     for (int k : {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile}) {

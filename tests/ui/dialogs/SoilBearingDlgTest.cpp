@@ -17,6 +17,7 @@
 #include "ui/dialogs/common/BearingFormulaDlg.h"
 #include "ui/dialogs/common/ConstructionConstantDlg.h"
 #include "ui/dialogs/common/SoilLayerDlg.h"
+#include "tests/support/DialogItems.h"
 #include "tests/support/RecordingMessages.h"
 
 #include <QApplication>
@@ -49,6 +50,19 @@ void type(CNumEdit* edit, const QString& text) {
 
 std::string res(unsigned id) {
     return std::string(halvane::LoadResourceString(id));
+}
+
+// The layer-count field and the pile-tip check, found by their control ids.
+CNumEdit* countField(const QWidget& dlg) {
+    auto* edit = testsupport::item<CNumEdit>(dlg, 1065);
+    EXPECT_NE(edit, nullptr);
+    return edit;
+}
+
+QCheckBox* tipCheck(const QWidget& dlg) {
+    auto* check = testsupport::item<QCheckBox>(dlg, 1369);
+    EXPECT_NE(check, nullptr);
+    return check;
 }
 
 class SoilBearingDlgTest : public ::testing::Test {
@@ -185,7 +199,7 @@ TEST_F(SoilBearingDlgTest, EveryWayOfEndingAnEditStoresTheSameLayers) {
 TEST_F(SoilBearingDlgTest, NextWithoutLayersSaysWhatIsMissing) {
     g_GuidedDesignMode = 3;
     auto d = openSoil(6, layers(2));
-    type(d->CountEdit(), QStringLiteral("0"));
+    type(countField(*d), QStringLiteral("0"));
     d->OnCommand(1068, 0);  // 次(&>)
     settle();
     EXPECT_TRUE(d->isVisible());
@@ -212,16 +226,16 @@ TEST_F(SoilBearingDlgTest, EveryWayOfLeavingTheLayerCountRunsItsRuleOnce) {
             messages.clear();
             auto d = openSoil(6, layers(3));
             d->activateWindow();
-            type(d->CountEdit(), QString::fromLatin1(count));
+            type(countField(*d), QString::fromLatin1(count));
             auto* ok = qobject_cast<QPushButton*>(d->GetDlgItem(IDOK));
             ASSERT_NE(ok, nullptr);
             switch (way.end) {
             case End::TabThenOk:
-                QTest::keyClick(d->CountEdit(), Qt::Key_Tab);
+                QTest::keyClick(countField(*d), Qt::Key_Tab);
                 settle();
                 d->OnCommand(IDOK, 0);
                 break;
-            case End::Enter: QTest::keyClick(d->CountEdit(), Qt::Key_Return); break;
+            case End::Enter: QTest::keyClick(countField(*d), Qt::Key_Return); break;
             case End::ClickOk: QTest::mouseClick(ok, Qt::LeftButton); break;
             }
             settle();
@@ -246,8 +260,10 @@ TEST_F(SoilBearingDlgTest, EveryWayOfLeavingTheLayerCountRunsItsRuleOnce) {
 
 TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
     auto d = openSoil(6, layers(2));
-    type(d->CountEdit(), QStringLiteral("0"));
-    EXPECT_EQ(d->LayerCount(), 0);
+    EXPECT_EQ(d->Grid()->GetCellText(0, 3).trimmed(), QStringLiteral("1"));
+    type(countField(*d), QStringLiteral("0"));
+    // The grid follows the count: the first row holds no layer, so no number.
+    EXPECT_EQ(d->Grid()->GetCellText(0, 3).trimmed(), QString());
     EXPECT_TRUE(d->Grid()->IsEditableInPlace(2, 3));
     EXPECT_FALSE(d->Grid()->IsEditableInPlace(2, 4));
     d->Grid()->SetCellValue(2, 3, 3.5);
@@ -261,12 +277,12 @@ TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
 
 TEST_F(SoilBearingDlgTest, CountAboveFortyBlocksOk) {
     auto d = openSoil(1, layers(2));
-    type(d->CountEdit(), QStringLiteral("41"));
+    type(countField(*d), QStringLiteral("41"));
     d->OnCommand(IDOK, 0);
     settle();
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->result(), 0);
-    type(d->CountEdit(), QStringLiteral("2"));
+    type(countField(*d), QStringLiteral("2"));
     d->OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d->result(), IDOK);
@@ -319,15 +335,15 @@ TEST_F(SoilBearingDlgTest, KindSevenInSiShowsTheAlternativeLines) {
     EXPECT_TRUE(d->Line(2)->isVisible());
     EXPECT_EQ(d->Line(2)->text().toStdString(), res(62525));
     EXPECT_EQ(d->Line(3)->text().toStdString(), res(62528));
-    EXPECT_TRUE(d->TipInputCheck()->isVisible());
+    EXPECT_TRUE(tipCheck(*d)->isVisible());
     // The check boxes of the pile-tip group show their hints too.
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    d->TipInputCheck()->setFocus();
+    tipCheck(*d)->setFocus();
     settle();
     EXPECT_EQ(d->statusText(), QStringLiteral("杭先端のN1, N2値を入力する場合はチェックします。"));
     auto other = openSoil(3, layers(1));
-    EXPECT_FALSE(other->TipInputCheck()->isVisible());
+    EXPECT_FALSE(tipCheck(*other)->isVisible());
 }
 
 TEST_F(SoilBearingDlgTest, PreviousAndNextPostTheirCommands) {

@@ -45,11 +45,8 @@ public:
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
     // The bearing formula the columns follow (the conditions' by default).
     void SetFormulaKind(int kind) { m_nFormulaKind = kind; }
-    int LayerCount() const { return m_nLayerCount; }
 
     CGridCtrl* Grid() const { return m_grid; }
-    CNumEdit* CountEdit() const { return m_count; }
-    QCheckBox* TipInputCheck() const { return m_tipInput; }
     // The formula lines 1064, 1067, 1357 and 1358.
     CMarkupStatic* Line(int i) const { return m_lines[i]; }
 

@@ -79,8 +79,6 @@ public:
 
     // W1, W2, W3, a, b, c, d.
     CNumEdit* Edit(int field) const { return m_edits[field]; }
-    load_dlg::CFigurePicture* TransversePicture() const { return m_transverse; }
-    load_dlg::CFigurePicture* LongitudinalPicture() const { return m_longitudinal; }
 
 protected:
     int standard() const override { return 0; }
@@ -114,7 +112,6 @@ public:
     CNumEdit* Edit(int field) const { return m_edits[field]; }
     // The increase factors; null for the A live load.
     CGridCtrl* Grid() const { return m_grid; }
-    load_dlg::CFigurePicture* TransversePicture() const { return m_transverse; }
 
 protected:
     int standard() const override { return m_kind; }

@@ -55,7 +55,6 @@ public:
     // Runs the name list dialog; the seam lets tests answer it.
     void SetNameListRunner(std::function<bool(CMiscLoadListDlg&)> run) { m_runNameList = std::move(run); }
     CGridCtrl* Grid() const { return m_grid; }
-    CNumEdit* CountField() const { return m_count; }
 
 protected:
     void CreateControls() override;
@@ -170,10 +169,7 @@ public:
     }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CMiscLoadGridDlg* MiscPage() const { return m_miscPage; }
-    CGirderDeadLoadGridDlg* SectionPage(int i) const { return m_sectionPages[i]; }
     CPageTabCtrl* Tab() const { return m_tab; }
-    QCheckBox* FromFileBox() const { return m_fromFile; }
     int PickerOpen() const { return m_pickerOpen; }
     int miscTab() const;
 

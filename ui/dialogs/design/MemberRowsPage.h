@@ -67,8 +67,6 @@ public:
     // The picker this page opened, null when none is open.
     CMemberPickerDlg* Picker() const;
     int GetHiddenWidth() const;
-    // The count field (null where there is none).
-    CNumEdit* CountField() const { return m_countField; }
 
     // The members the holder gives to show; the rows shown (at most as many
     // as the grid has member rows) while the page runs.

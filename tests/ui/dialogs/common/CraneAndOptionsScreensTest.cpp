@@ -85,8 +85,12 @@ TEST_F(CraneAndOptionsScreensTest, OldTLoadPlacesItsLabelsForTheVehicleCount) {
         g_CalcConditions.oldTLoadVehicles = vehicles;
         COldTLoadDlg dialog;
         dialog.show();
-        load_dlg::CFigurePicture& t = *dialog.TransversePicture();
-        load_dlg::CFigurePicture& l = *dialog.LongitudinalPicture();
+        auto* transverse = item<load_dlg::CFigurePicture>(dialog, 1138);
+        auto* longitudinal = item<load_dlg::CFigurePicture>(dialog, 1139);
+        ASSERT_NE(transverse, nullptr);
+        ASSERT_NE(longitudinal, nullptr);
+        load_dlg::CFigurePicture& t = *transverse;
+        load_dlg::CFigurePicture& l = *longitudinal;
         auto at = [&](int id) { return item(dialog, id)->pos(); };
         auto shown = [&](int id) { return item(dialog, id)->isVisibleTo(&dialog); };
         auto text = [&](int id) { return qobject_cast<QLabel*>(item(dialog, id))->text(); };

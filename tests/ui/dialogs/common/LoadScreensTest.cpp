@@ -104,22 +104,24 @@ TEST_F(LoadScreensTest, TLoadEnablesTheFieldsAndPlacesTheLabelsOfTheVehicleCount
         EXPECT_EQ(item(dialog, 1123)->isEnabled(), c.b);
         EXPECT_EQ(item(dialog, 1231)->isVisibleTo(&dialog), c.label1231Shown);
         QWidget* p1 = item(dialog, 1230);
-        const QRect t1231 = dialog.TransversePicture()->TemplateRect(1231);
-        const QRect t1230 = dialog.TransversePicture()->TemplateRect(1230);
+        auto* picture = item<load_dlg::CFigurePicture>(dialog, 1163);
+        ASSERT_NE(picture, nullptr);
+        const QRect t1231 = picture->TemplateRect(1231);
+        const QRect t1230 = picture->TemplateRect(1230);
         if (c.vehicles == 1) {
             EXPECT_EQ(p1->pos(), QPoint(t1231.left(), t1230.top()));
             EXPECT_EQ(qobject_cast<QLabel*>(p1)->text(), QStringLiteral("Ｐ"));
-            EXPECT_EQ(dialog.TransversePicture()->pictureId(), 139);
+            EXPECT_EQ(picture->pictureId(), 139);
         } else if (c.vehicles == 2) {
-            const int s = (dialog.TransversePicture()->TemplateRect(1233).left() -
-                           dialog.TransversePicture()->TemplateRect(1232).left()) / 2;
+            const int s = (picture->TemplateRect(1233).left() -
+                           picture->TemplateRect(1232).left()) / 2;
             EXPECT_EQ(p1->pos(), QPoint(t1230.left() - s, t1230.top()));
             EXPECT_EQ(item(dialog, 1231)->pos(),
-                      QPoint(dialog.TransversePicture()->TemplateRect(1502).left() + s, t1230.top()));
-            EXPECT_EQ(dialog.TransversePicture()->pictureId(), 141);
+                      QPoint(picture->TemplateRect(1502).left() + s, t1230.top()));
+            EXPECT_EQ(picture->pictureId(), 141);
         } else {
             EXPECT_EQ(p1->pos(), t1230.topLeft());
-            EXPECT_EQ(dialog.TransversePicture()->pictureId(), 147);
+            EXPECT_EQ(picture->pictureId(), 147);
         }
         dialog.reject();
     }

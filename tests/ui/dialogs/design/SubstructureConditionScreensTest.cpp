@@ -495,7 +495,8 @@ TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
         auto count = [&](const char* n) {
             dialog.SetActiveTab(0);
             settle();
-            typeInto(dialog.MemberPage()->CountField(), QString::fromLatin1(n));
+            typeInto(testsupport::item<CNumEdit>(*dialog.MemberPage(), CMemberRowsPage::kCountId),
+                     QString::fromLatin1(n));
             settle();
             dialog.SetActiveTab(1);
             settle();

@@ -256,11 +256,13 @@ TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
     open(2, 5);
     CSubstructureMemberGridDlg& page = *m_dlg->MemberPage();
     const QString fifth = rows(page)->GetCellText(3, 6);
-    page.CountField()->setText(QStringLiteral("2"));
+    auto* count = testsupport::item<CNumEdit>(page, CMemberRowsPage::kCountId);
+    ASSERT_NE(count, nullptr);
+    count->setText(QStringLiteral("2"));
     settle();
     EXPECT_EQ(page.MemberCount(), 2);
     EXPECT_EQ(rows(page)->GetCellText(3, 6), QStringLiteral(" "));
-    page.CountField()->setText(QStringLiteral("5"));
+    count->setText(QStringLiteral("5"));
     settle();
     EXPECT_EQ(rows(page)->GetCellText(3, 6), fifth);
     EXPECT_EQ(rows(page)->GetCellText(3, 6).trimmed(), QStringLiteral("700"));
@@ -345,10 +347,14 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     dlg.SetCatalogue(m_document.m_memberCatalog, m_document.m_memberCatalogCount);
     dlg.show();
     settle();
-    dlg.FromFileBox()->setEnabled(true);
-    dlg.FromFileBox()->setChecked(false);
+    auto* fromFile = testsupport::item<QCheckBox>(dlg, 1339);
+    ASSERT_NE(fromFile, nullptr);
+    fromFile->setEnabled(true);
+    fromFile->setChecked(false);
     // "参照" of the main girder's section: the members to check of check 1.
-    CGirderDeadLoadGridDlg& section = *dlg.SectionPage(0);
+    auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(dlg.Tab()->GetPage(0));
+    ASSERT_NE(sectionPage, nullptr);
+    CGirderDeadLoadGridDlg& section = *sectionPage;
     emit section.Grid()->buttonClicked(1, 2);
     settle();
     EXPECT_EQ(dlg.PickerOpen(), 1);
@@ -361,11 +367,15 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     EXPECT_EQ(section.Grid()->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
 
     // "床組" on the miscellaneous page with the member file ticked.
-    dlg.FromFileBox()->setChecked(true);
+    fromFile->setChecked(true);
     dlg.Tab()->SetActivePage(dlg.miscTab());
     settle();
-    CMiscLoadGridDlg& misc = *dlg.MiscPage();
-    misc.CountField()->setText(QStringLiteral("1"));
+    auto* miscPage = testsupport::page<CMiscLoadGridDlg>(dlg);
+    ASSERT_NE(miscPage, nullptr);
+    CMiscLoadGridDlg& misc = *miscPage;
+    auto* count = testsupport::item<CNumEdit>(misc, 1299);
+    ASSERT_NE(count, nullptr);
+    count->setText(QStringLiteral("1"));
     settle();
     emit misc.Grid()->choiceMade(0, 1, 1);
     settle();

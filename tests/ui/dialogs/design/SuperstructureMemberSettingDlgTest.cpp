@@ -257,11 +257,13 @@ TEST_F(MemberSettingDlgTest, EveryWayOfLeavingTheFlangeDistanceStoresItsStresses
 TEST_F(MemberSettingDlgTest, CountTypedTwoFourTwoGreysAndRestoresRows) {
     open(2, 2, [](MemberSettingData& data) { data.members[3].H = 250.0; });   // member 4, beyond the count
     CGridCtrl& grid = *rows(memberPage());
+    CNumEdit* count = testsupport::item<CNumEdit>(memberPage(), CMemberRowsPage::kCountId);
+    ASSERT_NE(count, nullptr);
     auto type = [&](const char* text) {
-        memberPage().CountField()->setFocus();
-        memberPage().CountField()->selectAll();
-        QTest::keyClick(memberPage().CountField(), Qt::Key_Delete);
-        QTest::keyClicks(memberPage().CountField(), QString::fromLatin1(text));
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClick(count, Qt::Key_Delete);
+        QTest::keyClicks(count, QString::fromLatin1(text));
         QApplication::processEvents();
     };
     EXPECT_EQ(grid.GetCellType(3, 5), CellType::kReadOnly);
