@@ -179,6 +179,9 @@ private:
     int m_writeGoverning = 0;
     void runSweeps();
     void listFronts(std::vector<double>& fronts) const;
+    // The first and last front of the sweep and its step; false where it
+    // would not run.
+    bool frontRange(double& start, double& end, double& step) const;
     bool lastOfALineThatTakesNothing();
 };
 
@@ -780,18 +783,22 @@ bool PileCaseSweep::setUpFloor() {
     return true;
 }
 
-void PileCaseSweep::sweep() {
+bool PileCaseSweep::frontRange(double& start, double& end, double& step) const {
     const double trainLength = m_train.variant[0].totalLength;
-    double start = m_rangeStart;
-    double end = m_rangeStart + m_rangeEnd + trainLength;
+    start = m_rangeStart;
+    end = m_rangeStart + m_rangeEnd + trainLength;
     if (m_crane)
         GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
-    const double step = g_CalcConditions.trialInterval;
+    step = g_CalcConditions.trialInterval;
     // A step below the range the input admits, or a range that is not a
     // number, could make the sweep endless.
-    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
-        return;
+    return CanSweepWithTrialInterval(step) && std::isfinite(start) && std::isfinite(end);
+}
 
+void PileCaseSweep::sweep() {
+    double start = 0.0, end = 0.0, step = 0.0;
+    if (!frontRange(start, end, step))
+        return;
     WalkFrontsInRuns(start, end, step, [this](const double* fronts, int count) {
         if (m_bounded) {
             walkRun(fronts, count);
@@ -821,13 +828,8 @@ void PileCaseSweep::run() {
 // would not run.
 void PileCaseSweep::listFronts(std::vector<double>& fronts) const {
     fronts.clear();
-    const double trainLength = m_train.variant[0].totalLength;
-    double start = m_rangeStart;
-    double end = m_rangeStart + m_rangeEnd + trainLength;
-    if (m_crane)
-        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
-    const double step = g_CalcConditions.trialInterval;
-    if (!CanSweepWithTrialInterval(step) || !std::isfinite(start) || !std::isfinite(end))
+    double start = 0.0, end = 0.0, step = 0.0;
+    if (!frontRange(start, end, step))
         return;
     WalkFrontsInRuns(start, end, step,
                      [&fronts](const double* f, int count) { fronts.insert(fronts.end(), f, f + count); });
