@@ -411,8 +411,10 @@ struct GuidedPrompts : ScriptedPrompts {
 
     // One layer of the row's default soil down to 20 m with an N value of 30.
     void soilLayer(CSoilLayerDlg& dialog) {
-        typeCell(dialog.Grid(), 2, kSoilFirstLayerRow, QStringLiteral("20"));
-        typeCell(dialog.Grid(), 4, kSoilFirstLayerRow, QStringLiteral("30"));
+        auto* layers = controlOf<CGridCtrl>(dialog, 1073);
+        ASSERT_NE(layers, nullptr);
+        typeCell(layers, 2, kSoilFirstLayerRow, QStringLiteral("20"));
+        typeCell(layers, 4, kSoilFirstLayerRow, QStringLiteral("30"));
         clickNext(dialog);
     }
 
@@ -428,15 +430,15 @@ struct GuidedPrompts : ScriptedPrompts {
             settleAll();
             auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(dialog.Tab()->GetPage(page));
             ASSERT_NE(sectionPage, nullptr);
-            CGirderDeadLoadGridDlg& section = *sectionPage;
-            ASSERT_NE(section.Grid(), nullptr);
-            if (!section.Grid()->GetCellText(2, 2).trimmed().isEmpty())
+            auto* section = controlOf<CGridCtrl>(*sectionPage, design_dlg::kPlaceholder);
+            ASSERT_NE(section, nullptr);
+            if (!section->GetCellText(2, 2).trimmed().isEmpty())
                 continue;
             auto* fromFile = testsupport::item<QCheckBox>(dialog, 1339);
             ASSERT_NE(fromFile, nullptr);
             if (fromFile->isChecked())
                 QTest::mouseClick(fromFile, Qt::LeftButton);
-            emit section.Grid()->buttonClicked(1, 2);
+            emit section->buttonClicked(1, 2);
             settleAll();
             dialog.onMemberPicked(0);
             settleAll();

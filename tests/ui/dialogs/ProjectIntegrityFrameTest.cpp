@@ -150,12 +150,15 @@ TEST_F(ProjectIntegrityTest, LiveLoadLinkFromTheMainGirderKeepsTheFloorLoadShare
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
         dialog.Tab()->SetActivePage(0);
         settle();
-        for (CLiveLoadPageDlg* page : dialog.Pages()) {
-            if (page->Grid() == nullptr || page->Layout().direction != 0 || kind < page->Layout().firstKind ||
+        const QList<CLiveLoadPageDlg*> pages = dialog.findChildren<CLiveLoadPageDlg*>();
+        ASSERT_FALSE(pages.isEmpty());
+        for (CLiveLoadPageDlg* page : pages) {
+            auto* grid = testsupport::item<CGridCtrl>(*page, design_dlg::kPlaceholder);
+            if (grid == nullptr || page->Layout().direction != 0 || kind < page->Layout().firstKind ||
                 kind >= page->Layout().firstKind + page->Layout().dataRows)
                 continue;
             const int row = kind - page->Layout().firstKind + kLiveLoadHeaderRows;
-            page->Grid()->SetCellText(2, row, QStringLiteral("0.123"));
+            grid->SetCellText(2, row, QStringLiteral("0.123"));
         }
     });
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -180,7 +183,9 @@ TEST_F(ProjectIntegrityTest, DeadLoadLinkClearsTheLinkedChecks) {
         settle();
         auto* misc = testsupport::page<CMiscLoadGridDlg>(dialog);
         ASSERT_NE(misc, nullptr);
-        misc->Grid()->SetCellText(2, 1, QStringLiteral("0.500"));
+        auto* grid = testsupport::item<CGridCtrl>(*misc, design_dlg::kPlaceholder);
+        ASSERT_NE(grid, nullptr);
+        grid->SetCellText(2, 1, QStringLiteral("0.500"));
     });
     ASSERT_FALSE(messages.shown().empty());
     for (int k : {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile}) {

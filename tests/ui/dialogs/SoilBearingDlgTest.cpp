@@ -52,7 +52,14 @@ std::string res(unsigned id) {
     return std::string(halvane::LoadResourceString(id));
 }
 
-// The layer-count field and the pile-tip check, found by their control ids.
+// The layer grid, the layer-count field and the pile-tip check, found by
+// their control ids.
+CGridCtrl* layerGrid(const QWidget& dlg) {
+    auto* grid = testsupport::item<CGridCtrl>(dlg, 1073);
+    EXPECT_NE(grid, nullptr);
+    return grid;
+}
+
 CNumEdit* countField(const QWidget& dlg) {
     auto* edit = testsupport::item<CNumEdit>(dlg, 1065);
     EXPECT_NE(edit, nullptr);
@@ -165,7 +172,7 @@ TEST_F(SoilBearingDlgTest, EveryWayOfEndingAnEditStoresTheSameLayers) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         auto d = openSoil(kind, layers(3));
-        CGridCtrl* grid = d->Grid();
+        CGridCtrl* grid = layerGrid(*d);
         grid->setFocus();
         grid->SetCurrentCell(SoilColumnOfField(kind, SoilField::NValue), kSoilFirstLayerRow);
         QTest::keyClick(grid, Qt::Key_7);
@@ -260,13 +267,13 @@ TEST_F(SoilBearingDlgTest, EveryWayOfLeavingTheLayerCountRunsItsRuleOnce) {
 
 TEST_F(SoilBearingDlgTest, CountZeroKeepsRowThreeAndATypedDepthStoresOneLayer) {
     auto d = openSoil(6, layers(2));
-    EXPECT_EQ(d->Grid()->GetCellText(0, 3).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(layerGrid(*d)->GetCellText(0, 3).trimmed(), QStringLiteral("1"));
     type(countField(*d), QStringLiteral("0"));
     // The grid follows the count: the first row holds no layer, so no number.
-    EXPECT_EQ(d->Grid()->GetCellText(0, 3).trimmed(), QString());
-    EXPECT_TRUE(d->Grid()->IsEditableInPlace(2, 3));
-    EXPECT_FALSE(d->Grid()->IsEditableInPlace(2, 4));
-    d->Grid()->SetCellValue(2, 3, 3.5);
+    EXPECT_EQ(layerGrid(*d)->GetCellText(0, 3).trimmed(), QString());
+    EXPECT_TRUE(layerGrid(*d)->IsEditableInPlace(2, 3));
+    EXPECT_FALSE(layerGrid(*d)->IsEditableInPlace(2, 4));
+    layerGrid(*d)->SetCellValue(2, 3, 3.5);
     d->OnCommand(IDOK, 0);
     settle();
     ASSERT_EQ(d->result(), IDOK);
@@ -290,14 +297,14 @@ TEST_F(SoilBearingDlgTest, CountAboveFortyBlocksOk) {
 
 TEST_F(SoilBearingDlgTest, InsertRefusedOnTheLastLayerAndAsksBeforeDropping) {
     auto d = openSoil(1, layers(3));
-    d->Grid()->SetCurrentCell(2, 5);  // layer 3 of 3
+    layerGrid(*d)->SetCurrentCell(2, 5);  // layer 3 of 3
     d->OnCommand(1070, 0);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, res(61613));
 
     messages.clear();
     messages.queueAnswer(halvane::MessageAnswer::No);
-    d->Grid()->SetCurrentCell(2, 3);
+    layerGrid(*d)->SetCurrentCell(2, 3);
     d->OnCommand(1070, 0);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, res(61615));
@@ -308,22 +315,22 @@ TEST_F(SoilBearingDlgTest, InsertRefusedOnTheLastLayerAndAsksBeforeDropping) {
     EXPECT_DOUBLE_EQ(d->Data().depth[0], 0.0);
     EXPECT_DOUBLE_EQ(d->Data().depth[1], 1.0);
     EXPECT_DOUBLE_EQ(d->Data().depth[2], 2.0);
-    EXPECT_EQ(d->Grid()->GetCellText(2, 5).trimmed(), QStringLiteral("2.00"));
+    EXPECT_EQ(layerGrid(*d)->GetCellText(2, 5).trimmed(), QStringLiteral("2.00"));
 }
 
 TEST_F(SoilBearingDlgTest, NLeftSetsTheModulusAndDepthOrderSelectsTheCell) {
     auto d = openSoil(1, layers(2));
-    d->Grid()->SetCellValue(4, 3, 12);
-    emit d->Grid()->cellLeft(4, 3);
-    EXPECT_EQ(d->Grid()->GetCellText(5, 3).trimmed(), QStringLiteral("336"));
-    d->Grid()->SetCellValue(2, 4, 1.0);  // layer 2 as deep as layer 1
+    layerGrid(*d)->SetCellValue(4, 3, 12);
+    emit layerGrid(*d)->cellLeft(4, 3);
+    EXPECT_EQ(layerGrid(*d)->GetCellText(5, 3).trimmed(), QStringLiteral("336"));
+    layerGrid(*d)->SetCellValue(2, 4, 1.0);  // layer 2 as deep as layer 1
     d->OnCommand(IDOK, 0);
     settle();
     EXPECT_EQ(d->result(), 0);
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.shown().back().caption, "深度");
     int col = 0, row = 0;
-    d->Grid()->GetCurrentCell(col, row);
+    layerGrid(*d)->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 3);
 }

@@ -25,7 +25,10 @@ struct SoilPrompts : ScriptedPrompts {
         dialog.show();
         QApplication::processEvents();
         if (auto* soil = qobject_cast<CSoilLayerDlg*>(&dialog)) {
-            soil->Grid()->SetCellValue(soil->Grid()->GetColumnCount() - 1, 3, 500);
+            auto* layers = qobject_cast<CGridCtrl*>(soil->GetDlgItem(1073));
+            EXPECT_NE(layers, nullptr);
+            if (layers != nullptr)
+                layers->SetCellValue(layers->GetColumnCount() - 1, 3, 500);
             soil->OnCommand(IDOK, 0);
         } else if (auto* alpha = qobject_cast<CBearingAlphaQdDlg*>(&dialog)) {
             qobject_cast<CNumEdit*>(alpha->GetDlgItem(1101))->SetDouble(0.5, true);   // α

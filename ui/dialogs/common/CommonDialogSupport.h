@@ -54,7 +54,6 @@ public:
     void add(int fieldId, CSelectLabel* label);
     // Moves the highlight to the labels of the field (none for another id).
     void focus(int fieldId);
-    int selected() const { return m_selected; }
 
 private:
     struct Entry {

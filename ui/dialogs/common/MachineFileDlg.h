@@ -34,7 +34,6 @@ public:
     // The chosen line after IDOK; -1 none.
     int SelectedIndex() const { return m_selectedIndex; }
 
-    CTableListBox* list() const { return m_list; }
     // The dialog font's height in pixels: the character unit of the list's
     // columns and of its width.
     int dialogFontHeight() const;

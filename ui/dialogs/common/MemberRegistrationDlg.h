@@ -49,7 +49,6 @@ public:
     void SetMembers(int sectionType, int count, const SMemberSection (&members)[kCatalogCapacity]);
     int Count() const { return m_count; }
     const SMemberSection (&Members() const)[kCatalogCapacity] { return m_members; }
-    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;
@@ -88,7 +87,6 @@ public:
 
     // The member file is written through this; tests put their own.
     void SetMemberFileWriter(MemberFileWriter write) { m_writeMemberFile = write; }
-    CMemberRegistrationGridDlg* Page(int tab) const { return m_pages[tab]; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:

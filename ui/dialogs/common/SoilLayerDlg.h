@@ -46,7 +46,6 @@ public:
     // The bearing formula the columns follow (the conditions' by default).
     void SetFormulaKind(int kind) { m_nFormulaKind = kind; }
 
-    CGridCtrl* Grid() const { return m_grid; }
     // The formula lines 1064, 1067, 1357 and 1358.
     CMarkupStatic* Line(int i) const { return m_lines[i]; }
 

@@ -110,8 +110,6 @@ public:
 
     // P1, P2, a, b.
     CNumEdit* Edit(int field) const { return m_edits[field]; }
-    // The increase factors; null for the A live load.
-    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     int standard() const override { return m_kind; }

@@ -54,7 +54,6 @@ public:
     const SMiscDeadLoad (&Loads() const)[kMaxMiscDeadLoads] { return m_misc; }
     // Runs the name list dialog; the seam lets tests answer it.
     void SetNameListRunner(std::function<bool(CMiscLoadListDlg&)> run) { m_runNameList = std::move(run); }
-    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;
@@ -107,7 +106,6 @@ public:
     // back after Collect.
     void SetSection(const SSelfWeightEntry& entry) { m_section = entry; }
     const SSelfWeightEntry& Section() const { return m_section; }
-    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;

@@ -31,8 +31,6 @@ public:
     void SetGirderCount(int count) { m_girderCount = count; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CGridCtrl* Grid() const { return m_grid; }
-
 private:
     bool Save();
     void Collect();

@@ -40,7 +40,6 @@ public:
     const SLiveLoadSetting& Record() const { return m_record; }
     void SetRecord(const SLiveLoadSetting& setting) { m_record = setting; }
     const LiveLoadPageLayout& Layout() const { return m_layout; }
-    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     void CreateControls() override;
@@ -86,8 +85,6 @@ public:
     void SetRecord(const SLiveLoadSetting& setting) { m_record = setting; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CLiveLoadPageDlg* Page(int i) const { return m_pages[i]; }
-    const auto& Pages() const { return m_pages; }
     CPageTabCtrl* Tab() const { return m_tab; }
 
 private:

@@ -38,7 +38,6 @@ public:
     void OnFieldFocus(int control, int other) override;
     void OnLabelClick(int label) override;
 
-    Kind kind() const { return m_kind; }
     bool BothAxes() const;
     // True when the values passed and the dialog ended with OK.
     bool SaveAndClose();

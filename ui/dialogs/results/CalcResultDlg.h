@@ -39,7 +39,6 @@ public:
 
     // The check whose results are shown; set before the run.
     void SetCheck(int check) { m_check = check; }
-    int Check() const { return m_check; }
     // Posts a command to the main frame after the dialog has closed.
     void SetPoster(std::function<void(int)> poster) { m_poster = std::move(poster); }
     CPageTabCtrl* Tab() const { return m_tab; }

@@ -47,7 +47,6 @@ public:
 
     bool OnInitDialog() override;
     QSize sizeHint() const override;
-    CGridCtrl* Grid() const { return m_grid; }
 
 protected:
     CGridCtrl* m_grid = nullptr;

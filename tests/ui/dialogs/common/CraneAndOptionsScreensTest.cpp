@@ -280,7 +280,9 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
             ASSERT_NE(list, nullptr);
             QApplication::processEvents();  // opening reports line 0
             firstShown = weight->GetDouble();
-            list->list()->setCurrentRow(1);
+            auto* names = item<CTableListBox>(*list, 1198);
+            ASSERT_NE(names, nullptr);
+            names->setCurrentRow(1);
             QApplication::processEvents();
             secondShown = weight->GetDouble();
             nameShown = item<CTextEdit>(dialog, 1227)->GetText();
@@ -313,13 +315,14 @@ TEST_F(CraneAndOptionsScreensTest, TheCraneListIsSizedFromTheDialogFont) {
         list.setFont(larger);
         QFont smaller = larger;  // the list's own font does not size it
         smaller.setPixelSize(12);
-        list.list()->setFont(smaller);
+        CTableListBox* box = item<CTableListBox>(list, 1198);
+        ASSERT_NE(box, nullptr);
+        box->setFont(smaller);
         QStringList names;
         for (int i = 0; i < c.names; ++i)
             names.push_back(QStringLiteral("N%1").arg(i + 1));
         list.SetNames(names);
         list.show();
-        CTableListBox* box = list.list();
         const int h = QFontInfo(list.font()).pixelSize();
         EXPECT_EQ(list.dialogFontHeight(), h);
         // The table takes the heading row off the top of the list, and a

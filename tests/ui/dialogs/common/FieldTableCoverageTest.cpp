@@ -297,8 +297,13 @@ CheckFieldKey memberScreenKey(const Shown& s) {
                : s.control == CSubstructureAllowablePage::kFactorId   ? K::AllowableIncrease
                                                                       : K::None;
     }
-    if (const auto* dialog = pageOf<CPileHeadConditionDlg>(w))
-        return CPileHeadConditionDlg::FieldKeyOf(dialog->kind(), s.control);
+    if (pageOf<CPileHeadConditionDlg>(w) != nullptr) {
+        // The screen of the check opened: the embedment's, or the pile's
+        // (either pile screen keys its fields alike).
+        using Kind = CPileHeadConditionDlg::Kind;
+        return CPileHeadConditionDlg::FieldKeyOf(s.design == kCheckEmbedment ? Kind::Embedment : Kind::Pile,
+                                                 s.control);
+    }
     if (pageOf<CBracingDesignDlg>(w) != nullptr)
         return CBracingDesignDlg::FieldKeyOf(s.design == kCheckHorizontalTie, s.control);
     return K::None;

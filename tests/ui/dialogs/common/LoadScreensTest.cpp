@@ -163,13 +163,14 @@ TEST_F(LoadScreensTest, BFactorOutOfRangeFailsOnItsCell) {
     opened.increaseFactor[1][1] = 2.5;  // 主桁, 直交載荷
     dialog.SetData(opened);
     dialog.show();
-    ASSERT_NE(dialog.Grid(), nullptr);
+    auto* factors = testsupport::item<CGridCtrl>(dialog, 1290);
+    ASSERT_NE(factors, nullptr);
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(lastText(), "割増係数（直角）の入力が不正です。");
     int col = 0;
     int row = 0;
-    dialog.Grid()->GetCurrentCell(col, row);
+    factors->GetCurrentCell(col, row);
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
 }
@@ -336,7 +337,9 @@ TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
     QTimer::singleShot(0, &dialog, [&] {
         auto* list = dialog.findChild<CMachineFileDlg*>();
         ASSERT_NE(list, nullptr);
-        list->list()->setCurrentRow(1);
+        auto* names = item<CTableListBox>(*list, 1198);
+        ASSERT_NE(names, nullptr);
+        names->setCurrentRow(1);
         QApplication::processEvents();
         previewed = dialog.Edit(0)->GetDouble() == 6.0;
         list->OnCommand(IDCANCEL, 0);

@@ -9,6 +9,7 @@
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "tests/support/DialogItems.h"
 #include "tests/support/TestFiles.h"
 #include "tests/ui/controls/RecordingDlg.h"
 #include "ui/controls/GridCtrl.h"
@@ -46,6 +47,13 @@ int g_writes = 0;
 int countingWriter(const SMemberSection[], int, std::string*) {
     ++g_writes;
     return 1;
+}
+
+// The first tab's page (section type 0), as the screen's tab control holds it.
+CMemberRegistrationGridDlg* firstPage(const CMemberRegistrationDlg& dlg) {
+    auto* page = dynamic_cast<CMemberRegistrationGridDlg*>(dlg.Tab()->GetPage(0));
+    EXPECT_NE(page, nullptr);
+    return page;
 }
 
 struct MessageScope {
@@ -196,7 +204,7 @@ TEST(MemberRegistration, NewCountsSheetPilesTowardsThreeHundred) {
     dlg.OnNew();
     ASSERT_EQ(scope.messages.shown().size(), 1u);
     EXPECT_EQ(scope.messages.shown()[0].text, "ﾃﾞｰﾀ数が300個を上回る登録は出来ません。");
-    EXPECT_EQ(dlg.Page(0)->Count(), 1);
+    EXPECT_EQ(firstPage(dlg)->Count(), 1);
 }
 
 TEST(MemberRegistration, ConventionalAreaShownInSquareCentimetres) {
@@ -212,7 +220,9 @@ TEST(MemberRegistration, ConventionalAreaShownInSquareCentimetres) {
     dlg.SetMemberFileWriter(countingWriter);
     dlg.show();
     QApplication::processEvents();
-    CGridCtrl& grid = *dlg.Page(0)->Grid();
+    auto* rows = testsupport::item<CGridCtrl>(*firstPage(dlg), CMemberRegistrationGridDlg::kGridId);
+    ASSERT_NE(rows, nullptr);
+    CGridCtrl& grid = *rows;
     EXPECT_EQ(grid.GetCellText(5, 2).trimmed(), QStringLiteral("119.800"));
     EXPECT_EQ(grid.GetCellText(8, 2).trimmed(), QStringLiteral("8.00"));
     grid.SetCellText(5, 2, QStringLiteral("120.000"));

@@ -159,7 +159,9 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
         dialog.Tab()->SetActivePage(0);
         settleScreens();
-        CGridCtrl* grid = dialog.Page(0)->Grid();
+        ASSERT_NE(dialog.Tab()->GetPage(0), nullptr);
+        CGridCtrl* grid = testsupport::item<CGridCtrl>(*dialog.Tab()->GetPage(0), design_dlg::kPlaceholder);
+        ASSERT_NE(grid, nullptr);
         grid->setFocus();
         grid->SetCurrentCell(0, 3);
         QTest::keyClick(grid, Qt::Key_Space);  // A on: B goes off
@@ -268,7 +270,9 @@ TEST_F(ConditionScreensTest, ReactionAboveTheLimitKeepsTheScreenOpen) {
         dialog.SetGirderCount(2);
         dialog.show();
         settleScreens();
-        dialog.Grid()->SetCellText(1, 2, QString::fromLatin1(text));
+        auto* reactions = testsupport::item<CGridCtrl>(dialog, design_dlg::kPlaceholder);
+        ASSERT_NE(reactions, nullptr);
+        reactions->SetCellText(1, 2, QString::fromLatin1(text));
         dialog.OnCommand(IDOK, 0);
         settleScreens();
         result = dialog.isVisible() ? -1 : dialog.result();

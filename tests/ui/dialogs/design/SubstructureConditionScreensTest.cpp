@@ -562,15 +562,22 @@ TEST_F(SubstructureScreensTest, ConditionAndBoltScreensTakeTheirRangesFromTheFie
             }
         };
         m_driver.button = IDCANCEL;
-        m_driver.edit = [&](QDialog& d) {
-            auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
-            checkEdits(d, [&](int id) { return CPileHeadConditionDlg::FieldKeyOf(dialog.kind(), id); },
-                       [&](int id) { return dialog.HintOf(id); });
-        };
-        PileConditionsDialogRunner pile(run(), poster());
-        OnPileConditions(m_host, pile);
-        EmbedmentDialogRunner embedment(run(), poster());
-        OnEmbedmentConditions(m_host, embedment);
+        // The pile's screen, then the embedment's: each keyed as the screen
+        // the command was meant to open.
+        for (const auto kind : {CPileHeadConditionDlg::Kind::Pile, CPileHeadConditionDlg::Kind::Embedment}) {
+            m_driver.edit = [&, kind](QDialog& d) {
+                auto& dialog = dynamic_cast<CPileHeadConditionDlg&>(d);
+                checkEdits(d, [kind](int id) { return CPileHeadConditionDlg::FieldKeyOf(kind, id); },
+                           [&](int id) { return dialog.HintOf(id); });
+            };
+            if (kind == CPileHeadConditionDlg::Kind::Pile) {
+                PileConditionsDialogRunner pile(run(), poster());
+                OnPileConditions(m_host, pile);
+            } else {
+                EmbedmentDialogRunner embedment(run(), poster());
+                OnEmbedmentConditions(m_host, embedment);
+            }
+        }
         for (bool ties : {false, true}) {
             m_driver.edit = [&, ties](QDialog& d) {
                 auto& dialog = dynamic_cast<CBracingDesignDlg&>(d);

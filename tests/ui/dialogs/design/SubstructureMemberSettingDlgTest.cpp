@@ -354,17 +354,18 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     // "参照" of the main girder's section: the members to check of check 1.
     auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(dlg.Tab()->GetPage(0));
     ASSERT_NE(sectionPage, nullptr);
-    CGirderDeadLoadGridDlg& section = *sectionPage;
-    emit section.Grid()->buttonClicked(1, 2);
+    auto* section = testsupport::item<CGridCtrl>(*sectionPage, design_dlg::kPlaceholder);
+    ASSERT_NE(section, nullptr);
+    emit section->buttonClicked(1, 2);
     settle();
     EXPECT_EQ(dlg.PickerOpen(), 1);
-    emit section.Grid()->buttonClicked(1, 2);   // one picker at a time
+    emit section->buttonClicked(1, 2);   // one picker at a time
     settle();
     EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
     dlg.onMemberPicked(0);
     settle();
     EXPECT_EQ(dlg.PickerOpen(), 0);
-    EXPECT_EQ(section.Grid()->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
+    EXPECT_EQ(section->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
 
     // "床組" on the miscellaneous page with the member file ticked.
     fromFile->setChecked(true);
@@ -374,13 +375,15 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     ASSERT_NE(miscPage, nullptr);
     CMiscLoadGridDlg& misc = *miscPage;
     auto* count = testsupport::item<CNumEdit>(misc, 1299);
+    auto* loads = testsupport::item<CGridCtrl>(misc, design_dlg::kPlaceholder);
     ASSERT_NE(count, nullptr);
+    ASSERT_NE(loads, nullptr);
     count->setText(QStringLiteral("1"));
     settle();
-    emit misc.Grid()->choiceMade(0, 1, 1);
+    emit loads->choiceMade(0, 1, 1);
     settle();
     EXPECT_EQ(dlg.PickerOpen(), 1);
-    misc.Grid()->SetCurrentCell(1, 1);
+    loads->SetCurrentCell(1, 1);
     dlg.onMemberPicked(1);
     settle();
     misc.Exchange(true);

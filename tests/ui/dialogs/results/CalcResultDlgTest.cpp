@@ -15,6 +15,7 @@
 #include "ui/controls/TabControls.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
 #include "ui/dialogs/results/ResultPageDlgs.h"
+#include "tests/support/DialogItems.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,6 +28,15 @@
 namespace {
 
 namespace cmd = halvane::cmd;
+
+// The check a result dialog shows, told by its title; -1 when the title
+// names none.
+int checkOf(const QWidget& dialog) {
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        if (dialog.windowTitle().toStdString() == ResultDialogTitle(k))
+            return k;
+    return -1;
+}
 
 // Runs the result dialog shown, lets the test look at it, then acts on it
 // (Esc unless told otherwise).
@@ -41,7 +51,7 @@ struct ResultPrompts : ScriptedPrompts {
             return ScriptedPrompts::runDialog(dialog);
         dialog.show();
         QApplication::processEvents();
-        checksShown.push_back(results->Check());
+        checksShown.push_back(checkOf(*results));
         if (look)
             look(*results);
         if (act)
@@ -120,10 +130,9 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
     int marked = 0;
     int opened = 0;
     answers.look = [&](CCalcResultDlg& dialog) {
-        const int k = dialog.Check();
+        const int k = checkOf(dialog);
+        ASSERT_GE(k, 0) << dialog.windowTitle().toStdString();
         SCOPED_TRACE(k);
-        const std::string title = ResultDialogTitle(k);
-        EXPECT_EQ(dialog.windowTitle().toStdString(), title);
         const std::vector<ResultPageEntry> pages = ResultPagesOf(k);
         ASSERT_EQ(dialog.Tab()->tabCount(), int(pages.size()));
         for (int i = 0; i < int(pages.size()); ++i) {
@@ -141,15 +150,16 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
                 EXPECT_FALSE(fields->Edit(0)->text().isEmpty());
                 continue;
             }
-            ASSERT_NE(page->Grid(), nullptr);
+            auto* grid = testsupport::item<CGridCtrl>(*page, CResultGridPage::kPlaceholderId);
+            ASSERT_NE(grid, nullptr);
             const ResultGrid table = tableOf(k, pages[size_t(i)]);
-            const GridModel& model = page->Grid()->Model();
+            const GridModel& model = grid->Model();
             ASSERT_EQ(model.GetColumnCount(), table.columnCount());
             ASSERT_EQ(model.GetRowCount(), table.rowCount());
             for (int r = table.headingRows; r < table.rowCount(); ++r) {
                 for (int c = 0; c < table.columnCount(); ++c) {
                     const ResultCell* cell = &table.rows[size_t(r - table.headingRows)][size_t(c)];
-                    EXPECT_EQ(page->Grid()->GetCellText(c, r).toStdString(), cell->text);
+                    EXPECT_EQ(grid->GetCellText(c, r).toStdString(), cell->text);
                     EXPECT_EQ(model.CellTextColor(c, r), colourOf(cell->mark)) << c << "," << r;
                     marked += cell->mark != ResultMark::None ? 1 : 0;
                 }
@@ -160,9 +170,11 @@ TEST_F(CalcResultDlgTest, EveryCalculatedCheckOpensWithItsPagesAndMarks) {
         dialog.resize(2400, 1600);
         QApplication::processEvents();
         if (auto* page = qobject_cast<CResultGridPage*>(dialog.Tab()->GetActivePage())) {
-            const QSize full = page->Grid()->FullSize();
-            EXPECT_LE(page->Grid()->width(), full.width());
-            EXPECT_LE(page->Grid()->height(), full.height());
+            auto* grid = testsupport::item<CGridCtrl>(*page, CResultGridPage::kPlaceholderId);
+            ASSERT_NE(grid, nullptr);
+            const QSize full = grid->FullSize();
+            EXPECT_LE(grid->width(), full.width());
+            EXPECT_LE(grid->height(), full.height());
         }
         ++opened;
     };
