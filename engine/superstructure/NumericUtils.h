@@ -62,54 +62,6 @@ void BubbleSortDoubles(double* values, int count, int order);
 
 // ---- plane geometry ----
 
-struct PlanePoint {
-    double x;
-    double y;
-};
-
-enum class LineKind : int {
-    General = 0,    // y = slope x + level
-    Horizontal = 1, // y = level
-    Vertical = 2,   // x = x
-};
-
-struct PlaneLine {
-    LineKind kind;
-    double slope;
-    double level;
-    double x;
-};
-
-struct PlaneSegment {
-    PlanePoint start;
-    PlanePoint end;
-};
-
-// sqrt(dx² + dy²), or 0 when the squared length is not above 1e-10 (so
-// points up to 1e-5 apart count as one).
-inline double VectorLength(double dx, double dy) {
-    const double squared = dx * dx + dy * dy;
-    return squared > kTolerance ? std::sqrt(squared) : 0.0;
-}
-
-inline double PointDistance(double x0, double y0, double x1, double y1) {
-    return VectorLength(x0 - x1, y0 - y1);
-}
-
-inline void MakePoint(double x, double y, PlanePoint& point) {
-    point.x = x;
-    point.y = y;
-}
-
-// The line through two points; 0 when they coincide (the line is then the
-// vertical through the first).
-int MakeLine(double x0, double y0, double x1, double y1, PlaneLine& line);
-int IsPointOnLine(double x, double y, const PlaneLine& line);
-// On the segment's line and within its x extent (1e-10 margin).
-int IsPointOnSegment(double x, double y, const PlaneSegment& segment);
-// 1 with the crossing in point; 0 for parallel lines.
-int IntersectLines(const PlaneLine& line1, const PlaneLine& line2, PlanePoint& point);
-int IntersectLineSegment(const PlaneLine& line, const PlaneSegment& segment, PlanePoint& point);
 // |y| of the segment (x0, y0)-(x1, y1) at x; 0 when the vertical at x misses
 // it, and for a vertical segment.
 double InterpolateAbs(double x0, double y0, double x1, double y1, double x);

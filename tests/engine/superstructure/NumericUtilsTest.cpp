@@ -1,4 +1,5 @@
 #include "engine/superstructure/NumericUtils.h"
+#include "tests/engine/superstructure/LineRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,9 @@ TEST(SectionHelpers, CircleAreaAndWeakAxis) {
     }
 }
 
+// The line records the crossing is held to.
+namespace line_records {
+
 TEST(PlaneGeometry, Lengths) {
     // Lengths whose square is not above 1e-10 are 0. The square of the double
     // 0.00001 lands one step above 1e-10, so the cut shows just either side.
@@ -181,6 +185,8 @@ TEST(PlaneGeometry, SegmentsTestOnlyTheirXExtent) {
     EXPECT_EQ(p.x, -99.0); // left alone on a miss
 }
 
+} // namespace line_records
+
 TEST(InterpolateAbs, MagnitudeAlongTheSegment) {
     struct Case { double x0, y0, x1, y1, x, want; };
     const Case cases[] = {
@@ -205,6 +211,7 @@ TEST(InterpolateAbs, MagnitudeAlongTheSegment) {
 // near and off their ends, large and tiny intensities, and values that are
 // not numbers.
 TEST(InterpolateAbs, TheCrossingOfTheLineRecordsBitForBit) {
+    using namespace line_records;
     const auto byRecords = [](double x0, double y0, double x1, double y1, double x) {
         const PlaneLine vertical{LineKind::Vertical, 0.0, 0.0, x};
         const PlaneSegment segment{{x0, y0}, {x1, y1}};
