@@ -1,7 +1,7 @@
 #pragma once
 // Reaching a screen's controls as a user does: by the control id a field,
-// grid or button carries, or a page by its class, among the window's
-// children.
+// grid or button carries, a page by its class, or the one control of a kind
+// that shows, among the window's children.
 
 #include "ui/controls/ControlIds.h"
 
@@ -26,6 +26,17 @@ T* page(const QWidget& window) {
     for (QWidget* w : window.findChildren<QWidget*>())
         if (auto* p = dynamic_cast<T*>(w))
             return p;
+    return nullptr;
+}
+
+// The child of `window` that is a T and shows: a grid's in-place editor
+// while the grid has the focus (its other editors stay hidden); null when
+// none shows.
+template <class T>
+T* shown(const QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<T*>(w); t != nullptr && t->isVisible())
+            return t;
     return nullptr;
 }
 

@@ -38,7 +38,6 @@ public:
     void GetCurrentCell(int& col, int& row) const;
     bool MoveCurrentCell(int col, int row);
     GridRange GetSelection() const { return m_model.GetSelection(); }
-    CGridCellEdit* GetInPlaceEdit() const { return m_pEdit; }
     // How a question names a cell: its column's headings and its row's.
     QString CellCaption(int col, int row) const;
     bool SetCellText(int col, int row, const QString& text);
@@ -113,7 +112,6 @@ public:
     // Width in pixels of one line of a cell's text as it is drawn, its "_"
     // and "^" marks taken out and the marked characters in the small font.
     int TextLineWidth(const QString& text, int col, int row) const;
-    int GetDropState() const { return m_nDropState; }
     int GetId() const { return m_nId; }
 
 signals:

@@ -3,6 +3,7 @@
 
 #include "ui/controls/GridCtrl.h"
 
+#include "tests/support/DialogItems.h"
 #include "tests/ui/controls/RecordingDlg.h"
 #include "ui/controls/ControlIds.h"
 #include "ui/controls/GridCellEdit.h"
@@ -93,6 +94,18 @@ void SendMove(QWidget* w, const QPoint& p, Qt::MouseButtons buttons) {
     QApplication::sendEvent(w, &move);
 }
 
+// The grid's in-place editor while it shows, null otherwise.
+CGridCellEdit* shownEdit(const CGridCtrl& grid) {
+    return testsupport::shown<CGridCellEdit>(grid);
+}
+
+// A cell as drawn: a button cell's look tells pressed from raised.
+QImage drawnCell(CGridCtrl& grid, int col, int row) {
+    QRect rc;
+    EXPECT_TRUE(grid.GetCellRect(col, row, rc, false));
+    return grid.viewport()->grab(rc).toImage();
+}
+
 // The grid's drop list while it shows, null otherwise; it belongs to the
 // grid's window.
 CGridDropList* shownDropList(const CGridCtrl& grid) {
@@ -142,7 +155,8 @@ TEST(GridCtrl, TabbingInSkipsReadOnlyCellsBothWays) {
     QTest::keyClick(d.before, Qt::Key_Tab);
     deliverPosted();
     EXPECT_EQ(d.Cells(), (std::vector<RecordedEvent>{Enter(1, 1), Leave(1, 1), Enter(2, 2)}));
-    EXPECT_EQ(QApplication::focusWidget(), d.grid->GetInPlaceEdit());
+    ASSERT_NE(shownEdit(*d.grid), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), shownEdit(*d.grid));
 
     // Out at the far end and back in from behind: the last editable cell.
     d.after->setFocus();
@@ -208,7 +222,9 @@ TEST(GridCtrl, RowOperationsAndParsedTextReachTheCurrentCellsEdit) {
     for (int r = 1; r < 6; ++r)
         ASSERT_TRUE(d.grid->SetCellText(1, r, QString::number(r)));
     d.grid->SetCurrentCell(1, 2);
-    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    d.FocusGrid();
+    CGridCellEdit* edit = shownEdit(*d.grid);
+    ASSERT_NE(edit, nullptr);
     ASSERT_EQ(edit->text(), QStringLiteral("2"));
 
     EXPECT_FALSE(d.grid->DeleteRows(1, 5)); // no data row left
@@ -266,17 +282,27 @@ TEST(GridCtrl, ButtonCellClickAndSpacePostOneClickPressAndMoveOffNone) {
     deliverPosted();
     EXPECT_EQ(d.dlg.eventsOf("buttonClicked").size(), 1u);
 
+    // Pressed, the cell is drawn sunk while the pointer is on it and raised
+    // while it is off; released off it, nothing is clicked.
     d.dlg.events.clear();
+    const QImage raised = drawnCell(*d.grid, 2, 2);
     const QPoint centre = d.CellCentre(2, 2);
     QTest::mousePress(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    EXPECT_EQ(d.grid->GetDropState(), DropState::kCellPressed);
+    const QImage sunk = drawnCell(*d.grid, 2, 2);
+    EXPECT_NE(sunk, raised);
     const QPoint off = d.CellCentre(1, 1);
     SendMove(d.grid->viewport(), off, Qt::LeftButton);
-    EXPECT_EQ(d.grid->GetDropState(), DropState::kCellPressedOff);
+    EXPECT_EQ(drawnCell(*d.grid, 2, 2), raised);
+    const QPoint back = centre + QPoint(1, 1);   // a move to the press point itself is not a move
+    SendMove(d.grid->viewport(), back, Qt::LeftButton);
+    EXPECT_EQ(drawnCell(*d.grid, 2, 2), sunk);
+    SendMove(d.grid->viewport(), off, Qt::LeftButton);
     QTest::mouseRelease(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, off);
     deliverPosted();
     EXPECT_TRUE(d.dlg.eventsOf("buttonClicked").empty());
-    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+    // The press ended: the pointer back on the cell presses nothing.
+    SendMove(d.grid->viewport(), back, Qt::NoButton);
+    EXPECT_EQ(drawnCell(*d.grid, 2, 2), raised);
 
     // A click on a button cell that is not current makes it current and presses it.
     d.grid->SetCurrentCell(1, 1);
@@ -294,14 +320,13 @@ TEST(GridCtrl, AltDownDownEscapeKeepsTheNextEntryAndPostsChoice) {
     d.grid->SetCurrentCell(1, 1);
     d.FocusGrid();
     d.Key(Qt::Key_Down, Qt::AltModifier);
-    ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
     ASSERT_NE(shownDropList(*d.grid), nullptr);
     EXPECT_FALSE(shownDropList(*d.grid)->Model().HasScrollBar());
     d.Key(Qt::Key_Down);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B")); // written at once
     EXPECT_NE(QApplication::focusWidget(), shownDropList(*d.grid));
     d.Key(Qt::Key_Escape);
-    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+    EXPECT_EQ(shownDropList(*d.grid), nullptr);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("B"));
     deliverPosted();
     EXPECT_EQ(d.dlg.eventsOf("choiceMade"), (std::vector<RecordedEvent>{{"choiceMade", kGridId, 1, 1, 1}}));
@@ -338,7 +363,8 @@ TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
     // Typed at the grid window itself: the editor comes up and takes it.
     QTest::keyClick(d.grid, Qt::Key_1);
     deliverPosted();
-    EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QStringLiteral("1"));
+    ASSERT_NE(shownEdit(*d.grid), nullptr);
+    EXPECT_EQ(shownEdit(*d.grid)->text(), QStringLiteral("1"));
     d.Key(Qt::Key_Minus); // refused by the "+" format
     d.Key(Qt::Key_Down);
     deliverPosted();
@@ -373,7 +399,8 @@ TEST(GridCtrl, AltAndCtrlKeysNeverTypeIntoACell) {
         d.FocusGrid();
         QTest::keyClick(d.grid, Qt::Key_7);
         deliverPosted();
-        CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+        CGridCellEdit* edit = shownEdit(*d.grid);
+        ASSERT_NE(edit, nullptr);
         ASSERT_EQ(edit->text(), QStringLiteral("7"));
         QTest::keyClick(edit, c.key, c.modifiers);
         deliverPosted();
@@ -402,7 +429,8 @@ TEST(GridCtrl, ARefusedKeyInACellAsksBeforeTheCellTakesTheText) {
     d.FocusGrid();
     QTest::keyClick(d.grid, Qt::Key_1);
     deliverPosted();
-    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    CGridCellEdit* edit = shownEdit(*d.grid);
+    ASSERT_NE(edit, nullptr);
     QTest::keyClicks(edit, QStringLiteral(".5"));
     ASSERT_EQ(edit->text(), QStringLiteral("15"));
 
@@ -458,7 +486,8 @@ TEST(GridCtrl, ARefusedKeyOrPasteInACellShowsATip) {
         // The first key reaches the grid, which hands it to the editor.
         QTest::keyClick(d.grid, Qt::Key_2);
         deliverPosted();
-        CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+        CGridCellEdit* edit = shownEdit(*d.grid);
+        ASSERT_NE(edit, nullptr);
         QTest::keyClicks(edit, QString::fromLatin1(c.keys));
         if (c.pasted) {
             QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
@@ -484,8 +513,8 @@ TEST(GridCtrl, AClickIntoTheCurrentCellSelectsItsText) {
     d.grid->SetCurrentCell(1, 1);
     d.FocusGrid();
     deliverPosted();
-    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
-    ASSERT_TRUE(edit->isVisible());
+    CGridCellEdit* edit = shownEdit(*d.grid);
+    ASSERT_NE(edit, nullptr);
     edit->setCursorPosition(int(edit->text().size()));  // as after a Home/End
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("7.00"));
@@ -510,12 +539,12 @@ TEST(GridCtrl, EnterPostsOkButOnlyClosesAnOpenList) {
     deliverPosted();
     d.Key(Qt::Key_Down, Qt::AltModifier);
     deliverPosted();
-    ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
+    ASSERT_NE(shownDropList(*d.grid), nullptr);
     d.Key(Qt::Key_Down);
     deliverPosted();
     d.Key(Qt::Key_Return);
     deliverPosted();
-    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+    EXPECT_EQ(shownDropList(*d.grid), nullptr);
     EXPECT_EQ(d.dlg.okCount, 1);
     EXPECT_EQ(d.grid->GetCellText(2, 1), QStringLiteral("A"));
 }
@@ -535,8 +564,9 @@ TEST(GridCtrl, DeleteClearsTheEditableCellsOfASelectionShownSelected) {
     const QImage shot = d.grid->viewport()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(rc.left() + 1, rc.top() + 1), d.grid->palette().color(QPalette::Highlight));
 
-    ASSERT_EQ(QApplication::focusWidget(), d.grid->GetInPlaceEdit());
-    d.grid->GetInPlaceEdit()->selectAll();
+    ASSERT_NE(shownEdit(*d.grid), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), shownEdit(*d.grid));
+    shownEdit(*d.grid)->selectAll();
     d.Key(Qt::Key_Delete);
     deliverPosted();
     EXPECT_EQ(d.grid->GetCellText(1, 1), QString());
@@ -550,12 +580,14 @@ TEST(GridCtrl, PasteIsFilteredByTheFormat) {
     d.grid->SetCellFormat(2, 1, QStringLiteral("s"));
     d.grid->SetCurrentCell(1, 1);
     d.FocusGrid();
-    CGridCellEdit* edit = d.grid->GetInPlaceEdit();
+    CGridCellEdit* edit = shownEdit(*d.grid);
+    ASSERT_NE(edit, nullptr);
     edit->selectAll();
     EXPECT_FALSE(edit->PasteText(QStringLiteral("1.5")));
     EXPECT_EQ(edit->text(), QString());
     d.grid->SetCurrentCell(2, 1);
-    edit = d.grid->GetInPlaceEdit();
+    edit = shownEdit(*d.grid);
+    ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->PasteText(QStringLiteral("abc")));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("abc"));
 }
@@ -572,7 +604,6 @@ TEST(GridCtrl, DropButtonOpensTheListAndAClickInItChooses) {
     ASSERT_TRUE(d.grid->GetCellRect(1, 1, rc, false));
     const QPoint button(rc.right() - 3, rc.center().y());
     QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, button);
-    ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
     CGridDropList* drop = shownDropList(*d.grid);
     ASSERT_NE(drop, nullptr);
     EXPECT_TRUE(drop->Model().HasScrollBar());
@@ -582,8 +613,9 @@ TEST(GridCtrl, DropButtonOpensTheListAndAClickInItChooses) {
     const int y = 1 + 2 * drop->Model().ItemHeight() + drop->Model().ItemHeight() / 2;
     QTest::mouseClick(drop, Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
     deliverPosted();
-    EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
-    EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), third);
+    EXPECT_EQ(shownDropList(*d.grid), nullptr);
+    ASSERT_NE(shownEdit(*d.grid), nullptr);
+    EXPECT_EQ(shownEdit(*d.grid)->text(), third);
     EXPECT_EQ(d.dlg.eventsOf("choiceMade").size(), 1u);
     // Leaving the cell stores what the list put into the editor.
     d.Key(Qt::Key_Down);
@@ -611,7 +643,6 @@ TEST(GridCtrl, MouseChoosesInTheListOfAModalDialog) {
         ASSERT_TRUE(d.grid->GetCellRect(1, 1, rc, false));
         QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rc.right() - 3, rc.center().y()));
         deliverPosted();
-        ASSERT_EQ(d.grid->GetDropState(), DropState::kListOpen);
         CGridDropList* drop = shownDropList(*d.grid);
         ASSERT_NE(drop, nullptr);
         ASSERT_NE(drop->windowHandle(), nullptr);
@@ -619,12 +650,12 @@ TEST(GridCtrl, MouseChoosesInTheListOfAModalDialog) {
         QTest::mouseMove(drop->windowHandle(), QPoint(5, y));
         QTest::mouseClick(drop->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
         deliverPosted();
-        EXPECT_EQ(d.grid->GetDropState(), DropState::kNone);
+        EXPECT_EQ(shownDropList(*d.grid), nullptr);
         if (type == CellType::kDropList) {
             EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("砂質土"));
             EXPECT_EQ(d.grid->GetChoiceIndex(1, 1), 2);
         } else {
-            EXPECT_EQ(d.grid->GetInPlaceEdit()->text(), QStringLiteral("砂質土"));
+            EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("砂質土"));   // the editor's text
         }
         EXPECT_EQ(d.dlg.eventsOf("choiceMade").size(), 1u);
         EXPECT_TRUE(d.dlg.isVisible());

@@ -232,8 +232,10 @@ void typeCell(CGridCtrl* grid, int col, int row, const QString& text) {
     settleAll();
     QTest::keyClick(grid, text[0].toLatin1());
     settleAll();
-    QTest::keyClicks(grid->GetInPlaceEdit(), text.mid(1));
-    QTest::keyClick(grid->GetInPlaceEdit(), Qt::Key_Down);
+    CGridCellEdit* edit = testsupport::shown<CGridCellEdit>(*grid);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, text.mid(1));
+    QTest::keyClick(edit, Qt::Key_Down);
     settleAll();
 }
 

@@ -177,7 +177,8 @@ TEST_F(SoilBearingDlgTest, EveryWayOfEndingAnEditStoresTheSameLayers) {
         grid->SetCurrentCell(SoilColumnOfField(kind, SoilField::NValue), kSoilFirstLayerRow);
         QTest::keyClick(grid, Qt::Key_7);
         settle();  // the grid hands the key to its editor after the event
-        CGridCellEdit* edit = grid->GetInPlaceEdit();
+        CGridCellEdit* edit = testsupport::shown<CGridCellEdit>(*grid);
+        ASSERT_NE(edit, nullptr);
         auto* ok = qobject_cast<QPushButton*>(d->GetDlgItem(IDOK));
         ASSERT_NE(ok, nullptr);
         switch (way.end) {

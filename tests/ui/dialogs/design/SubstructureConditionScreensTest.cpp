@@ -434,7 +434,12 @@ TEST_F(SubstructureScreensTest, EveryWayOfEndingAnEditStoresTheSameBolts) {
             grid->SetCurrentCell(7, 2);  // S_max of the first member
             QTest::keyClick(grid, Qt::Key_9);
             settle();  // the grid hands the key to its editor after the event
-            CGridCellEdit* edit = grid->GetInPlaceEdit();
+            CGridCellEdit* edit = testsupport::shown<CGridCellEdit>(*grid);
+            EXPECT_NE(edit, nullptr);
+            if (!edit) {
+                dialog.reject();
+                return -1;
+            }
             auto* ok = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK));
             switch (end) {
             case End::TabThenOk:
