@@ -7,6 +7,10 @@
 
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+class CPageTabCtrl;
+
 namespace testsupport {
 
 // The child of `window` that is a T with control id `id` (pages of one
@@ -27,6 +31,15 @@ T* page(const QWidget& window) {
         if (auto* p = dynamic_cast<T*>(w))
             return p;
     return nullptr;
+}
+
+// The tab control of a tabbed screen (each has one); a failure when none.
+template <class Tabs = CPageTabCtrl>
+Tabs* tabs(const QWidget& window) {
+    Tabs* found = page<Tabs>(window);
+    if (found == nullptr)
+        ADD_FAILURE() << "no tab control on " << window.metaObject()->className();
+    return found;
 }
 
 // The child of `window` that is a T and shows: a grid's in-place editor

@@ -303,7 +303,7 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
         EXPECT_NE(d.result(), IDOK);
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, "隣接支間長");
-        EXPECT_EQ(d.Tab()->GetActiveIndex(), 1);
+        EXPECT_EQ(testsupport::tabs(d)->GetActiveIndex(), 1);
     }
     m_messages.clear();
     g_ShapeData.adjacentSpan = 10.0;  // equal passes
@@ -317,7 +317,7 @@ TEST_F(CommonDialogsTest, SpanAndTieRulesSelectTheFailingPage) {
     EXPECT_NE(d.result(), IDOK);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "h1");
-    EXPECT_EQ(d.Tab()->GetActiveIndex(), 2);  // the tie page, never shown before
+    EXPECT_EQ(testsupport::tabs(d)->GetActiveIndex(), 2);  // the tie page, never shown before
 }
 
 TEST_F(CommonDialogsTest, HandrailPositionAboveFiveFailsOnItsField) {
@@ -389,7 +389,7 @@ TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {
         d.SetData(g_CalcConditions);
         d.show();
         settle();
-        d.Tab()->SetActivePage(1);
+        testsupport::tabs(d)->SetActivePage(1);
         settle();
         m_messages.queueAnswer(answer);
         d.OnCommand(1059, 0);
@@ -464,7 +464,7 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         d.show();
         settle();
         type(testsupport::item<CNumEdit>(d, 1359), QStringLiteral("0.25"));
-        d.Tab()->SetActivePage(1);
+        testsupport::tabs(d)->SetActivePage(1);
         settle();
         testsupport::item<QAbstractButton>(d, 1388)->click();   // the third stress check
         m_messages.queueAnswer(halvane::MessageAnswer::Yes);
@@ -478,7 +478,7 @@ TEST_F(CommonDialogsTest, SaveWritesTheDefaultsFileThatResetReads) {
         d.SetData(g_CalcConditions);
         d.show();
         settle();
-        d.Tab()->SetActivePage(1);
+        testsupport::tabs(d)->SetActivePage(1);
         settle();
         ASSERT_NE(d.Data().trialInterval, 0.25);
         m_messages.queueAnswer(halvane::MessageAnswer::Yes);
@@ -507,7 +507,7 @@ TEST_F(CommonDialogsTest, PileFocusRedrawsTheStressFormulas) {
     d.show();
     d.activateWindow();
     settle();
-    d.Tab()->SetActivePage(1);
+    testsupport::tabs(d)->SetActivePage(1);
     settle();
     ASSERT_NE(testsupport::page<CPileCalcConditionPageDlg>(d), nullptr);
     CPileCalcConditionPageDlg& page = *testsupport::page<CPileCalcConditionPageDlg>(d);
@@ -553,7 +553,7 @@ TEST_F(CommonDialogsTest, FocusShowsTheHintAndHighlightsTheLabel) {
     d.show();
     d.activateWindow();
     settle();
-    d.Tab()->SetActivePage(1);
+    testsupport::tabs(d)->SetActivePage(1);
     settle();
     ASSERT_NE(testsupport::page<CSpanShapePageDlg>(d), nullptr);
     CSpanShapePageDlg& page = *testsupport::page<CSpanShapePageDlg>(d);

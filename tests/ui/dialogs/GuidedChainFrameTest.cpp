@@ -340,7 +340,7 @@ struct GuidedPrompts : ScriptedPrompts {
         // The screen's title names its check.
         const bool floorSystem = dialog.windowTitle().endsWith(QStringLiteral("（床組）"));
         if (!floorSystem) {
-            QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+            QTabBar* bar = testsupport::tabs(dialog)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
             settleAll();
             auto* flange = controlOf<CNumEdit>(dialog, 1301);
@@ -377,7 +377,7 @@ struct GuidedPrompts : ScriptedPrompts {
     // The pile check takes the pile's embedment length as designed: 10 m
     // into the 20 m layer, typed on the pile conditions.
     void embedPile(CSubstructureMemberSettingDlg& dialog) {
-        QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        QTabBar* bar = testsupport::tabs(dialog)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         settleAll();
         CGridCtrl* grid = nullptr;
@@ -427,10 +427,10 @@ struct GuidedPrompts : ScriptedPrompts {
         for (int page = 0; page < 2; ++page) {
             if (dialog.Design() < 2 + page)
                 break;
-            QTabBar* bar = dialog.Tab()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+            QTabBar* bar = testsupport::tabs(dialog)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
             settleAll();
-            auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(dialog.Tab()->GetPage(page));
+            auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(testsupport::tabs(dialog)->GetPage(page));
             ASSERT_NE(sectionPage, nullptr);
             auto* section = controlOf<CGridCtrl>(*sectionPage, design_dlg::kPlaceholder);
             ASSERT_NE(section, nullptr);

@@ -148,7 +148,7 @@ TEST_F(ProjectIntegrityTest, LiveLoadLinkFromTheMainGirderKeepsTheFloorLoadShare
     messages.queueAnswer(halvane::MessageAnswer::Yes);
     confirm(cmd::kLiveLoadSetting[kCheckMainGirder], [kind](QDialog& d) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
-        dialog.Tab()->SetActivePage(0);
+        testsupport::tabs(dialog)->SetActivePage(0);
         settle();
         const QList<CLiveLoadPageDlg*> pages = dialog.findChildren<CLiveLoadPageDlg*>();
         ASSERT_FALSE(pages.isEmpty());
@@ -179,7 +179,7 @@ TEST_F(ProjectIntegrityTest, DeadLoadLinkClearsTheLinkedChecks) {
     messages.queueAnswer(halvane::MessageAnswer::Yes);
     confirm(cmd::kDeadLoads[kCheckGirderSupport], [](QDialog& d) {
         auto& dialog = dynamic_cast<CDeadLoadSettingDlg&>(d);
-        dialog.Tab()->SetActivePage(dialog.miscTab());
+        testsupport::tabs(dialog)->SetActivePage(dialog.miscTab());
         settle();
         auto* misc = testsupport::page<CMiscLoadGridDlg>(dialog);
         ASSERT_NE(misc, nullptr);
@@ -208,7 +208,7 @@ TEST_F(ProjectIntegrityTest, ShapeGridStoresWhatItShowsAfterARefusedOk) {
     int round = 0;
     confirm(cmd::kShapeData, [&](QDialog& d) {
         auto& dialog = dynamic_cast<CShapeDataDlg&>(d);
-        dialog.Tab()->SetActivePage(0);
+        testsupport::tabs(dialog)->SetActivePage(0);
         settle();
         auto* grid = testsupport::item<CGridCtrl>(dialog, 1007);
         ASSERT_NE(grid, nullptr);

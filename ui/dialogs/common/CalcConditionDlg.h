@@ -155,8 +155,6 @@ public:
     void SetData(const SCalcConditions& data) { m_data = data; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CPageTabCtrl* Tab() const { return m_tab; }
-
 private:
     QString HintOf(int id, int other) const;
 

@@ -92,7 +92,6 @@ public:
 
     // The index the active tab's selected row stands for; -1 when none.
     int SelectedIndex() const;
-    CPageTabCtrl* Tab() const { return m_tab; }
 
 signals:
     void memberPicked(int index);

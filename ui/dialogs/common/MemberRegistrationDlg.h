@@ -87,7 +87,6 @@ public:
 
     // The member file is written through this; tests put their own.
     void SetMemberFileWriter(MemberFileWriter write) { m_writeMemberFile = write; }
-    CPageTabCtrl* Tab() const { return m_tab; }
 
 private:
     CMemberRegistrationGridDlg* activePage() const;

@@ -36,8 +36,6 @@ public:
     // 1: the catalogue only (registration), set before the run.
     void SetRegisterMode(int mode) { m_registerMode = mode; }
 
-    CPageTabCtrl* Tab() const { return m_tab; }
-
 private:
     // False when the axle count on the travelling page is not 2 to 6: the
     // buttons then do nothing until it is corrected.

@@ -46,7 +46,6 @@ public:
     void SetData(const BoltDesignData& values) { m_data = values; }
 
     CBoltMemberGridDlg* MemberPage() const { return m_memberPage; }
-    CPageTabCtrl* Tab() const { return m_tab; }
 
 private:
     BoltDesignData m_data{};   // the member page works on it in place

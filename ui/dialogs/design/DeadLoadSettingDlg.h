@@ -167,7 +167,6 @@ public:
     }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CPageTabCtrl* Tab() const { return m_tab; }
     int PickerOpen() const { return m_pickerOpen; }
     int miscTab() const;
 

@@ -85,8 +85,6 @@ public:
     void SetRecord(const SLiveLoadSetting& setting) { m_record = setting; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    CPageTabCtrl* Tab() const { return m_tab; }
-
 private:
     bool Save();
     QString FieldHint(int id, int other) const;

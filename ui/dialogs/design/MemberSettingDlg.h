@@ -49,7 +49,6 @@ public:
     const SMemberSection (&Members() const)[kMaxCheckMembers] { return members; }
     const SCheckAllowables& Allowables() const { return allowables; }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
-    CPageTabCtrl* Tab() const { return m_tab; }
 
 protected:
     // catalogue: the document's member catalogue the picker and the drops

@@ -404,7 +404,7 @@ TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         CTruckCraneDlg dialog(0);
         dialog.SetData(twoAxles());
         dialog.show();
-        dialog.Tab()->SetActivePage(1);
+        testsupport::tabs(dialog)->SetActivePage(1);
         auto* work = testsupport::page<CTruckWorkPageDlg>(dialog);
         ASSERT_NE(work, nullptr);
         ASSERT_TRUE(work->HasWindow());
@@ -425,7 +425,7 @@ TEST_F(LoadScreensTest, RefusedTruckInputLeavesTheRecord) {
     CTruckCraneDlg dialog(0);
     dialog.SetData(twoAxles());
     dialog.show();
-    dialog.Tab()->SetActivePage(1);
+    testsupport::tabs(dialog)->SetActivePage(1);
     const double given = dialog.Data().workingWeight;
     CNumEdit* weight = testsupport::page<CTruckWorkPageDlg>(dialog)->Edit(0);
     weight->SetDouble(9500.0, true);  // beyond 900 tf in kN
@@ -503,7 +503,7 @@ TEST_F(LoadScreensTest, WorkingDataOfAPageNeverOpenedIsChecked) {
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_messages.shown().back().caption, "車輌重量");
-    EXPECT_EQ(dialog.Tab()->GetActiveIndex(), 1);
+    EXPECT_EQ(testsupport::tabs(dialog)->GetActiveIndex(), 1);
 }
 
 TEST_F(LoadScreensTest, AFreshTruckAsksToEnterAgain) {

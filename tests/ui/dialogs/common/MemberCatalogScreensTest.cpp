@@ -51,7 +51,7 @@ int countingWriter(const SMemberSection[], int, std::string*) {
 
 // The first tab's page (section type 0), as the screen's tab control holds it.
 CMemberRegistrationGridDlg* firstPage(const CMemberRegistrationDlg& dlg) {
-    auto* page = dynamic_cast<CMemberRegistrationGridDlg*>(dlg.Tab()->GetPage(0));
+    auto* page = dynamic_cast<CMemberRegistrationGridDlg*>(testsupport::tabs(dlg)->GetPage(0));
     EXPECT_NE(page, nullptr);
     return page;
 }
@@ -84,12 +84,12 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     picker->show();
     QApplication::processEvents();
     deliverPosted();
-    ASSERT_EQ(picker->Tab()->tabCount(), 2);
+    ASSERT_EQ(testsupport::tabs(*picker)->tabCount(), 2);
     QString caption;
-    picker->Tab()->GetTabText(1, caption);
+    testsupport::tabs(*picker)->GetTabText(1, caption);
     EXPECT_EQ(caption, QStringLiteral("溝形鋼  "));
     // Opened on the member of entry 3: its tab and row are selected.
-    EXPECT_EQ(picker->Tab()->GetActiveIndex(), 1);
+    EXPECT_EQ(testsupport::tabs(*picker)->GetActiveIndex(), 1);
     EXPECT_EQ(picker->SelectedIndex(), 3);
     picker->OnCommand(IDOK, 0);
     deliverPosted();
@@ -102,7 +102,7 @@ TEST(MemberPicker, OkOnAnUngroupedCatalogueSendsTheEntryItselfAndCloseSendsClose
     listen(second);
     second->show();
     deliverPosted();
-    EXPECT_EQ(second->Tab()->GetActiveIndex(), 0);
+    EXPECT_EQ(testsupport::tabs(*second)->GetActiveIndex(), 0);
     EXPECT_EQ(second->SelectedIndex(), 1);   // row 0 of the H-sections
     second->close();
     deliverPosted();
@@ -125,9 +125,9 @@ TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
     picker->show();
     deliverPosted();
     QString caption;
-    picker->Tab()->GetTabText(0, caption);
+    testsupport::tabs(*picker)->GetTabText(0, caption);
     EXPECT_EQ(caption, QStringLiteral("主桁の検討部材"));
-    auto* page = static_cast<CMemberListPageDlg*>(picker->Tab()->GetActivePage());
+    auto* page = static_cast<CMemberListPageDlg*>(testsupport::tabs(*picker)->GetActivePage());
     EXPECT_EQ(page->List()->topLevelItemCount(), 3);
     // Conventional A in cm^2; I in the members-to-check mode x 0.0001.
     EXPECT_EQ(page->List()->topLevelItem(2)->text(5), QStringLiteral("119.800"));
@@ -170,7 +170,7 @@ TEST(MemberRegistration, OkKeepsSheetPilesAndWritesOnlyOnChange) {
         dlg.SetMemberFileWriter(countingWriter);
         dlg.show();
         QApplication::processEvents();
-        dlg.Tab()->SetActivePage(3);   // an empty type's page made and left empty
+        testsupport::tabs(dlg)->SetActivePage(3);   // an empty type's page made and left empty
         QApplication::processEvents();
         dlg.OnOK();
     }

@@ -157,10 +157,10 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
     g_LiveLoadSettings[1].enabled[0][2] = 1;
     m_driver.edit = [](QDialog& d) {
         auto& dialog = dynamic_cast<CLiveLoadSettingDlg&>(d);
-        dialog.Tab()->SetActivePage(0);
+        testsupport::tabs(dialog)->SetActivePage(0);
         settleScreens();
-        ASSERT_NE(dialog.Tab()->GetPage(0), nullptr);
-        CGridCtrl* grid = testsupport::item<CGridCtrl>(*dialog.Tab()->GetPage(0), design_dlg::kPlaceholder);
+        ASSERT_NE(testsupport::tabs(dialog)->GetPage(0), nullptr);
+        CGridCtrl* grid = testsupport::item<CGridCtrl>(*testsupport::tabs(dialog)->GetPage(0), design_dlg::kPlaceholder);
         ASSERT_NE(grid, nullptr);
         grid->setFocus();
         grid->SetCurrentCell(0, 3);

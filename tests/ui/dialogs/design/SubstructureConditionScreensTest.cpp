@@ -349,7 +349,7 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
         dialog.OnOK();
         settle();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Tab()->GetActiveIndex(), 0);
+        EXPECT_EQ(testsupport::tabs(dialog)->GetActiveIndex(), 0);
         auto* grid = dialog.MemberPage()->findChild<CGridCtrl*>();
         ASSERT_NE(grid, nullptr);
         int col = 0, row = 0;

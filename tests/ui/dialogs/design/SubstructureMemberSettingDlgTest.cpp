@@ -196,10 +196,10 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
                 auto& dlg = static_cast<CSubstructureMemberSettingDlg&>(d);
                 dlg.show();
                 settle();
-                for (int i = dlg.Tab()->tabCount() - 1; i >= 0; --i)
-                    dlg.Tab()->SetActivePage(i);
+                for (int i = testsupport::tabs(dlg)->tabCount() - 1; i >= 0; --i)
+                    testsupport::tabs(dlg)->SetActivePage(i);
                 settle();
-                tabs = dlg.Tab()->tabCount();
+                tabs = testsupport::tabs(dlg)->tabCount();
                 linkVisible = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isVisible();
                 linkEnabled = dlg.GetDlgItem(CSubstructureMemberSettingDlg::kDataLink)->isEnabled();
                 lastColumn = testsupport::item<CGridCtrl>(*dlg.MemberPage(), sub_dlg::kGridId)->GetColumnCount() - 1;
@@ -352,7 +352,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     fromFile->setEnabled(true);
     fromFile->setChecked(false);
     // "参照" of the main girder's section: the members to check of check 1.
-    auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(dlg.Tab()->GetPage(0));
+    auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(testsupport::tabs(dlg)->GetPage(0));
     ASSERT_NE(sectionPage, nullptr);
     auto* section = testsupport::item<CGridCtrl>(*sectionPage, design_dlg::kPlaceholder);
     ASSERT_NE(section, nullptr);
@@ -369,7 +369,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
 
     // "床組" on the miscellaneous page with the member file ticked.
     fromFile->setChecked(true);
-    dlg.Tab()->SetActivePage(dlg.miscTab());
+    testsupport::tabs(dlg)->SetActivePage(dlg.miscTab());
     settle();
     auto* miscPage = testsupport::page<CMiscLoadGridDlg>(dlg);
     ASSERT_NE(miscPage, nullptr);

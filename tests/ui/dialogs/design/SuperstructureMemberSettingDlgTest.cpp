@@ -110,7 +110,7 @@ protected:
 
 // Drags the picker's row from its centre to a screen point and lets go.
 void dragRowTo(CMemberPickerDlg& picker, int row, const QPoint& screen) {
-    auto* page = static_cast<CMemberListPageDlg*>(picker.Tab()->GetActivePage());
+    auto* page = static_cast<CMemberListPageDlg*>(testsupport::tabs(picker)->GetActivePage());
     QWidget* viewport = page->List()->viewport();
     const QPoint from = page->List()->visualItemRect(page->List()->topLevelItem(row)).center();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -138,7 +138,7 @@ TEST_F(MemberSettingDlgTest, RowDroppedOnGridRowThreeFillsItAndOnThePickerNothin
     picker->show();
     picker->move(3000, 0);   // well clear of the dialog
     QApplication::processEvents();
-    ASSERT_EQ(picker->Tab()->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
+    ASSERT_EQ(testsupport::tabs(*picker)->tabCount(), 2);   // "Ｈ形鋼  " and "Ｈ形鋼 Y" only
 
     const SMemberSection before = dlg->Members()[1];
     auto* ok = picker->findChild<QPushButton*>();
@@ -236,7 +236,7 @@ TEST_F(MemberSettingDlgTest, EveryWayOfLeavingTheFlangeDistanceStoresItsStresses
         case End::ClickOk: QTest::mouseClick(ok, Qt::LeftButton); break;
         case End::PageSwitchThenOk:
             QTest::keyClick(flange, Qt::Key_Tab, Qt::ControlModifier);
-            ASSERT_EQ(dlg->Tab()->GetActiveIndex(), 0);
+            ASSERT_EQ(testsupport::tabs(*dlg)->GetActiveIndex(), 0);
             dlg->OnCommand(IDOK, 0);
             break;
         }
