@@ -33,7 +33,6 @@ public:
     bool readBytes(void* data, std::size_t size);
 
     bool failed() const { return m_failed; }
-    std::size_t position() const { return m_position; }
     std::size_t remaining() const { return m_bytes.size() - m_position; }
 
 private:

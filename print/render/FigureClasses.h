@@ -14,7 +14,6 @@ public:
     halvane::draw::Point GetPoint() const { return {x, y}; }
     int GetGap() const { return gap; }
     int IsVertical() const { return vertical; }
-    void Clear() { *this = CFigAnchor(); }
     // The top-left point of a w x h text box placed at the anchor by the
     // placement bits 0xF (across) and 0xF0 (above, below) of flags.
     halvane::draw::Point GetTextPos(int w, int h, int flags) const;

@@ -138,7 +138,6 @@ public:
     int ScrollPage() const { return m_nVisibleItems; }
     int ScrollPos() const { return m_nScrollPos; }
     int Highlight() const { return m_nHighlight; }
-    int Pressed() const { return m_nPressed; }
     void SetPressed(int index) { m_nPressed = index; }
 
     bool SetHighlight(int index);
