@@ -40,9 +40,6 @@ public:
     // 1: the catalogue only (registration), set before the run.
     void SetRegisterMode(int mode) { m_registerMode = mode; }
 
-    // In record order: L, B, H, W, T, L'f, side, oblique share, L'o.
-    CNumEdit* Edit(int field) const { return m_edits[field]; }
-
 private:
     void CollectInput();
     void FillControls();

@@ -77,9 +77,6 @@ public:
     explicit COldTLoadDlg(QWidget* parent = nullptr);
     bool OnInitDialog() override;
 
-    // W1, W2, W3, a, b, c, d.
-    CNumEdit* Edit(int field) const { return m_edits[field]; }
-
 protected:
     int standard() const override { return 0; }
     QString saveTitle() const override;
@@ -107,9 +104,6 @@ public:
     // kind 1 the A, 2 the B live load.
     CTLoadDlg(int kind, QWidget* parent = nullptr);
     bool OnInitDialog() override;
-
-    // P1, P2, a, b.
-    CNumEdit* Edit(int field) const { return m_edits[field]; }
 
 protected:
     int standard() const override { return m_kind; }

@@ -94,9 +94,6 @@ public:
     void Refresh();
     void FocusFailure(int code, int row);
 
-    // The fields 1211, 1214, 1215, 1216, 1217, 1218 by that order.
-    CNumEdit* Edit(int i) const { return m_edits[i]; }
-
 protected:
     void CreateControls() override;
 

@@ -20,7 +20,6 @@ public:
 
     // The name as accepted, cut to fit.
     const QString& Name() const { return m_name; }
-    CTextEdit* Edit() const { return m_edit; }
 
 private:
     QString m_name;

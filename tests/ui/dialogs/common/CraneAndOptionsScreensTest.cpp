@@ -174,7 +174,7 @@ TEST_F(CraneAndOptionsScreensTest, CrawlerRegisterAndDeleteRewriteTheCatalogueAt
 
     auto enter = [&](const char* name, double tumbler) {
         item<CTextEdit>(dialog, 1187)->SetTextRedraw(QString::fromUtf8(name), true);
-        dialog.Edit(0)->SetDouble(tumbler, true);
+        item<CNumEdit>(dialog, 1190)->SetDouble(tumbler, true);   // L
     };
     SCrawlerCrane table[kCraneCatalogCapacity] = {};
 

@@ -44,6 +44,13 @@ namespace {
 
 using testsupport::item;
 
+// A numeric field of a screen by its control id.
+CNumEdit* field(const QWidget& screen, int id) {
+    auto* edit = item<CNumEdit>(screen, id);
+    EXPECT_NE(edit, nullptr) << id;
+    return edit;
+}
+
 // Recorded message boxes, temporary data folders and saved globals.
 class LoadScreensTest : public ::testing::Test {
 protected:
@@ -149,7 +156,7 @@ TEST_F(LoadScreensTest, OldTLoadRefusesASecondVehicleHeavierThanTheFirst) {
     EXPECT_EQ(std::memcmp(&dialog.Data(), &opened, sizeof opened), 0);
 
     // Equal loads pass, and OK without edits gives back the same bytes.
-    dialog.Edit(1)->SetDouble(100, true);
+    field(dialog, 1113)->SetDouble(100, true);   // W2
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.Data().loadData[1], 100);
@@ -212,9 +219,9 @@ TEST_F(LoadScreensTest, ResetWithoutFileGivesTheBuiltInValuesAndCancelKeepsASave
     dialog.OnResetDefaults();
     EXPECT_EQ(dialog.Data().loadData[0], 200.0);
     EXPECT_EQ(dialog.Data().loadData[3], 1.75);
-    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 200.0);
+    EXPECT_EQ(field(dialog, 1120)->GetDouble(), 200.0);   // P1
 
-    dialog.Edit(0)->SetDouble(150, true);
+    field(dialog, 1120)->SetDouble(150, true);
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     dialog.OnSaveDefaults();
     EXPECT_EQ(m_messages.shown().back().caption, "Ｔ荷重(Ａ活荷重)");
@@ -237,7 +244,7 @@ TEST_F(LoadScreensTest, ResetFromADamagedSavedFileSaysSoAndTakesTheBuiltInValues
     EXPECT_NE(lastText().find("組み込みの初期値を使います"), std::string::npos) << lastText();
     EXPECT_NE(lastText().find(path + ": "), std::string::npos) << lastText();
     EXPECT_NE(lastText().find("途中で切れています"), std::string::npos) << lastText();
-    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 200.0);
+    EXPECT_EQ(field(dialog, 1120)->GetDouble(), 200.0);
     std::string kept;
     ASSERT_TRUE(halvane::files::ReadWholeFile(path, kept));
     EXPECT_EQ(kept, "150 0 0\n");
@@ -257,24 +264,24 @@ void putCrawlerCatalogue(std::initializer_list<const char*> names) {
 }
 
 TEST_F(LoadScreensTest, CrawlerFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
-    // Edit() in record order: 0 L, 3 W (a weight: its upper bound scales),
-    // 7 the oblique share.
+    // By control id: 1190 L, 1188 W (a weight: its upper bound scales),
+    // 1196 the oblique share.
     struct Case {
         int unit;
-        int edit;
+        int id;
         const char* format;
         double lower;
         double upper;
         const char* hint;
     };
     const Case cases[] = {
-        {1, 3, "%7.2lf", 1.0, 9000.0, "自重を   1.00 ～9000.00 の範囲で入力してください。"},
-        {0, 3, "%7.2lf", 1.0, 900.0, "自重を   1.00 ～900.00 の範囲で入力してください。"},
-        {1, 0, "%5.2lf", 0.1, 15.0, "ﾀﾝﾌﾞﾗ中心間隔を  0.10 ～15.00 の範囲で入力してください。"},
-        {1, 7, "%6.2lf", 10.0, 90.0, "分担率(斜方吊り)を  10.00 ～ 90.00 の範囲で入力してください。"},
+        {1, 1188, "%7.2lf", 1.0, 9000.0, "自重を   1.00 ～9000.00 の範囲で入力してください。"},
+        {0, 1188, "%7.2lf", 1.0, 900.0, "自重を   1.00 ～900.00 の範囲で入力してください。"},
+        {1, 1190, "%5.2lf", 0.1, 15.0, "ﾀﾝﾌﾞﾗ中心間隔を  0.10 ～15.00 の範囲で入力してください。"},
+        {1, 1196, "%6.2lf", 10.0, 90.0, "分担率(斜方吊り)を  10.00 ～ 90.00 の範囲で入力してください。"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.edit));
+        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.id));
         g_UnitSystem = c.unit;
         const auto settle = [] {
             QApplication::processEvents();
@@ -284,11 +291,12 @@ TEST_F(LoadScreensTest, CrawlerFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         dialog.show();
         dialog.activateWindow();
         settle();
-        const CNumEdit* edit = dialog.Edit(c.edit);
+        CNumEdit* edit = field(dialog, c.id);
+        ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->m_strFormat, c.format);
         EXPECT_EQ(edit->m_dMin, c.lower);
         EXPECT_EQ(edit->m_dMax, c.upper);
-        dialog.Edit(c.edit)->setFocus();
+        edit->setFocus();
         settle();
         ASSERT_EQ(QApplication::focusWidget(), edit);
         EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
@@ -308,18 +316,18 @@ TEST_F(LoadScreensTest, CrawlerOkRefusedWarnsFocusesAndKeepsTheRecord) {
     opened.obliqueShare = 50.0;
     dialog.SetData(opened);
     dialog.show();
-    dialog.Edit(3)->SetDouble(0.5, true);  // W below 1 kN
-    dialog.Edit(0)->SetDouble(20.0, true); // L past 15, checked after W
+    field(dialog, 1188)->SetDouble(0.5, true);  // W below 1 kN
+    field(dialog, 1190)->SetDouble(20.0, true); // L past 15, checked after W
     dialog.OnOK();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].caption, "自重");
     EXPECT_EQ(lastText(), "1.00 ～ 9000.00 の範囲で入力してください。");
-    EXPECT_EQ(dialog.focusWidget(), dialog.Edit(3));
+    EXPECT_EQ(dialog.focusWidget(), field(dialog, 1188));
     EXPECT_EQ(std::memcmp(&dialog.Data(), &opened, sizeof opened), 0);
 
-    dialog.Edit(3)->SetDouble(1.0, true);
-    dialog.Edit(0)->SetDouble(15.0, true);
+    field(dialog, 1188)->SetDouble(1.0, true);
+    field(dialog, 1190)->SetDouble(15.0, true);
     dialog.OnOK();
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.Data().selfWeight, 1.0);
@@ -341,15 +349,15 @@ TEST_F(LoadScreensTest, AListPreviewIsUndoneByCancel) {
         ASSERT_NE(names, nullptr);
         names->setCurrentRow(1);
         QApplication::processEvents();
-        previewed = dialog.Edit(0)->GetDouble() == 6.0;
+        previewed = field(dialog, 1190)->GetDouble() == 6.0;
         list->OnCommand(IDCANCEL, 0);
     });
     dialog.OnReference();
     EXPECT_TRUE(previewed);
     EXPECT_EQ(dialog.Data().tumblerDistance, 9.0);
-    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 9.0);
+    EXPECT_EQ(field(dialog, 1190)->GetDouble(), 9.0);
     QApplication::processEvents();  // a stale selection changes nothing
-    EXPECT_EQ(dialog.Edit(0)->GetDouble(), 9.0);
+    EXPECT_EQ(field(dialog, 1190)->GetDouble(), 9.0);
 }
 
 // A field with a picture label highlights it and no other; a click on an
@@ -362,20 +370,20 @@ TEST_F(LoadScreensTest, CrawlerFocusHighlightsTheFieldsLabel) {
     ASSERT_NE(item<CSelectLabel>(dialog, 1247), nullptr);
     ASSERT_NE(item<CSelectLabel>(dialog, 1249), nullptr);
     const auto selected = [&](int id) { return item<CSelectLabel>(dialog, id)->IsSelected(); };
-    dialog.Edit(2)->setFocus();  // H
+    field(dialog, 1192)->setFocus();  // H
     QApplication::processEvents();
     EXPECT_TRUE(selected(1249));
     EXPECT_FALSE(selected(1247));
     QTest::mouseClick(item<CSelectLabel>(dialog, 1247), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit(0));
+    EXPECT_EQ(QApplication::focusWidget(), field(dialog, 1190));
     EXPECT_TRUE(selected(1247));
     EXPECT_FALSE(selected(1249));
     dialog.reject();
 }
 
-// The working page's fields, in Edit() order: 0 the vehicle weight (its
-// upper bound scales with the unit, its lower one does not), 2 a spacing.
+// The working page's fields by control id: 1211 the vehicle weight (its
+// upper bound scales with the unit, its lower one does not), 1215 a spacing.
 // A fresh truck crane with two axles, all else zero.
 STruckCrane twoAxles() {
     STruckCrane t{};
@@ -386,20 +394,20 @@ STruckCrane twoAxles() {
 TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
     struct Case {
         int unit;
-        int edit;
+        int id;
         const char* format;
         double lower;
         double upper;
         unsigned hint;
     };
     const Case cases[] = {
-        {1, 0, "%7.2lf", 1.0, 9000.0, 61594},
-        {0, 0, "%7.2lf", 1.0, 900.0, 61594},
-        {1, 2, "%6.3lf", 1.0, 20.0, 61598},
-        {1, 5, "%5.3lf", 0.1, 3.0, 61601},
+        {1, 1211, "%7.2lf", 1.0, 9000.0, 61594},
+        {0, 1211, "%7.2lf", 1.0, 900.0, 61594},
+        {1, 1215, "%6.3lf", 1.0, 20.0, 61598},
+        {1, 1218, "%5.3lf", 0.1, 3.0, 61601},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.edit));
+        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.id));
         g_UnitSystem = c.unit;
         CTruckCraneDlg dialog(0);
         dialog.SetData(twoAxles());
@@ -408,7 +416,8 @@ TEST_F(LoadScreensTest, TruckWorkFieldsTakeTheirBoundsAndFormatsFromTheCheck) {
         auto* work = testsupport::page<CTruckWorkPageDlg>(dialog);
         ASSERT_NE(work, nullptr);
         ASSERT_TRUE(work->HasWindow());
-        const CNumEdit* edit = work->Edit(c.edit);
+        const CNumEdit* edit = field(*work, c.id);
+        ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->m_strFormat, c.format);
         EXPECT_EQ(edit->m_dMin, c.lower);
         EXPECT_EQ(edit->m_dMax, c.upper);
@@ -427,7 +436,9 @@ TEST_F(LoadScreensTest, RefusedTruckInputLeavesTheRecord) {
     dialog.show();
     testsupport::tabs(dialog)->SetActivePage(1);
     const double given = dialog.Data().workingWeight;
-    CNumEdit* weight = testsupport::page<CTruckWorkPageDlg>(dialog)->Edit(0);
+    ASSERT_NE(testsupport::page<CTruckWorkPageDlg>(dialog), nullptr);
+    CNumEdit* weight = field(*testsupport::page<CTruckWorkPageDlg>(dialog), 1211);
+    ASSERT_NE(weight, nullptr);
     weight->SetDouble(9500.0, true);  // beyond 900 tf in kN
     m_messages.queueAnswer(halvane::MessageAnswer::No);  // ignore the empty travelling data
     dialog.OnOK();

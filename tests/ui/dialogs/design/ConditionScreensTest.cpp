@@ -325,10 +325,14 @@ TEST_F(ConditionScreensTest, NameListNeverEmptyAndNewNamesFitTheRecord) {
     dialog.SetNameAsker([](CNewNameDlg& d) {
         // 20 bytes typed: the record holds 19 and its NUL, so the tenth
         // double-byte character is refused.
-        d.Edit()->setFocus();
+        auto* name = testsupport::item<CTextEdit>(d, 1315);
+        EXPECT_NE(name, nullptr);
+        if (name == nullptr)
+            return false;
+        name->setFocus();
         for (QChar c : QStringLiteral("あいうえおかきくけこ")) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(d.Edit(), &press);
+            QApplication::sendEvent(name, &press);
         }
         d.accept();
         return true;
