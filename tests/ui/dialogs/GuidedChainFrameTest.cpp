@@ -424,14 +424,15 @@ struct GuidedPrompts : ScriptedPrompts {
     // is the main girder the engineer chose, taken from the members to check
     // (the box of the member file cleared, the cell's button, the first row).
     void deadLoads(CDeadLoadSettingDlg& dialog) {
+        // The section pages come first: the girder support's one, an
+        // intermediate pile's two.
         for (int page = 0; page < 2; ++page) {
-            if (dialog.Design() < 2 + page)
+            auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(testsupport::tabs(dialog)->GetPage(page));
+            if (sectionPage == nullptr)
                 break;
             QTabBar* bar = testsupport::tabs(dialog)->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
             settleAll();
-            auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(testsupport::tabs(dialog)->GetPage(page));
-            ASSERT_NE(sectionPage, nullptr);
             auto* section = controlOf<CGridCtrl>(*sectionPage, design_dlg::kPlaceholder);
             ASSERT_NE(section, nullptr);
             if (!section->GetCellText(2, 2).trimmed().isEmpty())

@@ -126,7 +126,9 @@ protected:
         QTimer::singleShot(0, [row] {
             auto* list = qobject_cast<CConstructionConstantDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(list, nullptr);
-            list->List()->setCurrentRow(row);
+            auto* rows = testsupport::item<CTableListBox>(*list, 1098);
+            ASSERT_NE(rows, nullptr);
+            rows->setCurrentRow(row);
             list->OnCommand(IDOK, 0);
         });
     }
@@ -430,7 +432,8 @@ TEST(ConstructionConstantDlg, OpensWithRowZeroAndReturnsItsConstants) {
     CConstructionConstantDlg d(5);
     d.show();
     settle();
-    EXPECT_EQ(d.List()->count(), 2);
+    ASSERT_NE(testsupport::item<CTableListBox>(d, 1098), nullptr);
+    EXPECT_EQ(testsupport::item<CTableListBox>(d, 1098)->count(), 2);
     d.OnCommand(IDOK, 0);
     EXPECT_DOUBLE_EQ(d.Alpha(), 30.0);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("施工条件による定数Ｋ"));

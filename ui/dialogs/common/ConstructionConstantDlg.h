@@ -29,7 +29,6 @@ public:
     double Alpha() const { return m_alpha; }
     double Beta() const { return m_beta; }
     double Gamma() const { return m_gamma; }
-    CTableListBox* List() const { return m_list; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

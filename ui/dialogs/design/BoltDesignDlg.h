@@ -45,8 +45,6 @@ public:
     const BoltDesignData& Data() const { return m_data; }
     void SetData(const BoltDesignData& values) { m_data = values; }
 
-    CBoltMemberGridDlg* MemberPage() const { return m_memberPage; }
-
 private:
     BoltDesignData m_data{};   // the member page works on it in place
     CBoltMemberGridDlg* m_memberPage = nullptr;

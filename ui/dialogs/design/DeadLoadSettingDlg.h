@@ -147,7 +147,6 @@ public:
 
     // The working copy: set before the run, read after OK.
     void SetDesign(int check) { m_design = check; }
-    int Design() const { return m_design; }
     void SetMiscLoads(int count, const SMiscDeadLoad (&loads)[kMaxMiscDeadLoads]) {
         m_miscCount = count;
         std::copy(std::begin(loads), std::end(loads), m_misc);
@@ -167,7 +166,6 @@ public:
     }
     void SetPoster(common_dlg::CommandPoster poster) { m_poster = std::move(poster); }
 
-    int PickerOpen() const { return m_pickerOpen; }
     int miscTab() const;
 
     // What the pages ask of the holder. One picker at a time over the whole

@@ -43,8 +43,6 @@ public:
     const SDeckReinforcement& Reinforcement() const { return m_reinforcement; }
     int ReinforceWithHSection() const { return m_reinforceWithHSection; }
 
-    CSuperstructureMemberGridDlg* MemberPage() const { return m_memberPage; }
-
 protected:
     CChildPageDlg* memberTabPage() const override;
     CChildPageDlg* frontPage() const override;

@@ -350,7 +350,7 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
         settle();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(testsupport::tabs(dialog)->GetActiveIndex(), 0);
-        auto* grid = dialog.MemberPage()->findChild<CGridCtrl*>();
+        auto* grid = testsupport::page<CBoltMemberGridDlg>(dialog)->findChild<CGridCtrl*>();
         ASSERT_NE(grid, nullptr);
         int col = 0, row = 0;
         grid->GetCurrentCell(col, row);
@@ -359,8 +359,8 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
 
         // Defaults out of range are refused before anything is written.
         m_messages.clear();
-        typeInto(dialog.MemberPage()->GetDlgItem(CBoltMemberGridDlg::kBearingId), QStringLiteral("9500"));
-        dialog.MemberPage()->OnCommand(CBoltMemberGridDlg::kDefaultsId, 0);
+        typeInto(testsupport::page<CBoltMemberGridDlg>(dialog)->GetDlgItem(CBoltMemberGridDlg::kBearingId), QStringLiteral("9500"));
+        testsupport::page<CBoltMemberGridDlg>(dialog)->OnCommand(CBoltMemberGridDlg::kDefaultsId, 0);
         ASSERT_EQ(m_messages.shown().size(), 1u);
         EXPECT_EQ(m_messages.shown()[0].caption, "許容支圧応力度");
 
@@ -386,7 +386,7 @@ TEST_F(SubstructureScreensTest, ChangedBoltsLeaveCheckEightCalculated) {
         auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
         dialog.SetActiveTab(0);
         settle();
-        auto* grid = dialog.MemberPage()->findChild<CGridCtrl*>();
+        auto* grid = testsupport::page<CBoltMemberGridDlg>(dialog)->findChild<CGridCtrl*>();
         grid->setFocus();
         grid->SetCurrentCell(9, 2);
         QTest::keyClicks(grid, QStringLiteral("1"));
@@ -424,7 +424,8 @@ TEST_F(SubstructureScreensTest, EveryWayOfEndingAnEditStoresTheSameBolts) {
             settle();
             dialog.SetActiveTab(0);
             settle();
-            CGridCtrl* grid = testsupport::item<CGridCtrl>(*dialog.MemberPage(), CBoltMemberGridDlg::kGridId);
+            CGridCtrl* grid =
+                testsupport::item<CGridCtrl>(*testsupport::page<CBoltMemberGridDlg>(dialog), CBoltMemberGridDlg::kGridId);
             EXPECT_NE(grid, nullptr);
             if (!grid) {
                 dialog.reject();
@@ -500,8 +501,9 @@ TEST_F(SubstructureScreensTest, BoltResultRowsFollowTheMemberCount) {
         auto count = [&](const char* n) {
             dialog.SetActiveTab(0);
             settle();
-            typeInto(testsupport::item<CNumEdit>(*dialog.MemberPage(), CMemberRowsPage::kCountId),
-                     QString::fromLatin1(n));
+            auto* members = testsupport::page<CBoltMemberGridDlg>(dialog);
+            ASSERT_NE(members, nullptr);
+            typeInto(testsupport::item<CNumEdit>(*members, CMemberRowsPage::kCountId), QString::fromLatin1(n));
             settle();
             dialog.SetActiveTab(1);
             settle();
@@ -596,7 +598,7 @@ TEST_F(SubstructureScreensTest, ConditionAndBoltScreensTakeTheirRangesFromTheFie
             auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
             dialog.SetActiveTab(0);
             settle();
-            CBoltMemberGridDlg* page = dialog.MemberPage();
+            CBoltMemberGridDlg* page = testsupport::page<CBoltMemberGridDlg>(dialog);
             ASSERT_NE(page, nullptr);
             const std::pair<int, CheckFieldKey> stresses[] = {{CBoltMemberGridDlg::kBearingId, CheckFieldKey::BoltBearingStress},
                                                               {CBoltMemberGridDlg::kShearId, CheckFieldKey::BoltShearStress}};

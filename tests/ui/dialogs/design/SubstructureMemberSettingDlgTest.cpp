@@ -356,16 +356,22 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     ASSERT_NE(sectionPage, nullptr);
     auto* section = testsupport::item<CGridCtrl>(*sectionPage, design_dlg::kPlaceholder);
     ASSERT_NE(section, nullptr);
+    const auto pickers = [](const QWidget& w) { return w.findChildren<CMemberPickerDlg*>().size(); };
     emit section->buttonClicked(1, 2);
     settle();
-    EXPECT_EQ(dlg.PickerOpen(), 1);
+    EXPECT_EQ(pickers(dlg), 1);
     emit section->buttonClicked(1, 2);   // one picker at a time
     settle();
-    EXPECT_EQ(dlg.findChildren<CMemberPickerDlg*>().size(), 1);
+    EXPECT_EQ(pickers(dlg), 1);
     dlg.onMemberPicked(0);
     settle();
-    EXPECT_EQ(dlg.PickerOpen(), 0);
     EXPECT_EQ(section->GetCellText(3, 2).trimmed(), QStringLiteral("600"));
+    // The pick ended that picker's turn: the button opens another.
+    emit section->buttonClicked(1, 2);
+    settle();
+    EXPECT_EQ(pickers(dlg), 2);
+    dlg.onPickerClosed();
+    settle();
 
     // "床組" on the miscellaneous page with the member file ticked.
     fromFile->setChecked(true);
@@ -382,7 +388,7 @@ TEST_F(SubstructureMemberSettingDlgTest, DeadLoadPagesTakeMembersFromThePicker) 
     settle();
     emit loads->choiceMade(0, 1, 1);
     settle();
-    EXPECT_EQ(dlg.PickerOpen(), 1);
+    EXPECT_EQ(pickers(misc), 1);
     loads->SetCurrentCell(1, 1);
     dlg.onMemberPicked(1);
     settle();

@@ -96,7 +96,7 @@ protected:
         dlg->show();
         QApplication::processEvents();
     }
-    CSuperstructureMemberGridDlg& memberPage() { return *dlg->MemberPage(); }
+    CSuperstructureMemberGridDlg& memberPage() { return *testsupport::page<CSuperstructureMemberGridDlg>(*dlg); }
     CSteelAllowableStressGridDlg& allowablePage() { return *testsupport::page<CSteelAllowableStressGridDlg>(*dlg); }
     CReinforcedMemberGridDlg& deckPage() { return *testsupport::page<CReinforcedMemberGridDlg>(*dlg); }
     // A page's grid of rows by its control id.
