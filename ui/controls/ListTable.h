@@ -27,9 +27,6 @@ public:
     // False for a cell outside the table or before Create.
     bool SetHeaderText(int column, int headerRow, const QString& text);
 
-    const QFont& scriptFont() const { return m_scriptFont; }
-    const QFont& dialogFont() const { return m_dialogFont; }
-
     // One piece of a heading line as it is drawn: the text between marks,
     // its font and its top-left point.
     enum class RunKind { Normal, Superscript, Subscript };

@@ -136,10 +136,12 @@ TEST(ListTable, ScriptHeadingIsSmallerBottomAlignedAndCentredByTheEstimate) {
     EXPECT_EQ(runs[1].text, QStringLiteral("c"));
     EXPECT_EQ(runs[1].kind, CListTable::RunKind::Subscript);
 
-    const QFont& dialogFont = t.table->dialogFont();
-    const QFont& scriptFont = t.table->scriptFont();
+    // Headings are in the dialog's font, raised and lowered runs in it at
+    // nine tenths of its size.
+    const QFont dialogFont = t.dialog.font();
     const int unit = QFontInfo(dialogFont).pixelSize();
-    EXPECT_EQ(QFontInfo(scriptFont).pixelSize(), static_cast<int>(unit * 0.9));
+    QFont scriptFont = dialogFont;
+    scriptFont.setPixelSize(static_cast<int>(unit * 0.9));
     // "σ" is two CP932 cells, "c" one.
     const int estimate = unit * 2 / 2 + QFontInfo(scriptFont).pixelSize() * 1 / 2 + 3;
     EXPECT_EQ(t.table->estimateLineWidth(QStringLiteral("σ_c")), estimate);
