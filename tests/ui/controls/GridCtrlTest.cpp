@@ -99,11 +99,12 @@ CGridCellEdit* shownEdit(const CGridCtrl& grid) {
     return testsupport::shown<CGridCellEdit>(grid);
 }
 
-// A cell as drawn: a button cell's look tells pressed from raised.
+// A cell as drawn inside its outline: a button cell's face tells pressed
+// from raised (the outline also shows the focus and the pointer).
 QImage drawnCell(CGridCtrl& grid, int col, int row) {
     QRect rc;
     EXPECT_TRUE(grid.GetCellRect(col, row, rc, false));
-    return grid.viewport()->grab(rc).toImage();
+    return grid.viewport()->grab(rc.adjusted(2, 2, -2, -2)).toImage();
 }
 
 // The grid's drop list while it shows, null otherwise; it belongs to the
