@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "data/TrialInterval.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/substructure/MaxSupportReaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,11 @@ void runCheck(benchmark::State& state, const std::string& path, int check, doubl
         state.SkipWithError(("the check is refused: " + refusal.message).c_str());
         return;
     }
-    for (auto _ : state) runCheckEngine(check);
+    for (auto _ : state) {
+        // Each run from cold: a second one would find every along search kept.
+        ForgetAlongSearches();
+        runCheckEngine(check);
+    }
 }
 
 struct BenchProject {

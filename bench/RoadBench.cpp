@@ -10,6 +10,7 @@
 #include "app/ReportPrintJob.h"
 #include "data/ProjectFile.h"
 #include "data/ProjectFileAccess.h"
+#include "engine/substructure/MaxSupportReaction.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "tools/support/ReportRoad.h"
@@ -73,6 +74,8 @@ void wholeRoad(benchmark::State& state, const std::string& path) {
     double seconds[StageCount] = {};
     int refused = 0;
     for (auto _ : state) {
+        // Each repeat from cold, as a project just opened.
+        ForgetAlongSearches();
         StageClock clock;
         auto document = std::make_unique<ProjectDocument>();
         halvane::files::FileError cause = halvane::files::FileError::None;

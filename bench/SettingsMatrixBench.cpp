@@ -30,6 +30,7 @@
 #include "platform/Files.h"
 #include "data/TrialInterval.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/substructure/MaxSupportReaction.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,9 @@ void settingsCell(benchmark::State& state, Cell cell, int only) {
     int refused = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Each cell from cold, as a project just opened: the cells before
+        // would leave along searches that the same girder line finds again.
+        ForgetAlongSearches();
         auto document = std::make_unique<ProjectDocument>();
         halvane::files::FileError cause = halvane::files::FileError::None;
         if (LoadProjectFileWithCause(*document, path, cause) != LoadStatus::Ok) {

@@ -11,6 +11,69 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The girder-support and the intermediate-pile checks search the same
+// trains along the same girder line, case by case. A search reads nothing
+// but its train, the numbers below and the record it starts from, so one
+// made before with all of them equal is handed out again.
+constexpr int kAlongKeyNumbers = 10 + kSegmentListCapacity + 3;
+
+struct AlongSearchMemo {
+    double numbers[kAlongKeyNumbers];
+    SLoadTrain train;
+    SMaxSupportReaction before;
+    SMaxSupportReaction after;
+};
+
+// Room for every case of both checks.
+constexpr std::size_t kAlongMemoSize = 48;
+
+struct AlongMemoRing {
+    std::vector<AlongSearchMemo> entries;
+    std::size_t next = 0;
+};
+
+AlongMemoRing& alongMemo() {
+    thread_local AlongMemoRing ring;
+    return ring;
+}
+
+const AlongSearchMemo* findAlongSearch(const double* numbers, const SLoadTrain& train,
+                                       const SMaxSupportReaction& before) {
+    for (const AlongSearchMemo& memo : alongMemo().entries) {
+        if (std::memcmp(memo.numbers, numbers, sizeof memo.numbers) == 0 &&
+            std::memcmp(&memo.before, &before, sizeof before) == 0 &&
+            std::memcmp(&memo.train, &train, sizeof train) == 0)
+            return &memo;
+    }
+    return nullptr;
+}
+
+void keepAlongSearch(const double* numbers, const SLoadTrain& train, const SMaxSupportReaction& before,
+                     const SMaxSupportReaction& after) {
+    AlongMemoRing& ring = alongMemo();
+    if (ring.entries.size() < kAlongMemoSize)
+        ring.entries.emplace_back();
+    else
+        ring.next %= kAlongMemoSize;
+    AlongSearchMemo& memo = ring.entries.size() < kAlongMemoSize ? ring.entries.back() : ring.entries[ring.next++];
+    std::memcpy(memo.numbers, numbers, sizeof memo.numbers);
+    memo.train = train;
+    memo.before = before;
+    memo.after = after;
+}
+
+} // namespace
+
+void ForgetAlongSearches() {
+    AlongMemoRing& ring = alongMemo();
+    ring.entries.clear();
+    ring.next = 0;
+}
 
 void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
                             double rangeEnd, int variantCount, double factor, int calc, int kind) {
@@ -34,6 +97,17 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
+
+    double numbers[kAlongKeyNumbers] = {rangeStart, rangeEnd, factor, x0, xEnd, step,
+                                        static_cast<double>(method), static_cast<double>(variants),
+                                        static_cast<double>(line.supportCount), trainLength};
+    std::copy_n(girders.model.element, kSegmentListCapacity, numbers + 10);
+    std::copy_n(girders.modelStart, 3, numbers + 10 + kSegmentListCapacity);
+    const SMaxSupportReaction before = result;
+    if (const AlongSearchMemo* memo = findAlongSearch(numbers, train, before)) {
+        result = memo->after;
+        return;
+    }
 
     // Pieces of the evaluation in progress; copied out only when it wins.
     // Each piece is kept as it stands on the girder line and clipped to the
@@ -180,6 +254,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
                         evaluate(fronts[i], v, s);
     };
     WalkFrontsInRuns(x0, xEnd, step, [&](const double* fronts, int count) { walkRun(walkRun, fronts, count); });
+    keepAlongSearch(numbers, train, before, result);
 }
 
 bool UpdateLargerLoadSum(double* best, const double shares[]) {

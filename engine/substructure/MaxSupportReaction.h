@@ -33,8 +33,13 @@ static_assert(std::is_trivially_copyable_v<SMaxSupportReaction> && sizeof(SMaxSu
 // interval and keeps the largest sum of positive reactions on one support
 // line; an equal sum (within 1e-10) found later replaces the stored one. The
 // caller clears result. factor only scales factoredReaction.
+// The girder-support and the intermediate-pile checks search the same cases:
+// a search with the same train, numbers and starting record as one of the
+// last few is handed out from it.
 void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result, double rangeStart,
                             double rangeEnd, int variantCount, double factor, int calc, int kind);
+// Drops the searches kept, so that the next ones are worked out afresh.
+void ForgetAlongSearches();
 
 // Tie-break of the crane kinds: the sum of the girderCount shares replaces
 // *best (and the result is true) when its magnitude exceeds |*best + 1e-10|.

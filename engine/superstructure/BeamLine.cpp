@@ -973,6 +973,11 @@ double SupportBeamUnitForce(const SupportBeamSpan& span, double a, double xs)
     return supportBeamForce(span.model, span.effect, 1.0, a, span.m1, span.m2, xs);
 }
 
+double SupportBeamForce(const SupportBeamSpan& span, double p, double a, double xs)
+{
+    return supportBeamForce(span.model, span.effect, p, a, span.m1, span.m2, xs);
+}
+
 // A cantilever's point formulas are P times a factor of the places alone
 // (-P (x - a), -P, or 0), so P times the unit load's force is that force bit
 // for bit; on an overhanging beam so are the sections on the overhang, where

@@ -47,6 +47,10 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_prepared = false;
     m_models.clear();
     m_loads.clear();
+    m_loadPlace.clear();
+    m_sectionPlace.clear();
+    m_sectionStretch.clear();
+    int stretches = 0;
     m_modelMax.clear();
     m_runMax.clear();
     m_blockMax.clear();
@@ -64,11 +68,14 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
         m_plans.emplace_back();
         PlanSupportBeamModel(span, count, positions, m_plans.back());
         Model model;
+        model.plan = static_cast<int>(m_plans.size()) - 1;
         model.firstLoad = static_cast<int>(m_loads.size());
         model.firstRun = static_cast<int>(m_runMax.size());
         for (int k = 0; k < count; ++k) {
-            if (IsWithinClosed(span.start, positions[k], span.end))
+            if (IsWithinClosed(span.start, positions[k], span.end)) {
                 m_loads.push_back(k);
+                m_loadPlace.push_back(SupportBeamLoadPlace(span, positions[k]));
+            }
         }
         model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
         if (model.loadCount == 0)
@@ -86,6 +93,7 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
         grow(m_modelMax);
         double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
         model.firstSection = m_sectionForce.size();
+        model.firstPlace = m_sectionPlace.size();
         // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
         double x = 0.0;
         for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
@@ -99,14 +107,14 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
             ++model.sectionCount;
             double* run = &m_runMax[m_runMax.size() - width];
             const double xs = SupportBeamSection(span, x);
+            m_sectionPlace.push_back(xs);
             if (SupportBeamForceIsScaled(span, xs)) {
                 if (model.scaledEnd != model.sectionCount - 1)
                     model.scaledFirst = model.sectionCount - 1;
                 model.scaledEnd = model.sectionCount;
             }
             for (int j = 0; j < model.loadCount; ++j) {
-                const double a = SupportBeamLoadPlace(span, positions[m_loads[model.firstLoad + j]]);
-                const double f = SupportBeamUnitForce(span, a, xs);
+                const double f = SupportBeamUnitForce(span, m_loadPlace[model.firstLoad + j], xs);
                 if (!std::isfinite(f))
                     model.margin = HUGE_VAL;
                 unit[j] = f;
@@ -115,6 +123,26 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
                 top[2 * j] = std::max(top[2 * j], f);
                 top[2 * j + 1] = std::min(top[2 * j + 1], f);
             }
+        }
+        // The stretches as the fast walk takes them: the sections between
+        // the bands around its branch places.
+        m_sectionStretch.resize(m_sectionPlace.size(), -1);
+        const SupportBeamModelPlan& plan = m_plans.back();
+        if (plan.fast && plan.sectionCount == model.sectionCount) {
+            int* stretch = &m_sectionStretch[model.firstPlace];
+            const auto number = [&](int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    stretch[i] = stretches;
+                ++stretches;
+            };
+            int next = 0;
+            for (int b = 0; b < plan.bandCount; ++b) {
+                if (plan.bandStart[b] > next)
+                    number(next, plan.bandStart[b] - 1);
+                next = std::max(next, plan.bandEnd[b]);
+            }
+            if (next < model.sectionCount)
+                number(next, model.sectionCount - 1);
         }
         double unitTop = 0.0;
         for (int j = 0; j < width; ++j)
@@ -236,7 +264,7 @@ double SupportBeamSweep::boundOver(const Model& model, const double* values, dou
 // rounding margin of; for loads anywhere between 0 and the values, each side
 // apart as over a run.
 double SupportBeamSweep::boundAt(const Model& model, const double* values, double margin, double sumMargin,
-                                 int section, bool exact) const
+                                 int section, bool exact, double limit) const
 {
     const int* loads = &m_loads[model.firstLoad];
     const double* unit = &m_sectionForce[model.firstSection + static_cast<std::size_t>(section) * model.loadCount];
@@ -252,7 +280,29 @@ double SupportBeamSweep::boundAt(const Model& model, const double* values, doubl
         // whole train on the deck, are told apart as the walk tells them.
         if (scaled)
             return std::fabs(sum);
-        return (std::fabs(sum) + margin) * kBoundSlack;
+        const double bound = (std::fabs(sum) + margin) * kBoundSlack;
+        if (bound <= limit)
+            return bound;
+        // Elsewhere the walk's own sum, its forces added in the same order,
+        // tells apart what the margin cannot: a span's force that stays the
+        // same but for the rounding while the train crosses the rest of the
+        // deck, some 10^5 positions at the finest interval. A shear's sum is
+        // the same at every section of a stretch, so it is worked out once.
+        const std::size_t at = model.firstPlace + static_cast<std::size_t>(section);
+        const SupportBeamSpan& span = m_plans[static_cast<std::size_t>(model.plan)].span;
+        const int stretch = span.effect == 1 ? m_sectionStretch[at] : -1;
+        if (stretch >= 0 && stretch == m_knownStretch)
+            return std::fabs(m_knownStretchSum);
+        const double xs = m_sectionPlace[at];
+        const double* places = &m_loadPlace[model.firstLoad];
+        sum = 0.0;
+        for (int j = 0; j < model.loadCount; ++j)
+            sum += SupportBeamForce(span, values[loads[j]], places[j], xs);
+        if (stretch >= 0) {
+            m_knownStretch = stretch;
+            m_knownStretchSum = sum;
+        }
+        return std::fabs(sum);
     }
     if (scaled)
         margin = sumMargin;
@@ -293,6 +343,7 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
         if (near <= limit)
             return near;
     }
+    m_knownStretch = -1;
     double result = 0.0;
     for (const Model& model : m_models) {
         const int* loads = &m_loads[model.firstLoad];
@@ -308,6 +359,15 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
             endSection = std::min(endSection, model.sectionCount);
             const bool scaled = model.scaled(firstSection, endSection);
             return boundOver(model, values, scaled ? sumMargin : margin, extremes, exact, scaled);
+        };
+        // Sections first .. end - 1 all in the shear stretch whose walk's
+        // sum is known in this reach: that sum is theirs.
+        const bool shear = exact && m_plans[static_cast<std::size_t>(model.plan)].span.effect == 1;
+        const int* stretch = &m_sectionStretch[model.firstPlace];
+        const auto inKnownStretch = [&](int first, int end) {
+            end = std::min(end, model.sectionCount);
+            return shear && m_knownStretch >= 0 && stretch[first] == m_knownStretch &&
+                   stretch[end - 1] == m_knownStretch;
         };
         double bound = over(top, 0, model.sectionCount);
         // Written so that a NaN takes the groups, blocks and runs, and is
@@ -348,6 +408,10 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                 pendingBound[pick] = pendingBound[pendingCount];
                 const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
                 for (int k = b; k < blockEnd; ++k) {
+                    if (inKnownStretch(k * kBlockSections, (k + 1) * kBlockSections)) {
+                        bound = std::max(bound, std::fabs(m_knownStretchSum));
+                        continue;
+                    }
                     const double blockBound = over(blocks + k * width, k * kBlockSections, (k + 1) * kBlockSections);
                     if (blockBound <= limit) {
                         bound = std::max(bound, blockBound);
@@ -355,6 +419,10 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                     }
                     const int runEnd = std::min(model.runCount, (k + 1) * kBoundBlockRuns);
                     for (int r = k * kBoundBlockRuns; r < runEnd; ++r) {
+                        if (inKnownStretch(r * kBoundRunSections, (r + 1) * kBoundRunSections)) {
+                            bound = std::max(bound, std::fabs(m_knownStretchSum));
+                            continue;
+                        }
                         const double each =
                             over(runs + r * width, r * kBoundRunSections, (r + 1) * kBoundRunSections);
                         if (each <= limit) {
@@ -365,7 +433,7 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                         // where the run's sides add each load's extreme.
                         const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
                         for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
-                            const double at = boundAt(model, values, margin, sumMargin, i, exact);
+                            const double at = boundAt(model, values, margin, sumMargin, i, exact, limit);
                             if (!(at <= limit))
                                 return at;
                             bound = std::max(bound, at);
@@ -377,8 +445,14 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
         result = std::max(result, bound);
     }
     if (exact && std::isfinite(result)) {
+        // A section's sum as the walk works it out stands within the margin
+        // of the values times the forces per unit load, for these values as
+        // for the next ones.
+        double magnitude = 0.0;
+        for (std::size_t k = 0; k < count; ++k)
+            magnitude += std::fabs(values[k]);
         std::copy(values, values + count, m_lastValues.begin());
-        m_lastBound = result;
+        m_lastBound = result + m_marginMax * magnitude;
     }
     return result;
 }

@@ -60,6 +60,8 @@ private:
         int scaledFirst = 0;
         int scaledEnd = 0;
         double sumMargin = 0.0;
+        int plan = 0;          // into m_plans
+        std::size_t firstPlace = 0;    // into m_sectionPlace, one per section
         bool scaled(int first, int end) const { return scaledFirst <= first && end <= scaledEnd && first < end; }
     };
     bool m_prepared = false;
@@ -68,6 +70,15 @@ private:
     std::unique_ptr<SupportBeamWalkScratch> m_scratch;
     std::vector<Model> m_models;      // the models with loads on them
     std::vector<int> m_loads;         // load index per model entry
+    std::vector<double> m_loadPlace;  // and its place on the model
+    std::vector<double> m_sectionPlace;  // each model's sections, as the walk takes them
+    // Per section the stretch between two branch places of the walk that
+    // holds it (numbered over the whole line), or -1: a shear's sum as the
+    // walk works it out is the same at every section of a stretch.
+    std::vector<int> m_sectionStretch;
+    // The walk's own shear sum of the last stretch worked out, in one reach.
+    mutable int m_knownStretch = -1;
+    mutable double m_knownStretchSum = 0.0;
     // Per load the highest and lowest force per unit load over the model,
     std::vector<double> m_modelMax;
     std::vector<double> m_runMax;     // the same over each run of sections
@@ -85,6 +96,6 @@ private:
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
                      bool exact, bool scaled) const;
     double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,
-                   bool exact) const;
+                   bool exact, double limit) const;
     double reachOf(const double* values, double limit, bool exact) const;
 };

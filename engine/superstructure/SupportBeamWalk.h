@@ -79,6 +79,8 @@ void PlanSupportBeamModel(const SupportBeamSpan& span, int count, const double* 
                           SupportBeamModelPlan& plan);
 // A unit load's force (the model's effect) at place a of the model, at section xs.
 double SupportBeamUnitForce(const SupportBeamSpan& span, double a, double xs);
+// A load p's force there, as the walk works it out bit for bit.
+double SupportBeamForce(const SupportBeamSpan& span, double p, double a, double xs);
 // Whether every point load's force at section xs of the model is its value
 // times its unit load's force (SupportBeamUnitForce) bit for bit, for any value.
 bool SupportBeamForceIsScaled(const SupportBeamSpan& span, double xs);

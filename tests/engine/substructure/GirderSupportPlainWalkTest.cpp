@@ -61,6 +61,7 @@ TEST(SupportReactionPlainWalk, SearchAlongEqualsThePlainWalk) {
                     SMaxSupportReaction search, plain;
                     std::memset(&search, 0, sizeof search);
                     std::memset(&plain, 0, sizeof plain);
+                    ForgetAlongSearches();
                     CalcMaxSupportReaction(train, search, start, end, variants, 1.25, calc, k);
                     refwalk::MaxSupportReactionWalk(train, plain, start, end, variants, 1.25, calc, k);
                     EXPECT_EQ(testsupport::RecordBytes(search), testsupport::RecordBytes(plain));
@@ -71,6 +72,62 @@ TEST(SupportReactionPlainWalk, SearchAlongEqualsThePlainWalk) {
             ProjectDocument::ResetDesignData();
         }
     }
+}
+
+// Both support checks search the same cases; a search kept from one is
+// handed out again only where every input is the same. After a search, one
+// input changes at a time (the train, the range, the factor, the record it
+// starts from, the interval, the overhang method, the girder line), each
+// enough to change the plain walk's result: the search must give that.
+TEST(SupportReactionPlainWalk, AKeptSearchServesOnlyTheSameInputs) {
+    const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.7, 0});
+    ForgetAlongSearches();
+    const int calc = kCheckGirderSupport;
+    int searched = 0;
+    testsupport::ForEachLiveLoadCase(calc, [&](int d, int k) {
+        if (searched > 0)
+            return;
+        ++searched;
+        SLoadTrain train;
+        std::memset(&train, 0, sizeof train);
+        const int variants = BuildLoadTrain(calc, 1 - d, k, &train);
+        double start = 0.0, end = 0.0;
+        GetLoadingRangeAlong(calc, d, k, &start, &end);
+        std::vector<uint8_t> first;
+        const auto expectPlain = [&](const char* change, const SLoadTrain& t, double rangeEnd, double factor,
+                                     int before) {
+            SCOPED_TRACE(change);
+            SMaxSupportReaction search, plain;
+            std::memset(&search, 0, sizeof search);
+            std::memset(&plain, 0, sizeof plain);
+            search.pad0 = plain.pad0 = before;
+            CalcMaxSupportReaction(t, search, start, rangeEnd, variants, factor, calc, k);
+            refwalk::MaxSupportReactionWalk(t, plain, start, rangeEnd, variants, factor, calc, k);
+            EXPECT_EQ(testsupport::RecordBytes(search), testsupport::RecordBytes(plain));
+            if (first.empty())
+                first = testsupport::RecordBytes(plain);
+            else
+                EXPECT_NE(testsupport::RecordBytes(plain), first) << "the change changes nothing";
+        };
+        expectPlain("none", train, end, 1.25, 0);
+        SLoadTrain heavier = train;
+        for (int i = 0; i < heavier.variant[0].count; ++i)
+            heavier.variant[0].q1[i] *= 1.5;
+        expectPlain("train", heavier, end, 1.25, 0);
+        expectPlain("range", train, start + 0.4 * (end - start), 1.25, 0);
+        expectPlain("factor", train, end, 1.5, 0);
+        expectPlain("starting record", train, end, 1.25, 99);
+        g_CalcConditions.trialInterval = 0.9;
+        expectPlain("interval", train, end, 1.25, 0);
+        g_CalcConditions.trialInterval = 0.7;
+        g_CalcConditions.overhangMethodAlong = 1 - g_CalcConditions.overhangMethodAlong;
+        expectPlain("overhang method", train, end, 1.25, 0);
+        g_CalcConditions.overhangMethodAlong = 1 - g_CalcConditions.overhangMethodAlong;
+        g_ShapeData.overhangLeft += 1.0;
+        expectPlain("girder line", train, end, 1.25, 0);
+    });
+    EXPECT_EQ(searched, 1);
+    ProjectDocument::ResetDesignData();
 }
 
 // Three piles 29.25 m apart, as far as the screens take them, so that the
