@@ -112,6 +112,11 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
+    // The same widened by the margin, and whether every girder's reach is
+    // known and both ends rise from girder to girder (see sharesReached).
+    double m_reachFromWidened[kMaxGirders] = {};
+    double m_reachToWidened[kMaxGirders] = {};
+    bool m_reachOrdered = false;
     SupportReactionModel m_reactionModels[kMaxGirders];
 
     // Kind constants.
@@ -240,6 +245,15 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
+        m_reachFromWidened[g] = m_reachFrom[g] - kReachMargin;
+        m_reachToWidened[g] = m_reachTo[g] + kReachMargin;
+    }
+    m_reachOrdered = m_girderCount > 0;
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!m_reachKnown[g] ||
+            (g > 0 && !(m_reachFromWidened[g - 1] <= m_reachFromWidened[g] &&
+                        m_reachToWidened[g - 1] <= m_reachToWidened[g])))
+            m_reachOrdered = false;
     }
     m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
@@ -541,16 +555,37 @@ void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool l
         return !m_reachKnown[g] || !(start + train.length[m_insideLoads[k]] < m_reachFrom[g] - kReachMargin ||
                                      start > m_reachTo[g] + kReachMargin);
     };
-    for (int g = 0; g < m_girderCount; ++g) {
-        double h = 0.0;
+    if (m_reachOrdered) {
+        // Load by load, each girder's sum still in the order of the loads:
+        // the girders a load reaches are those whose reach ends at or after
+        // its start and begins at or before its end, a run of them when the
+        // reaches run in order across the deck.
+        double h[kMaxGirders] = {};
         for (int k = 0; k < inside; ++k) {
-            if (!reaches(g, k))
-                continue;
             const int i = m_insideLoads[k];
-            h += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], train.q1[i],
-                                   train.q2[i]);
+            const double start = m_insideStarts[k];
+            const double end = start + train.length[i];
+            const double* to = m_reachToWidened;
+            const double* from = m_reachFromWidened;
+            const int first = static_cast<int>(
+                std::partition_point(to, to + m_girderCount, [start](double t) { return start > t; }) - to);
+            for (int g = first; g < m_girderCount && !(end < from[g]); ++g)
+                h[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
         }
-        m_shares[g] = h * m_scale;
+        for (int g = 0; g < m_girderCount; ++g)
+            m_shares[g] = h[g] * m_scale;
+    } else {
+        for (int g = 0; g < m_girderCount; ++g) {
+            double h = 0.0;
+            for (int k = 0; k < inside; ++k) {
+                if (!reaches(g, k))
+                    continue;
+                const int i = m_insideLoads[k];
+                h += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], train.q1[i],
+                                       train.q2[i]);
+            }
+            m_shares[g] = h * m_scale;
+        }
     }
     if (last < 0)
         return;
