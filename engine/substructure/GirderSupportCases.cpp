@@ -112,11 +112,7 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
-    // The same widened by the margin, and whether every girder's reach is
-    // known and both ends rise from girder to girder (see sharesReached).
-    double m_reachFromWidened[kMaxGirders] = {};
-    double m_reachToWidened[kMaxGirders] = {};
-    bool m_reachOrdered = false;
+    GirderReach m_reach;
     SupportReactionModel m_reactionModels[kMaxGirders];
 
     // Kind constants.
@@ -245,16 +241,8 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     for (int g = 0; g < m_girderCount; ++g) {
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
-        m_reachFromWidened[g] = m_reachFrom[g] - kReachMargin;
-        m_reachToWidened[g] = m_reachTo[g] + kReachMargin;
     }
-    m_reachOrdered = m_girderCount > 0;
-    for (int g = 0; g < m_girderCount; ++g) {
-        if (!m_reachKnown[g] ||
-            (g > 0 && !(m_reachFromWidened[g - 1] <= m_reachFromWidened[g] &&
-                        m_reachToWidened[g - 1] <= m_reachToWidened[g])))
-            m_reachOrdered = false;
-    }
+    m_reach.prepare(m_girderCount, m_reachKnown, m_reachFrom, m_reachTo);
     m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
     m_listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
@@ -550,50 +538,24 @@ void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
 // load, and of it only the far end, which only the lifting crawlers list.
 void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
     const int last = m_girderCount - 1;
-    const auto reaches = [this, &train](int g, int k) {
+    // Load by load, each girder's sum still in the order of the loads.
+    double h[kMaxGirders] = {};
+    for (int k = 0; k < inside; ++k) {
+        const int i = m_insideLoads[k];
         const double start = m_insideStarts[k];
-        return !m_reachKnown[g] || !(start + train.length[m_insideLoads[k]] < m_reachFrom[g] - kReachMargin ||
-                                     start > m_reachTo[g] + kReachMargin);
-    };
-    if (m_reachOrdered) {
-        // Load by load, each girder's sum still in the order of the loads:
-        // the girders a load reaches are those whose reach ends at or after
-        // its start and begins at or before its end, a run of them when the
-        // reaches run in order across the deck.
-        double h[kMaxGirders] = {};
-        for (int k = 0; k < inside; ++k) {
-            const int i = m_insideLoads[k];
-            const double start = m_insideStarts[k];
-            const double end = start + train.length[i];
-            const double* to = m_reachToWidened;
-            const double* from = m_reachFromWidened;
-            const int first = static_cast<int>(
-                std::partition_point(to, to + m_girderCount, [start](double t) { return start > t; }) - to);
-            for (int g = first; g < m_girderCount && !(end < from[g]); ++g)
-                h[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
-        }
-        for (int g = 0; g < m_girderCount; ++g)
-            m_shares[g] = h[g] * m_scale;
-    } else {
-        for (int g = 0; g < m_girderCount; ++g) {
-            double h = 0.0;
-            for (int k = 0; k < inside; ++k) {
-                if (!reaches(g, k))
-                    continue;
-                const int i = m_insideLoads[k];
-                h += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], train.q1[i],
-                                       train.q2[i]);
-            }
-            m_shares[g] = h * m_scale;
-        }
+        m_reach.forEachReached(start, start + train.length[i], [&](int g) {
+            h[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
+        });
     }
+    for (int g = 0; g < m_girderCount; ++g)
+        m_shares[g] = h[g] * m_scale;
     if (last < 0)
         return;
     m_listCount = 0;
     for (int k = 0; k < inside; ++k) {
         const int i = m_insideLoads[k];
         const double start = m_insideStarts[k];
-        const double clippedEnd = listsClippedEnd && reaches(last, k)
+        const double clippedEnd = listsClippedEnd && m_reach.reaches(last, start, start + train.length[i])
                                       ? SupportReactionClippedEnd(m_reactionModels[last], start, train.length[i],
                                                                   train.q1[i], train.q2[i])
                                       : 0.0;
