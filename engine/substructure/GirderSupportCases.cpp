@@ -112,6 +112,7 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
+    GirderReach m_reach;
     SupportReactionModel m_reactionModels[kMaxGirders];
 
     // Kind constants.
@@ -241,6 +242,7 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
         m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
     }
+    m_reach.prepare(m_girderCount, m_reachKnown, m_reachFrom, m_reachTo);
     m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
     m_listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
@@ -536,29 +538,24 @@ void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
 // load, and of it only the far end, which only the lifting crawlers list.
 void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
     const int last = m_girderCount - 1;
-    const auto reaches = [this, &train](int g, int k) {
+    // Load by load, each girder's sum still in the order of the loads.
+    double h[kMaxGirders] = {};
+    for (int k = 0; k < inside; ++k) {
+        const int i = m_insideLoads[k];
         const double start = m_insideStarts[k];
-        return !m_reachKnown[g] || !(start + train.length[m_insideLoads[k]] < m_reachFrom[g] - kReachMargin ||
-                                     start > m_reachTo[g] + kReachMargin);
-    };
-    for (int g = 0; g < m_girderCount; ++g) {
-        double h = 0.0;
-        for (int k = 0; k < inside; ++k) {
-            if (!reaches(g, k))
-                continue;
-            const int i = m_insideLoads[k];
-            h += SupportReactionOf(m_reactionModels[g], m_insideStarts[k], train.length[i], train.q1[i],
-                                   train.q2[i]);
-        }
-        m_shares[g] = h * m_scale;
+        m_reach.forEachReached(start, start + train.length[i], [&](int g) {
+            h[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
+        });
     }
+    for (int g = 0; g < m_girderCount; ++g)
+        m_shares[g] = h[g] * m_scale;
     if (last < 0)
         return;
     m_listCount = 0;
     for (int k = 0; k < inside; ++k) {
         const int i = m_insideLoads[k];
         const double start = m_insideStarts[k];
-        const double clippedEnd = listsClippedEnd && reaches(last, k)
+        const double clippedEnd = listsClippedEnd && m_reach.reaches(last, start, start + train.length[i])
                                       ? SupportReactionClippedEnd(m_reactionModels[last], start, train.length[i],
                                                                   train.q1[i], train.q2[i])
                                       : 0.0;

@@ -58,7 +58,7 @@ private:
     double inputPerLoad(double governingLoad, double* magnitude);
     bool passes(double x, double length) const;
     int collectInside(const SLoadTrainVariant& train, double front);
-    double girderReaction(int g, const SLoadTrainVariant& train, int inside) const;
+    void girderReactions(const SLoadTrainVariant& train, int inside, double* sums) const;
     double runBound(const SLoadTrainVariant& train, double frontA, double frontB);
     void walkRun(const double* fronts, int count);
     void evaluate(double front, int v);
@@ -136,6 +136,7 @@ private:
     bool m_reachKnown[kMaxGirders] = {};
     double m_reachFrom[kMaxGirders] = {};
     double m_reachTo[kMaxGirders] = {};
+    GirderReach m_reach;
     SupportReactionModel m_reactionModels[kMaxGirders];
     // The loads of the variant that pass the range test at a position, last
     // first, with their starts.
@@ -200,6 +201,7 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
         m_reachKnown[g] = SupportReactionReach(m_model, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
         m_reactionModels[g] = PrepareSupportReaction(m_model, g, m_girderCount, m_spacings);
     }
+    m_reach.prepare(m_girderCount, m_reachKnown, m_reachFrom, m_reachTo);
     m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
     m_crane = IsCraneLoadKind(kind) != 0;
     m_lLoad = kind >= kLLoadOld;
@@ -533,19 +535,17 @@ int PileCaseSweep::collectInside(const SLoadTrainVariant& train, double front) {
     return inside;
 }
 
-// The sum of the reactions on girder g of the loads collected; a load that
-// cannot reach the girder gives 0.
-double PileCaseSweep::girderReaction(int g, const SLoadTrainVariant& train, int inside) const {
-    double sumR = 0.0;
+// Each girder's sum of the reactions of the loads collected, in their
+// order; a load that cannot reach a girder gives it 0.
+void PileCaseSweep::girderReactions(const SLoadTrainVariant& train, int inside, double* sums) const {
+    std::fill_n(sums, m_girderCount, 0.0);
     for (int k = 0; k < inside; ++k) {
         const int m = m_insideLoads[k];
         const double x = m_insideStarts[k];
-        const bool outside = m_reachKnown[g] && (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
-                                                 x > m_reachTo[g] + kReachMargin);
-        if (!outside)
-            sumR += SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
+        m_reach.forEachReached(x, x + train.length[m], [&](int g) {
+            sums[g] += SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
+        });
     }
-    return sumR;
 }
 
 // An upper bound of the pile total at every position of the variant with a
@@ -554,12 +554,8 @@ double PileCaseSweep::girderReaction(int g, const SLoadTrainVariant& train, int 
 // values; every pile takes the positive part of each girder's input.
 double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, double frontB) {
     double atA[kMaxGirders] = {}, atB[kMaxGirders] = {};
-    int inside = collectInside(train, frontA);
-    for (int g = 0; g < m_girderCount; ++g)
-        atA[g] = girderReaction(g, train, inside);
-    inside = collectInside(train, frontB);
-    for (int g = 0; g < m_girderCount; ++g)
-        atB[g] = girderReaction(g, train, inside);
+    girderReactions(train, collectInside(train, frontA), atA);
+    girderReactions(train, collectInside(train, frontB), atB);
 
     const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
     double low[kMaxGirders] = {}, high[kMaxGirders] = {};
@@ -684,21 +680,22 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
     // is kept from the last.
     m_value = 0.0;
     *governed = false;
+    double reached[kMaxGirders] = {};
+    if (!m_plain)
+        girderReactions(train, inside, reached);
     for (int g = 0; g < m_girderCount; ++g) {
         m_listCount = 0;
         const bool listed = m_plain || g == m_girderCount - 1;
         double sumR = 0.0;
         if (!listed) {
-            sumR = girderReaction(g, train, inside);
+            sumR = reached[g];
         } else {
             for (int k = 0; k < inside; ++k) {
                 const int m = m_insideLoads[k];
                 const double x = m_insideStarts[k];
                 // A load that cannot reach the girder gives 0 and a clipped end of 0.
                 double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                const bool outside = !m_plain && m_reachKnown[g] &&
-                                     (x + train.length[m] < m_reachFrom[g] - kReachMargin ||
-                                      x > m_reachTo[g] + kReachMargin);
+                const bool outside = !m_plain && !m_reach.reaches(g, x, x + train.length[m]);
                 // Of the clipped load only the far end is listed, by the lifting crawlers.
                 if (!outside && m_plain) {
                     CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],

@@ -374,3 +374,17 @@ bool FloorUnder(double top, double* floor, double* gap) {
     *floor = top * (1.0 - 1e-7) - 2.0 * *gap;
     return std::isfinite(*floor) && *floor > *gap;
 }
+
+void GirderReach::prepare(int count, const bool* known, const double* from, const double* to) {
+    m_count = std::clamp(count, 0, kMaxGirders);
+    m_ordered = true;
+    for (int g = 0; g < m_count; ++g) {
+        m_known[g] = known[g];
+        m_from[g] = from[g] - kReachMargin;
+        m_to[g] = to[g] + kReachMargin;
+        // Both ends rising (as rounding keeps them) make each test pass from
+        // some girder on and fail from some girder on.
+        if (!known[g] || (g > 0 && !(m_from[g - 1] <= m_from[g] && m_to[g - 1] <= m_to[g])))
+            m_ordered = false;
+    }
+}

@@ -184,3 +184,40 @@ void ProbeNear(int total, int centre, Probe&& probe) {
         probe(n);
 }
 bool FloorUnder(double top, double* floor, double* gap);
+
+// The girders a load across reaches, for each girder's sum of reactions (both
+// sweeps): a load from start to end reaches girder g unless it ends more than
+// kReachMargin before the girder's reach or starts more than kReachMargin
+// after it; every load reaches a girder whose reach is not known.
+class GirderReach {
+public:
+    void prepare(int count, const bool* known, const double* from, const double* to);
+    bool reaches(int g, double start, double end) const {
+        return !m_known[g] || !(end < m_from[g] || start > m_to[g]);
+    }
+    // visit(g) for every girder the load reaches, in girder order. Where the
+    // reaches run in order across the deck those girders are a run of them,
+    // found without trying the others.
+    template <class Visit>
+    void forEachReached(double start, double end, Visit&& visit) const {
+        if (!m_ordered) {
+            for (int g = 0; g < m_count; ++g) {
+                if (reaches(g, start, end))
+                    visit(g);
+            }
+            return;
+        }
+        int g = 0;
+        while (g < m_count && start > m_to[g])
+            ++g;
+        for (; g < m_count && !(end < m_from[g]); ++g)
+            visit(g);
+    }
+
+private:
+    int m_count = 0;
+    bool m_ordered = false;
+    bool m_known[kMaxGirders] = {};
+    double m_from[kMaxGirders] = {};  // less the margin
+    double m_to[kMaxGirders] = {};    // plus the margin
+};
