@@ -201,6 +201,8 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     }
     m_lastValues.assign(static_cast<std::size_t>(count), 0.0);
     m_lastBound = HUGE_VAL;
+    m_modelValues.assign(m_loads.size(), 0.0);
+    m_modelBound.assign(m_models.size(), HUGE_VAL);
     return m_prepared;
 }
 
@@ -345,13 +347,29 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
     }
     m_knownStretch = -1;
     double result = 0.0;
-    for (const Model& model : m_models) {
+    for (std::size_t index = 0; index < m_models.size(); ++index) {
+        const Model& model = m_models[index];
         const int* loads = &m_loads[model.firstLoad];
         const int width = 2 * model.loadCount;   // a pair of extremes per load
         const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
         double magnitude = 0.0;
         for (int j = 0; j < model.loadCount; ++j)
             magnitude += std::fabs(values[loads[j]]);
+        double* lastValues = &m_modelValues[static_cast<std::size_t>(model.firstLoad)];
+        if (exact && m_modelBound[index] < HUGE_VAL) {
+            // As over the whole beam, model by model: a train crossing the
+            // deck changes the loads of a few girders at a time, and the
+            // models of the others keep their last bound.
+            double change = 0.0;
+            for (int j = 0; j < model.loadCount; ++j)
+                change += std::fabs(values[loads[j]] - lastValues[j]) *
+                          std::max(std::fabs(top[2 * j]), std::fabs(top[2 * j + 1]));
+            const double near = (m_modelBound[index] + change + model.margin * magnitude) * kBoundSlack;
+            if (near <= limit) {
+                result = std::max(result, near);
+                continue;
+            }
+        }
         // A value that is not finite makes the margin so, and every bound below.
         const double margin = model.margin * magnitude;
         const double sumMargin = model.sumMargin * magnitude;
@@ -441,6 +459,13 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                     }
                 }
             }
+        }
+        if (exact && std::isfinite(bound)) {
+            // A section's sum as the walk works it out stands within the
+            // margin of the values times the forces per unit load.
+            for (int j = 0; j < model.loadCount; ++j)
+                lastValues[j] = values[loads[j]];
+            m_modelBound[index] = bound + model.margin * magnitude;
         }
         result = std::max(result, bound);
     }

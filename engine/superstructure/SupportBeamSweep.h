@@ -93,6 +93,10 @@ private:
     mutable std::vector<int> m_pendingGroups;
     mutable std::vector<double> m_pendingBounds;
     mutable double m_lastBound = HUGE_VAL;
+    // The same per model: the values of its loads at its last whole bound,
+    // and that bound with the margin of those values.
+    mutable std::vector<double> m_modelValues;
+    mutable std::vector<double> m_modelBound;
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
                      bool exact, bool scaled) const;
     double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,
