@@ -1,11 +1,11 @@
 // A project opened, calculated with every check and printed with everything
-// ticked, sheet by sheet on the recording device, as the print switches do.
+// ticked, sheet by sheet on a measuring device, as the print switches do.
 // Nothing may be drawn far off the sheet: a figure whose extents are absurd
 // is left out.
 
 #include "data/ProjectDocument.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/draw/RecordingDevice.h"
+#include "platform/draw/MeasuringDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -21,16 +22,46 @@ constexpr halvane::draw::PageMetrics kA4{600, 600, 4961, 7016, 100, 100, 4761, 6
 // Ten sheets' heights around the sheet: far beyond any label that strays.
 constexpr int kFarOff = 10 * 7016;
 
-void requireNearTheSheet(const halvane::draw::RecordingDevice& dc) {
-    for (const halvane::draw::DrawCall& call : dc.Calls()) {
-        for (const halvane::draw::Point& p : call.points) {
-            if (p.x < -kFarOff || p.x > kA4.horzRes + kFarOff || p.y < -kFarOff || p.y > kA4.vertRes + kFarOff) {
-                std::fprintf(stderr, "drawn at %d,%d: %s\n", p.x, p.y, call.text.c_str());
-                std::abort();
-            }
+// Checks each point as it is drawn, so that a long report keeps nothing.
+class NearTheSheetDevice : public halvane::draw::MeasuringDevice {
+public:
+    NearTheSheetDevice() : MeasuringDevice(kA4) {}
+
+    void TextOut(int x, int y, std::string_view text) override {
+        require({x, y}, text);
+        MeasuringDevice::TextOut(x, y, text);
+    }
+    void LineTo(int x, int y) override {
+        require(GetCurrentPosition(), {});
+        require({x, y}, {});
+        MeasuringDevice::LineTo(x, y);
+    }
+    void Polyline(const halvane::draw::Point* points, int count) override {
+        requireAll(points, count);
+        MeasuringDevice::Polyline(points, count);
+    }
+    void Polygon(const halvane::draw::Point* points, int count) override {
+        requireAll(points, count);
+        MeasuringDevice::Polygon(points, count);
+    }
+    void Ellipse(const halvane::draw::Rect& box) override {
+        require({box.left, box.top}, {});
+        require({box.right, box.bottom}, {});
+        MeasuringDevice::Ellipse(box);
+    }
+
+private:
+    static void require(halvane::draw::Point p, std::string_view text) {
+        if (p.x < -kFarOff || p.x > kA4.horzRes + kFarOff || p.y < -kFarOff || p.y > kA4.vertRes + kFarOff) {
+            std::fprintf(stderr, "drawn at %d,%d: %.*s\n", p.x, p.y, int(text.size()), text.data());
+            std::abort();
         }
     }
-}
+    static void requireAll(const halvane::draw::Point* points, int count) {
+        for (int i = 0; i < count; ++i)
+            require(points[i], {});
+    }
+};
 
 } // namespace
 
@@ -46,14 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int pages = report->BuildPageList();
     ReportPrinting printing(document, *table);
     const int sheets = printing.MeasureSheets(kA4, report->reportItemCount(), pages);
-    // One sheet's calls at a time: a long report must not pile them up.
-    halvane::draw::RecordingDevice dc(kA4);
+    NearTheSheetDevice dc;
     if (!printing.BeginPrinting(dc))
         return 0;
     for (int s = 1; s <= sheets; ++s) {
-        dc.Clear();
         printing.PrintSheetAt(dc, {0, 0, kA4.horzRes, kA4.vertRes}, s, sheets);
-        requireNearTheSheet(dc);
     }
     printing.EndPrinting();
     return 0;

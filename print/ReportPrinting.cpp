@@ -3,7 +3,7 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
-#include "platform/draw/RecordingDevice.h"
+#include "platform/draw/MeasuringDevice.h"
 #include "print/PageTape.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
@@ -296,7 +296,7 @@ void ReportPrinting::walkPage(Device& dc, CPrintPage& page, int pageNumber) {
 }
 
 int ReportPrinting::MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages) {
-    halvane::draw::RecordingDevice dc(metrics);
+    halvane::draw::MeasuringDevice dc(metrics);
     return MeasureSheets(dc, itemCount, pages);
 }
 

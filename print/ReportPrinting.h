@@ -93,7 +93,7 @@ public:
     // least 1. The sheets are printed as measured: measure on the device the
     // job prints on, or on one with its metrics.
     int MeasureSheets(Device& dc, int itemCount, int pages);
-    // The same on a recording device of the given metrics.
+    // The same on a measuring device of the given metrics.
     int MeasureSheets(const halvane::draw::PageMetrics& metrics, int itemCount, int pages);
     int sheetCount() const { return static_cast<int>(m_sheets.size()); }
     PrintSheet sheet(int number) const;

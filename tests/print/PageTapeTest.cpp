@@ -1,6 +1,6 @@
 #include "print/PageTape.h"
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "platform/Messages.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "print/sections/PrintItemTable.h"

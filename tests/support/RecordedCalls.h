@@ -1,7 +1,7 @@
 #pragma once
 // What a recording device was asked to draw, read back for tests.
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 
 #include <string>
 #include <vector>

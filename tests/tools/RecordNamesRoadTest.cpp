@@ -13,7 +13,7 @@
 #include "platform/Files.h"
 #include "platform/RecordText.h"
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/sections/PrintItemTable.h"
 #include "tools/support/ReportRoad.h"

@@ -17,7 +17,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/MirelFile.h"

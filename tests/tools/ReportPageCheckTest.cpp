@@ -19,7 +19,7 @@
 #include "data/ProjectFile.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/ReportPrinting.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"

@@ -20,7 +20,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/UnitSystem.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "tests/support/PrintHarness.h"
 #include "print/sections/PrintItemTable.h"

@@ -8,7 +8,7 @@
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/BeamFigure.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/support/FigurePageViews.h"

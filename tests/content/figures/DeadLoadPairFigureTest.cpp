@@ -11,7 +11,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "print/figures/BeamFigure.h"
 #include "print/figures/DeviceFigureSink.h"

@@ -5,7 +5,7 @@
 #include "content/figures/FigureModel.h"
 
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "print/render/PrintPage.h"

@@ -6,7 +6,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/report/figures/DxfTestSupport.h"
 #include "tests/support/FigurePageViews.h"

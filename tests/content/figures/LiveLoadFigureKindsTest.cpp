@@ -13,7 +13,7 @@
 #include "data/ProjectDocument.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "report/figures/SheetFigureFile.h"

@@ -12,7 +12,7 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/support/FigurePageViews.h"

@@ -1,4 +1,4 @@
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "tests/support/RecordedCalls.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,37 @@ TEST(RecordingDevice, FixedMetricsAndCallList) {
     dc.Polygon(square, 4);
     dc.TextOut(3, 4, "x");
     EXPECT_EQ(DumpOf(dc), "line 5,6 7,8\npolygon 0,0 1,0 1,1 0,1\ntext 3,4 h-16 w0 e0 \"x\"\n");
+}
+
+// Each call keeps the brush, background and text colour selected when it was
+// drawn, also after a selection is put back.
+TEST(RecordingDevice, CallsKeepTheStateTheyWereDrawnWith) {
+    RecordingDevice dc;
+    const Point square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    dc.TextOut(0, 0, "a");
+    {
+        const BrushScope brush(dc, kNullBrush);
+        dc.SetBkMode(BackgroundMode::Transparent);
+        dc.SetTextColor(rgb(255, 0, 0));
+        dc.TextOut(0, 0, "b");
+        dc.Polygon(square, 4);
+        dc.Ellipse({0, 0, 2, 2});
+    }
+    dc.SetBkMode(BackgroundMode::Opaque);
+    dc.Polygon(square, 4);
+
+    const std::vector<DrawCall>& calls = dc.Calls();
+    ASSERT_EQ(calls.size(), 5U);
+    EXPECT_EQ(calls[0].background, BackgroundMode::Opaque);
+    EXPECT_EQ(calls[0].textColour, Colour{0});
+    EXPECT_EQ(calls[1].background, BackgroundMode::Transparent);
+    EXPECT_EQ(calls[1].textColour, rgb(255, 0, 0));
+    EXPECT_EQ(calls[2].brush, kNullBrush);
+    EXPECT_EQ(calls[3].brush, kNullBrush);
+    EXPECT_EQ(calls[4].brush, Brush{});
+    EXPECT_EQ(dc.SetTextColor(0), rgb(255, 0, 0));
+    dc.Clear();
+    EXPECT_TRUE(dc.Calls().empty());
 }
 
 } // namespace halvane::draw

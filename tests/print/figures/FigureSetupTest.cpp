@@ -1,6 +1,6 @@
 #include "print/figures/FigureSetup.h"
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 
 #include <gtest/gtest.h>

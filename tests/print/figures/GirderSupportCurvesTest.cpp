@@ -7,7 +7,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/report/figures/SupportShapeFixture.h"
 #include "tests/support/RecordedCalls.h"

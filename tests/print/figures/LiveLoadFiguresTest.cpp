@@ -12,7 +12,7 @@
 #include "data/DesignRecords.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "data/ProjectDocument.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 

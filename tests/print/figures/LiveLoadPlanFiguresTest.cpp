@@ -10,7 +10,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "engine/superstructure/EngineFramework.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/DeviceFigureSink.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/support/RecordedCalls.h"

@@ -7,7 +7,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "engine/superstructure/MainGirder.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/figures/FigureSetup.h"
 #include "tests/support/RecordedCalls.h"
 

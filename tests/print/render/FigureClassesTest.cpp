@@ -1,6 +1,6 @@
 #include "print/render/FigureClasses.h"
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

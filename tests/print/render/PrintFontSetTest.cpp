@@ -1,6 +1,6 @@
 #include "print/render/PrintFontSet.h"
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A font set and page writer on the recording device, at a chosen resolution,
 // with the base font selected as the sections and figures do.
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 

@@ -7,7 +7,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/sections/PrintItemTable.h"
 
 #include "../render/RenderTestSupport.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 
 #include <memory>
 

@@ -14,7 +14,7 @@
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"

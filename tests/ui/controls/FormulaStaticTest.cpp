@@ -1,6 +1,6 @@
 #include "ui/controls/FormulaStatic.h"
 
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "tests/support/RecordedCalls.h"
 

@@ -13,7 +13,7 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
-#include "platform/draw/RecordingDevice.h"
+#include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
 #include "print/render/PrintPage.h"
 #include "tests/support/PrintHarness.h"
