@@ -58,7 +58,10 @@ public:
     Carry carry() const { return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum}; }
 
 private:
+    int collectInside(double x, int variant);
     bool sharesAt(double x, int variant);
+    void listInside(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
+    void sweepLists();
     void girderLoads();
     void evaluate(double x, int variant);
     void sweep();
@@ -537,7 +540,6 @@ void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
 // sum that starts at +0 as it is. Only the listed girder needs the clipped
 // load, and of it only the far end, which only the lifting crawlers list.
 void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
-    const int last = m_girderCount - 1;
     // Load by load, each girder's sum still in the order of the loads.
     double h[kMaxGirders] = {};
     for (int k = 0; k < inside; ++k) {
@@ -549,6 +551,12 @@ void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool l
     }
     for (int g = 0; g < m_girderCount; ++g)
         m_shares[g] = h[g] * m_scale;
+    listInside(train, inside, listsClippedEnd);
+}
+
+// The list across of the loads inside the window, as the last girder takes it.
+void CaseSweep::listInside(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
+    const int last = m_girderCount - 1;
     if (last < 0)
         return;
     m_listCount = 0;
@@ -729,6 +737,11 @@ void CaseSweep::run() {
     int visited = 0;
     for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
+    if (m_lineRefused && !m_plain) {
+        sweepLists();
+        writeAccepted();
+        return;
+    }
 
     // What a sweep under a floor changes, kept for the sweep again without
     // it; the cases are written once the sweep that counts is done.
@@ -939,15 +952,56 @@ void CaseSweep::sweep() {
     }
 }
 
-// The loads inside the window at train position x, the shares across and the
-// governing girder; false when no girder's candidate is above the tolerance
-// (the governing girder is then the one before).
-bool CaseSweep::sharesAt(double x, int variant) {
+// A line the walk refuses: every value is 0, which the T-loads' tie rule
+// takes only with a longer list across than the last position taken. The
+// lists decide; the shares are worked out only for the governing girder of
+// a position taken, as the sweep would have left it there: that of the last
+// position (and variant) since the one taken before with a candidate above
+// the tolerance, else the one taken before.
+void CaseSweep::sweepLists() {
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    const int total = static_cast<int>(m_places.size());
+    int takenAt = -1;  // n times the variants plus the variant, -1 before the sweep
+    int governing = m_governing;
+    for (int n = 0; n < total; ++n) {
+        for (int variant = 0; variant < m_variants; ++variant) {
+            const SLoadTrainVariant& train = m_train.variant[variant];
+            listInside(train, collectInside(m_places[n], variant), m_listsClippedEnd);
+            const int listed = m_listCount;
+            for (int e = firstEffect; e < kEffectCount; ++e) {
+                if (listed <= m_acceptedListLength)
+                    continue;
+                const int at = n * m_variants + variant;
+                if (takenAt != at) {
+                    m_governing = governing;
+                    for (int back = at; back > takenAt; --back) {
+                        if (sharesAt(m_places[back / m_variants], back % m_variants))
+                            break;
+                    }
+                    governing = m_governing;
+                    takenAt = at;
+                }
+                m_acceptedListLength = listed;
+                m_best[e] = 0.0;
+                Accepted& accepted = m_accepted[e];
+                accepted.due = true;
+                accepted.x = m_places[n];
+                accepted.variant = variant;
+                accepted.governing = governing;
+                accepted.eval.value = 0.0;
+                accepted.eval.element = 0;
+                accepted.eval.contributing = 0;
+            }
+        }
+    }
+}
+
+// The loads inside the window at train position x, last first, as every
+// girder takes them.
+int CaseSweep::collectInside(double x, int variant) {
     m_variant = variant;
     const SLoadTrainVariant& train = m_train.variant[variant];
     const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
-
-    // The loads inside the window, last first, as every girder takes them.
     int inside = 0;
     for (int i = count - 1; i >= 0; --i) {
         const double start = x - train.position[i] - train.length[i];
@@ -958,6 +1012,15 @@ bool CaseSweep::sharesAt(double x, int variant) {
         ++inside;
     }
     m_insideCount = inside;
+    return inside;
+}
+
+// The loads inside the window at train position x, the shares across and the
+// governing girder; false when no girder's candidate is above the tolerance
+// (the governing girder is then the one before).
+bool CaseSweep::sharesAt(double x, int variant) {
+    const SLoadTrainVariant& train = m_train.variant[variant];
+    const int inside = collectInside(x, variant);
 
     // Shares across; the list is the same for every girder, so it is
     // taken from the last one.
