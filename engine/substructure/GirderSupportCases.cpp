@@ -177,6 +177,7 @@ private:
     };
     Accepted m_accepted[kEffectCount];
     void writeAccepted();
+    void take(int effect, double x, int variant, int governing, int listLength, const BeamEvaluation& eval);
     // The last position's walk of each effect was accepted.
     bool m_acceptedLast[kEffectCount] = {};
 
@@ -981,16 +982,8 @@ void CaseSweep::sweepLists() {
                     governing = m_governing;
                     takenAt = at;
                 }
-                m_acceptedListLength = listed;
-                m_best[e] = 0.0;
-                Accepted& accepted = m_accepted[e];
-                accepted.due = true;
-                accepted.x = m_places[n];
-                accepted.variant = variant;
-                accepted.governing = governing;
-                accepted.eval.value = 0.0;
-                accepted.eval.element = 0;
-                accepted.eval.contributing = 0;
+                // The walk of a refused line: 0, with no element and no loads.
+                take(e, m_places[n], variant, governing, listed, BeamEvaluation{});
             }
         }
     }
@@ -1087,24 +1080,30 @@ void CaseSweep::evaluate(double x, int variant) {
         }
         m_aboveFloor[e] = true;
         m_acceptedLast[e] = true;
-        m_best[e] = eval.value;
-        m_acceptedListLength = m_listCount;
-        // A later accepted position overwrites the whole case: only the last
-        // one is written (writeAccepted). Accepted positions come by the tens
-        // of thousands where the best value rises over the sweep.
-        Accepted& accepted = m_accepted[e];
-        accepted.due = true;
-        accepted.x = x;
-        accepted.variant = variant;
-        accepted.governing = m_governing;
-        accepted.eval.value = eval.value;
-        accepted.eval.element = eval.element;
-        accepted.eval.contributing = eval.contributing;
-        const int listed = std::clamp(eval.contributing, 0, kMaxGirders);
-        std::copy_n(eval.positions, listed, accepted.eval.positions);
-        std::copy_n(eval.values, listed, accepted.eval.values);
-        std::copy_n(eval.forces, listed, accepted.eval.forces);
+        take(e, x, variant, m_governing, m_listCount, eval);
     }
+}
+
+// Position x (and variant) taken for the effect. A later accepted position
+// overwrites the whole case: only the last one is written (writeAccepted).
+// Accepted positions come by the tens of thousands where the best value
+// rises over the sweep.
+void CaseSweep::take(int effect, double x, int variant, int governing, int listLength,
+                     const BeamEvaluation& eval) {
+    m_best[effect] = eval.value;
+    m_acceptedListLength = listLength;
+    Accepted& accepted = m_accepted[effect];
+    accepted.due = true;
+    accepted.x = x;
+    accepted.variant = variant;
+    accepted.governing = governing;
+    accepted.eval.value = eval.value;
+    accepted.eval.element = eval.element;
+    accepted.eval.contributing = eval.contributing;
+    const int listed = std::clamp(eval.contributing, 0, kMaxGirders);
+    std::copy_n(eval.positions, listed, accepted.eval.positions);
+    std::copy_n(eval.values, listed, accepted.eval.values);
+    std::copy_n(eval.forces, listed, accepted.eval.forces);
 }
 
 // Reactions of every girder on the support line.

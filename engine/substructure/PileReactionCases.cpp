@@ -565,7 +565,7 @@ double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, do
             const double length = train.length[m];
             const double xa = frontA - (train.position[m] + length);
             const double xb = frontB - (train.position[m] + length);
-            if (xb + length < m_reachFrom[g] - kReachMargin || xa > m_reachTo[g] + kReachMargin)
+            if (!m_reach.reaches(g, xa, xb + length))
                 continue;
             const double magnitude = ReactionMagnitudeBound(m_influence[g], length, train.q1[m], train.q2[m]);
             variation += ReactionVariationBound(m_influence[g], xa, xb, length, train.q1[m], train.q2[m]);
@@ -869,30 +869,29 @@ bool PileCaseSweep::lastOfALineThatTakesNothing() {
 void PileCaseSweep::runSweeps() {
     if (lastOfALineThatTakesNothing())
         return;
-    if (setUpFloor()) {
-        sweep();
-        if (!m_floorFailed && !m_walkAgain)
-            return;
-        // Again without the floor.
+    // A sweep made again starts from the state the first one started from.
+    const auto startAgain = [this] {
         m_writeDue = false;
-        m_floorOn = false;
-        m_floorFailed = false;
         m_bestTotal = m_start.bestTotal;
         m_bestSum = m_start.bestSum;
         m_governing = 0;
         m_governingSkipped = false;
         m_walkAgain = false;
+    };
+    if (setUpFloor()) {
+        sweep();
+        if (!m_floorFailed && !m_walkAgain)
+            return;
+        // Again without the floor.
+        startAgain();
+        m_floorOn = false;
+        m_floorFailed = false;
     }
     sweep();
     if (!m_walkAgain)
         return;
-    m_writeDue = false;
+    startAgain();
     m_bounded = false;
-    m_bestTotal = m_start.bestTotal;
-    m_bestSum = m_start.bestSum;
-    m_governing = 0;
-    m_governingSkipped = false;
-    m_walkAgain = false;
     sweep();
 }
 

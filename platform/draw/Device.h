@@ -98,6 +98,21 @@ struct PageMetrics {
     int vertRes = 0;
 };
 
+// What GetDeviceCaps reports of a page.
+inline int PageCapability(const PageMetrics& page, Capability cap) {
+    switch (cap) {
+    case Capability::LogPixelsX: return page.dpiX;
+    case Capability::LogPixelsY: return page.dpiY;
+    case Capability::PhysicalWidth: return page.physicalWidth;
+    case Capability::PhysicalHeight: return page.physicalHeight;
+    case Capability::PhysicalOffsetX: return page.offsetX;
+    case Capability::PhysicalOffsetY: return page.offsetY;
+    case Capability::HorzRes: return page.horzRes;
+    case Capability::VertRes: return page.vertRes;
+    }
+    return 0;
+}
+
 class Device {
 public:
     virtual ~Device() = default;

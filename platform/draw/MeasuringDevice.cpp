@@ -8,19 +8,7 @@ namespace halvane::draw {
 
 MeasuringDevice::MeasuringDevice(const PageMetrics& page) : m_page(page), m_font(GetStockFont()) {}
 
-int MeasuringDevice::GetDeviceCaps(Capability cap) const {
-    switch (cap) {
-    case Capability::LogPixelsX: return m_page.dpiX;
-    case Capability::LogPixelsY: return m_page.dpiY;
-    case Capability::PhysicalWidth: return m_page.physicalWidth;
-    case Capability::PhysicalHeight: return m_page.physicalHeight;
-    case Capability::PhysicalOffsetX: return m_page.offsetX;
-    case Capability::PhysicalOffsetY: return m_page.offsetY;
-    case Capability::HorzRes: return m_page.horzRes;
-    case Capability::VertRes: return m_page.vertRes;
-    }
-    return 0;
-}
+int MeasuringDevice::GetDeviceCaps(Capability cap) const { return PageCapability(m_page, cap); }
 
 FontDesc MeasuringDevice::GetStockFont() const {
     FontDesc font;

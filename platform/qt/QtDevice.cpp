@@ -87,19 +87,7 @@ draw::PageMetrics QtDevice::printerMetrics(QPrinter& printer) {
     return page;
 }
 
-int QtDevice::GetDeviceCaps(Capability cap) const {
-    switch (cap) {
-    case Capability::LogPixelsX: return m_page.dpiX;
-    case Capability::LogPixelsY: return m_page.dpiY;
-    case Capability::PhysicalWidth: return m_page.physicalWidth;
-    case Capability::PhysicalHeight: return m_page.physicalHeight;
-    case Capability::PhysicalOffsetX: return m_page.offsetX;
-    case Capability::PhysicalOffsetY: return m_page.offsetY;
-    case Capability::HorzRes: return m_page.horzRes;
-    case Capability::VertRes: return m_page.vertRes;
-    }
-    return 0;
-}
+int QtDevice::GetDeviceCaps(draw::Capability cap) const { return draw::PageCapability(m_page, cap); }
 
 draw::FontDesc QtDevice::GetStockFont() const {
     draw::FontDesc font;
