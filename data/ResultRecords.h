@@ -172,6 +172,10 @@ struct SGirderEffectBlock {
     int32_t pad0;
     double deflectionPointLoad[kMaxCheckMembers];
     double deflectionMoment[kMaxCheckMembers];     // moment block only
+    // Moment block only: 1 when the deflection's moment or point load is the
+    // free loads' (without their impact), 0 when it is a live load's.
+    int32_t deflectionFromFreeLoads[kMaxCheckMembers];
+    int32_t pad1;
 };
 static_assert(std::is_trivially_copyable_v<SGirderEffectBlock>);
 

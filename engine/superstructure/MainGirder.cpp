@@ -84,6 +84,7 @@ void CalcGirderEnvelope(int effect, int member) {
 
     double best = 0.0, live = 0.0, impact = 0.0, P = 0.0, Md = 0.0;
     int flag = 0;
+    bool pointFromFree = false, momentFromFree = false;
     double span = l;
     for (int direction = 0; direction < kLoadingDirectionCount; ++direction) {
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
@@ -108,9 +109,10 @@ void CalcGirderEnvelope(int effect, int member) {
 
     const SGirderFreeLoadResult& free = block.freeLoads[member];
     const double F = free.effectTotal;
+    const double freeLive = SafeDivide(std::fabs(F), 1.0 + g_FreeLoads[kCheckMainGirder].impact);
     if (std::fabs(best) + kTolerance <= std::fabs(F)) {
         best = std::fabs(F);
-        live = SafeDivide(std::fabs(F), 1.0 + g_FreeLoads[kCheckMainGirder].impact);
+        live = freeLive;
         impact = best - live;
         if (effect == 0) {
             span = free.segmentModel == 2 ? ln : l;
@@ -119,8 +121,17 @@ void CalcGirderEnvelope(int effect, int member) {
                 std::fabs(span - 2.0 * free.pointAlong[0][0]) < kTolerance) {
                 flag = 1;
                 P = free.pointAlong[0][1];
+                pointFromFree = true;
             }
         }
+    }
+    // The free loads bend the girder as the live loads do: the deflection's
+    // moment is the larger of the two without impact, by the rule the
+    // moment itself follows, so that a girder carrying only free loads is
+    // never judged on a deflection of 0.
+    if (std::fabs(Md) + kTolerance <= freeLive) {
+        Md = freeLive;
+        momentFromFree = true;
     }
 
     const SDeadLoadEffects& dead = g_GirderDeadLoads;
@@ -135,6 +146,7 @@ void CalcGirderEnvelope(int effect, int member) {
     env.total = total;
     block.deflectionByPointLoad[member] = flag;
     block.deflectionPointLoad[member] = P;
+    block.deflectionFromFreeLoads[member] = effect == 0 && (flag == 1 ? pointFromFree : momentFromFree) ? 1 : 0;
 
     // Members without section properties give 0, not an infinity, in every
     // stress and in the deflection alike.

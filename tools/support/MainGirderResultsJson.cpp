@@ -82,6 +82,7 @@ void writeRecord(JsonWriter& out, const SGirderEffectBlock& r) {
     out.field("deflectionByPointLoad", r.deflectionByPointLoad);
     out.field("deflectionPointLoad", r.deflectionPointLoad);
     out.field("deflectionMoment", r.deflectionMoment);
+    out.field("deflectionFromFreeLoads", r.deflectionFromFreeLoads);
     out.endObject();
 }
 

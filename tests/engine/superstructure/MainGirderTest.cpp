@@ -279,6 +279,58 @@ TEST_F(MainGirderTest, EnvelopePointLoadFlagFromAFreeLoadAtMidSpan) {
     EXPECT_EQ(b.envelope[0].deflection, 0.0);
 }
 
+// The free loads bend the girder as the live loads do: the deflection's
+// moment is theirs, without their impact, where it is the larger, and the
+// record says so. Each row by hand, by the check's own formulas, in both
+// unit systems (kN, N/mm2, mm or tf, kgf/cm2, cm).
+TEST_F(MainGirderTest, DeflectionCountsTheFreeLoads) {
+    struct Case {
+        const char* name;
+        bool wheel;          // one T-load wheel of 50 at mid-span, impact 0.2: M = 125, total 150
+        double freeLoad;     // a point load at 4 m of the 10 m span, impact 0.25: M = 2.4 P
+        bool byPointLoad;    // P L^3 / 48 E I, else M L^2 / 9.6 E I
+        double loadOrMoment; // the P or M of that formula
+        int fromFree;
+    };
+    const Case cases[] = {
+        {"free loads only", false, 8.0, false, 19.2, 1},
+        {"free loads govern the live loads", true, 100.0, false, 240.0, 1},
+        {"live loads govern", true, 20.0, true, 50.0, 0},
+    };
+    for (const int units : {1, 0}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (units == 1 ? ", SI" : ", conventional"));
+            SetUp();
+            g_DataUnitSystem = units;
+            g_CalcConditions.youngModulus = units == 1 ? 2.0e5 : 2.1e6;
+            if (k.wheel) {
+                oneTLoadVehicle(kLoadingParallel);
+                g_LiveLoadSettings[1].impact[kLoadingParallel][1] = 0.2;
+            }
+            SFreeLoads& f = g_FreeLoads[1];
+            f.count = 1;
+            f.type[0] = 0;
+            f.startAcross[0] = 0.0;   // on girder 0, which takes all of it
+            f.startAlong[0] = 4.0;
+            f.value1[0] = k.freeLoad;
+            f.impact = 0.25;
+            CalcMainGirder();
+
+            const SGirderEffectBlock& b = g_GirderResults.effect[0];
+            const double EI = g_CalcConditions.youngModulus * 2.0e8;
+            const double unit = units == 1 ? 1.0 : 10.0;
+            const double byHand = k.byPointLoad ? k.loadOrMoment * 1000.0 * 1e12 / 48.0 / EI * unit
+                                                : k.loadOrMoment * 100.0 * 1e12 / 9.6 / EI * unit;
+            EXPECT_EQ(b.deflectionByPointLoad[0], k.byPointLoad ? 1 : 0);
+            EXPECT_NEAR(k.byPointLoad ? b.deflectionPointLoad[0] : b.deflectionMoment[0], k.loadOrMoment, 1e-6);
+            EXPECT_NEAR(b.envelope[0].deflection, byHand, 1e-6 * byHand);
+            EXPECT_GT(b.envelope[0].deflection, 0.0);
+            EXPECT_EQ(b.deflectionFromFreeLoads[0], k.fromFree);
+            EXPECT_EQ(g_GirderResults.effect[1].deflectionFromFreeLoads[0], 0);
+        }
+    }
+}
+
 TEST_F(MainGirderTest, FreeLoadPointAtMidSpan) {
     g_CheckMemberCount[1] = 1;
     g_FreeLoads[1].count = 1;
