@@ -474,6 +474,17 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     content::EndSection(out, item.words);
 }
 
+// Which members' deflection the arbitrary loads give, by their numbers in
+// the table above; all of them need no numbers.
+std::string freeLoadDeflectionNote(const std::vector<int>& members, int count) {
+    if (static_cast<int>(members.size()) == count)
+        return "※ たわみは任意荷重によるもの";
+    std::string list;
+    for (const int m : members)
+        list += (list.empty() ? "No." : "、") + std::to_string(m + 1);
+    return "※ " + list + "のたわみは任意荷重によるもの";
+}
+
 // Deck plates are not checked for deflection: the section is left out, not
 // shown with a verdict on nothing.
 void buildDeflection(ItemContent& out, const ItemContext& item) {
@@ -490,8 +501,11 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     out.blank();
     const int count = memberCount(check);
     std::vector<TableCell> cells;
+    std::vector<int> fromFreeLoads;
     for (int m = 0; m < count; ++m) {
         const beam_check::DeflectionLoad load = beam_check::deflectionLoadOf(check, m);
+        if (load.fromFreeLoads)
+            fromFreeLoads.push_back(m);
         if (!load.single) {
             cells.push_back({FormatKgfMmMomentValue(load.moment, 0)});
             cells.push_back({kNone});
@@ -512,6 +526,8 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     out.blank();
     legend(out, "M@_{l  }　", "：活荷重による曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
     legend(out, "δ@_{max} ", "：活荷重によるたわみ量" + UnitLabelSectionLength(1));
+    if (!fromFreeLoads.empty())
+        out.text(kLegendMargin, freeLoadDeflectionNote(fromFreeLoads, count));
     out.formula(kLegendText,
                 "δ@_{max} ＝ M@_{l}･@frac{L@^{2}}{ 9.6･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");
     out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 48･E･I }（集中荷重が一個載荷される場合）");

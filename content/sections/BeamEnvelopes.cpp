@@ -49,15 +49,16 @@ DeflectionLoad deflectionLoadOf(int check, int member) {
     switch (check) {
     case 0: {
         const SFloorEffectResults& b = g_FloorResults[0];
-        return {b.singleWheelFlag[member] != 0, b.singleWheelLoad[member], b.memberEnvelope[member].live};
+        return {b.singleWheelFlag[member] != 0, b.singleWheelLoad[member], b.memberEnvelope[member].live, false};
     }
     case 1: {
         const SGirderEffectBlock& b = g_GirderResults.effect[0];
-        return {b.deflectionByPointLoad[member] != 0, b.deflectionPointLoad[member], b.deflectionMoment[member]};
+        return {b.deflectionByPointLoad[member] != 0, b.deflectionPointLoad[member], b.deflectionMoment[member],
+                b.deflectionFromFreeLoads[member] != 0};
     }
     case 2: {
         const SGirderSupportEffectResults& b = g_GirderSupportResults.effect[0];
-        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.liveMoment};
+        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.liveMoment, false};
     }
     default: return {};
     }

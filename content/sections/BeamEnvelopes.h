@@ -34,11 +34,13 @@ struct MemberEnvelope {
 MemberEnvelope envelopeOf(int check, int effect, int member);
 
 // The live-load deflection's governing load of a member: single (one
-// concentrated load P) or the moment M_l of several loads.
+// concentrated load P) or the moment M_l of several loads; fromFreeLoads
+// when that load or moment is the arbitrary loads' (the main girder).
 struct DeflectionLoad {
     bool single;
     double load;
     double moment;
+    bool fromFreeLoads;
 };
 DeflectionLoad deflectionLoadOf(int check, int member);
 

@@ -211,6 +211,14 @@ void jettyPileBeyondBendingFormula() {
     g_CheckAllowables[kCheckPile].flangeFixingDistance = 12001.0;
 }
 
+// The main girder under its arbitrary loads alone: they give its
+// deflection, and the chapter says so.
+void jettyGirderArbitraryLoadsOnly() {
+    for (int direction = 0; direction < kLoadingDirectionCount; ++direction)
+        for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
+            g_LiveLoadSettings[kCheckMainGirder].enabled[direction][kind] = 0;
+}
+
 constexpr unsigned kEmbedment = 1u << kCheckEmbedment;
 
 constexpr CorpusProject kProjects[] = {
@@ -234,6 +242,7 @@ constexpr CorpusProject kProjects[] = {
     {"jetty_forty_layers", "jetty-si.pzs", fortyLayers},
     {"jetty_pile_beyond_euler", "jetty-si.pzs", jettyPileBeyondEuler},
     {"jetty_pile_beyond_bending_formula", "jetty-si.pzs", jettyPileBeyondBendingFormula},
+    {"jetty_girder_arbitrary_loads_only", "jetty-si.pzs", jettyGirderArbitraryLoadsOnly},
 };
 
 } // namespace

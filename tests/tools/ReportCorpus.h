@@ -5,7 +5,8 @@
 // free, hinged and fixed pile tips, entered and computed main-girder
 // reactions, the supporting-pile mode, deck-plate floors in both unit
 // systems (reinforced by an H-section in each), forty soil layers, an
-// entered and a computed k_H and five members per check.
+// entered and a computed k_H, five members per check and a main girder under
+// arbitrary loads alone.
 
 #include <gtest/gtest.h>
 

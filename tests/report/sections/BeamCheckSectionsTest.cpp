@@ -162,6 +162,41 @@ TEST_F(BeamCheckSectionsTest, DeflectionAtTheSpanLimit) {
     EXPECT_EQ(occurrences(text, "----@c"), 2); // M_l of the single load, P of the other
 }
 
+// The main girder's deflection names the members whose moment or point load
+// the arbitrary loads give; all members need no numbers, none no note.
+TEST_F(BeamCheckSectionsTest, DeflectionFromTheArbitraryLoads) {
+    g_CurrentCheck = 1;
+    g_ShapeData.span = 8.0;
+    oneMember(1);
+    g_CheckMemberCount[1] = 3;
+    g_CheckMembers[1][1] = g_CheckMembers[1][0];
+    g_CheckMembers[1][2] = g_CheckMembers[1][0];
+    SGirderEffectBlock& b = g_GirderResults.effect[0];
+    const double moments[] = {24.0, 31.5, 40.0};
+    for (int m = 0; m < 3; ++m) {
+        b.deflectionMoment[m] = moments[m];
+        b.envelope[m].deflection = moments[m] * 64.0 * 1e12 / (9.6 * 2.0e5 * 2.04e8);
+        b.freeLoads[m].effectTotal = 1.25 * moments[m];   // the free loads govern on the span of 8 m
+        b.freeLoads[m].segmentModel = 1;
+    }
+    b.deflectionFromFreeLoads[0] = 1;
+    b.deflectionFromFreeLoads[2] = 1;
+    g_CalcConditions.youngModulus = 2.0e5;
+    write(ReportItem::Deflection, PackHalves(6, 3), 1);
+    const std::string mixed = finish("beam-fixture-deflection-free-loads.out");
+    EXPECT_EQ(occurrences(mixed, "※ No.1、3のたわみは任意荷重によるもの"), 1);
+
+    reopen();
+    b.deflectionFromFreeLoads[1] = 1;
+    write(ReportItem::Deflection, PackHalves(6, 3), 1);
+    EXPECT_EQ(occurrences(text(), "※ たわみは任意荷重によるもの"), 1);
+
+    reopen();
+    std::memset(b.deflectionFromFreeLoads, 0, sizeof b.deflectionFromFreeLoads);
+    write(ReportItem::Deflection, PackHalves(6, 3), 1);
+    EXPECT_EQ(occurrences(text(), "任意荷重"), 0);
+}
+
 // No main girder at all (a damaged project): the width line reads 0.00 and
 // nothing is read before the position array.
 TEST_F(BeamCheckSectionsTest, ShapeWithoutGirders) {

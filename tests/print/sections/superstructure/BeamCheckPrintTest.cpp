@@ -459,6 +459,21 @@ TEST_F(BeamCheckPrintTest, DeflectionCellsAndModulusFactor) {
     }
 }
 
+// A deflection from the arbitrary loads prints its note, one line more than
+// the count without it, as tall as the counter says.
+TEST_F(BeamCheckPrintTest, DeflectionFromTheArbitraryLoads) {
+    g_CurrentCheck = 1;
+    g_CheckMemberCount[1] = 2;
+    const LineCounters counts(g_CurrentCheck, doc.get(), nullptr);
+    const int without = draw([](PrintItemContext& c) { item(c, ReportItem::Deflection, 0, 0); });
+    EXPECT_EQ(without, counts.CountDeflectionLines());
+    g_GirderResults.effect[0].deflectionFromFreeLoads[1] = 1;
+    const int with = draw([](PrintItemContext& c) { item(c, ReportItem::Deflection, 0, 0); });
+    EXPECT_EQ(with, without + 1);
+    EXPECT_EQ(with, counts.CountDeflectionLines());
+    EXPECT_TRUE(hasText("※ No.2のたわみは任意荷重によるもの"));
+}
+
 // ---------------------------------------------------------------------------
 // Captions, the list heading and the summary
 
