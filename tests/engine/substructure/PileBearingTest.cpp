@@ -10,6 +10,7 @@
 #include "tests/support/LoadProject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,11 @@ TEST_F(PileBearingTest, DesignNByEachMethod) {
         {0, 1.0, 10.0},   // the window starts at the surface
         {1, 2.0, 10.0},   // tip in layer 0
         {0, 3.5, 16.0},   // (10 * 1.5 + 20 * 0.5) / 2 = 12.5 -> 12; (20 + 12) / 2 = 16
+        // A tip the added steps leave a hair short of 5 m puts the window's
+        // top a hair short of 3 m: it stands on the boundary, so the deeper
+        // layer's N (method 2) and no count of the layer above (method 1).
+        {2, std::nextafter(5.0, 0.0), 25.0},
+        {1, std::nextafter(5.0, 0.0), 27.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method * 100 + c.z);
