@@ -21,6 +21,10 @@ double AddRoundingBias(double x) {
     return x >= 0 ? x + kTolerance : x - kTolerance;
 }
 
+double TruncateTolerant(double x) {
+    return std::trunc(x + kTolerance);
+}
+
 double PickLargerMagnitude(double a, double b) {
     const double m = std::fabs(b) >= std::fabs(a) ? std::fabs(b) : std::fabs(a);
     return CompareTol(m, std::fabs(a)) != 0 ? b : a;

@@ -13,6 +13,9 @@ double RoundToDecimals(double x, int n);
 // figures alike: a value on a half of its last digit, or a hair below it,
 // rounds away from zero.
 double AddRoundingBias(double x);
+// The integer part of a value that is whole in exact arithmetic but computed
+// (a mean of whole N values): a sum a hair below the whole number keeps it.
+double TruncateTolerant(double x);
 double PickLargerMagnitude(double a, double b);
 int IsNonZero(double x);
 int PairState(double a, double b);

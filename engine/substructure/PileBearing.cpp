@@ -1,6 +1,7 @@
 #include "engine/substructure/PileBearing.h"
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -145,19 +146,24 @@ int FindLayerAtDepth(double z) {
     return -1;
 }
 
+// A depth the embedment search reaches by adding its steps lands a hair off
+// a boundary it should stand on (2 m below one, for the upper end of the N2
+// window): within the tolerance it stands on it, so the answer does not turn
+// on the rounding of the steps.
 int FindLayerBelowDepth(double z) {
     const int i = FindLayerAtDepth(z);
-    if (i >= 0 && g_SoilLayers.depth[i] == z)
+    if (i >= 0 && std::fabs(g_SoilLayers.depth[i] - z) < kTolerance)
         return i + 1;
     return i;
 }
 
-// N of the layer whose top <= z <= bottom; on a boundary the deeper layer.
+// N of the layer whose top <= z <= bottom; on a boundary (within the
+// tolerance, as above) the deeper layer.
 static int nValueSpanning(double z, int fallback) {
     int n = fallback;
     double top = 0.0;
     for (int i = 0; i < soilLayerCount(); ++i) {
-        if (top <= z && z <= g_SoilLayers.depth[i])
+        if (top - kTolerance <= z && z <= g_SoilLayers.depth[i] + kTolerance)
             n = g_SoilLayers.nValue[i];
         top = g_SoilLayers.depth[i];
     }
@@ -211,12 +217,14 @@ double CalcTipDesignN(double z, int mode) {
                 if (part > 0.0)
                     sum += soil.nValue[j] * part;
             }
-            n2 = std::trunc(SafeDivide(sum, z - e));
+            // Whole N values averaged: a uniform N 30 sums to 29.999... at
+            // some depths and must stay 30.
+            n2 = TruncateTolerant(SafeDivide(sum, z - e));
             break;
         }
         }
     }
-    const double mean = std::trunc((n1 + n2) / 2.0 + kTolerance);
+    const double mean = TruncateTolerant((n1 + n2) / 2.0);
     return std::min(40.0, mean);
 }
 
@@ -330,104 +338,106 @@ static void finish(SPileBearingResult* result, int i, double Ru, double Fs) {
     result->layerCount = i + 1;
 }
 
-// The capacity with the tip at tipDepth, as both checks see it: the layers
-// above the tip in full, the tip in the first layer whose bottom is at or
-// below it (on a layer boundary the layer above). Writes the rows walked
-// through; *tipLayer is -1 when no layer reaches the tip. Check 4's search
-// and check 5 call it alike, so a length check 4 finds is one at which check 5
-// meets the same requirement.
-static LayerStep walkToTip(const SPileMember* pile, SPileBearingResult* result, double tipDepth, int mode,
-                           int* tipLayer) {
-    const SSoilLayers& soil = g_SoilLayers;
+static double layerTop(int i) {
+    return i == 0 ? 0.0 : g_SoilLayers.depth[i - 1];
+}
+
+static BearingWalk startWalk(const SPileMember* pile) {
     BearingWalk walk;
     walk.D = pile->pileWidth * 0.001;
     walk.Ap = pile->tipArea * 1e-6;
     walk.U = pile->perimeter * 0.001;
+    return walk;
+}
+
+// The tip at z in layer i, on top of the layers above as walk holds them;
+// walk then holds them with layer i down to z.
+static LayerStep tipInLayer(SPileBearingResult* result, BearingWalk& walk, int i, double z, int mode) {
+    const double h = z - layerTop(i);
+    walk.sumGammaH += g_SoilLayers.unitWeight[i] * h;
+    const LayerStep step = evaluateLayer(result, walk, i, z, h, walk.sumGammaH, walk.sumFriction, mode);
+    walk.sumFriction += step.friction;
+    return step;
+}
+
+// The capacity with the tip at tipDepth, as both checks see it: the layers
+// above the tip in full, the tip in the first layer whose bottom is at or
+// below it (on a layer boundary the layer above). Writes the rows walked
+// through; *tipLayer is -1 when no layer reaches the tip, and *walked holds
+// the sums down to the tip. Check 4's search and check 5 call it alike, so a
+// length check 4 finds is one at which check 5 meets the same requirement.
+static LayerStep walkToTip(const SPileMember* pile, SPileBearingResult* result, double tipDepth, int mode,
+                           int* tipLayer, BearingWalk* walked = nullptr) {
+    BearingWalk walk = startWalk(pile);
     *tipLayer = -1;
     LayerStep step;
     for (int i = 0; i < soilLayerCount(); ++i) {
-        double z = soil.depth[i];
-        if (z > tipDepth)
-            z = tipDepth;
-        const double h = z - (i == 0 ? 0.0 : soil.depth[i - 1]);
-        walk.sumGammaH += soil.unitWeight[i] * h;
-        step = evaluateLayer(result, walk, i, z, h, walk.sumGammaH, walk.sumFriction, mode);
-        walk.sumFriction += step.friction;
+        const double z = std::min(g_SoilLayers.depth[i], tipDepth);
+        step = tipInLayer(result, walk, i, z, mode);
         if (std::fabs(z - tipDepth) < kTolerance) {
             *tipLayer = i;
             break;
         }
     }
+    if (walked)
+        *walked = walk;
     return step;
 }
 
-// Check 4: the capacity at the bottom of layer i exceeds the requirement;
-// find the first 0.01 m step into the layer where it does. A tip on the
-// layer's top stands in the layer above, which did not carry it, so the
-// steps start one step down (at the ground surface, in the first layer).
-// Should no step carry it (an N value averaged over the layers above can
-// fall with depth), the bottom is the answer.
-static void searchInLayer(SPileMember* pile, SPileBearingResult* result, int i, double requiredCapacity,
-                          double Fs) {
-    const SSoilLayers& soil = g_SoilLayers;
-    const double top = i == 0 ? 0.0 : soil.depth[i - 1];
-    const double bottom = soil.depth[i];
-    const double h = bottom - top;
-    const int steps = h > 0.0 ? static_cast<int>(std::min(h, 1e5) / kEmbedmentSearchStep) + 2 : 1;
-    double delta = i == 0 ? 0.0 : kEmbedmentSearchStep;
-    for (int k = i == 0 ? 0 : 1; k < steps; ++k, delta += kEmbedmentSearchStep) {
-        const double depth = top + delta;
-        if (depth > bottom - kTolerance)
-            break;
-        int layer = -1;
-        const LayerStep step = walkToTip(pile, result, depth, 4, &layer);
-        if (layer >= 0 && step.Ru > requiredCapacity) {
-            pile->requiredEmbedment = depth;
-            finish(result, layer, step.Ru, Fs);
-            storeTipRow(result, layer, pile, step.tip);
-            return;
-        }
-    }
-    int layer = -1;
-    const LayerStep step = walkToTip(pile, result, bottom, 4, &layer);
-    pile->requiredEmbedment = bottom;
+static void storeEmbedment(SPileMember* pile, SPileBearingResult* result, double depth, int layer,
+                           const LayerStep& step, double Fs) {
+    pile->requiredEmbedment = depth;
     finish(result, std::max(layer, 0), step.Ru, Fs);
     storeTipRow(result, layer, pile, step.tip);
 }
 
-void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requiredCapacity, double tipDepth,
-                     int mode) {
-    std::memset(result, 0, sizeof *result);
+// Check 4: the first depth, in 0.01 m steps down each layer and at each
+// layer's bottom, at which the capacity exceeds the requirement. Every layer
+// is searched, not only one whose bottom carries the load: an N value
+// averaged over the 2 m above the tip can fall with depth, so a layer may
+// carry it part way down and not at its bottom, and the answer must not
+// depend on whether the ground was entered as one layer or as two alike. A
+// tip on a layer's top stands in the layer above (its bottom was tried), so
+// the steps start one step down (at the ground surface, in the first layer).
+// Each step is the walk check 5 makes to that tip: the layers above in full,
+// taken from the walk to the top, which stopped in the layer above when the
+// depths increase (otherwise that layer has no steps, only its bottom).
+static void searchEmbedment(SPileMember* pile, SPileBearingResult* result, double requiredCapacity, double Fs) {
     const SSoilLayers& soil = g_SoilLayers;
     const int count = soilLayerCount();
-    const double Fs = mode == 4 ? g_EmbedmentConditions.safetyFactor : g_PileConditions.safetyFactor;
-
-    if (mode == 5) {
-        int layer = -1;
-        const LayerStep step = walkToTip(pile, result, tipDepth, 5, &layer);
-        if (layer >= 0) {
-            finish(result, layer, step.Ru, Fs);
-            storeTipRow(result, layer, pile, step.tip);
-        }
-        if (g_CalcConditions.bearingFormulaKind == codes::kBearingDirectInput) {
-            result->allowableCapacity = pile->directAllowableBearing;
-            return;
-        }
-        if (layer < 0)
-            result->status = kPileResultNoSolution;
-        return;
-    }
-
+    BearingWalk above;
+    bool aboveWalked = true;
     double Ru = 0.0;
     for (int i = 0; i < count; ++i) {
+        const double top = layerTop(i);
+        const double bottom = soil.depth[i];
+        if (i == 0)
+            above = startWalk(pile);
+        const double h = bottom - top;
+        if (aboveWalked && h > 0.0) {
+            const int steps = static_cast<int>(std::min(h, 1e5) / kEmbedmentSearchStep) + 2;
+            double delta = i == 0 ? 0.0 : kEmbedmentSearchStep;
+            for (int k = i == 0 ? 0 : 1; k < steps; ++k, delta += kEmbedmentSearchStep) {
+                const double depth = top + delta;
+                if (depth > bottom - kTolerance)
+                    break;
+                BearingWalk walk = above;
+                const LayerStep step = tipInLayer(result, walk, i, depth, 4);
+                if (step.Ru > requiredCapacity) {
+                    storeEmbedment(pile, result, depth, i, step, Fs);
+                    return;
+                }
+            }
+        }
         int layer = -1;
-        const LayerStep step = walkToTip(pile, result, soil.depth[i], 4, &layer);
+        const LayerStep step = walkToTip(pile, result, bottom, 4, &layer, &above);
+        aboveWalked = layer == i;
         Ru = step.Ru;
         if (Ru > requiredCapacity) {
-            searchInLayer(pile, result, i, requiredCapacity, Fs);
+            storeEmbedment(pile, result, bottom, layer, step, Fs);
             return;
         }
-        pile->requiredEmbedment = soil.depth[i];
+        pile->requiredEmbedment = bottom;
         finish(result, std::max(layer, 0), Ru, Fs);
     }
     // No layer carries the requirement: the record holds the bottom of the
@@ -435,6 +445,28 @@ void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requi
     if (count == 0)
         pile->requiredEmbedment = 0.0;
     if (count == 0 || Ru < requiredCapacity)
+        result->status = kPileResultNoSolution;
+}
+
+void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requiredCapacity, double tipDepth,
+                     int mode) {
+    std::memset(result, 0, sizeof *result);
+    const double Fs = mode == 4 ? g_EmbedmentConditions.safetyFactor : g_PileConditions.safetyFactor;
+    if (mode == 4) {
+        searchEmbedment(pile, result, requiredCapacity, Fs);
+        return;
+    }
+    int layer = -1;
+    const LayerStep step = walkToTip(pile, result, tipDepth, 5, &layer);
+    if (layer >= 0) {
+        finish(result, layer, step.Ru, Fs);
+        storeTipRow(result, layer, pile, step.tip);
+    }
+    if (g_CalcConditions.bearingFormulaKind == codes::kBearingDirectInput) {
+        result->allowableCapacity = pile->directAllowableBearing;
+        return;
+    }
+    if (layer < 0)
         result->status = kPileResultNoSolution;
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/LoadProject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,11 @@ TEST_F(PileBearingTest, DesignNByEachMethod) {
         {0, 1.0, 10.0},   // the window starts at the surface
         {1, 2.0, 10.0},   // tip in layer 0
         {0, 3.5, 16.0},   // (10 * 1.5 + 20 * 0.5) / 2 = 12.5 -> 12; (20 + 12) / 2 = 16
+        // A tip the added steps leave a hair short of 5 m puts the window's
+        // top a hair short of 3 m: it stands on the boundary, so the deeper
+        // layer's N (method 2) and no count of the layer above (method 1).
+        {2, std::nextafter(5.0, 0.0), 25.0},
+        {1, std::nextafter(5.0, 0.0), 27.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method * 100 + c.z);
@@ -278,6 +284,67 @@ TEST_F(PileBearingTest, LayerLookupAtBoundaries) {
     EXPECT_EQ(CalcTipDesignN(4.005, 4), 17.0);
     g_SoilLayers.layerCount = 0;
     EXPECT_EQ(CalcTipDesignN(4.0, 4), 0.0);
+}
+
+// The jetty's statics by hand (SI, kind 7, alpha = beta = 1; a 500 mm pile of
+// tip area 0.25 m2 and perimeter 2 m; V 850 kN, Fs 2, so Ru must pass 1700).
+// In sand N 30 the tip gives 10 * 20 * 30 * 0.25 = 1500 and the friction
+// 2 * 10 * 0.2 * 30 = 120 per metre: 1500 + 120 z passes 1700 first at
+// 1.67 m (1700.4, Ra 850.2). Clay N 4 below takes its friction from N.
+TEST_F(PileBearingTest, HandValuesOfTheJettyPile) {
+    struct Layer {
+        int type;
+        int n;
+        double bottom;
+    };
+    const Layer sand6[] = {{0, 30, 6.0}, {1, 4, 20.0}};
+    const Layer sand5And1[] = {{0, 30, 5.0}, {0, 30, 6.0}, {1, 4, 20.0}};
+    const Layer sand12[] = {{0, 30, 12.0}};
+    struct Case {
+        const char* what;
+        const Layer* layers;
+        int layerCount;
+        int n2Method;
+        int check;         // 4: search for V * Fs; 5: the tip at `depth`
+        double depth;      // L' found (check 4) or the tip (check 5)
+        double allowable;  // Ra
+    };
+    const Case cases[] = {
+        // The sand carries the load from 1.67 m, though at its bottom the tip
+        // N comes from the clay (N2 method 2: (4 + 30) / 2 -> 17, Ru 1570):
+        // the search must not pass on to 7.63 m in the clay.
+        {"sand as one layer, N of the 2 m layer", sand6, 2, 2, 4, 1.67, 850.2},
+        {"sand as two layers, N of the 2 m layer", sand5And1, 3, 2, 4, 1.67, 850.2},
+        // The thickness-weighted N2 of uniform N 30 sums to 29.999... at
+        // 1.67 m; cut to 29 it gave Ra 825.2, under V.
+        {"uniform sand at 1.67 m, weighted N2", sand12, 1, 0, 5, 1.67, 850.2},
+        {"uniform sand searched, weighted N2", sand12, 1, 0, 4, 1.67, 850.2},
+    };
+    g_DataUnitSystem = 1;
+    g_CalcConditions.bearingFormulaKind = codes::kBearingRoadEarthwork;
+    g_BearingFormula.coefficient[0] = 1.0;
+    g_BearingFormula.coefficient[1] = 1.0;
+    pile.pileWidth = 500.0;
+    pile.tipArea = 250000.0;
+    pile.perimeter = 2000.0;
+    const double V = 850.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_SoilLayers = SSoilLayers{};
+        for (int i = 0; i < c.layerCount; ++i)
+            addLayer(c.layers[i].type, c.layers[i].n, 18.0, c.layers[i].bottom, 0.0, 0.0, 0.0, 0.0, 1);
+        g_CalcConditions.n2Method = c.n2Method;
+        SPileMember member = pile;
+        if (c.check == 4) {
+            CalcPileBearing(&member, &result, V * 2.0, 0.0, 4);
+            EXPECT_NEAR(member.requiredEmbedment, c.depth, 1e-9);
+        } else {
+            CalcPileBearing(&member, &result, 0.0, c.depth, 5);
+        }
+        EXPECT_EQ(result.status, kPileResultOk);
+        EXPECT_NEAR(result.allowableCapacity, c.allowable, 1e-9);
+        EXPECT_TRUE(IsBearingWithinLimit(result.allowableCapacity, V));
+    }
 }
 
 // Check 4's length is one at which check 5, with the same load and safety
