@@ -3,6 +3,7 @@
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "engine/CommandIds.h"
+#include "input/FieldChanges.h"
 #include "platform/Messages.h"
 
 #include <algorithm>
@@ -286,16 +287,16 @@ void ApplyDeadLoadPresets(int design) {
         presetIntermediatePiles(deckPlates);
 }
 
-int DeadLoadChangeState(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design) {
-    if (before.miscCount != after.miscCount)
-        return 1;
-    if (!sameMiscList(before, after))
-        return 2;
-    if (design >= kCheckGirderSupport && !sameBytes(before.girderSelfWeight, after.girderSelfWeight))
-        return 3;
-    if (design == kCheckIntermediatePile && !sameBytes(before.supportSelfWeight, after.supportSelfWeight))
-        return 4;
-    return 0;
+bool DeadLoadsDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design) {
+    return before.miscCount != after.miscCount || !sameMiscList(before, after) ||
+           (design >= kCheckGirderSupport && !sameBytes(before.girderSelfWeight, after.girderSelfWeight)) ||
+           (design == kCheckIntermediatePile && !sameBytes(before.supportSelfWeight, after.supportSelfWeight));
+}
+
+bool DeadLoadValuesDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design) {
+    return before.miscCount != after.miscCount || !IsSameMiscLoadIntensities(before.misc, after.misc) ||
+           (design >= kCheckGirderSupport && !IsSameSelfWeight(before.girderSelfWeight, after.girderSelfWeight)) ||
+           (design == kCheckIntermediatePile && !IsSameSelfWeight(before.supportSelfWeight, after.supportSelfWeight));
 }
 
 std::string DeadLoadLinkQuestion(int design) {
@@ -375,6 +376,7 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
     ApplyDeadLoadPresets(design);
     SCheckDeadLoad& stored = g_CheckDeadLoads[design];
     const SCheckDeadLoad before = stored;
+    const FieldReadings readBefore(FieldScreen::DeadLoads, design);
 
     DeadLoadData data{};
     data.design = design;
@@ -392,8 +394,7 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
     if (design == kCheckIntermediatePile)
         stored.supportSelfWeight = data.supportSelfWeight;
 
-    const int state = DeadLoadChangeState(before, stored, design);
-    if (state == 0)
+    if (!DeadLoadsDiffer(before, stored, design))
         return true;
     host.SetModifiedFlag();
 
@@ -413,30 +414,18 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
                 const SCheckDeadLoad was = target;
                 target.miscCount = stored.miscCount;
                 std::memcpy(target.misc, stored.misc, sizeof stored.misc);
-                if (was.miscCount != target.miscCount || !IsSameMiscLoadIntensities(was.misc, target.misc))
+                // Only the list is copied: compared as the floor system's,
+                // which has no self-weight entries.
+                if (DeadLoadValuesDiffer(was, target, kCheckFloorSystem))
                     host.SetCheckState(other, 0);
             }
         }
     }
 
-    bool clear = false;
-    switch (state) {
-    case 1:
-        clear = true;
-        break;
-    case 2:
-        clear = !IsSameMiscLoadIntensities(before.misc, stored.misc);
-        break;
-    case 3:
-        clear = !IsSameSelfWeight(before.girderSelfWeight, stored.girderSelfWeight);
-        break;
-    case 4:
-        clear = !IsSameSelfWeight(before.supportSelfWeight, stored.supportSelfWeight);
-        break;
-    default:
-        break;
-    }
-    if (clear)
+    // Any value the check reads clears it, whatever else changed with it; a
+    // change of names only keeps the results.
+    if (DeadLoadValuesDiffer(before, stored, design) ||
+        readBefore.ChangedChecks(FieldReadings(FieldScreen::DeadLoads, design)) != 0)
         host.SetCheckState(design, 0);
     return true;
 }

@@ -59,9 +59,14 @@ bool IsSameSelfWeight(const SSelfWeightEntry& a, const SSelfWeightEntry& b);
 // members to check while the check's list is still at its default.
 void ApplyDeadLoadPresets(int design);
 
-// 0 unchanged, 1 count, 2 list, 3 main-girder self weight, 4 girder-support
-// self weight: the first that differs.
-int DeadLoadChangeState(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design);
+// Whether the dead loads design edits differ at all: the count, the list,
+// and the self-weight entries of checks 2 and 3 (names included, as bytes).
+bool DeadLoadsDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design);
+// Whether a value the check computes with differs: the count, an intensity,
+// or H, B, t1, t2 or the intensity of a self-weight entry design edits. Every
+// part is tested, so a renamed entry never hides a changed value; names
+// alone never count.
+bool DeadLoadValuesDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design);
 // The question of the dead-load link from check 1 to 3; empty for others.
 std::string DeadLoadLinkQuestion(int design);
 

@@ -6,6 +6,7 @@
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/TLoadIncrease.h"
+#include "input/FieldChanges.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -61,6 +62,12 @@ void storeClear(InputCommandHost& host, std::initializer_list<int> checks) {
         host.StoreCheckState(check, 0);
 }
 
+void storeClearMask(InputCommandHost& host, unsigned checks) {
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        if (checks & (1u << check))
+            host.StoreCheckState(check, 0);
+}
+
 void storeClearRange(InputCommandHost& host, int first, int last) {
     for (int check = first; check <= last; ++check)
         host.StoreCheckState(check, 0);
@@ -78,6 +85,13 @@ bool editRecord(Record& global, Record& before, RecordDialog<Record>& dialog) {
     return true;
 }
 
+constexpr unsigned checkBits(std::initializer_list<int> checks) {
+    unsigned bits = 0;
+    for (int check : checks)
+        bits |= 1u << check;
+    return bits;
+}
+
 int differs(int a, int b) {
     return a != b ? 1 : 0;
 }
@@ -89,56 +103,36 @@ int differs(double a, double b) {
 
 // ---- shape data ----
 
-ShapeChange FirstShapeChange(const SShapeData& a, const SShapeData& b) {
+unsigned ChecksClearedByShape(const SShapeData& a, const SShapeData& b) {
+    constexpr unsigned kGirders = checkBits({0, 1, 2, 3}), kPiles = checkBits({2, 3, 7, 8}),
+                       kSpans = checkBits({1, 2, 3}), kHeights = checkBits({7, 8}), kProjection = checkBits({5});
+    unsigned cleared = 0;
     if (a.girderCount != b.girderCount || std::memcmp(a.girderPos, b.girderPos, sizeof a.girderPos) != 0)
-        return ShapeChange::Girders;
+        cleared |= kGirders;
     if (a.pileCount != b.pileCount || std::memcmp(a.pilePos, b.pilePos, sizeof a.pilePos) != 0)
-        return ShapeChange::Piles;
+        cleared |= kPiles;
     // The four lengths lie together in the record: overhangLeft to overhangRight.
     static_assert(offsetof(SShapeData, overhangRight) - offsetof(SShapeData, overhangLeft) == 3 * sizeof(double));
     if (std::memcmp(&a.overhangLeft, &b.overhangLeft, 4 * sizeof(double)) != 0)
-        return ShapeChange::Spans;
+        cleared |= kSpans;
     if (std::memcmp(a.bracingHeight, b.bracingHeight, 3 * sizeof(double)) != 0)
-        return ShapeChange::BracingHeights;
+        cleared |= kHeights;
     if (std::memcmp(&a.bracingHeight[3], &b.bracingHeight[3], sizeof(double)) != 0)
-        return ShapeChange::Projection;
-    return ShapeChange::None;
-}
-
-const int* ChecksClearedByShape(ShapeChange change) {
-    static constexpr int girders[] = {0, 1, 2, 3, -1};
-    static constexpr int piles[] = {2, 3, 7, 8, -1};
-    static constexpr int spans[] = {1, 2, 3, -1};
-    static constexpr int heights[] = {7, 8, -1};
-    static constexpr int projection[] = {5, -1};
-    static constexpr int none[] = {-1};
-    switch (change) {
-    case ShapeChange::Girders:
-        return girders;
-    case ShapeChange::Piles:
-        return piles;
-    case ShapeChange::Spans:
-        return spans;
-    case ShapeChange::BracingHeights:
-        return heights;
-    case ShapeChange::Projection:
-        return projection;
-    case ShapeChange::None:
-        break;
-    }
-    return none;
+        cleared |= kProjection;
+    return cleared;
 }
 
 bool OnShapeData(InputCommandHost& host, RecordDialog<SShapeData>& dialog) {
     SShapeData before{};
+    const FieldReadings readBefore(FieldScreen::Shape);
     if (!editRecord(g_ShapeData, before, dialog))
         return false;
     // The factors follow the spans and spacings, so every OK recomputes them.
     bool update = RefreshTLoadBFactors(host);
     if (!sameBytes(before, g_ShapeData)) {
         host.SetModifiedFlag();
-        for (const int* check = ChecksClearedByShape(FirstShapeChange(before, g_ShapeData)); *check >= 0; ++check)
-            host.StoreCheckState(*check, 0);
+        storeClearMask(host, ChecksClearedByShape(before, g_ShapeData) |
+                                 readBefore.ChangedChecks(FieldReadings(FieldScreen::Shape)));
         update = true;
     }
     if (update)
@@ -308,11 +302,13 @@ int CompareSoilLayers(const SSoilLayers* a, const SSoilLayers* b) {
             a->frictionFromN[i] != b->frictionFromN[i])
             return 1;
     }
+    // The small-N friction is read where the layers are: tested before the
+    // tip values, so a tip change that comes with it does not hide it.
+    if (a->smallNFriction != b->smallNFriction)
+        return 1;
     if (a->n1n2Entered != b->n1n2Entered || CompareTol(a->tipN1, b->tipN1) != 0 ||
         CompareTol(a->tipN2, b->tipN2) != 0)
         return 2;
-    if (a->smallNFriction != b->smallNFriction)
-        return 1;
     return 0;
 }
 

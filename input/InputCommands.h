@@ -42,12 +42,11 @@ protected:
 
 // ---- shape data ----
 
-// Groups of the shape record, in the order in which the first differing one
-// decides what a change clears.
-enum class ShapeChange { Girders, Piles, Spans, BracingHeights, Projection, None };
-ShapeChange FirstShapeChange(const SShapeData& before, const SShapeData& after);
-// The checks a change of the group clears, ended by -1.
-const int* ChecksClearedByShape(ShapeChange change);
+// The checks (bit 1 << check) that a change of the shape record clears: the
+// union over every group that differs (girders 0-3, piles 2, 3, 7, 8, the
+// four lengths 1-3, h1 to h3 7 and 8, the projection 5), so that one group
+// never hides another's change.
+unsigned ChecksClearedByShape(const SShapeData& before, const SShapeData& after);
 
 // ---- calculation conditions ----
 
@@ -92,7 +91,8 @@ void ConvertPileStressMembers(InputCommandHost& host, int oldCheck, int newCheck
 
 // ---- soil layers ----
 
-// 0 same, 1 a layer value or the layer count differs, 2 only the tip N values.
+// 0 same, 1 a layer value, the layer count or the small-N friction differs
+// (with or without the tip N values), 2 only the tip N values.
 int CompareSoilLayers(const SSoilLayers* before, const SSoilLayers* after);
 
 // ---- bearing formula ----

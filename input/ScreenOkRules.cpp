@@ -75,11 +75,19 @@ RuleResult<ShapeRule> CheckShapeSpans(double span, double adjacentSpan) {
     return {};
 }
 
-RuleResult<ShapeRule> CheckGuidedSpan(int guidedMode, double span) {
+static bool roadDeckOrJetty(int guidedMode) {
     constexpr int kRoadDeck = 2, kJetty = 3;
-    if ((guidedMode == kRoadDeck || guidedMode == kJetty) && !(span > 0.0))
+    return guidedMode == kRoadDeck || guidedMode == kJetty;
+}
+
+RuleResult<ShapeRule> CheckGuidedSpan(int guidedMode, double span) {
+    if (roadDeckOrJetty(guidedMode) && !(span > 0.0))
         return fail(ShapeRule::GuidedSpan, 1, "支間長を入力してください。", "支間長");
     return {};
+}
+
+bool GuidedDesignNeedsPiles(int guidedMode) {
+    return roadDeckOrJetty(guidedMode);
 }
 
 RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]) {

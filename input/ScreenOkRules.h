@@ -44,6 +44,9 @@ RuleResult<ShapeRule> CheckShapeSpans(double span, double adjacentSpan);
 // cannot be calculated without a span: their Next refuses a zero span
 // (field 1). The deck-plate design calculates the floor system only.
 RuleResult<ShapeRule> CheckGuidedSpan(int guidedMode, double span);
+// The guided road-deck design ends with the girder support and the jetty
+// goes on to the piles: both stand on the piles, so their Next asks for them.
+bool GuidedDesignNeedsPiles(int guidedMode);
 // h1, h2, h3 are filled from h1 upwards (exact zero tests, as entered).
 // field: the height to enter.
 RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]);

@@ -5,11 +5,18 @@
 #include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
 #include "data/CheckState.h"
+#include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "platform/Files.h"
 #include "tests/support/LoadProject.h"
+#include "tests/support/ScreenTyping.h"
+#include "engine/CommandIds.h"
+#include "platform/qt/CommandTable.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/ShapeDataDlg.h"
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
 
 #include <QDialog>
 #include <QDir>
@@ -27,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -343,6 +351,169 @@ TEST_F(ShellTest, AResolutionTheFontSetRefusesCancelsThePrint) {
     EXPECT_FALSE(job.Print(printer));
     ASSERT_EQ(messages.shown().size(), 1u);
     ProjectDocument::ResetDesignData();
+}
+
+} // namespace
+
+namespace {
+
+namespace cmd = halvane::cmd;
+
+// Types into the one screen a command opens and presses OK; other dialogs
+// (the print dialog) are answered as PrintToPrompts does.
+struct EditThenPrintPrompts : PrintToPrompts {
+    std::function<void(QDialog&)> edit;
+    int runDialog(QDialog& dialog) override {
+        if (qobject_cast<QPrintDialog*>(&dialog) || !edit)
+            return PrintToPrompts::runDialog(dialog);
+        dialog.show();
+        testsupport::settleAll();
+        edit(dialog);
+        testsupport::settleAll();
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    }
+};
+
+// The window's results belong to its input: a project calculated in the
+// window, one visit to a screen, the checks it cleared calculated again as
+// the tree offers them, and the window prints what the print switch prints
+// from the saved file.
+class WindowReportTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (!toolsPresent())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is needed";
+        ASSERT_TRUE(out.isValid());
+        ASSERT_TRUE(start({exampleProjects().filter(QStringLiteral("jetty-si.pzs")).first()}));
+        processEvents();
+        messages.clear();
+    }
+
+    void calculateWhatIsCleared() {
+        CMainFrame* frame = app->mainFrame();
+        for (int k = 0; k < kDesignCheckCount; ++k) {
+            if (g_CheckState[k] == 0 && frame->commands().isEnabled(cmd::kCalculateFirst + k)) {
+                ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + k)) << k;
+            }
+        }
+        processEvents();
+    }
+
+    // Edits through the command's screen (the link question answered No),
+    // calculates again what the edit cleared, then prints the window's
+    // report with what the print switch prints chosen in 一括出力 (the input
+    // data, the summary, every calculated check) and the saved file's
+    // through the print switch: the two read the same.
+    void editAndCompare(int command, std::function<void(QDialog&)> edit, std::vector<int> wantCleared) {
+        calculateWhatIsCleared();
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            ASSERT_NE(g_CheckState[k], 0) << "the example calculates check " << k;
+        EditThenPrintPrompts prompts;
+        prompts.edit = std::move(edit);
+        app->setPrompts(&prompts);
+        messages.queueAnswer(halvane::MessageAnswer::No);
+        ASSERT_TRUE(app->mainFrame()->commands().send(command));
+        processEvents();
+        prompts.edit = nullptr;
+        messages.clear();
+        for (int k : wantCleared)
+            EXPECT_EQ(g_CheckState[k], 0) << "check " << k << " keeps results of the old input";
+        calculateWhatIsCleared();
+
+        ProjectDocument& doc = app->document()->data();
+        for (int k = 0; k < kDesignCheckCount; ++k)
+            doc.m_outputInclude[k] = g_CheckState[k] != 0 ? 1 : 0;
+        doc.m_outputInputData = 1;
+        doc.m_outputSummary = 1;
+        doc.m_viewerOutput = 1;
+        const QString saved = out.filePath(QStringLiteral("edited.pzs"));
+        ASSERT_TRUE(app->document()->DoSave(saved));
+        prompts.target = out.filePath(QStringLiteral("window.pdf"));
+        ASSERT_TRUE(app->mainFrame()->commands().send(57607));  // 印刷
+        processEvents();
+        app->setPrompts(nullptr);
+        EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+
+        const QString switched = out.filePath(QStringLiteral("switch.pdf"));
+        QString err;
+        ASSERT_EQ(runProgram({QStringLiteral("/pt"), saved, switched}, &err), 0) << err.toStdString();
+        const QStringList window = textLines(prompts.target);
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_EQ(window.join(u'\n').toStdString(), textLines(switched).join(u'\n').toStdString());
+    }
+
+    // The PDF's text, a line each, its blanks collapsed (where a printed
+    // word lands within its line is the PDF reader's guess) and empty lines
+    // left out.
+    static QStringList textLines(const QString& pdf) {
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QStringList lines;
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\f]")))) {
+            const QString simple = line.simplified();
+            if (!simple.isEmpty())
+                lines << simple;
+        }
+        return lines;
+    }
+
+    QTemporaryDir out;
+};
+
+// The girder support's dead loads: the main girder's self weight 9.00 kN/m
+// and a miscellaneous load renamed in one visit. The rename must not hide
+// the value.
+TEST_F(WindowReportTest, DeadLoadRenameWithAValueChangePrintsTheNewValue) {
+    editAndCompare(
+        cmd::kDeadLoads[kCheckGirderSupport],
+        [](QDialog& dialog) {
+            auto* dead = qobject_cast<CDeadLoadSettingDlg*>(&dialog);
+            ASSERT_NE(dead, nullptr);
+            dead->ShowPage(0);  // the girder's section and self weight
+            testsupport::settleAll();
+            auto* sectionPage = dynamic_cast<CGirderDeadLoadGridDlg*>(testsupport::tabs(dialog)->GetPage(0));
+            ASSERT_NE(sectionPage, nullptr);
+            CGridCtrl* section = sectionPage->findChild<CGridCtrl*>();
+            ASSERT_NE(section, nullptr);
+            testsupport::typeCell(section, 7, 2, QStringLiteral("9.00"));
+            dead->ShowPage(1);  // the miscellaneous loads
+            testsupport::settleAll();
+            auto* miscPage = dynamic_cast<CMiscLoadGridDlg*>(testsupport::tabs(dialog)->GetPage(1));
+            ASSERT_NE(miscPage, nullptr);
+            CGridCtrl* misc = miscPage->findChild<CGridCtrl*>();
+            ASSERT_NE(misc, nullptr);
+            testsupport::typeCell(misc, 1, 1, QStringLiteral("Pipes"));
+            dead->OnCommand(IDOK, 0);
+        },
+        {kCheckGirderSupport});
+    EXPECT_DOUBLE_EQ(g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight.intensity, 9.0);
+}
+
+// The shape: a pile moved and the span lengthened to 10 m in one visit, with
+// the automatic T-load (B) factor off so that nothing else clears the main
+// girder.
+TEST_F(WindowReportTest, PileAndSpanChangePrintsTheNewSpansMoments) {
+    g_CalcConditions.autoTLoadBFactor = 0;
+    editAndCompare(
+        cmd::kShapeData,
+        [](QDialog& dialog) {
+            auto* shape = qobject_cast<CShapeDataDlg*>(&dialog);
+            ASSERT_NE(shape, nullptr);
+            auto* piles = testsupport::controlOf<CGridCtrl>(dialog, 1008);
+            ASSERT_NE(piles, nullptr);
+            QString moved = QString::number(g_ShapeData.pilePos[1] + 0.5, 'f', 2);
+            testsupport::typeCell(piles, 1, 3, moved);
+            shape->Tab()->SetActivePage(1);
+            testsupport::settleAll();
+            auto* span = testsupport::controlOf<CNumEdit>(dialog, 1004);
+            ASSERT_NE(span, nullptr);
+            testsupport::typeField(span, QStringLiteral("10"));
+            shape->OnCommand(IDOK, 0);
+        },
+        {kCheckMainGirder, kCheckGirderSupport, kCheckIntermediatePile});
+    EXPECT_EQ(g_ShapeData.span, 10.0);
 }
 
 } // namespace

@@ -339,6 +339,31 @@ TEST_F(DeadLoadCase, ChangeStatesDecideWhatIsCleared) {
         {"girder name", 2, [](DeadLoadData& d) { setSectionName(d.girderSelfWeight, "I"); }, 2, false},
         {"support B", 3, [](DeadLoadData& d) { d.supportSelfWeight.B = 10; }, 2, true},
         {"support on 2 ignored", 2, [](DeadLoadData& d) { d.supportSelfWeight.B = 10; }, 2, false},
+        // A rename that comes with a value change hides nothing.
+        {"rename and intensity", 2,
+         [](DeadLoadData& d) {
+             halvane::text::setFieldUtf8(d.misc[0].name, 20, "添架物");
+             d.girderSelfWeight.intensity = 9.0;
+         },
+         2, true},
+        {"rename and count", 1,
+         [](DeadLoadData& d) {
+             halvane::text::setFieldUtf8(d.misc[0].name, 20, "添架物");
+             d.miscCount = 2;
+         },
+         2, true},
+        {"girder name and support H", 3,
+         [](DeadLoadData& d) {
+             setSectionName(d.girderSelfWeight, "I");
+             d.supportSelfWeight.H = 500;
+         },
+         2, true},
+        {"both names", 3,
+         [](DeadLoadData& d) {
+             halvane::text::setFieldUtf8(d.misc[0].name, 20, "添架物");
+             setSectionName(d.supportSelfWeight, "I");
+         },
+         2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

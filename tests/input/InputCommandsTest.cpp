@@ -105,25 +105,28 @@ protected:
     halvane::RecordingMessages m_messages;
 };
 
-TEST_F(InputCommandsTest, ShapeClearsByTheFirstDifferingGroup) {
+// Every group that differs clears its checks, so one group never hides
+// another's change; the four lengths are read by checks 0 to 3 (the field
+// table's readers, whose pre-checks hold them too).
+TEST_F(InputCommandsTest, ShapeClearsTheChecksOfEveryDifferingGroup) {
     struct Case {
         const char* what;
         std::function<void(SShapeData&)> edit;
         std::set<int> cleared;
     };
     const Case cases[] = {
-        {"right overhang alone", [](SShapeData& s) { s.overhangRight = 0.5; }, {1, 2, 3}},
+        {"right overhang alone", [](SShapeData& s) { s.overhangRight = 0.5; }, {0, 1, 2, 3}},
         {"h2 alone", [](SShapeData& s) { s.bracingHeight[1] = 3.0; }, {7, 8}},
         {"projection alone", [](SShapeData& s) { s.bracingHeight[3] = 3.0; }, {5}},
         {"pile count", [](SShapeData& s) { s.pileCount = 2; }, {2, 3, 7, 8}},
         {"a position beyond the count", [](SShapeData& s) { s.girderPos[9] = 1.0; }, {0, 1, 2, 3}},
-        {"positions with spans: only the first group",
-         [](SShapeData& s) {
-             s.girderPos[1] = 2.0;
-             s.span = 12.0;
-         },
-         {0, 1, 2, 3}},
-        {"spans and heights", [](SShapeData& s) { s.adjacentSpan = 5.0, s.bracingHeight[0] = 2.0; }, {1, 2, 3}},
+        {"positions with spans", [](SShapeData& s) { s.girderPos[1] = 2.0, s.span = 12.0; }, {0, 1, 2, 3}},
+        {"spans and heights", [](SShapeData& s) { s.adjacentSpan = 5.0, s.bracingHeight[0] = 2.0; },
+         {0, 1, 2, 3, 7, 8}},
+        {"a pile moved and the span lengthened", [](SShapeData& s) { s.pilePos[1] = 4.0, s.span = 8.0; },
+         {0, 1, 2, 3, 7, 8}},
+        {"girders and piles", [](SShapeData& s) { s.girderPos[2] = 5.5, s.pilePos[1] = 4.0; }, {0, 1, 2, 3, 7, 8}},
+        {"piles and projection", [](SShapeData& s) { s.pileCount = 2, s.bracingHeight[3] = 1.0; }, {2, 3, 5, 7, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,6 +298,8 @@ TEST_F(InputCommandsTest, SoilComparison) {
         {"layer count", [](SSoilLayers& s) { s.layerCount = 2; }, 1, {4, 5}},
         {"a layer beyond the count", [](SSoilLayers& s) { s.depth[5] = 3.0; }, 0, {}},
         {"small-N friction", [](SSoilLayers& s) { s.smallNFriction = 1; }, 1, {4, 5}},
+        {"small-N friction with the tip values", [](SSoilLayers& s) { s.smallNFriction = 1, s.tipN1 = 30.0; }, 1,
+         {4, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -449,9 +454,9 @@ TEST_F(InputCommandsTest, AutomaticIncreaseFactorCountsAsChange) {
     m_host = FakeHost{};
 
     FakeDialog<SShapeData> shape;
-    shape.edit = [](SShapeData& s) { s.bracingHeight[0] = 2.0, s.span = 20.0; };  // spans first: 1, 2, 3
+    shape.edit = [](SShapeData& s) { s.bracingHeight[0] = 2.0, s.span = 20.0; };  // lengths and heights
     ASSERT_TRUE(OnShapeData(m_host, shape));
-    EXPECT_EQ(m_host.cleared, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(m_host.cleared, (std::set<int>{0, 1, 2, 3, 7, 8}));
     EXPECT_GT(g_TLoads[2].increaseFactor[1][0], 1.0);
 
     // Switching the automatic factor on in the conditions recomputes it.

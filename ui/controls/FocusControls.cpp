@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include <cstdlib>
@@ -21,9 +22,21 @@ void CFocusRadio::focusInEvent(QFocusEvent* event) {
     emit focusEntered(controlId(this), 0);
 }
 
+CFocusComboBox::CFocusComboBox(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);  // the wheel gives no focus
+}
+
 void CFocusComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
     emit focusEntered(controlId(this), 0);
+}
+
+void CFocusComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();  // the parent may scroll
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 int fontPixelHeight(const QFont& font) {

@@ -52,17 +52,20 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// Tells focusEntered(id, 0) on getting the focus.
+// Tells focusEntered(id, 0) on getting the focus. Takes the mouse wheel only
+// while it has the focus: a wheel turned to scroll past a closed list must
+// not change a calculation condition unseen, nor take the focus.
 class CFocusComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit CFocusComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit CFocusComboBox(QWidget* parent = nullptr);
 
 signals:
     void focusEntered(int control, int previous);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // Where the parts of a label "main_sub" go: the subscript in a font nine

@@ -2,6 +2,7 @@
 
 #include "ui/controls/GridWnd.h"
 #include "ui/controls/NumEdit.h"
+#include "ui/controls/TextEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,9 +10,32 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QValidator>
 
 // ---------------------------------------------------------------------------
 // In-place editor
+
+namespace {
+
+// Every change of a text cell passes here, typed keys and input-method
+// commits alike: what its record cannot store whole is refused. A text that
+// already passes the limit (put there by the program) may still shrink.
+class CellTextValidator : public QValidator {
+public:
+    explicit CellTextValidator(CGridCellEdit* edit) : QValidator(edit), m_edit(edit) {}
+    State validate(QString& input, int&) const override {
+        if (m_edit->IsAcceptable(input))
+            return Acceptable;
+        const int now = cp932Length(m_edit->text());
+        const int next = cp932Length(input);
+        return next >= 0 && now >= 0 && next < now ? Acceptable : Invalid;
+    }
+
+private:
+    CGridCellEdit* m_edit;
+};
+
+} // namespace
 
 CGridCellEdit::CGridCellEdit(CGridWnd* grid, int align, QWidget* parent)
     : QLineEdit(parent), m_nAlign(align), m_pGrid(grid),
@@ -71,6 +95,15 @@ void CGridCellEdit::SetFormat(const QString& format) {
     // An input method would bypass the number filter; text cells take one.
     setAttribute(Qt::WA_InputMethodEnabled, m_filter.ValueType() == 's');
     setMaxLength(m_filter.MaxLength() > 0 ? m_filter.MaxLength() : 32767);
+    // A text cell's width counts CP932 bytes, which the validator holds;
+    // the editor's own limit counts characters and stays above it.
+    if (m_filter.ValueType() == 's' && m_filter.MaxLength() > 0) {
+        if (!validator())
+            setValidator(new CellTextValidator(this));
+    } else if (const QValidator* v = validator()) {
+        setValidator(nullptr);
+        delete v;
+    }
 }
 
 bool CGridCellEdit::IsAcceptable(const QString& candidate) const {
@@ -125,8 +158,25 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* e) {
 void CGridCellEdit::pasteFiltered(const QString& raw) {
     // Blanks around a copied number are no part of it.
     const QString pasted = m_filter.ValueType() == 's' ? raw : raw.trimmed();
-    if (!pasted.isEmpty() && !PasteText(pasted) && m_filter.ValueType() != 's')
+    if (pasted.isEmpty() || PasteText(pasted))
+        return;
+    if (m_filter.ValueType() != 's')
         AnswerRefusedInput(this, RefusalOfText(pasted, m_filter.ValueType() == 'd', takesNegatives()));
+    else if (cp932Length(ReplaceSelection(pasted)) > m_filter.MaxLength())
+        SayTextTooLong(m_filter.MaxLength());  // refused whole, never stored cut
+    else
+        QApplication::beep();  // a character CP932 cannot hold
+}
+
+void CGridCellEdit::inputMethodEvent(QInputMethodEvent* e) {
+    // The validator refuses a commit that does not fit; one too long is said.
+    const QString before = text();
+    const QString commit = e->commitString();
+    const QString candidate = ReplaceSelection(commit);
+    QLineEdit::inputMethodEvent(e);
+    if (m_filter.ValueType() == 's' && !commit.isEmpty() && text() == before &&
+        cp932Length(candidate) > m_filter.MaxLength())
+        SayTextTooLong(m_filter.MaxLength());
 }
 
 void CGridCellEdit::keyPress(QKeyEvent* e) {

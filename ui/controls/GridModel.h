@@ -95,7 +95,8 @@ struct GridClickResult {
 };
 
 // The text filter of the in-place editor: what may be typed or pasted into a
-// cell of a given format ("+5.2f", "d", "s", ...).
+// cell of a given format ("+5.2f", "d", "s", ...). A text format's width
+// ("19s") counts the bytes of the CP932 form, a full-width character two.
 class GridCellFilter {
 public:
     void SetFormat(const std::string& format);

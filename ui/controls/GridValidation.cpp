@@ -4,6 +4,7 @@
 // parsing and the limits a value is checked against.
 
 #include "data/Numeric.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,8 +178,17 @@ void GridCellFilter::SetFormat(const std::string& format) {
 }
 
 bool GridCellFilter::IsAcceptable(const std::string& candidate) const {
-    if (candidate.empty() || m_strFormat.empty() || m_strFormat.back() == 's')
+    if (candidate.empty() || m_strFormat.empty())
         return true;
+    if (m_strFormat.back() == 's') {
+        // A text's width is the bytes of its CP932 form that its record
+        // stores, a full-width character counting two: what passes it would
+        // be stored cut.
+        if (m_nMaxLength <= 0)
+            return true;
+        std::string bytes;
+        return halvane::text::utf8ToCp932(candidate, bytes) && int(bytes.size()) <= m_nMaxLength;
+    }
     if (m_nMaxLength > 0 && int(candidate.size()) > m_nMaxLength)
         return false;
     const bool plus = m_strFormat[0] == '+';

@@ -150,13 +150,17 @@ void CTextEdit::pasteWhole(const QString& pasted) {
     m_strText = text();
 }
 
-void CTextEdit::sayTooLong() {
+void SayTextTooLong(int bytes) {
     // "名称を半角 %2d 文字以内で入力してください。"
     const std::string_view format = halvane::LoadResourceString(kTooLongText);
     const QString text = QString::fromUtf8(format.data(), qsizetype(format.size()))
-                             .replace(QStringLiteral("%2d"), QStringLiteral("%1").arg(m_nMaxLength, 2));
+                             .replace(QStringLiteral("%2d"), QStringLiteral("%1").arg(bytes, 2));
     halvane::ShowMessage(text.toStdString(), QApplication::applicationName().toStdString(),
                          halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+}
+
+void CTextEdit::sayTooLong() {
+    SayTextTooLong(m_nMaxLength);
 }
 
 void CTextEdit::mouseReleaseEvent(QMouseEvent* event) {

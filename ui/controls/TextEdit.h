@@ -59,3 +59,6 @@ private:
 
 // Bytes of the CP932 form of a text, -1 when CP932 cannot hold it.
 int cp932Length(const QString& text);
+// Says that a name takes at most `bytes` half-width characters (a refused
+// paste or input-method commit).
+void SayTextTooLong(int bytes);

@@ -1,12 +1,21 @@
 #include "ui/controls/FocusControls.h"
 
 #include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/TabControls.h"
+#include "ui/dialogs/common/BearingFormulaDlg.h"
+#include "ui/dialogs/common/CalcConditionDlg.h"
+#include "ui/dialogs/design/PileHeadConditionDlg.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 TEST(FocusControls, TabbingOntoButtonOrComboSendsFieldFocusWithZero) {
     RecordingDlg dlg;
@@ -63,4 +72,66 @@ TEST(SelectLabel, OnlyAnUnselectedLabelPostsOneClick) {
     deliverPosted();
     ASSERT_EQ(dlg.noticesOf("labelClick").size(), 1u);
     EXPECT_EQ(dlg.noticesOf("labelClick")[0], (RecordedEvent{"labelClick", 1040}));
+}
+
+namespace {
+
+void turnWheel(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+}
+
+// Every drop list of the screens, each page of a paged screen opened.
+std::vector<std::unique_ptr<QDialog>> screensWithDropLists() {
+    std::vector<std::unique_ptr<QDialog>> screens;
+    screens.push_back(std::make_unique<CCalcConditionDlg>());
+    screens.push_back(std::make_unique<CTerzaghiBearingDlg>());
+    screens.push_back(std::make_unique<CPileHeadConditionDlg>(CPileHeadConditionDlg::Kind::Pile, nullptr));
+    return screens;
+}
+
+} // namespace
+
+// A wheel turned over a closed drop list that does not have the focus (the
+// engineer scrolling past it) changes nothing and takes no focus; with the
+// focus it steps the choice.
+TEST(FocusControls, DropListsTakeTheWheelOnlyWithTheFocus) {
+    int lists = 0;
+    for (const auto& screen : screensWithDropLists()) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        screen->show();
+        QApplication::processEvents();
+        for (CPageTabCtrl* tabs : screen->findChildren<CPageTabCtrl*>())
+            for (int page = tabs->tabCount() - 1; page >= 0; --page)
+                tabs->SetActivePage(page);
+        QApplication::processEvents();
+        for (QComboBox* combo : screen->findChildren<QComboBox*>()) {
+            if (combo->count() < 2)
+                continue;
+            SCOPED_TRACE(controlId(combo));
+            ++lists;
+            EXPECT_NE(qobject_cast<CFocusComboBox*>(combo), nullptr);
+            combo->setEnabled(true);
+            combo->setCurrentIndex(0);
+            combo->clearFocus();
+            turnWheel(combo);
+            EXPECT_EQ(combo->currentIndex(), 0);
+            EXPECT_FALSE(combo->hasFocus());
+        }
+        screen->hide();
+    }
+    EXPECT_GE(lists, 3);
+
+    RecordingDlg dlg;
+    auto* combo = new CFocusComboBox(&dlg);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    turnWheel(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
 }

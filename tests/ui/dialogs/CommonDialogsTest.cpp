@@ -367,6 +367,48 @@ TEST_F(CommonDialogsTest, NextFollowsTheGuidedMode) {
     }
 }
 
+// The road-deck guide ends with the girder support and the jetty goes on to
+// the piles: both ask for the piles before leaving the shape; the deck-plate
+// guide does not need them.
+TEST_F(CommonDialogsTest, GuidedNextAsksForThePilesItsChainNeeds) {
+    struct Case {
+        int mode;
+        int pileCount;
+        bool refused;
+    };
+    const Case cases[] = {{1, 0, false}, {2, 0, true}, {3, 0, true}, {2, 2, false}, {3, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode * 10 + c.pileCount);
+        SetUp();
+        m_messages.clear();
+        g_GuidedDesignMode = c.mode;
+        g_ShapeData.girderPos[1] = 3.0;
+        g_ShapeData.span = 10.0;
+        g_ShapeData.pileCount = c.pileCount;
+        g_ShapeData.pilePos[1] = c.pileCount > 1 ? 3.0 : 0.0;
+        std::vector<int> posted;
+        CShapeDataDlg d(2, nullptr);  // on the last page: Next leaves the screen
+        d.SetData(g_ShapeData);
+        d.SetPoster([&posted](int id) { posted.push_back(id); });
+        d.show();
+        settle();
+        for (int page = 2; page >= 0; --page)
+            testsupport::tabs(d)->SetActivePage(page);
+        testsupport::tabs(d)->SetActivePage(2);
+        settle();
+        d.OnCommand(1002, 0);
+        settle();
+        EXPECT_EQ(posted.empty(), c.refused);
+        EXPECT_EQ(d.result() == IDOK, !c.refused);
+        ASSERT_EQ(m_messages.shown().size(), c.refused ? 1u : 0u)
+            << (m_messages.shown().empty() ? std::string() : m_messages.shown().back().text);
+        if (c.refused) {
+            EXPECT_EQ(m_messages.shown()[0].text.rfind("杭の位置が入力されていません。", 0), 0u);
+            EXPECT_EQ(testsupport::tabs(d)->GetActiveIndex(), 0);
+        }
+    }
+}
+
 TEST_F(CommonDialogsTest, GuidedModeOneOnAnHSteelProjectClearsEverything) {
     load("jetty-si.pzs");
     g_CalcConditions.floorDeckSteel = 1;

@@ -29,6 +29,7 @@
 #include "ui/dialogs/design/SuperstructureMemberSettingDlg.h"
 #include "ui/dialogs/results/CalcResultDlg.h"
 #include "tests/support/DialogItems.h"
+#include "tests/support/ScreenTyping.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +47,10 @@
 namespace {
 
 namespace cmd = halvane::cmd;
+using testsupport::controlOf;
+using testsupport::settleAll;
+using testsupport::typeCell;
+using testsupport::typeField;
 
 void settle() {
     QApplication::processEvents();
@@ -205,11 +210,6 @@ TEST_F(GuidedChainKeysTest, EnterInAGridCellLeadsWhereOkLeads) {
 // does nothing.
 
 
-void settleAll() {
-    for (int i = 0; i < 4; ++i)
-        QApplication::processEvents();
-}
-
 // A click that ends the screen lets its runner take the result before the
 // command it posted runs, as a modal loop does: no settling after it.
 void click(QDialog& dialog, int id, bool endsScreen = false) {
@@ -221,38 +221,6 @@ void click(QDialog& dialog, int id, bool endsScreen = false) {
     QTest::mouseClick(button, Qt::LeftButton);
     if (!endsScreen)
         settleAll();
-}
-
-// Types into a grid cell as a user does: a click on the cell, the first key
-// at the grid brings up the cell's editor, Down stores the text and moves on.
-void typeCell(CGridCtrl* grid, int col, int row, const QString& text) {
-    QRect cell;
-    ASSERT_TRUE(grid->GetCellRect(col, row, cell, false));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    settleAll();
-    QTest::keyClick(grid, text[0].toLatin1());
-    settleAll();
-    CGridCellEdit* edit = testsupport::shown<CGridCellEdit>(*grid);
-    ASSERT_NE(edit, nullptr);
-    QTest::keyClicks(edit, text.mid(1));
-    QTest::keyClick(edit, Qt::Key_Down);
-    settleAll();
-}
-
-// A control of the screen by its control id.
-template <class Control>
-Control* controlOf(QWidget& screen, int id) {
-    for (Control* c : screen.findChildren<Control*>())
-        if (controlId(c) == id)
-            return c;
-    return nullptr;
-}
-
-void typeField(CNumEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    settleAll();
 }
 
 struct GuidedPrompts : ScriptedPrompts {

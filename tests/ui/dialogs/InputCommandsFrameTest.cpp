@@ -44,7 +44,8 @@ struct OverhangPrompts : ScriptedPrompts {
     }
 };
 
-TEST_F(ShellTest, ChangedRightOverhangMarksTheProjectAndClearsOneToThree) {
+// The lengths are read by checks 0 to 3.
+TEST_F(ShellTest, ChangedRightOverhangMarksTheProjectAndClearsZeroToThree) {
     ASSERT_TRUE(start());
     processEvents();
     OverhangPrompts answers;
@@ -60,7 +61,7 @@ TEST_F(ShellTest, ChangedRightOverhangMarksTheProjectAndClearsOneToThree) {
     EXPECT_EQ(g_ShapeData.overhangRight, 0.5);
     EXPECT_TRUE(app->document()->IsModified());
     EXPECT_EQ(app->mainFrame()->findChild<QLabel*>(QStringLiteral("indicator59143"))->text(), QStringLiteral("編集"));
-    const int want[kDesignCheckCount] = {2, 0, 0, 0, 2, 2, 2, 2, 2};
+    const int want[kDesignCheckCount] = {0, 0, 0, 0, 2, 2, 2, 2, 2};
     for (int k = 0; k < kDesignCheckCount; ++k)
         EXPECT_EQ(g_CheckState[k], want[k]) << k;
     app->setPrompts(&prompts);

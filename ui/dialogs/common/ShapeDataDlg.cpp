@@ -696,9 +696,7 @@ bool CShapeDataDlg::OnCommand(int id, int code) {
                 m_spanPage->Edit(r.field)->setFocus();
             return true;
         }
-        // The guided jetty goes on to checks that stand on the piles.
-        constexpr int kGuidedTemporaryJetty = 3;
-        if (g_GuidedDesignMode == kGuidedTemporaryJetty) {
+        if (GuidedDesignNeedsPiles(g_GuidedDesignMode)) {
             m_girderPage->CollectInput();
             SShapeData shown{};
             m_girderPage->Store(shown);

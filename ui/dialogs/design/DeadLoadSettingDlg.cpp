@@ -170,8 +170,9 @@ void CMiscLoadGridDlg::ShowRow(int i) {
     g.SetCellType(1, r, CellType::kEditDrop, m_nameList);
     g.SetCellAlignment(1, r, kAlignLeft);
     // A text format: with column limits on, a cell without one fails
-    // validation and would show a valid name red.
-    g.SetCellFormat(1, r, QStringLiteral("20s"));
+    // validation and would show a valid name red. Its width is what the
+    // record stores: the bytes before the terminating NUL.
+    g.SetCellFormat(1, r, QStringLiteral("%1s").arg(kMiscNameSize - 1));
     g.SetCellText(1, r, miscName(m_misc[i]));
     m_shownNames[i] = g.GetCellText(1, r);
     g.SetCellEditable(2, r, CellType::kEdit);
@@ -432,7 +433,7 @@ void CGirderDeadLoadGridDlg::Fill() {
     g.SetCellTextAligned(1, 2, QStringLiteral("参照"), kAlignCentre);
     g.SetCellEditable(2, 2, CellType::kEditDrop);
     g.SetCellType(2, 2, CellType::kEditDrop, m_sectionList);
-    g.SetCellFormat(2, 2, QStringLiteral("+8s"));
+    g.SetCellFormat(2, 2, QStringLiteral("+%1s").arg(kSectionNameSize));  // stored without a NUL
     g.SetCellTextAligned(2, 2, sectionName(m_section), kAlignLeft);
     m_shownName = g.GetCellText(2, 2);
     const double values[5] = {m_section.H, m_section.B, m_section.t1, m_section.t2, m_section.intensity};

@@ -157,7 +157,7 @@ void CPileHeadConditionDlg::buildFields(QWidget* box) {
     field(kMWeak, "", "Ｍz", "kN･m", 1278, 1390, "弱軸周り", 1358);
     field(kProjection, "地上部突出長", "ｈ", "m", 0);
     field(kKH, "横方向地盤反力係数", "ｋ_H", "N/mm^3", 1279);
-    m_kHMode = new QComboBox(box);
+    m_kHMode = new CFocusComboBox(box);
     setControlId(m_kHMode, kKHModeId);
     m_kHMode->addItem(QStringLiteral("直接入力"));
     m_kHMode->addItem(QStringLiteral("自動計算"));

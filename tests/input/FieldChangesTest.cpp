@@ -1,0 +1,298 @@
+#include "input/FieldChanges.h"
+
+#include "data/CheckState.h"
+#include "data/DesignCodes.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ScreenFields.h"
+#include "input/ConditionCommands.h"
+#include "input/InputCommands.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "tests/support/FakeCommandHost.h"
+#include "tests/support/LoadProject.h"
+#include "tests/support/RecordingMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Generated from the field table: every value a check reads, changed through
+// its screen's input command alone and together with a change of names,
+// clears the checks that read it; a change of names only keeps every result.
+
+namespace {
+
+using Edit = std::function<void()>;  // changes the global records in place
+
+// A dialog that applies `edit` to the command's copy: the copy is put where
+// the table's accessors look, edited there and taken back, and the global is
+// restored before the command writes the copy back.
+template <class Record>
+struct CopyDialog : RecordDialog<Record> {
+    Record& global;
+    Edit edit;
+    CopyDialog(Record& g, Edit e) : global(g), edit(std::move(e)) {}
+    bool DoModal(Record& data) override {
+        const Record saved = global;
+        global = data;
+        edit();
+        data = global;
+        global = saved;
+        return true;
+    }
+};
+
+struct DeadLoadCopyDialog : RecordDialog<DeadLoadData> {
+    int design;
+    Edit edit;
+    DeadLoadCopyDialog(int d, Edit e) : design(d), edit(std::move(e)) {}
+    bool DoModal(DeadLoadData& data) override {
+        SCheckDeadLoad& global = g_CheckDeadLoads[design];
+        const SCheckDeadLoad saved = global;
+        global.miscCount = data.miscCount;
+        std::memcpy(global.misc, data.misc, sizeof data.misc);
+        global.girderSelfWeight = data.girderSelfWeight;
+        global.supportSelfWeight = data.supportSelfWeight;
+        edit();
+        data.miscCount = global.miscCount;
+        std::memcpy(data.misc, global.misc, sizeof data.misc);
+        data.girderSelfWeight = global.girderSelfWeight;
+        data.supportSelfWeight = global.supportSelfWeight;
+        global = saved;
+        return true;
+    }
+};
+
+struct BearingCopyDialog : BearingFormulaDialog {
+    Edit edit;
+    explicit BearingCopyDialog(Edit e) : edit(std::move(e)) {}
+    bool DoModal(BearingDialog, int, SBearingFormula& data) override {
+        const SBearingFormula saved = g_BearingFormula;
+        g_BearingFormula = data;
+        edit();
+        data = g_BearingFormula;
+        g_BearingFormula = saved;
+        return true;
+    }
+};
+
+using Host = testsupport::FakeCommandHost;
+
+// Runs the input command of a screen on the check's record with `edit`.
+using Runner = std::function<void(Host&, int check, Edit)>;
+
+template <class Record>
+void runOn(Record& global, Edit edit, bool (*command)(InputCommandHost&, RecordDialog<Record>&), Host& host) {
+    CopyDialog<Record> dialog(global, std::move(edit));
+    ASSERT_TRUE(command(host, dialog));
+}
+
+void setName(char* field, size_t size, const char* utf8) {
+    halvane::text::setFieldUtf8(field, size, utf8);
+}
+
+// The screens whose commands take a record dialog, with the names they
+// edit (none for a screen without names).
+struct ScreenCase {
+    Runner run;
+    std::function<void(int check)> rename;
+};
+
+// A command on one record of an array: of the kind `index`, or (-1) of the
+// check being changed.
+template <class Record, bool (*Command)(InputCommandHost&, int, RecordDialog<Record>&), size_t N>
+ScreenCase loadScreen(Record (&records)[N], int index) {
+    return {[&records, index](Host& h, int c, Edit e) {
+                const int which = index >= 0 ? index : c;
+                CopyDialog<Record> dialog(records[which], std::move(e));
+                ASSERT_TRUE(Command(h, which, dialog));
+            },
+            nullptr};
+}
+
+const std::map<FieldScreen, ScreenCase>& screens() {
+    static const std::map<FieldScreen, ScreenCase> table = {
+        {FieldScreen::Shape, {[](Host& h, int, Edit e) { runOn(g_ShapeData, e, OnShapeData, h); }, nullptr}},
+        {FieldScreen::DeadLoads,
+         {[](Host& h, int c, Edit e) {
+              DeadLoadCopyDialog dialog(c, std::move(e));
+              ASSERT_TRUE(OnDeadLoadSetting(h, c, dialog));
+          },
+          [](int c) {
+              SCheckDeadLoad& d = g_CheckDeadLoads[c];
+              setName(d.misc[0].name, sizeof d.misc[0].name, "覆工板および受桁");
+              setSectionName(d.girderSelfWeight, halvane::text::toCp932("溝形鋼"));
+              setSectionName(d.supportSelfWeight, halvane::text::toCp932("Ｉ形鋼"));
+          }}},
+        {FieldScreen::OldTLoad, loadScreen<STLoad, OnTLoad>(g_TLoads, 0)},
+        {FieldScreen::TLoadA, loadScreen<STLoad, OnTLoad>(g_TLoads, 1)},
+        {FieldScreen::TLoadB, loadScreen<STLoad, OnTLoad>(g_TLoads, 2)},
+        {FieldScreen::OldLLoad, loadScreen<SLLoad, OnLLoad>(g_LLoads, 0)},
+        {FieldScreen::LLoadA, loadScreen<SLLoad, OnLLoad>(g_LLoads, 1)},
+        {FieldScreen::LLoadB, loadScreen<SLLoad, OnLLoad>(g_LLoads, 2)},
+        {FieldScreen::CrawlerCrane,
+         {[](Host& h, int, Edit e) { runOn(g_CrawlerCrane, e, OnCrawlerCrane, h); },
+          [](int) { setName(g_CrawlerCrane.name, sizeof g_CrawlerCrane.name, "クローラ１２０ｔ"); }}},
+        {FieldScreen::TruckCrane,
+         {[](Host& h, int, Edit e) { runOn(g_TruckCrane, e, OnTruckCrane, h); },
+          [](int) { setName(g_TruckCrane.name, sizeof g_TruckCrane.name, "ラフタ２５ｔ"); }}},
+        {FieldScreen::HandrailLoad,
+         {[](Host& h, int, Edit e) { runOn(g_HandrailLoad, e, OnHandrailLoad, h); }, nullptr}},
+        {FieldScreen::LiveLoads, loadScreen<SLiveLoadSetting, OnLiveLoadSetting>(g_LiveLoadSettings, -1)},
+        {FieldScreen::FreeLoads, loadScreen<SFreeLoads, OnFreeLoads>(g_FreeLoads, -1)},
+        {FieldScreen::BearingFormula,
+         {[](Host& h, int, Edit e) {
+              BearingCopyDialog dialog(std::move(e));
+              ASSERT_TRUE(OnBearingFormula(h, dialog));
+          },
+          nullptr}},
+    };
+    return table;
+}
+
+class FieldChangesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        halvane::SetMessageSink(&m_messages);
+        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                  LoadStatus::Ok);
+        // Every load in use, so that the table's readers read as many values
+        // as they can.
+        for (int design = 0; design < kLiveLoadCheckCount; ++design)
+            for (auto& direction : g_LiveLoadSettings[design].enabled)
+                for (int32_t& kind : direction)
+                    kind = 1;
+        g_CalcConditions.oldTLoadVehicles = 3;
+        g_CalcConditions.tLoadVehicles = 3;
+        g_CalcConditions.computeGirderReactions = 1;
+        g_CalcConditions.autoTLoadBFactor = 0;  // its own refresh clears apart from the edit
+        g_HandrailLoad.leftIntensity = g_HandrailLoad.rightIntensity = 1.0;
+        for (int design = 0; design < kLiveLoadCheckCount; ++design) {
+            SFreeLoads& f = g_FreeLoads[design];
+            f.count = 1;
+            f.type[0] = 1;
+        }
+        for (int design = 0; design < kLiveLoadCheckCount; ++design)
+            if (g_CheckDeadLoads[design].miscCount < 1)
+                g_CheckDeadLoads[design].miscCount = 1;
+        for (int& state : g_CheckState)
+            state = 2;
+    }
+    void TearDown() override {
+        halvane::SetMessageSink(nullptr);
+        ProjectDocument::ResetDesignData();
+    }
+
+    // A value inside the field's bounds that differs from `now`.
+    static double otherValue(const CheckField& field, double now) {
+        const FieldBounds b = BoundsOf(field);
+        return std::fabs(b.upper - now) > 1e-6 ? b.upper : b.lower;
+    }
+
+    ProjectDocument m_document;
+    halvane::RecordingMessages m_messages;
+};
+
+TEST_F(FieldChangesTest, EveryValueACheckReadsClearsItAloneOrWithANameChange) {
+    // The example as set up, then the choices under which the remaining
+    // values are read: deck plates, each kind of arbitrary load, each
+    // bearing formula of the detailed pile design.
+    std::vector<std::function<void()>> variants = {[] {}};
+    for (int type = 0; type < 5; ++type)
+        variants.push_back([type] {
+            g_CalcConditions.floorDeckSteel = 0;
+            for (SFreeLoads& f : g_FreeLoads)
+                f.type[0] = type;
+        });
+    for (int kind = 0; kind < halvane::codes::kBearingFormulaKindCount; ++kind)
+        variants.push_back([kind] {
+            g_CalcConditions.pileCalcType = 0;
+            g_CalcConditions.bearingFormulaKind = kind;
+        });
+    std::set<int> exercised;  // fields changed for at least one check
+    std::set<int> wanted;
+    const auto fields = CheckFields();
+    for (const auto& variant : variants) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const CheckField& field = fields[i];
+            const auto screen = screens().find(field.screen);
+            if (screen == screens().end() || field.checks == 0 || exercised.count(int(i)))
+                continue;
+            wanted.insert(int(i));
+            for (int check = 0; check < kDesignCheckCount; ++check) {
+                for (const bool withRename : {false, true}) {
+                    if (withRename && !screen->second.rename)
+                        continue;
+                    SetUp();
+                    variant();
+                    if (!ReadByCheck(field, check) || RowsOf(field, check) == 0)
+                        continue;
+                    int row = 0;
+                    while (row < RowsOf(field, check) && !ReadsRow(field, check, row))
+                        ++row;
+                    if (row == RowsOf(field, check))
+                        continue;
+                    SCOPED_TRACE(std::string(NameOf(field)) + " (key " + std::to_string(int(field.key)) +
+                                 ") check " + std::to_string(check) + " row " + std::to_string(row) +
+                                 (withRename ? " with a rename" : ""));
+                    const double value = otherValue(field, field.shown(check, row));
+                    const auto rename = screen->second.rename;
+                    Host host;
+                    screen->second.run(host, check, [&] {
+                        field.store(check, row, value);
+                        if (withRename)
+                            rename(check);
+                    });
+                    EXPECT_EQ(g_CheckState[check], 0);
+                    EXPECT_EQ(host.modified, 1);
+                    exercised.insert(int(i));
+                }
+            }
+        }
+    }
+    for (const int i : wanted)
+        EXPECT_TRUE(exercised.count(i)) << NameOf(fields[size_t(i)]) << " (key " << int(fields[size_t(i)].key)
+                                       << ") never read by a check here";
+}
+
+TEST_F(FieldChangesTest, ANamesOnlyChangeKeepsEveryResult) {
+    for (const auto& [screen, c] : screens()) {
+        if (!c.rename)
+            continue;
+        for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+            SCOPED_TRACE(int(screen) * 10 + check);
+            SetUp();
+            Host host;
+            c.run(host, check, [&, rename = c.rename] { rename(check); });
+            EXPECT_EQ(host.modified, 1);
+            EXPECT_TRUE(host.cleared.empty()) << *host.cleared.begin();
+        }
+    }
+}
+
+// The readings themselves: a value a check reads, a row that comes or goes,
+// and nothing else.
+TEST_F(FieldChangesTest, ReadingsTellTheChecksWhoseValuesDiffer) {
+    const FieldReadings before(FieldScreen::DeadLoads);
+    EXPECT_EQ(before.ChangedChecks(FieldReadings(FieldScreen::DeadLoads)), 0u);
+
+    setName(g_CheckDeadLoads[2].misc[0].name, sizeof g_CheckDeadLoads[2].misc[0].name, "別名");
+    EXPECT_EQ(before.ChangedChecks(FieldReadings(FieldScreen::DeadLoads)), 0u);
+
+    g_CheckDeadLoads[1].misc[0].intensity += 0.5;
+    EXPECT_EQ(before.ChangedChecks(FieldReadings(FieldScreen::DeadLoads)), 1u << 1);
+
+    g_CheckDeadLoads[3].miscCount += 1;  // a row more
+    EXPECT_EQ(before.ChangedChecks(FieldReadings(FieldScreen::DeadLoads)), (1u << 1) | (1u << 3));
+    // Limited to one check's record.
+    EXPECT_EQ(FieldReadings(FieldScreen::DeadLoads, 2).ChangedChecks(FieldReadings(FieldScreen::DeadLoads)),
+              (1u << 0) | (1u << 1) | (1u << 3));
+}
+
+} // namespace
