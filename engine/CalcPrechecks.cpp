@@ -197,7 +197,7 @@ CalcRefusal checkFreeLoad(int check, int i) {
         return refuse(kMsgFreeLoadOutside, command);
 
     const double spanEnd = shape.overhangLeft + shape.span;
-    if (check == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+    if (check == kCheckGirderSupport && GirderSupportLeavesOutAdjacentSpan()) {
         if (CompareTol(spanEnd, loads.startAlong[i]) < 0)
             return refuse(kMsgStartInAdjacentSpan, command);
         if (CompareTol(spanEnd, loads.endAlong[i]) < 0)

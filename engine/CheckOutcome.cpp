@@ -81,11 +81,7 @@ double floorDeflectionSpan() {
     return span;
 }
 
-// The main girder's governing span: the adjacent span when the governing
-// moment sits on segment model 2, the span otherwise.
-double girderModelSpan(int segmentModel) {
-    return segmentModel == 2 ? g_ShapeData.adjacentSpan : g_ShapeData.span;
-}
+double girderModelSpan(int segmentModel) { return GirderModelSpan(segmentModel); }
 
 double mainGirderDeflectionSpan() {
     const SGirderEffectBlock& bending = g_GirderResults.effect[0];

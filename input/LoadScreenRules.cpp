@@ -3,6 +3,7 @@
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "input/RangeTest.h"
 #include "platform/StringIds.h"
 #include "platform/Text.h"
@@ -333,7 +334,7 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
             if (CompareTol(val(FreeValue::YStart), val(FreeValue::YEnd)) != -1)
                 return c.fail("載荷開始位置（Ｙ）＜ 載荷終了位置（Ｙ）の関係を満たしてください｡", FreeValue::YEnd);
         }
-        if (c.design == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0) {
+        if (c.design == kCheckGirderSupport && GirderSupportLeavesOutAdjacentSpan()) {
             constexpr const char* kAdvice = "\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
             if (CompareTol(val(FreeValue::YStart), L1) > 0)
                 return c.fail((std::string("載荷開始位置（Ｙ）が隣接スパン側にあります。") + kAdvice).c_str(),

@@ -6,6 +6,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ResultRecords.h"
+#include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
 #include <iterator>
@@ -99,7 +100,9 @@ ReactionFigureInput girderSegment(const SShapeData& s, int model) {
     case 2: set(s.adjacentSpan, 0.0, 1); break;
     case 3: set(s.overhangRight, 0.0, 1); break;
     case 4: set(s.overhangLeft, s.span, 2); break;
-    case 5: set(s.adjacentSpan, s.overhangRight, 2); break;
+    // The right end's beams are measured from the far end, as their loads
+    // are: drawn as the left end's on the mirrored line.
+    case 5: set(s.overhangRight, GirderModelSpan(5), 2); break;
     default: return in;
     }
     in.code = 100 + model;

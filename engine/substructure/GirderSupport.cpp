@@ -63,18 +63,20 @@ GoverningReaction caseReaction(const SGirderSupportCase& c, int kind) {
     return {c.girderReactions[g][0], c.girderReactions[g][2]};
 }
 
+// The girder with the largest total; of equal totals (girders with the same
+// dead load, one of them loaded) the one with the larger live part, so that
+// the girder nearer either end of the line is taken alike.
 GoverningReaction freeLoadReaction(const SGirderSupportFreeLoadResult& f) {
     const int girders = ShapeGirderCount();
-    int governing = 0;
-    double largest = 0.0;
+    GoverningReaction best;
     for (int g = 0; g < girders; ++g) {
-        const double t = std::fabs(f.girderTotals[g][5]);
-        if (t > largest) {
-            largest = t;
-            governing = g;
-        }
+        const double total = std::fabs(f.girderTotals[g][5]);
+        const double live = total - std::fabs(f.girderTotals[g][0]);
+        const bool tie = std::fabs(total - best.total) <= kTolerance * std::max(1.0, total);
+        if ((total > best.total && !tie) || (tie && live > best.live))
+            best = {live, tie ? std::max(total, best.total) : total};
     }
-    return {largest - std::fabs(f.girderTotals[governing][0]), largest};
+    return best;
 }
 
 // Envelope of every member for both effects, with self weight, stresses and

@@ -502,9 +502,11 @@ void CaseSweep::setUpAlong() {
 bool CaseSweep::passesWindow(double start, double length) const {
     switch (m_kind) {
     case kTLoadOld:
-        return m_rangeStart <= start && start <= m_rangeEnd;
     case kTLoadA:
     case kTLoadB:
+        // A wheel acts only within the range, at either end alike; one on an
+        // end (its place a sum of trial steps) counts.
+        return start + kTolerance >= m_rangeStart && start <= m_rangeEnd + kTolerance;
     case kLLoadOld:
     case kLLoadA:
     case kLLoadB:

@@ -117,6 +117,15 @@ void addGirderTotals(const LineModel& m, const FreeLoadLineReactions& loads, SGi
 }
 
 // Both effects, whatever the piles say: the lower line wins a tie.
+// The arbitrary loads a support line carries, dead loads left out.
+double carriedLoads(const SGirderSupportFreeLoadResult& r, int girderCount) {
+    double sum = 0.0;
+    for (int g = 0; g < girderCount; ++g)
+        for (int t = 1; t <= kFreeLoadTypeCount; ++t)
+            sum += std::fabs(r.girderTotals[g][t]);
+    return sum;
+}
+
 void keepGoverning(const LineModel& m, const double* totals, SGirderSupportFreeLoadResult& working, double* best) {
     const int methodAcross = m.methodAcross, pileCount = m.pileCount, girderCount = m.girderCount;
     const double* segments = m.segments;
@@ -137,9 +146,15 @@ void keepGoverning(const LineModel& m, const double* totals, SGirderSupportFreeL
             working.forceRows[k][1] = outValues[k];
             working.forceRows[k][2] = outForces[k];
         }
-        if (working.maximum > best[e]) {
-            best[e] = working.maximum;
-            g_GirderSupportResults.effect[e].freeLoads = working;
+        // Of lines with the same maximum (as the dead load gives it on
+        // each, up to rounding) the one that carries more of the arbitrary
+        // loads governs, whichever end of the girders it lies at.
+        SGirderSupportFreeLoadResult& kept = g_GirderSupportResults.effect[e].freeLoads;
+        const bool tie = best[e] > 0.0 && std::fabs(working.maximum - best[e]) <= kTolerance * std::max(1.0, best[e]);
+        if ((working.maximum > best[e] && !tie) ||
+            (tie && carriedLoads(working, girderCount) > carriedLoads(kept, girderCount))) {
+            best[e] = std::max(best[e], working.maximum);
+            kept = working;
         }
     }
 }

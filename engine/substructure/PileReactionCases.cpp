@@ -229,6 +229,7 @@ void PileCaseSweep::setUpKind() {
         m_w = 0.5 * g_TLoads[m_kind].loadData[0];
         m_f.increase = TLoadIncreaseFactorFor(m_kind, kCalc, d);
         m_listWeight = m_w;
+        m_test = RangeTest::Start;   // a wheel acts only within the range, at either end alike
         break;
     case kCrawlerTravel:
     case kCrawlerFront:
@@ -315,7 +316,9 @@ void PileCaseSweep::setUpAlong() {
 bool PileCaseSweep::passes(double x, double length) const {
     switch (m_test) {
     case RangeTest::Start:
-        return m_rangeStart <= x && x <= m_rangeEnd;
+        // Either end alike; a wheel on an end (its place a sum of trial
+        // steps) counts.
+        return x + kTolerance >= m_rangeStart && x <= m_rangeEnd + kTolerance;
     case RangeTest::Within:
         return IsSegmentWithin(m_rangeStart, m_rangeEnd, x, x + length) != 0;
     default:

@@ -515,9 +515,19 @@ double sectionOf(const SupportBeamSpan& span, double x)
                                                               : x;
 }
 
+// A load within the engine's tolerance of a model's end stands on the model:
+// the ends are sums of elements and the loads girder positions, which round
+// apart, and the last girder at the tip of the right overhang must count as
+// the first one at the left end does.
+bool spanHolds(const SupportBeamSpan& span, double p)
+{
+    return p + kTolerance >= span.start && p <= span.end + kTolerance;
+}
+
 double loadPlace(const SupportBeamSpan& span, double p)
 {
-    return span.fromFarEnd ? span.end - p : p - span.start;
+    const double a = span.fromFarEnd ? span.end - p : p - span.start;
+    return std::clamp(a, 0.0, span.total);
 }
 
 // Section places the fast walk reads from a table that covers the longest
@@ -587,7 +597,7 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
         return;
     for (int k = 0; k < count; ++k) {
         const double p = positions[k];
-        if (!IsWithinClosed(span.start, p, span.end))
+        if (!spanHolds(span, p))
             continue;
         if (plan.loadCount >= kFastWalkLoads)
             return;
@@ -652,7 +662,7 @@ public:
             int contributing = 0;
             for (int k = 0; k < m_count; ++k) {
                 const double p = m_positions[k];
-                if (!IsWithinClosed(span.start, p, span.end))
+                if (!spanHolds(span, p))
                     continue;
                 sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1,
                                         span.m2, xs);
@@ -723,7 +733,7 @@ private:
         int slot = 0;
         for (int k = 0; k < m_count; ++k) {
             const double p = m_positions[k];
-            if (!IsWithinClosed(span.start, p, span.end))
+            if (!spanHolds(span, p))
                 continue;
             const double a = loadPlace(span, p);
             const int out = span.fromFarEnd ? contributing - 1 - slot : slot;
@@ -884,6 +894,7 @@ bool forEachSupportBeamSpan(int method, int effect, int n, const double* element
         SupportBeamSpan span;
         span.effect = effect;
         int next = i + 1;
+        int first = i;   // the model's first element
         if (i == 0) {
             span.m1 = l0;
             if (l0 > 0.0) {
@@ -905,7 +916,16 @@ bool forEachSupportBeamSpan(int method, int effect, int n, const double* element
                 span.model = SupportBeamModel::Span;
             }
         } else if (i == n) {
-            if (ln > 0.0) {
+            if (ln > 0.0 && method == 0) {
+                // The left overhang's beam took the only pile span: the right
+                // overhang forms its beam with that span all the same, as the
+                // left one does (each beam's loads relieve the other's span,
+                // which the two beams leave out).
+                span.model = SupportBeamModel::RightOverhang;
+                span.m1 = e[n - 1];
+                span.m2 = ln;
+                first = n - 1;
+            } else if (ln > 0.0) {
                 span.model = SupportBeamModel::RightCantilever;
                 span.m1 = ln;
             }
@@ -915,9 +935,11 @@ bool forEachSupportBeamSpan(int method, int effect, int n, const double* element
         }
 
         span.start = elementStart;
+        for (int k = first; k < i; ++k)
+            span.start -= e[k];
         for (int k = i; k < next && k <= n; ++k)
             elementStart += e[k];
-        span.element = span.model == SupportBeamModel::RightOverhang ? i + 1 : i;
+        span.element = span.model == SupportBeamModel::RightOverhang ? first + 1 : first;
         i = next;
 
         span.total = span.m1 + span.m2;
@@ -998,6 +1020,8 @@ bool SupportBeamForceIsScaled(const SupportBeamSpan& span, double xs)
 }
 
 double SupportBeamLoadPlace(const SupportBeamSpan& span, double p) { return loadPlace(span, p); }
+
+bool SupportBeamSpanHolds(const SupportBeamSpan& span, double p) { return spanHolds(span, p); }
 
 double SupportBeamSection(const SupportBeamSpan& span, double x) { return sectionOf(span, x); }
 

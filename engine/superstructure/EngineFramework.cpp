@@ -153,12 +153,19 @@ void GetGirderSupportSpans(double* out) {
     out[n] = std::max(lastGirderPosition() - pile[n - 1], 0.0);
 }
 
+bool GirderSupportLeavesOutAdjacentSpan() {
+    return g_CalcConditions.considerAdjacentSpan == 0 && g_ShapeData.adjacentSpan > kTolerance;
+}
+
 SegmentList AlongGirdersModel(int calc) {
     double ll = g_ShapeData.overhangLeft;
     double l = g_ShapeData.span;
     double ln = g_ShapeData.adjacentSpan;
     double lr = g_ShapeData.overhangRight;
-    if (calc == 2 && g_CalcConditions.considerAdjacentSpan == 0) {
+    // Without the adjacent span the girder support leaves out that span and
+    // what lies beyond it; a right overhang next to the span itself stays,
+    // as the left one does.
+    if (calc == 2 && GirderSupportLeavesOutAdjacentSpan()) {
         ln = 0.0;
         lr = 0.0;
     }
@@ -250,10 +257,18 @@ void GetSpanPairForModel(int model, double* first, double* second) {
         break;
     case 5:
         *first = s.overhangRight;
-        *second = s.span > s.adjacentSpan ? s.span : s.adjacentSpan;
+        *second = GirderModelSpan(5);
         break;
     default: break;
     }
+}
+
+double GirderModelSpan(int model) {
+    const SShapeData& s = g_ShapeData;
+    // The models of the right end lie on the last span: the adjacent span
+    // where there is one.
+    const bool rightEnd = (model == 3 || model == 5) && std::fabs(s.adjacentSpan) >= kTolerance;
+    return model == 2 || rightEnd ? s.adjacentSpan : s.span;
 }
 
 void ScaleLLoadIntensities(double factor) {

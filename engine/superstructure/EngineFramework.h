@@ -92,8 +92,14 @@ void GetGirderSupportSpans(double* out);  // along the pile line: pileCount supp
 // The model along the girders with its support count. The adjacent span
 // makes three supports when it is longer than 1e-10, else two supports with
 // elements Ll, L, Lr, 0; for the girder support (calc 2) without
-// considerAdjacentSpan the adjacent span and the right overhang are dropped.
+// considerAdjacentSpan the adjacent span and the right overhang beyond it are
+// dropped (a right overhang next to the span stays).
 SegmentList AlongGirdersModel(int calc);
+
+// Whether the girder support leaves out the adjacent span and what lies
+// beyond it: considerAdjacentSpan is 0 and there is an adjacent span. The
+// engine and the rules that refuse a load there ask this.
+bool GirderSupportLeavesOutAdjacentSpan();
 
 // That model with what the girder-reaction listings show of it: where the
 // beam model of support line s starts (CalcSupportReactionParts measures the
@@ -119,6 +125,10 @@ double GetMaxPileSpacing();    // 0 with fewer than two piles
 
 // Arrangement 1 to 8 of the spans along the girders.
 int ClassifySpanArrangement(double ll, double l, double ln, double lr);
+// The span a main-girder segment model lies on (its deflection span): the
+// adjacent span for model 2 and for the right end's models 3 and 5 where the
+// adjacent span is there, the span otherwise.
+double GirderModelSpan(int model);
 void GetSpanPairForModel(int model, double* first, double* second);
 
 // Multiplies the three intensities of every L-load record by factor in

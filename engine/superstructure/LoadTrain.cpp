@@ -20,6 +20,24 @@ void SetLoadTrainEntry(SLoadTrainVariant* variant, int index, int type, double p
     variant->otherDim[index] = otherDim;
 }
 
+void MirrorLoadTrain(const SLoadTrain& train, int variantCount, SLoadTrain& out) {
+    const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
+    for (int v = 0; v < variants; ++v) {
+        const SLoadTrainVariant& from = train.variant[v];
+        SLoadTrainVariant& to = out.variant[v];
+        to = from;
+        const int n = std::clamp<int>(from.count, 0, kLoadTrainCapacity);
+        for (int j = 0; j < n; ++j) {
+            const int k = n - 1 - j;
+            const double length = from.length[k];
+            // A point load keeps its value in q1.
+            const bool point = std::fabs(length) < kTolerance;
+            SetLoadTrainEntry(&to, j, from.type[k], from.totalLength - from.position[k] - length, length,
+                              point ? from.q1[k] : from.q2[k], point ? from.q2[k] : from.q1[k], from.otherDim[k]);
+        }
+    }
+}
+
 static bool isLiveLoadCheck(int calc) { return calc >= 0 && calc < kLiveLoadCheckCount; }
 
 double LighterToHeavier(double first, double second) {

@@ -47,6 +47,11 @@ static_assert(std::is_trivially_copyable_v<SLoadTrain>);
 // or 4), 0 for a kind, check or pattern out of range.
 int BuildLoadTrain(int calc, int pattern, int kind, SLoadTrain* train);
 
+// The first variantCount variants of train turned end for end, as the train
+// stands on the mirrored line: each entry measured from the other end of the
+// train, its end intensities swapped, the entries in reverse order.
+void MirrorLoadTrain(const SLoadTrain& train, int variantCount, SLoadTrain& out);
+
 int BuildTLoadOldTrain(SLoadTrain* train, int pattern, int calc);
 int BuildTLoadTrain(SLoadTrain* train, int pattern, int calc, int kind);
 int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind);

@@ -80,7 +80,6 @@ void CalcGirderEnvelope(int effect, int member) {
         return;
     SGirderEffectBlock& block = g_GirderResults.effect[effect];
     const double l = g_ShapeData.span;
-    const double ln = g_ShapeData.adjacentSpan;
 
     double best = 0.0, live = 0.0, impact = 0.0, P = 0.0, Md = 0.0;
     int flag = 0;
@@ -94,7 +93,7 @@ void CalcGirderEnvelope(int effect, int member) {
                 best = c.total;
                 impact = c.impactPart;
                 live = c.effect;
-                span = r.segmentModel == 2 ? ln : l;
+                span = GirderModelSpan(r.segmentModel);
                 flag = 0;
                 // A single wheel at mid-span deflects the girder by P L^3 / 48 E I.
                 if (kind <= 2 && r.alongCount[0] == 1 && std::fabs(span - 2.0 * r.along[0][0]) < kTolerance) {
@@ -115,7 +114,7 @@ void CalcGirderEnvelope(int effect, int member) {
         live = freeLive;
         impact = best - live;
         if (effect == 0) {
-            span = free.segmentModel == 2 ? ln : l;
+            span = GirderModelSpan(free.segmentModel);
             flag = 0;
             if (std::fabs(F - free.effectSum[0]) < kTolerance && free.count2[0] == 1 &&
                 std::fabs(span - 2.0 * free.pointAlong[0][0]) < kTolerance) {

@@ -37,11 +37,30 @@ constexpr double kSectionStep = 0.005;
 
 struct AlongModel {
     int model;
-    double offset;          // left end on the girder line
+    double offset;          // left end on the girder line (the mirrored line for the right end)
     double beamLength;      // the loaded beam
     double segmentLength;   // handed to the formulas
     double travelStart;
+    double overhang;        // handed to the formulas of the overhanging beam
+    bool mirrored;          // measured from the far end of the girder line
 };
+
+bool present(double length) { return std::fabs(length) >= kTolerance; }
+
+// The beam an end of the girder line forms: its overhang as a cantilever, or
+// with the span next to it as one overhanging beam. Both ends follow this
+// rule: the right end is the left end of the mirrored line (models 3 and 5
+// are 0 and 4 measured from the far end), so that a structure and its mirror
+// image load the same beams.
+bool endModel(int method, double overhang, double span, bool right, AlongModel& out) {
+    if (!present(overhang))
+        return false;
+    if (method == 1)
+        out = {right ? 3 : 0, 0.0, overhang, overhang, 0.0, 0.0, right};
+    else
+        out = {right ? 5 : 4, 0.0, overhang + span, span, 0.0, overhang, right};
+    return true;
+}
 
 // The models the arrangement and the overhang method call for, lowest first.
 int alongModels(AlongModel* out) {
@@ -51,17 +70,24 @@ int alongModels(AlongModel* out) {
     const double lr = g_ShapeData.overhangRight;
     const int a = ClassifySpanArrangement(ll, l, ln, lr);
     const int m = IsCantileverPlusSimpleBeam(0);
+    // The span next to each overhang: the right overhang follows the
+    // adjacent span where there is one.
+    const double firstSpan = a == 3 ? ln : l;
+    const double lastSpan = present(ln) ? ln : l;
     int n = 0;
-    if (m == 1 && ll > kTolerance)
-        out[n++] = {0, 0.0, ll, ll, 0.0};
-    if (a <= 2 || (a >= 3 && a <= 7 && m == 1) || a == 8)
-        out[n++] = {1, ll, l, l, ll};
-    if (a == 2 || (a == 6 && m == 1) || a == 7 || (a == 8 && m == 1))
-        out[n++] = {2, ll + l, ln, ln, ll + l};
-    if (m == 0 && (a == 3 || a == 5 || a == 6 || a == 7)) {
-        const double span = a == 3 ? ln : l;
-        out[n++] = {4, 0.0, ll + span, span, 0.0};
-    }
+    if (endModel(m, ll, firstSpan, false, out[n]))
+        ++n;
+    // With the overhanging-beam method a span next to an overhang is loaded
+    // with it only.
+    const bool spanWithLeft = m == 0 && present(ll);
+    const bool lastWithRight = m == 0 && present(lr);
+    if (!spanWithLeft && !(lastWithRight && !present(ln)))
+        out[n++] = {1, ll, l, l, ll, 0.0, false};
+    if (present(ln) && a != 3 && a != 4 && !lastWithRight)
+        out[n++] = {2, ll + l, ln, ln, ll + l, 0.0, false};
+    if (endModel(m, lr, lastSpan, true, out[n]))
+        ++n;
+    std::sort(out, out + n, [](const AlongModel& x, const AlongModel& y) { return x.model < y.model; });
     return n;
 }
 
@@ -799,11 +825,14 @@ private:
 
 class AlongSearch {
 public:
-    AlongSearch(const SLoadTrain& train, SGirderAlongResult* results, int variants, double step)
-        : m_train(train), m_results(results), m_variants(variants), m_step(step) {
+    AlongSearch(SGirderAlongResult* results, int variants, double step)
+        : m_results(results), m_variants(variants), m_step(step) {
         m_sweep.reserve(4096);
         m_done.reserve(4096);
     }
+
+    // The train as it stands on the line of the models run next.
+    void useTrain(const SLoadTrain& train) { m_train = &train; }
 
     void run(const SectionRun& run, const TravelRange* ranges, double lo, double hi) {
         const AlongModel& md = *run.model;
@@ -814,7 +843,7 @@ public:
         m_hi = hi;
         m_offset = md.offset;
         for (int v = 0; v < m_variants; ++v) {
-            const SLoadTrainVariant& train = m_train.variant[v];
+            const SLoadTrainVariant& train = m_train->variant[v];
             // A position without pieces sums to 0, and one whose pieces equal
             // those of the position before sums to the same values at every
             // section, so it can neither beat nor (coming later) tie that
@@ -877,12 +906,12 @@ private:
     void evaluate(const SectionRun& run, int index) {
         m_done[index] = 1;
         const SweepEntry& e = m_sweep[index];
-        m_walked.clip(m_train.variant[e.variant], e.front, m_offset, m_lo, m_hi);
+        m_walked.clip(m_train->variant[e.variant], e.front, m_offset, m_lo, m_hi);
         boundPosition(m_walked, run.shape, m_bound);
         PositionWalk(run, m_walked, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
     }
 
-    const SLoadTrain& m_train;
+    const SLoadTrain* m_train = nullptr;
     SGirderAlongResult* m_results;
     int m_variants;
     double m_step;
@@ -978,21 +1007,35 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
         record.along[index][i] = values[i];
 }
 
-void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
-                              double rangeEnd, int variantCount, int kind) {
+void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double lineRangeStart,
+                              double lineRangeEnd, int variantCount, int kind) {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const bool crane = IsCraneLoadKind(kind) == 1;
-    const double overhang = g_ShapeData.overhangLeft;
 
     AlongModel models[4];
     const int modelCount = alongModels(models);
-    AlongSearch search(train, results, variants, step);
+    AlongSearch search(results, variants, step);
+
+    // The models of the right end see the train and the loading range on the
+    // mirrored line; the train is mirrored only when such a model is there.
+    const double lineLength = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
+                              g_ShapeData.overhangRight;
+    thread_local SLoadTrain mirroredTrain;
+    bool trainMirrored = false;
 
     for (int mi = 0; mi < modelCount; ++mi) {
         const AlongModel& md = models[mi];
+        if (md.mirrored && !trainMirrored) {
+            MirrorLoadTrain(train, variants, mirroredTrain);
+            trainMirrored = true;
+        }
+        search.useTrain(md.mirrored ? mirroredTrain : train);
+        const double rangeStart = md.mirrored ? lineLength - lineRangeEnd : lineRangeStart;
+        const double rangeEnd = md.mirrored ? lineLength - lineRangeStart : lineRangeEnd;
+        const double overhang = md.overhang;
         const double len = md.beamLength;
         const double lo = std::max(rangeStart - md.offset, 0.0);
         const double hi = std::min(rangeEnd - md.offset, len);

@@ -72,7 +72,7 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
         model.firstLoad = static_cast<int>(m_loads.size());
         model.firstRun = static_cast<int>(m_runMax.size());
         for (int k = 0; k < count; ++k) {
-            if (IsWithinClosed(span.start, positions[k], span.end)) {
+            if (SupportBeamSpanHolds(span, positions[k])) {
                 m_loads.push_back(k);
                 m_loadPlace.push_back(SupportBeamLoadPlace(span, positions[k]));
             }

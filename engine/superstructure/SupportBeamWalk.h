@@ -87,6 +87,9 @@ bool SupportBeamForceIsScaled(const SupportBeamSpan& span, double xs);
 // The place on the model of a load at line coordinate p, and the section at
 // walk place x: both from the far end for the models measured from there.
 double SupportBeamLoadPlace(const SupportBeamSpan& span, double p);
+// Whether a load at line coordinate p stands on the model (within the
+// engine's tolerance of its ends).
+bool SupportBeamSpanHolds(const SupportBeamSpan& span, double p);
 double SupportBeamSection(const SupportBeamSpan& span, double x);
 // The walk of CalcSupportBeamMaxForce over these plans (in walk order) with
 // these values at the positions, outputs included.

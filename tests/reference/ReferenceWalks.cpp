@@ -285,7 +285,14 @@ ModelGeometry geometryOf(int model) {
     const double ll = g_ShapeData.overhangLeft;
     const double l = g_ShapeData.span;
     const double ln = g_ShapeData.adjacentSpan;
+    const double lr = g_ShapeData.overhangRight;
+    // The right end's models on the mirrored line.
+    const double lastSpan = std::fabs(ln) >= 1e-10 ? ln : l;
     switch (model) {
+    case 3:
+        return {0.0, lr, lr, 0.0};
+    case 5:
+        return {0.0, lr + lastSpan, lastSpan, 0.0};
     case 0:
         return {0.0, ll, ll, 0.0};
     case 1:
@@ -302,16 +309,24 @@ ModelGeometry geometryOf(int model) {
 
 } // namespace
 
-void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
-               int variants, int kind) {
+void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2], double lineRangeStart,
+                     double lineRangeEnd, int variants, int kind) {
     const double step = g_CalcConditions.trialInterval;
-    const double overhang = g_ShapeData.overhangLeft;
+    const SShapeData& shape = g_ShapeData;
+    const double lineLength = shape.overhangLeft + shape.span + shape.adjacentSpan + shape.overhangRight;
+    SLoadTrain mirroredTrain{};
+    MirrorLoadTrain(lineTrain, variants, mirroredTrain);
     int models[4] = {};
     const int modelCount = GirderAlongModels(models);
     double bestM = 0.0;
     double bestV = 0.0;
     for (int mi = 0; mi < modelCount; ++mi) {
         const int model = models[mi];
+        const bool mirrored = model == 3 || model == 5;
+        const SLoadTrain& train = mirrored ? mirroredTrain : lineTrain;
+        const double rangeStart = mirrored ? lineLength - lineRangeEnd : lineRangeStart;
+        const double rangeEnd = mirrored ? lineLength - lineRangeStart : lineRangeEnd;
+        const double overhang = mirrored ? shape.overhangRight : shape.overhangLeft;
         const ModelGeometry g = geometryOf(model);
         const double len = g.beamLength;
         const double lo = std::max(rangeStart - g.offset, 0.0);
@@ -430,7 +445,12 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
                 next = n + 1;
             }
         } else if (i == n) {
-            if (e[n] > 0.0) {
+            if (e[n] > 0.0 && method == 0) {
+                // Only after the left overhang took the only span.
+                model = 3;
+                m1 = e[n - 1];
+                m2 = e[n];
+            } else if (e[n] > 0.0) {
                 model = 5;
                 m1 = e[n];
             }
@@ -438,10 +458,11 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             model = 4;
             m1 = e[i];
         }
-        const double start = elementStart;
+        const bool sharedSpan = i == n && model == 3;
+        const double start = sharedSpan ? elementStart - e[n - 1] : elementStart;
         for (int k = i; k < next && k <= n; ++k)
             elementStart += e[k];
-        const int index = i;
+        const int index = sharedSpan ? n - 1 : i;
         i = next;
         const double total = m1 + m2;
         if (model == 0 || !(total > 1e-10))
@@ -455,9 +476,10 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             int contributing = 0;
             for (int k = 0; k < count; ++k) {
                 const double p = positions[k];
-                if (!(p + 1e-40 >= start && p <= end + 1e-40))
+                if (!(p + 1e-10 >= start && p <= end + 1e-10))
                     continue;
-                sum += plainForce(model, effect, values[k], far ? end - p : p - start, m1, m2, xs);
+                sum += plainForce(model, effect, values[k], std::clamp(far ? end - p : p - start, 0.0, total), m1,
+                                  m2, xs);
                 ++contributing;
             }
             if (!(std::fabs(sum) > std::fabs(w.value) + 1e-10))
@@ -469,9 +491,9 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             int slot = 0;
             for (int k = 0; k < count; ++k) {
                 const double p = positions[k];
-                if (!(p + 1e-40 >= start && p <= end + 1e-40))
+                if (!(p + 1e-10 >= start && p <= end + 1e-10))
                     continue;
-                const double a = far ? end - p : p - start;
+                const double a = std::clamp(far ? end - p : p - start, 0.0, total);
                 const int out = far ? contributing - 1 - slot : slot;
                 w.positions[out] = a;
                 w.values[out] = values[k];

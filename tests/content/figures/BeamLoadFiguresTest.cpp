@@ -134,7 +134,7 @@ TEST_F(BeamLoadFiguresTest, GirderLiveLoadsBySegmentModel) {
     const Case cases[] = {
         {0, 1, 0, 0, 1, 1.0, true, {true, 0, 0, 1, 1}},   {1, 4, 1, 1, 1, 8.0, false, {true, 0, 0, 1, 1}},
         {2, 4, 1, 0, 1, 7.0, false, {false, 0, 1, 2, 2}}, {3, 5, 0, 1, 1, 1.5, true, {false, 0, 1, 2, 3}},
-        {4, 7, 1, 1, 2, 1.0, false, {true, 0, 0, 1, 1}},  {5, 11, 0, 0, 2, 7.0, false, {false, 3, 4, 5, 5}},
+        {4, 7, 1, 1, 2, 1.0, false, {true, 0, 0, 1, 1}},  {5, 11, 0, 0, 2, 1.5, false, {false, 3, 4, 5, 5}},
         {1, 15, 0, 0, 1, 8.0, false, {false, 5, 6, 7, 7}},
     };
     auto record = std::make_unique<SGirderCaseRecord>();

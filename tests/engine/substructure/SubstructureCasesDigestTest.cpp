@@ -9,7 +9,12 @@
 // Those of every kind in both directions, and the long deck's, whose file
 // holds them, moved when the L-loads' perpendicular flags stopped making a
 // case (the L-loads load in parallel only); the new ones are the old sweeps'
-// records with those flags cleared.
+// records with those flags cleared. Those of every kind in both directions
+// and the long deck's moved when the two ends of the lines became one rule:
+// T-load A and B wheels act within the loading range across at either end
+// alike, a girder at the tip of the right overhang counts as the first one
+// does, one pile span takes both overhanging beams, and without the adjacent
+// span a right overhang next to the span stays.
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -61,20 +66,20 @@ constexpr Setting kSettings[] = {
 
 constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0xe95fbb7d17e140a1ULL, 0xf8a668be025dc12dULL},
-    {"examples/jetty-si.pzs", 2, 0xcb47e6c55b890ed4ULL, 0x957a518502b6f977ULL},
-    {"examples/jetty-si.pzs", 3, 0x6adbd4fc5b32b005ULL, 0xdbfece0835cff3bfULL},
-    {"examples/jetty-si.pzs", 4, 0xd760fb14c3ba1760ULL, 0x6f196c4d15eb5c5cULL},
+    {"examples/jetty-si.pzs", 1, 0x2632da662c7a831dULL, 0xc15276f9ad63be39ULL},
+    {"examples/jetty-si.pzs", 2, 0xb14f89517eaa9b10ULL, 0x3bdac21ad7fe68f1ULL},
+    {"examples/jetty-si.pzs", 3, 0x5033e75af3d64841ULL, 0x4422a98b01ff7471ULL},
+    {"examples/jetty-si.pzs", 4, 0x5c3161eca40d4160ULL, 0xab077f779f5c4008ULL},
     {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
     {"examples/deck-conventional.pzm", 1, 0x4e375af9048acc3cULL, 0x9eff4da562d6f5f6ULL},
     {"examples/deck-conventional.pzm", 2, 0x0c079556b473e67eULL, 0x99a776ac5856e540ULL},
     {"examples/deck-conventional.pzm", 3, 0x6c8230f611944fbcULL, 0x912b23d7e6068976ULL},
     {"examples/deck-conventional.pzm", 4, 0xf8777654af1cb646ULL, 0x475a0860e1bf2591ULL},
-    {"bench/long-deck.pzs", 0, 0x860edc3d9b8ca856ULL, 0x5d5b19181bf1bd26ULL},
-    {"bench/long-deck.pzs", 1, 0xf0f74f350f82bd25ULL, 0x5d5b19181bf1bd26ULL},
-    {"bench/long-deck.pzs", 2, 0xbc1fe1d7c972410eULL, 0xfc9638f47c5cbc53ULL},
-    {"bench/long-deck.pzs", 3, 0x198be887d3fa043eULL, 0x65aa3811ccaef800ULL},
-    {"bench/long-deck.pzs", 4, 0x305888dc9fa6a5c1ULL, 0xdad0ed8a770b69feULL},
+    {"bench/long-deck.pzs", 0, 0xd59146c295e5fb0fULL, 0xa433738c17bb1ff3ULL},
+    {"bench/long-deck.pzs", 1, 0xf4ebb0173f450f08ULL, 0xa433738c17bb1ff3ULL},
+    {"bench/long-deck.pzs", 2, 0x8d12954745d0679aULL, 0x7219b860dde0d055ULL},
+    {"bench/long-deck.pzs", 3, 0xf4e400f731f5799eULL, 0xb145b752128b6feaULL},
+    {"bench/long-deck.pzs", 4, 0x3b96007846f50e9cULL, 0x6b0c0a7014320b6fULL},
 };
 
 } // namespace

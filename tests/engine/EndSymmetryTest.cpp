@@ -1,0 +1,218 @@
+// The two ends of a girder line or a pile line follow one rule: the right
+// overhang, the last girder and the last pile are loaded as the left ones
+// are. Each row builds a structure with something at its right end and the
+// same with it at the left end (the mirror image), and holds both to the
+// same result and, where the statics are short, to the hand value.
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ResultRecords.h"
+#include "engine/CalcPrechecks.h"
+#include "engine/substructure/GirderSupport.h"
+#include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace LiveLoadKind;
+
+void setLine(const std::vector<double>& girders, const std::vector<double>& piles) {
+    SShapeData& s = g_ShapeData;
+    s.girderCount = static_cast<int>(girders.size());
+    std::copy(girders.begin(), girders.end(), s.girderPos);
+    s.pileCount = static_cast<int>(piles.size());
+    std::copy(piles.begin(), piles.end(), s.pilePos);
+}
+
+// The same line seen from its other end.
+std::vector<double> mirrored(const std::vector<double>& positions, double width) {
+    std::vector<double> out;
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        out.push_back(width - *it);
+    return out;
+}
+
+void setSpans(double ll, double l, double ln, double lr) {
+    g_ShapeData.overhangLeft = ll;
+    g_ShapeData.span = l;
+    g_ShapeData.adjacentSpan = ln;
+    g_ShapeData.overhangRight = lr;
+}
+
+void pointFreeLoad(int check, double across, double along, double value) {
+    SFreeLoads& f = g_FreeLoads[check];
+    f = {};
+    f.count = 1;
+    f.loadShare = 1.0;
+    f.startAcross[0] = f.endAcross[0] = across;
+    f.startAlong[0] = f.endAlong[0] = along;
+    f.value1[0] = value;
+    f.value5[0] = 0.2;
+}
+
+void calculate(int check) {
+    const CalcRefusal refusal = calculateCheck(check);
+    ASSERT_FALSE(refusal.refused()) << check << ": " << refusal.message;
+}
+
+struct Row {
+    const char* what;
+    // Sets up the structure with the feature at its right end (false) or
+    // the mirror image (true), calculates, and returns the governing values.
+    std::function<std::vector<double>(bool mirror)> run;
+    std::vector<double> hand;   // empty: the mirror image only
+};
+
+class EndSymmetryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                  LoadStatus::Ok);
+        testsupport::disableEveryLiveLoad();
+        for (SFreeLoads& f : g_FreeLoads)
+            f = {};
+        g_CalcConditions.trialInterval = 0.05;
+    }
+
+    std::unique_ptr<ProjectDocument> m_document;
+};
+
+TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
+    const std::vector<double> fourGirders{0.0, 0.8, 1.6, 2.4};
+    const std::vector<Row> rows = {
+        // A wheel at the tip of the right overhang bends the main girder
+        // there as at the tip of the left one, with either overhang model.
+        {"main girder, right overhang",
+         [](bool mirror) {
+             std::vector<double> v;
+             for (const int method : {0, 1}) {
+                 g_CalcConditions.overhangMethodAlong = method;
+                 setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
+                 testsupport::enableOnlyParallelLiveLoad(kTLoadA);
+                 calculate(kCheckMainGirder);
+                 v.push_back(g_GirderResults.effect[0].caseMax[0][kTLoadA][0].effect);
+                 v.push_back(g_GirderResults.effect[1].caseMax[0][kTLoadA][0].effect);
+             }
+             return v;
+         },
+         {}},
+        // The last girder at the tip of the right overhang across: 100 on
+        // an overhang of 2.4 - 2.02 = 0.38 m.
+        {"girder support, girder at the tip",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             const std::vector<double> piles{0.42, 0.93, 1.68, 2.02};
+             setLine(fourGirders, mirror ? mirrored(piles, 2.4) : piles);
+             g_GirderReactions = {};
+             const int g = mirror ? 0 : 3;
+             g_GirderReactions.reactionForMoment[g] = 100.0;
+             g_GirderReactions.reactionForShear[g] = 100.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[0].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[1].cases[0][0].caseMax};
+         },
+         {38.0, 100.0}},
+        // One pile span of 1 m with overhangs of 0.5 m and 2 m, the
+        // overhanging-beam model: 1000 at the tip of the long overhang pulls
+        // the far pile up by 2000, the span's shear, and bends the beam by
+        // 2000 over the near pile.
+        {"girder support, one pile span with two overhangs",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 1.0, 3.5};
+             const std::vector<double> piles{0.5, 1.5};
+             setLine(mirror ? mirrored(girders, 3.5) : girders, mirror ? mirrored(piles, 3.5) : piles);
+             g_GirderReactions = {};
+             const int g = mirror ? 0 : 2;
+             g_GirderReactions.reactionForMoment[g] = 1000.0;
+             g_GirderReactions.reactionForShear[g] = 1000.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[0].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[1].cases[0][0].caseMax};
+         },
+         {2000.0, 2000.0}},
+        // Without the adjacent span (and with none there) the right overhang
+        // still carries its loads: 100 at the tip of a 1 m overhang on a 5 m
+        // span gives the near support 100 x 6 / 5.
+        {"girder support, right overhang without the adjacent span",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.considerAdjacentSpan = 0;
+             g_CalcConditions.overhangMethodAlong = 1;
+             setLine(fourGirders, {0.4, 2.0});
+             setSpans(mirror ? 1.0 : 0.0, 5.0, 0.0, mirror ? 0.0 : 1.0);
+             pointFreeLoad(kCheckGirderSupport, 0.8, mirror ? 0.0 : 6.0, 100.0);
+             calculate(kCheckGirderSupport);
+             return std::vector<double>{g_GirderSupportResults.effect[0].freeLoads.alongSums[1][0]};
+         },
+         {120.0}},
+        // T-load wheels within a loading range narrower than the deck: the
+        // wheels beyond either end of the range stay off.
+        {"T-load A within a loading range across",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             const std::vector<double> girders{0.0, 0.9, 2.3, 3.1, 4.0};
+             const std::vector<double> piles{0.3, 2.0, 3.6};
+             setLine(mirror ? mirrored(girders, 4.0) : girders, mirror ? mirrored(piles, 4.0) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             testsupport::enableOnlyParallelLiveLoad(kTLoadA);
+             for (int check = kCheckGirderSupport; check <= kCheckIntermediatePile; ++check) {
+                 g_LiveLoadSettings[check].rangeStartAcross[0][kTLoadA] = mirror ? 1.1 : 0.9;
+                 g_LiveLoadSettings[check].rangeEndAcross[0][kTLoadA] = mirror ? 3.1 : 2.9;
+             }
+             calculate(kCheckGirderSupport);
+             calculate(kCheckIntermediatePile);
+             return std::vector<double>{g_GirderSupportResults.effect[0].cases[0][kTLoadA].caseMax,
+                                        g_GirderSupportResults.effect[1].cases[0][kTLoadA].caseMax,
+                                        g_PileReactionResults.cases[0][kTLoadA].liveReaction};
+         },
+         {}},
+        // An arbitrary load at the tip of an overhang across deflects the
+        // girder support at either end.
+        {"girder support deflection, load at an overhang tip",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.considerAdjacentSpan = 1;
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             const std::vector<double> piles{0.42, 0.93, 1.68, 2.02};
+             setLine(fourGirders, mirror ? mirrored(piles, 2.4) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             pointFreeLoad(kCheckGirderSupport, mirror ? 0.0 : 2.4, 3.0, 100.0);
+             calculate(kCheckGirderSupport);
+             return std::vector<double>{g_GirderSupportResults.effect[0].freeLoads.maximum,
+                                        g_GirderSupportResults.effect[0].members[0].deflection};
+         },
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<double> right = row.run(false);
+        const std::vector<double> left = row.run(true);
+        ASSERT_EQ(right.size(), left.size());
+        for (std::size_t i = 0; i < right.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GT(std::fabs(left[i]), 1e-6);
+            EXPECT_NEAR(std::fabs(right[i]), std::fabs(left[i]), 1e-6 * std::fabs(left[i]));
+            if (!row.hand.empty()) {
+                EXPECT_NEAR(std::fabs(right[i]), row.hand[i], 1e-6 * row.hand[i]);
+            }
+        }
+    }
+}
+
+}  // namespace
