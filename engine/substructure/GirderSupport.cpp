@@ -127,7 +127,12 @@ void formEnvelope(const double* segments) {
             else
                 dead = cantilever ? w * length : w * length / 2.0;
 
-            const double liveMoment = SafeDivide(governing.live, governing.total) * best[0];
+            // Entered reactions are the girders' whole loads, with no live
+            // part of their own: the deflection takes all of them rather than
+            // none, so that a check the stress counts is never read as 0.
+            const bool entered = g_CalcConditions.computeGirderReactions != 1;
+            const double liveMoment =
+                entered ? best[0] : SafeDivide(governing.live, governing.total) * best[0];
             if (e == 0)
                 block.liveMoment = liveMoment;
 

@@ -117,7 +117,11 @@ TEST_F(GirderSupportTest, EnteredReactionsOnTwoPilesByHand) {
     EXPECT_NEAR(m0.reactionForce, 40.0, 1e-9);
     EXPECT_NEAR(m0.totalForce, 44.5, 1e-9);
     EXPECT_NEAR(m0.bendingStress, 44.5, 1e-9);   // kN m x 1e6 / 1e6 mm3
-    EXPECT_DOUBLE_EQ(m0.deflection, 0.0);        // entered reactions carry no live part
+    // Entered reactions are the whole load: the deflection takes all of
+    // M = 40 kN m over the 6 m span, not 0.
+    EXPECT_NEAR(block(0).liveMoment, 20.0, 1e-9);  // the last member's, as the report shows it
+    EXPECT_NEAR(m0.deflection, 40.0 * 36.0 * 1e12 / (9.6 * g_CalcConditions.youngModulus * 1.0e8), 1e-9);
+    EXPECT_GT(m0.deflection, 0.0);
     EXPECT_NEAR(block(0).members[1].reactionForce, 20.0, 1e-9);
     const SGirderSupportEnvelope& s0 = block(1).members[0];
     EXPECT_NEAR(s0.deadForce, 3.0, 1e-12);
