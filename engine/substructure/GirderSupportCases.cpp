@@ -8,6 +8,7 @@
 #include "engine/substructure/GirderSupportFreeLoads.h"
 #include "engine/substructure/ReactionEnvelope.h"
 #include "engine/substructure/SupportCaseRows.h"
+#include "engine/substructure/SupportCaseSweep.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,7 +42,7 @@ constexpr double kRunSlack = 1e-6;
 
 // One call of a per-kind calculator: the constants of the kind, fixed for
 // the whole sweep, and the state of the position being evaluated.
-class CaseSweep {
+class CaseSweep : SupportSweepBase {
 public:
     CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
               int variantCount, int direction, int kind, SweepShortcuts shortcuts,
@@ -58,7 +60,6 @@ public:
     Carry carry() const { return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum}; }
 
 private:
-    int collectInside(double x, int variant);
     bool sharesAt(double x, int variant);
     void listInside(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
     void sweepLists();
@@ -76,7 +77,6 @@ private:
     double liveScale(int effect) const;
     void setUpKind();
     void setUpAlong();
-    bool passesWindow(double start, double length) const;
     void sharesPlain(const SLoadTrainVariant& train, int inside);
     void sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
     void listEntry(double start, double length, double q1, double q2, double clippedEnd);
@@ -88,48 +88,18 @@ private:
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
     int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
-    void truckWorkPlaceReactions(int g, double q, double out[2]) const;
 
-    const SLoadTrain& m_train;
-    const SMaxSupportReaction& m_along;
-    const double m_rangeStart;
-    const double m_rangeEnd;
-    const int m_variants;
-    const int m_direction;
-    const int m_kind;
-    const TruckWorkCornerInput* m_corner;
-    // Without shortcuts: every load worked out on every girder, the beam
-    // walked at every new set of loads.
-    const bool m_plain;
-
-    int m_girderCount = 0;
+    // Without shortcuts the beam is also walked at every new set of loads.
     int m_pileCount = 0;
-    int m_method = 0;
-    double m_spacings[kSegmentListCapacity] = {};
-    double m_segments[kSegmentListCapacity] = {};
     double m_impact = 0.0;
     double m_dead[kMaxGirders] = {};
-    bool m_lineMode = false;
-    double m_lastGirderPosition = 0.0;
-    // The part of the deck whose loads reach each girder.
-    bool m_reachKnown[kMaxGirders] = {};
-    double m_reachFrom[kMaxGirders] = {};
-    double m_reachTo[kMaxGirders] = {};
-    GirderReach m_reach;
-    SupportReactionModel m_reactionModels[kMaxGirders];
 
-    // Kind constants.
+    // Kind constants (m_listWeight of the L-loads by effect; m_f.lFirst set
+    // per effect when a case is written).
     double m_scale = 1.0;         // of the shares h_g
-    double m_listWeight = 1.0;    // of the list across (the L-loads: by effect)
-    double m_listWeight2 = 0.0;   // of the second list of the L-loads
     double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
-    // The rest, as the rows are written with them (the truck's wheel load
-    // t[0], k_f of the T-load (A, B), P and q of the old L-load, f_2 of the
-    // L-load (A, B)); lFirst is set per effect when a case is written.
-    SSupportCaseFactors m_f;
 
     // Along constants (the along result is fixed for the call).
-    int m_alongCount = 0;
     double m_sumReaction = 0.0;          // sum of r_j
     double m_sumInfluence = 0.0;         // sum of r_j / a_j
     double m_firstInfluence = 0.0;       // r_0 / a_0
@@ -137,23 +107,14 @@ private:
     double m_mainInfluence = 0.0;        // r_s / a_s
     double m_eta = 0.0;
 
-    // Per position and variant.
-    int m_variant = 0;
+    // Per position and variant (m_value v, m_governing G).
     double m_shares[kMaxGirders] = {};   // h_g after the kind's scale
-    double m_value = 0.0;                // v
-    int m_governing = 0;                 // G, kept across positions
     double m_live[kEffectCount] = {};    // R_l
     double m_reaction[kEffectCount][kMaxGirders] = {};
     double m_impactPart[kEffectCount][kMaxGirders] = {};
     double m_total[kEffectCount][kMaxGirders] = {};
     double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
     double m_part2[kEffectCount][kMaxGirders] = {};  // R2
-    int m_listCount = 0;
-    int m_insideCount = 0;
-    int m_insideLoads[kLoadTrainCapacity] = {};
-    double m_insideStarts[kLoadTrainCapacity] = {};
-    double m_listPositions[kAcrossListCapacity] = {};
-    double m_listRaw[kAcrossListCapacity] = {};
 
     // The last walk of the girder-support beam per effect.
     struct BeamEvaluation {
@@ -198,7 +159,6 @@ private:
     double m_loadPerShare[kEffectCount] = {};
     bool m_moment0p8 = false;
     bool m_perEffectLive = false;
-    bool m_listsClippedEnd = false;
 
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
@@ -229,33 +189,20 @@ private:
 CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
                      double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts,
                      const TruckWorkCornerInput* corner)
-    : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
-      m_variants(std::clamp(variantCount, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
-      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None) {
-    m_girderCount = ShapeGirderCount();
+    : SupportSweepBase(train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts, corner,
+                       kGirderSupportCaseRules) {
     m_pileCount = ShapePileCount();
-    m_method = IsCantileverPlusSimpleBeam(1);
-    GetGirderSpacings(m_spacings);
-    GetGirderSupportSpans(m_segments);
     m_impact = g_LiveLoadSettings[kCalc].impact[direction][kind];
     for (int g = 0; g < m_girderCount; ++g)
         m_dead[g] = g_GirderSupportDeadLoads.total[g];
-    m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
-    m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
-    for (int g = 0; g < m_girderCount; ++g) {
-        m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
-        m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
-    }
-    m_reach.prepare(m_girderCount, m_reachKnown, m_reachFrom, m_reachTo);
     m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
     m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
-    m_listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
     setUpKind();
     setUpAlong();
     // A line the walk refuses gets no table: every walk runs and gives 0.
     m_lineRefused = m_girderCount > 0;
     for (int e = 0; e < kEffectCount; ++e) {
-        if (m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos))
+        if (m_beam[e].prepare(m_method, e, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos))
             m_lineRefused = false;
     }
     setUpRuns();
@@ -402,12 +349,10 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
 
 void CaseSweep::setUpKind() {
     const int d = m_direction;
-    const STruckLoadCase& t = g_TruckLoadCases[kCalc];
+    m_f = SupportCaseFactorsFor(kCalc, m_kind, d, m_along, kGirderSupportCaseRules, &m_scale);
     switch (m_kind) {
     case kTLoadOld: {
         const double p0 = 0.1 * g_TLoads[0].loadData[0];
-        for (int j = 0; j < 3; ++j)
-            m_f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], g_TLoads[0].loadData[0]);
         m_scale = d == 0 ? 5.0 * p0 : 4.0 * p0;
         m_listWeight = d == 0 ? p0 : 4.0 * p0;
         break;
@@ -415,38 +360,19 @@ void CaseSweep::setUpKind() {
     case kTLoadA:
     case kTLoadB: {
         const double p1 = g_TLoads[m_kind].loadData[0];
-        m_f.increase = TLoadIncreaseFactorFor(m_kind, kCalc, d);
         m_scale = 0.5 * p1 * m_f.increase;
         m_listWeight = 0.5 * p1;
         break;
     }
-    case kCrawlerTravel:
-    case kCrawlerFront:
-    case kCrawlerSide:
-    case kCrawlerOblique:
-        CrawlerKindConstants(kCalc, m_kind, d, &m_scale, &m_f.ratio);
-        break;
     case kTruckTravel: {
         // Across, the wheels of the heaviest axle carry its load t[m]: the
         // shares are per unit wheel load, which the along reactions (each
         // axle with its own load) then scale.
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
-        const int reference = TruckTravelReferenceAxle(kCalc);
-        m_f.axleWeight = t[reference];
-        m_scale = d == 0 ? QuotientOrZero(1.0, t[m]) : 1.0;
-        m_listWeight = 1.0;
-        m_f.axleCount = TruckAxleFactors(m_f.axleFactor, reference);
+        m_scale = d == 0 ? QuotientOrZero(1.0, g_TruckLoadCases[kCalc][m]) : 1.0;
         break;
     }
-    case kTruckWork:
-        m_scale = 1.0;
-        m_listWeight = 1.0;
-        m_f.floatPressure = t[16];
-        m_f.ratio = QuotientOrZero(d == 0 ? t[17] : t[18], t[16]);
-        break;
     case kLLoadOld:
-        m_f.lineLoad = g_LLoads[0].p1Bending;
-        m_f.uniformLoad = g_LLoads[0].p1Shear;
         m_scale = m_f.lineLoad;
         m_listWeight = m_f.lineLoad;
         m_listWeight2 = m_f.uniformLoad;
@@ -456,8 +382,6 @@ void CaseSweep::setUpKind() {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
         m_share[0] = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
         m_share[1] = m_share[0] * QuotientOrZero(l.p1Shear, l.p1Bending);
-        m_f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
-        m_scale = 1.0;
         m_listWeight2 = m_f.lSecond;
         break;
     }
@@ -471,15 +395,12 @@ void CaseSweep::setUpKind() {
 
 void CaseSweep::setUpAlong() {
     const SMaxSupportReaction& a = m_along;
-    m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
     for (int j = 0; j < m_alongCount; ++j) {
         const double influence = QuotientOrZero(a.reactions[j], a.q1[j]);
         m_sumReaction += a.reactions[j];
         m_sumInfluence += influence;
     }
     m_firstInfluence = QuotientOrZero(a.reactions[0], a.q1[0]);
-    if (m_kind == kLLoadOld)
-        m_f.supportPosition = SupportLinePosition(kCalc, a.supportIndex);
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
@@ -497,22 +418,6 @@ void CaseSweep::setUpAlong() {
         m_mainStrip = 1;
     m_mainInfluence = QuotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
     m_eta = m_alongCount == 1 ? m_firstInfluence : m_sumInfluence;
-}
-
-bool CaseSweep::passesWindow(double start, double length) const {
-    switch (m_kind) {
-    case kTLoadOld:
-        return m_rangeStart <= start && start <= m_rangeEnd;
-    case kTLoadA:
-    case kTLoadB:
-    case kLLoadOld:
-    case kLLoadA:
-    case kLLoadB:
-        // Only the end of the range is tested: a load left of its start still acts.
-        return start <= m_rangeEnd;
-    default:
-        return IsSegmentWithin(m_rangeStart, m_rangeEnd, start, start + length) != 0;
-    }
 }
 
 // Every load inside the window worked out on every girder, h_g times the
@@ -573,50 +478,32 @@ void CaseSweep::listInside(const SLoadTrainVariant& train, int inside, bool list
 }
 
 void CaseSweep::listEntry(double start, double length, double q1, double q2, double clippedEnd) {
-    const auto add = [this](double position, double raw) {
-        if (m_listCount >= kAcrossListCapacity)
-            return;
-        m_listPositions[m_listCount] = position;
-        m_listRaw[m_listCount] = raw;
-        ++m_listCount;
-    };
     switch (m_kind) {
     case kTLoadOld:
-        add(start, q1);
+        addToList(start, q1);
         break;
     case kTLoadA:
     case kTLoadB:
         if (m_rangeStart < start + kTolerance)
-            add(start, q1);
+            addToList(start, q1);
         break;
     case kCrawlerTravel:
     case kCrawlerFront:
     case kCrawlerSide:
     case kCrawlerOblique:
-        if (m_lineMode && m_direction == 0) {
-            add(start, q1);
-            break;
-        }
-        add(std::max(start, m_rangeStart), q1);
-        // Lifting with a peak: in the orthogonal direction the track's end
-        // value is its intensity where the beam model cut it.
-        if ((m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1)
-            add(std::min(start + length, m_rangeEnd), clippedEnd);
-        else
-            add(std::min(start + length, m_rangeEnd), q1);
+        listTrack(start, length, q1, clippedEnd);
         break;
     case kTruckTravel:
-        add(std::max(start, m_rangeStart), q1);
+        addToList(std::max(start, m_rangeStart), q1);
         break;
     case kTruckWork:
-        add(std::min(start, m_lastGirderPosition), q1);
-        add(std::min(start + length, m_lastGirderPosition), q2);
+        addToList(std::min(start, m_lastGirderPosition), q1);
+        addToList(std::min(start + length, m_lastGirderPosition), q2);
         break;
     case kLLoadOld:
     case kLLoadA:
     case kLLoadB:
-        add(std::max(start, m_rangeStart), q1);
-        add(std::min(start + length, m_rangeEnd), q2);
+        listSpan(start, length, q1, q2);
         break;
     default:
         break;
@@ -718,14 +605,8 @@ void CaseSweep::run() {
     // the other kinds' sweeps would take no position and change nothing.
     if (m_lineRefused && !m_plain && m_kind > kTLoadB)
         return;
-    const bool crane = IsCraneLoadKind(m_kind) != 0;
-    const double trainLength = m_train.variant[0].totalLength;
-    double x0 = m_rangeStart;
-    double xEnd = m_rangeStart + m_rangeEnd + trainLength;
-    if (crane)
-        GetTravelRangeAcross(m_rangeEnd, trainLength, &x0, &xEnd, m_rangeStart, m_rangeEnd);
-    const double step = g_CalcConditions.trialInterval;
-    if (!CanSweepWithTrialInterval(step))
+    double x0 = 0.0, xEnd = 0.0, step = 0.0;
+    if (!sweepRange(x0, xEnd, step))
         return;
 
     // The train's positions, by repeated addition. Room for them is made at
@@ -967,7 +848,7 @@ void CaseSweep::sweepLists() {
     for (int n = 0; n < total; ++n) {
         for (int variant = 0; variant < m_variants; ++variant) {
             const SLoadTrainVariant& train = m_train.variant[variant];
-            listInside(train, collectInside(m_places[n], variant), m_listsClippedEnd);
+            listInside(train, collectInside(train, m_places[n]), m_listsClippedEnd);
             const int listed = m_listCount;
             for (int e = firstEffect; e < kEffectCount; ++e) {
                 if (listed <= m_acceptedListLength)
@@ -989,31 +870,13 @@ void CaseSweep::sweepLists() {
     }
 }
 
-// The loads inside the window at train position x, last first, as every
-// girder takes them.
-int CaseSweep::collectInside(double x, int variant) {
-    m_variant = variant;
-    const SLoadTrainVariant& train = m_train.variant[variant];
-    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
-    int inside = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        const double start = x - train.position[i] - train.length[i];
-        if (!passesWindow(start, train.length[i]))
-            continue;
-        m_insideLoads[inside] = i;
-        m_insideStarts[inside] = start;
-        ++inside;
-    }
-    m_insideCount = inside;
-    return inside;
-}
-
 // The loads inside the window at train position x, the shares across and the
 // governing girder; false when no girder's candidate is above the tolerance
 // (the governing girder is then the one before).
 bool CaseSweep::sharesAt(double x, int variant) {
+    m_variant = variant;
     const SLoadTrainVariant& train = m_train.variant[variant];
-    const int inside = collectInside(x, variant);
+    const int inside = collectInside(train, x);
 
     // Shares across; the list is the same for every girder, so it is
     // taken from the last one.
@@ -1056,7 +919,7 @@ void CaseSweep::evaluate(double x, int variant) {
             std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
             double section = 0.0;
             eval.value = m_plain
-                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_segments, m_girderCount,
+                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_spans, m_girderCount,
                                                        eval.loads, g_ShapeData.girderPos, eval.element,
                                                        eval.contributing, eval.positions, eval.values,
                                                        eval.forces, section)
@@ -1134,27 +997,11 @@ int CaseSweep::writeAlongRows(int effect, const SSupportCaseFactors& f, double (
         WriteLLoadAlongRow(rows[0], strips, m_value, m_mainInfluence, m_share[effect], m_eta, m_f.lSecond);
         return 1;
     }
-    if (m_kind == kTruckWork && m_corner != nullptr) {
-        // Each line's load on the governing girder from the floats' own loads.
-        double unit[2];
-        truckWorkPlaceReactions(m_governing, 1.0, unit);
-        double lineLoads[2];
-        for (int k = 0; k < 2; ++k)
-            lineLoads[k] = unit[0] * m_corner->floats[0][k] + unit[1] * m_corner->floats[1][k];
-        for (int j = 0; j < m_alongCount; ++j)
-            WriteTruckWorkAlongRow(rows[j], *m_corner->corner, j, lineLoads);
+    if (writeCornerAlongRows(rows))
         return m_alongCount;
-    }
     for (int j = 0; j < m_alongCount; ++j)
         WriteAlongRow(rows[j], m_kind, m_direction, m_lineMode, m_along, j, m_value, f, kGirderSupportCaseRules);
     return m_alongCount;
-}
-
-// Girder g's reaction from the floats at each place across of the position
-// being evaluated, with the train's loads (q 0) or with unit loads (q 1).
-void CaseSweep::truckWorkPlaceReactions(int g, double q, double out[2]) const {
-    TruckWorkPlaceReactions(m_train.variant[m_variant], m_variant, m_insideLoads, m_insideStarts, m_insideCount,
-                            m_reactionModels[g], q, out);
 }
 
 void CaseSweep::startFrom(const Carry& carry) {
@@ -1173,28 +1020,11 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     const int source = lLoadAB ? effect : 0;
 
     // List across, then a 0 entry when there is room for it.
-    WriteAcrossList(c.acrossPositions, c.acrossValues, kAcrossListCapacity, m_listPositions, m_listRaw, m_listCount,
-                    listWeight(effect));
-    // The L-loads exist for parallel loading only: their second component's
-    // list goes into the orthogonal record of the same kind.
-    if (lLoad) {
-        SGirderSupportCase& second = block.cases[1][m_kind];
-        WriteAcrossList(second.acrossPositions, second.acrossValues, kAcrossListCapacity, m_listPositions,
-                        m_listRaw, m_listCount, m_listWeight2);
-    }
-
+    writeAcrossLists(c, block.cases[1][m_kind], listWeight(effect), m_listWeight2);
     // Shares of the pattern across per girder.
     SSupportCaseFactors f = m_f;
     f.lFirst = m_share[effect];
-    std::memset(c.girderRows, 0, sizeof c.girderRows);
-    for (int g = 0; g < m_girderCount; ++g) {
-        if (m_kind == kTruckWork && m_corner != nullptr) {
-            // The reactions of the two places' floats.
-            truckWorkPlaceReactions(g, 0.0, c.girderRows[g]);
-            continue;
-        }
-        WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_shares[g], f, kGirderSupportCaseRules);
-    }
+    writeGirderRows(c.girderRows, m_shares, f);
 
     std::memset(c.alongRows, 0, sizeof c.alongRows);
     const int rows = writeAlongRows(effect, f, c.alongRows);
@@ -1339,6 +1169,12 @@ void CalcGirderSupportDeadLoadCase(int direction, int kind) {
 void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
     if (calc != kCheckGirderSupport)
         return;
+    static constexpr SupportKindCalculators calculators = {
+        CalcGirderSupportTLoadOld,         CalcGirderSupportTLoadAB,         CalcGirderSupportCrawlerTravel,
+        CalcGirderSupportCrawlerFrontLift, CalcGirderSupportCrawlerSideLift, CalcGirderSupportCrawlerObliqueLift,
+        CalcGirderSupportTruckTravel,      CalcGirderSupportTruckWorking,    CalcGirderSupportLLoadOld,
+        CalcGirderSupportLLoadAB};
+    const auto work = std::make_unique<SupportCaseWork>();
     int evaluated = 0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
@@ -1346,38 +1182,9 @@ void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
                 continue;
             ReportCalcProgress(d, k);
             ++evaluated;
-
-            // Both trains are large; they live here for the whole case.
-            SLoadTrain trainAcross;
-            SLoadTrain trainAlong;
-            std::memset(&trainAcross, 0, sizeof trainAcross);
-            std::memset(&trainAlong, 0, sizeof trainAlong);
-            SMaxSupportReaction along;
-            std::memset(&along, 0, sizeof along);
-
-            double acrossStart = 0.0, acrossEnd = 0.0, alongStart = 0.0, alongEnd = 0.0;
-            GetLoadingRangeAcross(calc, d, k, &acrossStart, &acrossEnd, 0);
-            GetLoadingRangeAlong(calc, d, k, &alongStart, &alongEnd);
-            const int variantsAcross = BuildLoadTrain(calc, d, k, &trainAcross);
-            const int variantsAlong = BuildLoadTrain(calc, 1 - d, k, &trainAlong);
-            const double factor = TLoadIncreaseFactorFor(k, calc, d);
-            CalcMaxSupportReaction(trainAlong, along, alongStart, alongEnd, variantsAlong, factor, calc, k);
+            RunSupportLiveLoadCase(calc, d, k, *work, calculators, shortcuts);
             for (SGirderSupportEffectResults& block : g_GirderSupportResults.effect)
-                std::copy_n(along.spanPresent, 4, block.cases[d][k].spanPresent);
-
-            CalcGirderSupportTLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
-            CalcGirderSupportTLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
-            CalcGirderSupportCrawlerTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
-            CalcGirderSupportCrawlerFrontLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
-                                              shortcuts);
-            CalcGirderSupportCrawlerSideLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
-                                             shortcuts);
-            CalcGirderSupportCrawlerObliqueLift(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k,
-                                                shortcuts);
-            CalcGirderSupportTruckTravel(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
-            CalcGirderSupportTruckWorking(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
-            CalcGirderSupportLLoadOld(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
-            CalcGirderSupportLLoadAB(trainAcross, along, acrossStart, acrossEnd, variantsAcross, d, k, shortcuts);
+                std::copy_n(work->along.spanPresent, 4, block.cases[d][k].spanPresent);
         }
     }
     if (FreeLoadCount(g_FreeLoads[calc]) > 0) {

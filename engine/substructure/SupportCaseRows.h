@@ -20,10 +20,16 @@ struct SLoadTrain;
 struct SSupportCaseRules {
     // Divisors below 1e-5 give 0 (the pile check); else only an exact 0 does.
     bool smallDivisorIsZero;
+    // The trucks act only wholly inside the range across, as the crawlers
+    // do (the girder-support check); else wherever they start before its end.
+    bool trucksWithinRange;
+    // A load's start at train position x is x - (position + length) (the
+    // pile check); else x - position - length. The two round apart.
+    bool startFromLoadEnd;
 };
 
-inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false};
-inline constexpr SSupportCaseRules kPileCaseRules = {true};
+inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false, true, false};
+inline constexpr SSupportCaseRules kPileCaseRules = {true, false, true};
 
 double DivideByRule(const SSupportCaseRules& rules, double a, double b);
 

@@ -1,0 +1,197 @@
+#include "engine/substructure/SupportCaseSweep.h"
+
+#include "data/DesignRecords.h"
+#include "data/TrialInterval.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/TLoadIncrease.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace LiveLoadKind;
+
+void RunSupportLiveLoadCase(int calc, int direction, int kind, SupportCaseWork& work,
+                            const SupportKindCalculators& calculators, SweepShortcuts shortcuts) {
+    std::memset(&work, 0, sizeof work);
+    const int d = direction;
+    double acrossStart = 0.0, acrossEnd = 0.0, alongStart = 0.0, alongEnd = 0.0;
+    GetLoadingRangeAcross(calc, d, kind, &acrossStart, &acrossEnd, 0);
+    GetLoadingRangeAlong(calc, d, kind, &alongStart, &alongEnd);
+    // The pattern across is built for the loading direction, the train along
+    // the girders for the other one.
+    const int variantsAcross = BuildLoadTrain(calc, d, kind, &work.trainAcross);
+    const int variantsAlong = BuildLoadTrain(calc, 1 - d, kind, &work.trainAlong);
+    const double factor = TLoadIncreaseFactorFor(kind, calc, d);
+    CalcMaxSupportReaction(work.trainAlong, work.along, alongStart, alongEnd, variantsAlong, factor, calc, kind);
+    for (const SupportKindCalculator calculate : calculators)
+        calculate(work.trainAcross, work.along, acrossStart, acrossEnd, variantsAcross, d, kind, shortcuts);
+}
+
+SSupportCaseFactors SupportCaseFactorsFor(int calc, int kind, int direction, const SMaxSupportReaction& along,
+                                          const SSupportCaseRules& rules, double* crawlerScale) {
+    SSupportCaseFactors f;
+    const STruckLoadCase& t = g_TruckLoadCases[calc];
+    switch (kind) {
+    case kTLoadOld:
+        for (int j = 0; j < 3; ++j)
+            f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], g_TLoads[0].loadData[0]);
+        break;
+    case kTLoadA:
+    case kTLoadB:
+        f.increase = TLoadIncreaseFactorFor(kind, calc, direction);
+        break;
+    case kCrawlerTravel:
+    case kCrawlerFront:
+    case kCrawlerSide:
+    case kCrawlerOblique:
+        CrawlerKindConstants(calc, kind, direction, crawlerScale, &f.ratio);
+        break;
+    case kTruckTravel: {
+        const int reference = TruckTravelReferenceAxle(calc);
+        f.axleWeight = t[reference];
+        f.axleCount = TruckAxleFactors(f.axleFactor, reference);
+        break;
+    }
+    case kTruckWork:
+        f.floatPressure = t[16];
+        f.ratio = DivideByRule(rules, direction == 0 ? t[17] : t[18], t[16]);
+        break;
+    case kLLoadOld:
+        f.lineLoad = g_LLoads[0].p1Bending;
+        f.uniformLoad = g_LLoads[0].p1Shear;
+        f.supportPosition = SupportLinePosition(calc, along.supportIndex);
+        break;
+    case kLLoadA:
+    case kLLoadB: {
+        const SLLoad& l = g_LLoads[kind - kLLoadOld];
+        f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        break;
+    }
+    default:
+        break;
+    }
+    return f;
+}
+
+LoadWindow LoadWindowOf(int kind, const SSupportCaseRules& rules) {
+    if (kind == kTLoadOld)
+        return LoadWindow::Start;
+    const bool truck = kind == kTruckTravel || kind == kTruckWork;
+    if (IsCraneLoadKind(kind) != 0 && (!truck || rules.trucksWithinRange))
+        return LoadWindow::Within;
+    return LoadWindow::End;
+}
+
+SupportSweepBase::SupportSweepBase(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
+                                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts,
+                                   const TruckWorkCornerInput* corner, const SSupportCaseRules& rules)
+    : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
+      m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
+      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None), m_rules(rules),
+      m_window(LoadWindowOf(kind, rules)) {
+    m_girderCount = ShapeGirderCount();
+    m_method = IsCantileverPlusSimpleBeam(1);
+    GetGirderSpacings(m_spacings);
+    GetGirderSupportSpans(m_spans);
+    for (int g = 0; g < m_girderCount; ++g) {
+        m_reachKnown[g] = SupportReactionReach(m_method, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
+        m_reactionModels[g] = PrepareSupportReaction(m_method, g, m_girderCount, m_spacings);
+    }
+    m_reach.prepare(m_girderCount, m_reachKnown, m_reachFrom, m_reachTo);
+    m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
+    m_crane = IsCraneLoadKind(kind) != 0;
+    m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
+    m_listsClippedEnd = (kind == kCrawlerFront || kind == kCrawlerOblique) && direction == 1;
+    m_alongCount = std::clamp(static_cast<int>(along.loadCount), 0, kMaxSupportLoads);
+}
+
+bool SupportSweepBase::passes(double start, double length) const {
+    switch (m_window) {
+    case LoadWindow::Start:
+        return m_rangeStart <= start && start <= m_rangeEnd;
+    case LoadWindow::Within:
+        return IsSegmentWithin(m_rangeStart, m_rangeEnd, start, start + length) != 0;
+    default:
+        return start <= m_rangeEnd;
+    }
+}
+
+int SupportSweepBase::collectInside(const SLoadTrainVariant& train, double front) {
+    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+    int inside = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const double start = m_rules.startFromLoadEnd ? front - (train.position[i] + train.length[i])
+                                                      : front - train.position[i] - train.length[i];
+        if (!passes(start, train.length[i]))
+            continue;
+        m_insideLoads[inside] = i;
+        m_insideStarts[inside] = start;
+        ++inside;
+    }
+    m_insideCount = inside;
+    return inside;
+}
+
+bool SupportSweepBase::sweepRange(double& start, double& end, double& step) const {
+    const double trainLength = m_train.variant[0].totalLength;
+    start = m_rangeStart;
+    end = m_rangeStart + m_rangeEnd + trainLength;
+    if (m_crane)
+        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
+    step = g_CalcConditions.trialInterval;
+    return CanSweepWithTrialInterval(step);
+}
+
+void SupportSweepBase::addToList(double position, double raw) {
+    if (m_listCount >= kAcrossListCapacity)
+        return;
+    m_listPositions[m_listCount] = position;
+    m_listRaw[m_listCount] = raw;
+    ++m_listCount;
+}
+
+void SupportSweepBase::listTrack(double start, double length, double q1, double clippedEnd) {
+    if (m_lineMode && m_direction == 0) {
+        addToList(start, q1);
+        return;
+    }
+    addToList(std::max(start, m_rangeStart), q1);
+    addToList(std::min(start + length, m_rangeEnd), m_listsClippedEnd ? clippedEnd : q1);
+}
+
+void SupportSweepBase::listSpan(double start, double length, double q1, double q2) {
+    addToList(std::max(start, m_rangeStart), q1);
+    addToList(std::min(start + length, m_rangeEnd), q2);
+}
+
+void SupportSweepBase::writeGirderRows(double (&rows)[kMaxGirders][6], const double* shares,
+                                       const SSupportCaseFactors& f) const {
+    std::memset(rows, 0, sizeof rows);
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (m_kind == kTruckWork && m_corner != nullptr)
+            truckWorkPlaceReactions(g, 0.0, rows[g]);
+        else
+            WriteGirderShareRow(rows[g], m_kind, m_direction, shares[g], f, m_rules);
+    }
+}
+
+bool SupportSweepBase::writeCornerAlongRows(double (*rows)[10]) const {
+    if (m_kind != kTruckWork || m_corner == nullptr)
+        return false;
+    // Each line's load on the governing girder from the floats' own loads.
+    double unit[2];
+    truckWorkPlaceReactions(m_governing, 1.0, unit);
+    double lineLoads[2];
+    for (int k = 0; k < 2; ++k)
+        lineLoads[k] = unit[0] * m_corner->floats[0][k] + unit[1] * m_corner->floats[1][k];
+    for (int j = 0; j < m_alongCount; ++j)
+        WriteTruckWorkAlongRow(rows[j], *m_corner->corner, j, lineLoads);
+    return true;
+}
+
+void SupportSweepBase::truckWorkPlaceReactions(int g, double q, double out[2]) const {
+    TruckWorkPlaceReactions(m_train.variant[m_variant], m_variant, m_insideLoads, m_insideStarts, m_insideCount,
+                            m_reactionModels[g], q, out);
+}
