@@ -40,17 +40,13 @@ constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 constexpr double kRunSlack = 1e-6;
 
-// One call of a per-kind calculator: the constants of the kind, fixed for
-// the whole sweep, and the state of the position being evaluated.
+// The sweep of one call: the beam under the girder support walked with the
+// girders' loads at every position, the kind's constants fixed.
 class CaseSweep : SupportSweepBase {
 public:
-    CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-              int variantCount, int direction, int kind, SweepShortcuts shortcuts,
-              const TruckWorkCornerInput* corner = nullptr);
+    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
     void run();
 
-    // The best values of the working crane's corners: a corner's sweep starts
-    // from those of the corners before and writes its case only to beat them.
     struct Carry {
         double best[kEffectCount] = {};
         int acceptedListLength = 0;
@@ -79,7 +75,6 @@ private:
     void setUpAlong();
     void sharesPlain(const SLoadTrainVariant& train, int inside);
     void sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
-    void listEntry(double start, double length, double q1, double q2, double clippedEnd);
     double listWeight(int effect) const;
     double liveReaction(int effect) const;
     double liveReactionPart1(int effect, double liveTotal) const;
@@ -94,9 +89,8 @@ private:
     double m_impact = 0.0;
     double m_dead[kMaxGirders] = {};
 
-    // Kind constants (m_listWeight of the L-loads by effect; m_f.lFirst set
-    // per effect when a case is written).
-    double m_scale = 1.0;         // of the shares h_g
+    // Kind constants (m_scale of the shares h_g; m_listWeight of the L-loads
+    // by effect; m_f.lFirst set per effect when a case is written).
     double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
 
     // Along constants (the along result is fixed for the call).
@@ -121,19 +115,14 @@ private:
         bool valid = false;
         double loads[kMaxGirders] = {};
         double value = 0.0;
-        int element = 0;
-        int contributing = 0;
+        int element = 0, contributing = 0;  // the walk's governing element, its rows
         double positions[kMaxGirders] = {};
         double values[kMaxGirders] = {};
         double forces[kMaxGirders] = {};
     };
     BeamEvaluation m_evaluation[kEffectCount];
-    // Each effect's last accepted position, its case not yet written.
-    struct Accepted {
-        bool due = false;
-        double x = 0.0;
-        int variant = 0;
-        int governing = 0;
+    // Each effect's last accepted position with its walk.
+    struct Accepted : AcceptedPosition {
         BeamEvaluation eval;
     };
     Accepted m_accepted[kEffectCount];
@@ -165,13 +154,9 @@ private:
     int m_acceptedListLength = 0;
     double m_tieSum = 0.0;
 
-    // A floor under each effect's final value, from values found at some
-    // positions before the sweep (see setUpFloor): positions below it are
-    // passed over. m_aboveFloor: the effect has taken a value above its
-    // floor (or started there); m_floorFailed: the sweep met a case the
-    // floor cannot decide and is made again without it.
-    bool m_floorOn = false;
-    bool m_floorFailed = false;
+    // A floor under each effect's final value (m_floorOn, see setUpFloor).
+    // m_aboveFloor: the effect has taken a value above its floor (or started
+    // there).
     double m_floor[kEffectCount] = {};
     double m_floorGap[kEffectCount] = {};
     bool m_aboveFloor[kEffectCount] = {};
@@ -186,13 +171,10 @@ private:
     double m_largestSum = 0.0;
 };
 
-CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                     double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts,
-                     const TruckWorkCornerInput* corner)
-    : SupportSweepBase(train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts, corner,
-                       kGirderSupportCaseRules) {
+CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
+    : SupportSweepBase(kCalc, call, corner, kGirderSupportCaseRules) {
     m_pileCount = ShapePileCount();
-    m_impact = g_LiveLoadSettings[kCalc].impact[direction][kind];
+    m_impact = g_LiveLoadSettings[kCalc].impact[m_direction][m_kind];
     for (int g = 0; g < m_girderCount; ++g)
         m_dead[g] = g_GirderSupportDeadLoads.total[g];
     m_moment0p8 = m_kind == kTLoadOld && m_direction == 0;
@@ -349,7 +331,6 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
 
 void CaseSweep::setUpKind() {
     const int d = m_direction;
-    m_f = SupportCaseFactorsFor(kCalc, m_kind, d, m_along, kGirderSupportCaseRules, &m_scale);
     switch (m_kind) {
     case kTLoadOld: {
         const double p0 = 0.1 * g_TLoads[0].loadData[0];
@@ -374,17 +355,12 @@ void CaseSweep::setUpKind() {
     }
     case kLLoadOld:
         m_scale = m_f.lineLoad;
-        m_listWeight = m_f.lineLoad;
-        m_listWeight2 = m_f.uniformLoad;
         break;
     case kLLoadA:
-    case kLLoadB: {
-        const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
-        m_share[0] = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_share[1] = m_share[0] * QuotientOrZero(l.p1Shear, l.p1Bending);
-        m_listWeight2 = m_f.lSecond;
+    case kLLoadB:
+        m_share[0] = m_f.lMain;
+        m_share[1] = m_share[0] * m_f.lShearRatio;
         break;
-    }
     default:
         break;
     }
@@ -404,18 +380,7 @@ void CaseSweep::setUpAlong() {
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
-    // The main strip carries p1; which piece it is depends on the spans.
-    const double ll = g_ShapeData.overhangLeft;
-    const double ln = g_ShapeData.adjacentSpan;
-    const double lr = g_ShapeData.overhangRight;
-    if (m_alongCount == 1)
-        m_mainStrip = 0;
-    else if (ln > 0.0)
-        m_mainStrip = (g_CalcConditions.considerAdjacentSpan != 0 || ll <= 0.0) ? 1 : 0;
-    else if (ll > 0.0)
-        m_mainStrip = lr <= 0.0 ? 0 : (lr - ll < kTolerance ? 0 : 1);
-    else
-        m_mainStrip = 1;
+    m_mainStrip = LLoadMainStrip(m_alongCount, g_CalcConditions.considerAdjacentSpan != 0);
     m_mainInfluence = QuotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
     m_eta = m_alongCount == 1 ? m_firstInfluence : m_sumInfluence;
 }
@@ -427,16 +392,8 @@ void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
         m_listCount = 0;
         const bool listed = g == m_girderCount - 1;
         double h = 0.0;
-        for (int k = 0; k < inside; ++k) {
-            const int i = m_insideLoads[k];
-            const double start = m_insideStarts[k];
-            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-            CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, train.length[i], train.q1[i],
-                                train.q2[i], cx, cl, cqa, cqb, r);
-            h += r;
-            if (listed)
-                listEntry(start, train.length[i], train.q1[i], train.q2[i], cqb);
-        }
+        for (int k = 0; k < inside; ++k)
+            h += loadOnGirder(train, g, k, listed);
         m_shares[g] = h * m_scale;
     }
 }
@@ -446,15 +403,8 @@ void CaseSweep::sharesPlain(const SLoadTrainVariant& train, int inside) {
 // sum that starts at +0 as it is. Only the listed girder needs the clipped
 // load, and of it only the far end, which only the lifting crawlers list.
 void CaseSweep::sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd) {
-    // Load by load, each girder's sum still in the order of the loads.
     double h[kMaxGirders] = {};
-    for (int k = 0; k < inside; ++k) {
-        const int i = m_insideLoads[k];
-        const double start = m_insideStarts[k];
-        m_reach.forEachReached(start, start + train.length[i], [&](int g) {
-            h[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
-        });
-    }
+    reachedSums(train, inside, h);
     for (int g = 0; g < m_girderCount; ++g)
         m_shares[g] = h[g] * m_scale;
     listInside(train, inside, listsClippedEnd);
@@ -473,40 +423,7 @@ void CaseSweep::listInside(const SLoadTrainVariant& train, int inside, bool list
                                       ? SupportReactionClippedEnd(m_reactionModels[last], start, train.length[i],
                                                                   train.q1[i], train.q2[i])
                                       : 0.0;
-        listEntry(start, train.length[i], train.q1[i], train.q2[i], clippedEnd);
-    }
-}
-
-void CaseSweep::listEntry(double start, double length, double q1, double q2, double clippedEnd) {
-    switch (m_kind) {
-    case kTLoadOld:
-        addToList(start, q1);
-        break;
-    case kTLoadA:
-    case kTLoadB:
-        if (m_rangeStart < start + kTolerance)
-            addToList(start, q1);
-        break;
-    case kCrawlerTravel:
-    case kCrawlerFront:
-    case kCrawlerSide:
-    case kCrawlerOblique:
-        listTrack(start, length, q1, clippedEnd);
-        break;
-    case kTruckTravel:
-        addToList(std::max(start, m_rangeStart), q1);
-        break;
-    case kTruckWork:
-        addToList(std::min(start, m_lastGirderPosition), q1);
-        addToList(std::min(start + length, m_lastGirderPosition), q2);
-        break;
-    case kLLoadOld:
-    case kLLoadA:
-    case kLLoadB:
-        listSpan(start, length, q1, q2);
-        break;
-    default:
-        break;
+        listLoad(start, train.length[i], train.q1[i], train.q2[i], clippedEnd);
     }
 }
 
@@ -515,16 +432,16 @@ double CaseSweep::listWeight(int effect) const {
 }
 
 double CaseSweep::liveReaction(int effect) const {
-    const double v = m_value;
-    switch (m_kind) {
-    case kTruckTravel:
-        return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
-    case kTruckWork:
-        return m_corner != nullptr ? v : v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
-    case kLLoadOld: {
+    const double v = m_value;   // the governing value
+    if (m_kind == kLLoadOld) {
         const OldLLoadReaction r = OldLLoadGirderReaction(v, m_along, m_alongCount, m_f);
         return r.line + r.uniform;
     }
+    switch (m_kind) {
+    case kTruckWork:
+        return m_corner != nullptr ? v : v * QuotientOrZero(m_sumReaction, m_f.floatPressure);
+    case kTruckTravel:
+        return m_direction == 0 ? v * m_sumReaction : v * m_sumInfluence;
     case kLLoadA:
     case kLLoadB:
         return v * m_mainInfluence * m_share[effect] + v * m_eta * m_f.lSecond;
@@ -716,9 +633,8 @@ void CaseSweep::floorOnceTiesFrozen() {
 void CaseSweep::writeAccepted() {
     for (int e = 0; e < kEffectCount; ++e) {
         Accepted& accepted = m_accepted[e];
-        if (!accepted.due)
+        if (!accepted.takeDue())
             continue;
-        accepted.due = false;
         m_governing = accepted.governing;
         sharesAt(accepted.x, accepted.variant);
         girderLoads();
@@ -956,10 +872,7 @@ void CaseSweep::take(int effect, double x, int variant, int governing, int listL
     m_best[effect] = eval.value;
     m_acceptedListLength = listLength;
     Accepted& accepted = m_accepted[effect];
-    accepted.due = true;
-    accepted.x = x;
-    accepted.variant = variant;
-    accepted.governing = governing;
+    accepted.set(x, variant, governing);
     accepted.eval.value = eval.value;
     accepted.eval.element = eval.element;
     accepted.eval.contributing = eval.contributing;
@@ -1072,67 +985,10 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     }
 }
 
-constexpr auto runIfKind = RunSweepIfKind<CaseSweep>;
-
 } // namespace
 
-void CalcGirderSupportTLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTLoadOld, kTLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
-}
-
-void CalcGirderSupportTLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTLoadA, kTLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
-}
-
-void CalcGirderSupportCrawlerTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                    double rangeEnd, int variantCount, int direction, int kind,
-                                    SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerTravel, kCrawlerTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
-              shortcuts);
-}
-
-void CalcGirderSupportCrawlerFrontLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                       double rangeEnd, int variantCount, int direction, int kind,
-                                       SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerFront, kCrawlerFront, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
-              shortcuts);
-}
-
-void CalcGirderSupportCrawlerSideLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                      double rangeEnd, int variantCount, int direction, int kind,
-                                      SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerSide, kCrawlerSide, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
-}
-
-void CalcGirderSupportCrawlerObliqueLift(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                         double rangeEnd, int variantCount, int direction, int kind,
-                                         SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerOblique, kCrawlerOblique, train, along, rangeStart, rangeEnd, variantCount, direction, kind,
-              shortcuts);
-}
-
-void CalcGirderSupportTruckTravel(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                  double rangeEnd, int variantCount, int direction, int kind,
-                                  SweepShortcuts shortcuts) {
-    runIfKind(kTruckTravel, kTruckTravel, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
-}
-
-void CalcGirderSupportTruckWorking(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                   double rangeEnd, int variantCount, int direction, int kind,
-                                   SweepShortcuts shortcuts) {
-    RunTruckWorkSweeps<CaseSweep>(kCalc, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
-}
-
-void CalcGirderSupportLLoadOld(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                               double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kLLoadOld, kLLoadOld, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
-}
-
-void CalcGirderSupportLLoadAB(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                              double rangeEnd, int variantCount, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kLLoadA, kLLoadB, train, along, rangeStart, rangeEnd, variantCount, direction, kind, shortcuts);
+void SweepGirderSupportKinds(int first, int last, const SupportKindCall& call) {
+    SweepKinds<CaseSweep>(kCalc, first, last, call);
 }
 
 void CalcGirderSupportDeadLoadCase(int direction, int kind) {

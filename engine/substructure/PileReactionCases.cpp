@@ -27,17 +27,13 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
-// One call of a per-kind calculator: the kind's constants, fixed for the
-// sweep, and the state of the position being evaluated.
+// The sweep of one call: the girders' loads put on the pile line at every
+// position, the kind's constants fixed.
 class PileCaseSweep : SupportSweepBase {
 public:
-    PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-                  int variants, int direction, int kind, SweepShortcuts shortcuts,
-                  const TruckWorkCornerInput* corner = nullptr);
+    explicit PileCaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
     void run();
 
-    // The best values of the working crane's corners: a corner's sweep starts
-    // from those of the corners before and writes its case only to beat them.
     struct Carry {
         double bestTotal = 0.0;
         double bestSum = 0.0;
@@ -54,7 +50,6 @@ private:
     void setUpAlong();
     void setUpBounds();
     double inputPerLoad(double governingLoad, double* magnitude);
-    void girderReactions(const SLoadTrainVariant& train, int inside, double* sums) const;
     double runBound(const SLoadTrainVariant& train, double frontA, double frontB);
     void walkRun(const double* fronts, int count);
     void evaluate(double front, int v);
@@ -62,7 +57,6 @@ private:
     bool setUpFloor();
     bool belowAll(double bound) const;
     void sweep();
-    void record(double x, double length, double q1, double q2, double clippedEnd);
     double girderLoad(double sumR) const;
     double alongTerm(int b) const;
     void fillGirderReactions();
@@ -89,10 +83,10 @@ private:
     double m_loads[kMaxGirders] = {};      // L[g]; m_value G, m_governing g*
     double m_reactions[kMaxGirders][5] = {};
     double m_reactionInput[kMaxGirders] = {};
-    SPileRow m_rows[kPileRowCapacity] = {};
+    double m_total = 0.0;                  // of the governing pile, with its rows
     int m_pile = 0;
+    SPileRow m_rows[kPileRowCapacity] = {};
     int m_rowCount = 0;
-    double m_total = 0.0;
 
     // Tie state of the call.
     double m_bestTotal = 0.0;
@@ -113,20 +107,11 @@ private:
     bool m_governingSkipped = false;
     bool m_walkAgain = false;
 
-    // A floor under the final total, from totals found at some positions
-    // before the sweep (see setUpFloor): positions below it are passed over.
-    // m_floorFailed: the sweep met a case the floor cannot decide and is made
-    // again without it.
-    bool m_floorOn = false;
-    bool m_floorFailed = false;
+    // The floor under the final total (m_floorOn, see setUpFloor).
     double m_floor = 0.0;
     double m_floorGap = 0.0;
 
-    // The last accepted position, its case not yet written.
-    bool m_writeDue = false;
-    double m_writeFront = 0.0;
-    int m_writeVariant = 0;
-    int m_writeGoverning = 0;
+    AcceptedPosition m_accepted;
     void runSweeps();
     void listFronts(std::vector<double>& fronts) const;
     // The first and last front of the sweep and its step; false where it
@@ -135,13 +120,10 @@ private:
     bool lastOfALineThatTakesNothing();
 };
 
-PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                             double rangeEnd, int variants, int direction, int kind,
-                             SweepShortcuts shortcuts, const TruckWorkCornerInput* corner)
-    : SupportSweepBase(train, along, rangeStart, rangeEnd, variants, direction, kind, shortcuts, corner,
-                       kPileCaseRules) {
+PileCaseSweep::PileCaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
+    : SupportSweepBase(kCalc, call, corner, kPileCaseRules) {
     m_pileLine = PreparePileLine(m_spans);
-    m_lLoad = kind >= kLLoadOld;
+    m_lLoad = m_kind >= kLLoadOld;
     setUpKind();
     setUpAlong();
     setUpBounds();
@@ -149,7 +131,6 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
 
 void PileCaseSweep::setUpKind() {
     const int d = m_direction;
-    m_f = SupportCaseFactorsFor(kCalc, m_kind, d, m_along, kPileCaseRules, &m_w);
     switch (m_kind) {
     case kTLoadOld:
         m_w = 0.1 * g_TLoads[0].loadData[0];
@@ -169,24 +150,21 @@ void PileCaseSweep::setUpKind() {
         m_listWeight = m_truckU;
         break;
     }
-    case kLLoadOld:
-        m_listWeight = m_f.lineLoad;
-        m_listWeight2 = m_f.uniformLoad;
-        break;
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
-        const double r1 = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_f.lFirst = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
+        m_f.lFirst = std::max(m_f.lMain, QuotientOrZero(m_f.lMain * l.p1Shear, l.p1Bending));
         m_listWeight = m_f.lFirst;
-        m_listWeight2 = m_f.lSecond;
         break;
     }
     default:
         break;
     }
-    if (m_crane && m_kind <= kCrawlerOblique)
+    // The crawlers' load factor is their scale, at which their tracks list.
+    if (m_kind >= kCrawlerTravel && m_kind <= kCrawlerOblique) {
+        m_w = m_scale;
         m_listWeight = m_w;
+    }
 }
 
 void PileCaseSweep::setUpAlong() {
@@ -204,53 +182,13 @@ void PileCaseSweep::setUpAlong() {
         m_rhoS = m_rho2 = m_rho[0];
         return;
     }
-    const double ll = g_ShapeData.overhangLeft;
-    const double ln = g_ShapeData.adjacentSpan;
-    const double lr = g_ShapeData.overhangRight;
-    const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTolerance)) ? 0 : 1;
+    const int s = LLoadMainStrip(m_alongCount, true);
     double rhoSum = 0.0;
     for (int b = 0; b < m_alongCount; ++b)
         rhoSum += m_rho[b];
     m_rhoS = m_rho[s];
     m_rho2 = rhoSum;
     LLoadStrips(a, m_alongCount, s, m_strips);
-}
-
-void PileCaseSweep::record(double x, double length, double q1, double q2, double clippedEnd) {
-    switch (m_kind) {
-    case kTLoadOld:
-    case kTLoadA:
-    case kTLoadB:
-        if (m_rangeStart < x + kTolerance && x < m_rangeEnd + kTolerance)
-            addToList(x, q1);
-        break;
-    case kCrawlerTravel:
-    case kCrawlerFront:
-    case kCrawlerSide:
-        listTrack(x, length, q1, clippedEnd);
-        break;
-    case kCrawlerOblique:
-        if (m_lineMode && m_direction == 0) {
-            addToList(x, q1);
-            break;
-        }
-        // Only a track on the deck is listed, clipped to the deck.
-        if (x + length >= 0.0 && x <= m_lastGirderPosition) {
-            addToList(x <= 0.0 ? 0.0 : x, q1);
-            addToList(std::min(x + length, m_lastGirderPosition), m_listsClippedEnd ? clippedEnd : q1);
-        }
-        break;
-    case kTruckTravel:
-        addToList(std::max(x, m_rangeStart), q1);
-        break;
-    case kTruckWork:
-        addToList(x, q1);
-        addToList(x + length, q2);
-        break;
-    default:   // the L-loads
-        listSpan(x, length, q1, q2);
-        break;
-    }
 }
 
 // L[g] from the sum of the reactions of girder g.
@@ -392,27 +330,14 @@ void PileCaseSweep::setUpBounds() {
     }
 }
 
-// Each girder's sum of the reactions of the loads collected, in their
-// order; a load that cannot reach a girder gives it 0.
-void PileCaseSweep::girderReactions(const SLoadTrainVariant& train, int inside, double* sums) const {
-    std::fill_n(sums, m_girderCount, 0.0);
-    for (int k = 0; k < inside; ++k) {
-        const int m = m_insideLoads[k];
-        const double x = m_insideStarts[k];
-        m_reach.forEachReached(x, x + train.length[m], [&](int g) {
-            sums[g] += SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
-        });
-    }
-}
-
 // An upper bound of the pile total at every position of the variant with a
 // front from frontA to frontB: each girder's sum of reactions lies within
 // half the variation of its loads over the run about the mean of its end
 // values; every pile takes the positive part of each girder's input.
 double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, double frontB) {
     double atA[kMaxGirders] = {}, atB[kMaxGirders] = {};
-    girderReactions(train, collectInside(train, frontA), atA);
-    girderReactions(train, collectInside(train, frontB), atB);
+    reachedSums(train, collectInside(train, frontA), atA);
+    reachedSums(train, collectInside(train, frontB), atB);
 
     const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
     double low[kMaxGirders] = {}, high[kMaxGirders] = {};
@@ -517,10 +442,7 @@ void PileCaseSweep::evaluate(double front, int v) {
     m_total = total;
     // A later accepted position overwrites the whole case: only the last one
     // is written (see run). Near ties accept nearly every position.
-    m_writeDue = true;
-    m_writeFront = front;
-    m_writeVariant = v;
-    m_writeGoverning = m_governing;
+    m_accepted.set(front, v, m_governing);
 }
 
 // The total of the governing pile at a position, the girder loads, the
@@ -538,7 +460,7 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
     *governed = false;
     double reached[kMaxGirders] = {};
     if (!m_plain)
-        girderReactions(train, inside, reached);
+        reachedSums(train, inside, reached);
     for (int g = 0; g < m_girderCount; ++g) {
         m_listCount = 0;
         const bool listed = m_plain || g == m_girderCount - 1;
@@ -546,25 +468,8 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
         if (!listed) {
             sumR = reached[g];
         } else {
-            for (int k = 0; k < inside; ++k) {
-                const int m = m_insideLoads[k];
-                const double x = m_insideStarts[k];
-                // A load that cannot reach the girder gives 0 and a clipped end of 0.
-                double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                const bool outside = !m_plain && !m_reach.reaches(g, x, x + train.length[m]);
-                // Of the clipped load only the far end is listed, by the lifting crawlers.
-                if (!outside && m_plain) {
-                    CalcSupportReaction(m_method, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
-                                        train.q2[m], cx, cl, cqa, cqb, r);
-                } else if (!outside) {
-                    r = SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
-                    if (m_listsClippedEnd)
-                        cqb = SupportReactionClippedEnd(m_reactionModels[g], x, train.length[m], train.q1[m],
-                                                        train.q2[m]);
-                }
-                sumR += r;
-                record(x, train.length[m], train.q1[m], train.q2[m], cqb);
-            }
+            for (int k = 0; k < inside; ++k)
+                sumR += loadOnGirder(train, g, k, true);
         }
         m_loads[g] = girderLoad(sumR);
         const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
@@ -659,15 +564,14 @@ void PileCaseSweep::sweep() {
 
 void PileCaseSweep::run() {
     runSweeps();
-    if (!m_writeDue)
-        return;
     // The case of the last accepted position, worked out again from the
     // governing girder it was evaluated with: the same arithmetic gives the
     // same values.
-    m_writeDue = false;
-    m_governing = m_writeGoverning;
+    if (!m_accepted.takeDue())
+        return;
+    m_governing = m_accepted.governing;
     bool governed = false;
-    m_total = totalAt(m_writeFront, m_writeVariant, &governed);
+    m_total = totalAt(m_accepted.x, m_accepted.variant, &governed);
     writeCase();
 }
 
@@ -709,10 +613,7 @@ bool PileCaseSweep::lastOfALineThatTakesNothing() {
         }
     }
     m_bestTotal = 0.0;
-    m_writeDue = true;
-    m_writeFront = fronts[last];
-    m_writeVariant = m_variants - 1;
-    m_writeGoverning = governing;
+    m_accepted.set(fronts[last], m_variants - 1, governing);
     return true;
 }
 
@@ -721,7 +622,7 @@ void PileCaseSweep::runSweeps() {
         return;
     // A sweep made again starts from the state the first one started from.
     const auto startAgain = [this] {
-        m_writeDue = false;
+        m_accepted.due = false;
         m_bestTotal = m_start.bestTotal;
         m_bestSum = m_start.bestSum;
         m_governing = 0;
@@ -782,62 +683,8 @@ void PileCaseSweep::writeCase() const {
     c.liveReaction = m_total;
 }
 
-constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
-
 } // namespace
 
-void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTLoadOld, kTLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-}
-
-void CalcPileTLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTLoadA, kTLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-}
-
-void CalcPileCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                           double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerTravel, kCrawlerTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileCrawlerFront(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                          double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerFront, kCrawlerFront, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileCrawlerSide(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerSide, kCrawlerSide, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileCrawlerOblique(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                            double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerOblique, kCrawlerOblique, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                       double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    RunTruckWorkSweeps<PileCaseSweep>(kCalc, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-                                      shortcuts);
-}
-
-void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kLLoadOld, kLLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-}
-
-void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kLLoadA, kLLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
+void SweepPileKinds(int first, int last, const SupportKindCall& call) {
+    SweepKinds<PileCaseSweep>(kCalc, first, last, call);
 }

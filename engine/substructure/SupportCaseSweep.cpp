@@ -66,6 +66,8 @@ SSupportCaseFactors SupportCaseFactorsFor(int calc, int kind, int direction, con
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[kind - kLLoadOld];
+        f.lMain = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
+        f.lShearRatio = QuotientOrZero(l.p1Shear, l.p1Bending);
         f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
         break;
     }
@@ -84,13 +86,13 @@ LoadWindow LoadWindowOf(int kind, const SSupportCaseRules& rules) {
     return LoadWindow::End;
 }
 
-SupportSweepBase::SupportSweepBase(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts,
-                                   const TruckWorkCornerInput* corner, const SSupportCaseRules& rules)
-    : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
-      m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
-      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None), m_rules(rules),
-      m_window(LoadWindowOf(kind, rules)) {
+SupportSweepBase::SupportSweepBase(int calc, const SupportKindCall& call, const TruckWorkCornerInput* corner,
+                                   const SSupportCaseRules& rules)
+    : m_train(call.train), m_along(call.along), m_rangeStart(call.rangeStart), m_rangeEnd(call.rangeEnd),
+      m_variants(std::clamp(call.variants, 0, kLoadTrainVariantCount)), m_direction(call.direction),
+      m_kind(call.kind), m_corner(corner), m_plain(call.shortcuts == SweepShortcuts::None), m_rules(rules),
+      m_window(LoadWindowOf(call.kind, rules)) {
+    const int kind = m_kind, direction = m_direction;
     m_girderCount = ShapeGirderCount();
     m_method = IsCantileverPlusSimpleBeam(1);
     GetGirderSpacings(m_spacings);
@@ -104,7 +106,14 @@ SupportSweepBase::SupportSweepBase(const SLoadTrain& train, const SMaxSupportRea
     m_crane = IsCraneLoadKind(kind) != 0;
     m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
     m_listsClippedEnd = (kind == kCrawlerFront || kind == kCrawlerOblique) && direction == 1;
-    m_alongCount = std::clamp(static_cast<int>(along.loadCount), 0, kMaxSupportLoads);
+    m_alongCount = std::clamp(static_cast<int>(m_along.loadCount), 0, kMaxSupportLoads);
+    m_f = SupportCaseFactorsFor(calc, kind, direction, m_along, rules, &m_scale);
+    if (kind == kLLoadOld) {
+        m_listWeight = m_f.lineLoad;
+        m_listWeight2 = m_f.uniformLoad;
+    } else if (kind == kLLoadA || kind == kLLoadB) {
+        m_listWeight2 = m_f.lSecond;
+    }
 }
 
 bool SupportSweepBase::passes(double start, double length) const {
@@ -134,6 +143,17 @@ int SupportSweepBase::collectInside(const SLoadTrainVariant& train, double front
     return inside;
 }
 
+void SupportSweepBase::reachedSums(const SLoadTrainVariant& train, int inside, double* sums) const {
+    std::fill_n(sums, m_girderCount, 0.0);
+    for (int k = 0; k < inside; ++k) {
+        const int i = m_insideLoads[k];
+        const double start = m_insideStarts[k];
+        m_reach.forEachReached(start, start + train.length[i], [&](int g) {
+            sums[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
+        });
+    }
+}
+
 bool SupportSweepBase::sweepRange(double& start, double& end, double& step) const {
     const double trainLength = m_train.variant[0].totalLength;
     start = m_rangeStart;
@@ -144,6 +164,25 @@ bool SupportSweepBase::sweepRange(double& start, double& end, double& step) cons
     return CanSweepWithTrialInterval(step);
 }
 
+double SupportSweepBase::loadOnGirder(const SLoadTrainVariant& train, int g, int k, bool listed) {
+    const int i = m_insideLoads[k];
+    const double start = m_insideStarts[k];
+    const double length = train.length[i], q1 = train.q1[i], q2 = train.q2[i];
+    double r = 0.0, clippedEnd = 0.0;
+    if (m_plain) {
+        double cx = 0.0, cl = 0.0, cqa = 0.0;
+        CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, length, q1, q2, cx, cl, cqa, clippedEnd, r);
+    } else if (m_reach.reaches(g, start, start + length)) {
+        r = SupportReactionOf(m_reactionModels[g], start, length, q1, q2);
+        // Of the clipped load only the far end is listed, by the lifting crawlers.
+        if (listed && m_listsClippedEnd)
+            clippedEnd = SupportReactionClippedEnd(m_reactionModels[g], start, length, q1, q2);
+    }
+    if (listed)
+        listLoad(start, length, q1, q2, clippedEnd);
+    return r;
+}
+
 void SupportSweepBase::addToList(double position, double raw) {
     if (m_listCount >= kAcrossListCapacity)
         return;
@@ -152,18 +191,52 @@ void SupportSweepBase::addToList(double position, double raw) {
     ++m_listCount;
 }
 
-void SupportSweepBase::listTrack(double start, double length, double q1, double clippedEnd) {
-    if (m_lineMode && m_direction == 0) {
-        addToList(start, q1);
-        return;
+void SupportSweepBase::listLoad(double start, double length, double q1, double q2, double clippedEnd) {
+    const double end = start + length;
+    // A crawler's track: its start value and its end value; in line mode
+    // along the girders only the start.
+    const double endValue = m_listsClippedEnd ? clippedEnd : q1;
+    const bool trackStartOnly = m_lineMode && m_direction == 0;
+    switch (m_kind) {
+    case kTLoadOld:
+    case kTLoadA:
+    case kTLoadB:
+        if (m_rules.listsTLoadsInRange ? m_rangeStart < start + kTolerance && start < m_rangeEnd + kTolerance
+                                       : m_kind == kTLoadOld || m_rangeStart < start + kTolerance)
+            addToList(start, q1);
+        break;
+    case kCrawlerTravel:
+    case kCrawlerFront:
+    case kCrawlerSide:
+    case kCrawlerOblique:
+        if (trackStartOnly) {
+            addToList(start, q1);
+        } else if (m_kind == kCrawlerOblique && m_rules.listsObliqueTrackOnDeck) {
+            if (end >= 0.0 && start <= m_lastGirderPosition) {
+                addToList(start <= 0.0 ? 0.0 : start, q1);
+                addToList(std::min(end, m_lastGirderPosition), endValue);
+            }
+        } else {
+            addToList(std::max(start, m_rangeStart), q1);
+            addToList(std::min(end, m_rangeEnd), endValue);
+        }
+        break;
+    case kTruckTravel:
+        addToList(std::max(start, m_rangeStart), q1);
+        break;
+    case kTruckWork:
+        addToList(m_rules.listsFloatsUpToLastGirder ? std::min(start, m_lastGirderPosition) : start, q1);
+        addToList(m_rules.listsFloatsUpToLastGirder ? std::min(end, m_lastGirderPosition) : end, q2);
+        break;
+    case kLLoadOld:
+    case kLLoadA:
+    case kLLoadB:
+        addToList(std::max(start, m_rangeStart), q1);
+        addToList(std::min(end, m_rangeEnd), q2);
+        break;
+    default:
+        break;
     }
-    addToList(std::max(start, m_rangeStart), q1);
-    addToList(std::min(start + length, m_rangeEnd), m_listsClippedEnd ? clippedEnd : q1);
-}
-
-void SupportSweepBase::listSpan(double start, double length, double q1, double q2) {
-    addToList(std::max(start, m_rangeStart), q1);
-    addToList(std::min(start + length, m_rangeEnd), q2);
 }
 
 void SupportSweepBase::writeGirderRows(double (&rows)[kMaxGirders][6], const double* shares,

@@ -13,8 +13,10 @@
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
 
 #include <type_traits>
+#include <vector>
 
 // The trains and the along result of one case: about 11 kB, made once per
 // calculation and cleared per case.
@@ -37,6 +39,53 @@ using SupportKindCalculators = SupportKindCalculator[kSupportKindCalculatorCount
 void RunSupportLiveLoadCase(int calc, int direction, int kind, SupportCaseWork& work,
                             const SupportKindCalculators& calculators, SweepShortcuts shortcuts);
 
+// One call of a kind calculator.
+struct SupportKindCall {
+    const SLoadTrain& train;
+    const SMaxSupportReaction& along;
+    double rangeStart;
+    double rangeEnd;
+    int variants;
+    int direction;
+    int kind;
+    SweepShortcuts shortcuts;
+};
+
+// The sweep of check calc (2 or 3) when the call's kind is one of first to
+// last. Sweep::Carry holds the best values of the working crane's corners: a
+// corner's sweep starts from those of the corners before and writes its case
+// only to beat them. The working crane: floats whose loads are in proportion are the
+// first line's pattern scaled, as for the other kinds, which is exact then.
+// Out of proportion, every corner along is swept across with the floats' own
+// loads, each sweep starting from the best of those before, so the largest
+// of any corner is the case's; the train and the search along are then not
+// used.
+template <class Sweep>
+void SweepKinds(int calc, int first, int last, const SupportKindCall& call) {
+    const int d = call.direction;
+    if (call.kind < first || call.kind > last || d < 0 || d >= kLoadingDirectionCount)
+        return;
+    if (call.kind != LiveLoadKind::kTruckWork || TruckCraneWorkIsProportional(calc)) {
+        Sweep sweep(call);
+        sweep.run();
+        return;
+    }
+    double alongStart = 0.0, alongEnd = 0.0;
+    GetLoadingRangeAlong(calc, d, call.kind, &alongStart, &alongEnd);
+    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(calc, d, alongStart, alongEnd);
+    typename Sweep::Carry carry;
+    for (const TruckWorkAlongCorner& corner : corners) {
+        const TruckWorkCornerInput input = TruckWorkCornerLoads(calc, d, corner);
+        SLoadTrain cornerTrain{};
+        BuildTruckCraneWorkLine(&cornerTrain, d, input.acrossLoad[0], input.acrossLoad[1]);
+        Sweep sweep({cornerTrain, corner.along, call.rangeStart, call.rangeEnd, 2, d, call.kind, call.shortcuts},
+                    &input);
+        sweep.startFrom(carry);
+        sweep.run();
+        carry = sweep.carry();
+    }
+}
+
 // The kind's constants both checks write their rows with (all but lFirst);
 // the crawler kinds' scale of the shares goes to *crawlerScale, which other
 // kinds leave alone.
@@ -51,25 +100,35 @@ LoadWindow LoadWindowOf(int kind, const SSupportCaseRules& rules);
 
 class SupportSweepBase {
 protected:
-    SupportSweepBase(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-                     int variants, int direction, int kind, SweepShortcuts shortcuts,
-                     const TruckWorkCornerInput* corner, const SSupportCaseRules& rules);
+    // Sets up the girder line, the kind's factors (SupportCaseFactorsFor,
+    // the crawlers' scale into m_scale) and the list weights both checks
+    // share: the old L-load's line and uniform load, the second list of the
+    // L-load (A, B).
+    SupportSweepBase(int calc, const SupportKindCall& call, const TruckWorkCornerInput* corner,
+                     const SSupportCaseRules& rules);
 
     bool passes(double start, double length) const;
     // The loads of the variant that pass the window at train position front,
     // last first, with their starts; the test does not depend on the girder.
     int collectInside(const SLoadTrainVariant& train, double front);
+    // Each girder's sum of the reactions of the loads collected, load by load
+    // in their order; a load that cannot reach a girder gives it 0, and adding
+    // +0 leaves a sum that starts at +0 as it is.
+    void reachedSums(const SLoadTrainVariant& train, int inside, double* sums) const;
     // The first and last position of the sweep and its step; false where it
     // would not run.
     bool sweepRange(double& start, double& end, double& step) const;
 
+    // Load k collected last on girder g: its reaction, worked out plainly
+    // without shortcuts, else from the girder's prepared model (0 out of the
+    // girder's reach); listed across when asked, with its far end as the beam
+    // model cut it.
+    double loadOnGirder(const SLoadTrainVariant& train, int g, int k, bool listed);
     void addToList(double position, double raw);
-    // A crawler's track across: its start value, and its end value (where
-    // the beam model cut it for the lifting crawlers across); in line mode
-    // along the girders only the start.
-    void listTrack(double start, double length, double q1, double clippedEnd);
-    // A load from the range's start to its end with both values.
-    void listSpan(double start, double length, double q1, double q2);
+    // One load inside the window into the list across, as the kind lists it
+    // (clippedEnd: its far end as the beam model cut it, which the lifting
+    // crawlers list across).
+    void listLoad(double start, double length, double q1, double q2, double clippedEnd);
     // The list across and the second one of the L-loads into the case
     // records, each weighted.
     template <class Case>
@@ -128,8 +187,39 @@ protected:
     // The kind's constants (m_f.lFirst as each check uses it) and the
     // weights of the list across and of the L-loads' second list.
     SSupportCaseFactors m_f;
+    double m_scale = 1.0;      // the crawlers' scale of the girders' shares (each check sets the others')
     double m_listWeight = 1.0;
     double m_listWeight2 = 0.0;
+
+    // A floor under the sweep's final value, from values found at some
+    // positions before the sweep: positions below it are passed over.
+    // m_floorFailed: the sweep met a case the floor cannot decide and is made
+    // again without it.
+    bool m_floorOn = false;
+    bool m_floorFailed = false;
+
+    // The last accepted position, its case not yet written: a later accepted
+    // position overwrites the whole case, and near ties accept nearly every
+    // position.
+    struct AcceptedPosition {
+        bool due = false;
+        double x = 0.0;
+        int variant = 0;
+        int governing = 0;
+
+        void set(double at, int ofVariant, int withGoverning) {
+            due = true;
+            x = at;
+            variant = ofVariant;
+            governing = withGoverning;
+        }
+        // Whether the case is due; it is not any more.
+        bool takeDue() {
+            const bool was = due;
+            due = false;
+            return was;
+        }
+    };
 
     // Per position and variant: the governing value and girder (kept across
     // positions where no girder's value is above the tolerance).
