@@ -5,6 +5,7 @@
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/GirderSupportCaseSweep.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
 #include "engine/substructure/ReactionEnvelope.h"
 #include "engine/substructure/SupportCaseRows.h"
@@ -26,150 +27,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-constexpr int kCalc = kCheckGirderSupport;
-
-using namespace LiveLoadKind;
-
-// Lengths of the runs of train positions tried at once, longest first.
-constexpr int kRunLengths[] = {256, 32};
-// Bounds of a run are widened by this much either way for the rounding of
-// a load's place (m).
-constexpr double kRunPad = 1e-9;
-// Relative widening of a run's bounds for the rounding of the formulas.
-constexpr double kRunSlack = 1e-6;
-
-// The sweep of one call: the beam under the girder support walked with the
-// girders' loads at every position, the kind's constants fixed.
-class CaseSweep : SupportSweepBase {
-public:
-    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
-    void run();
-
-    struct Carry {
-        double best[kEffectCount] = {};
-        int acceptedListLength = 0;
-        double tieSum = 0.0;
-    };
-    void startFrom(const Carry& carry);
-    Carry carry() const { return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum}; }
-
-private:
-    bool sharesAt(double x, int variant);
-    void listInside(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
-    void sweepLists();
-    void girderLoads();
-    void evaluate(double x, int variant);
-    void sweep();
-    bool setUpFloor();
-    bool prepareTieFreeze();
-    void floorOnceTiesFrozen();
-    void probe(int n, double* top, int* at);
-    bool allAboveFloor() const;
-    void setUpRuns();
-    bool runCannotWin(int first, int last) const;
-    void restoreGoverning(int first, int last);
-    double liveScale(int effect) const;
-    void setUpKind();
-    void setUpAlong();
-    void sharesPlain(const SLoadTrainVariant& train, int inside);
-    void sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
-    double listWeight(int effect) const;
-    double liveReaction(int effect) const;
-    double liveReactionPart1(int effect, double liveTotal) const;
-    double liveReactionPart2(int effect) const;
-    bool accepts(int effect, double value);
-    void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
-                   const double* outValues, const double* outForces) const;
-    int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
-
-    // Without shortcuts the beam is also walked at every new set of loads.
-    int m_pileCount = 0;
-    double m_impact = 0.0;
-    double m_dead[kMaxGirders] = {};
-
-    // Kind constants (m_scale of the shares h_g; m_listWeight of the L-loads
-    // by effect; m_f.lFirst set per effect when a case is written).
-    double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
-
-    // Along constants (the along result is fixed for the call).
-    double m_sumReaction = 0.0;          // sum of r_j
-    double m_sumInfluence = 0.0;         // sum of r_j / a_j
-    double m_firstInfluence = 0.0;       // r_0 / a_0
-    int m_mainStrip = 0;                 // s of the L-load (A, B)
-    double m_mainInfluence = 0.0;        // r_s / a_s
-    double m_eta = 0.0;
-
-    // Per position and variant (m_value v, m_governing G).
-    double m_shares[kMaxGirders] = {};   // h_g after the kind's scale
-    double m_live[kEffectCount] = {};    // R_l
-    double m_reaction[kEffectCount][kMaxGirders] = {};
-    double m_impactPart[kEffectCount][kMaxGirders] = {};
-    double m_total[kEffectCount][kMaxGirders] = {};
-    double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
-    double m_part2[kEffectCount][kMaxGirders] = {};  // R2
-
-    // The last walk of the girder-support beam per effect.
-    struct BeamEvaluation {
-        bool valid = false;
-        double loads[kMaxGirders] = {};
-        double value = 0.0;
-        int element = 0, contributing = 0;  // the walk's governing element, its rows
-        double positions[kMaxGirders] = {};
-        double values[kMaxGirders] = {};
-        double forces[kMaxGirders] = {};
-    };
-    BeamEvaluation m_evaluation[kEffectCount];
-    // Each effect's last accepted position with its walk.
-    struct Accepted : AcceptedPosition {
-        BeamEvaluation eval;
-    };
-    Accepted m_accepted[kEffectCount];
-    void writeAccepted();
-    void take(int effect, double x, int variant, int governing, int listLength, const BeamEvaluation& eval);
-    // The last position's walk of each effect was accepted.
-    bool m_acceptedLast[kEffectCount] = {};
-
-    // The walk of the beam with the girders' loads, per effect, and what it
-    // can reach, so that a position whose loads cannot beat the best value
-    // needs no walk. See beamWalkCannotWin.
-    bool beamWalkCannotWin(int effect, const double* loads, bool exact) const;
-    SupportBeamSweep m_beam[kEffectCount];
-
-    // Runs of positions: the train's positions, each girder's reaction to a
-    // unit load across the deck, and what a girder's share becomes on the
-    // beam per effect (see setUpRuns).
-    bool m_runsBounded = false;
-    // The walk refuses the line (fewer than two piles): every value is 0.
-    bool m_lineRefused = false;
-    std::vector<double> m_places;
-    ReactionEnvelope m_envelopes[kMaxGirders];
-    double m_loadPerShare[kEffectCount] = {};
-    bool m_moment0p8 = false;
-    bool m_perEffectLive = false;
-
-    // Tie state, per call and shared by both effects.
-    double m_best[kEffectCount] = {};
-    int m_acceptedListLength = 0;
-    double m_tieSum = 0.0;
-
-    // A floor under each effect's final value (m_floorOn, see setUpFloor).
-    // m_aboveFloor: the effect has taken a value above its floor (or started
-    // there).
-    double m_floor[kEffectCount] = {};
-    double m_floorGap[kEffectCount] = {};
-    bool m_aboveFloor[kEffectCount] = {};
-    // The crane's load sum stops changing once |sum + tolerance| reaches
-    // the largest |sum of shares| of any position (m_largestSum): no tie can
-    // then take a position. m_floorPending: the floor is turned on from the
-    // position where that happens (see floorOnceTiesFrozen); m_tieFrozen: it
-    // has happened.
-    bool m_floorPending = false;
-    bool m_floorFailedOnTie = false;
-    bool m_tieFrozen = false;
-    double m_largestSum = 0.0;
-};
+namespace girder_support {
 
 CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
     : SupportSweepBase(kCalc, call, corner, kGirderSupportCaseRules) {
@@ -190,146 +48,11 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
     setUpRuns();
 }
 
-// A run of positions can be passed over when no position of it can be
-// accepted: every load of every variant that can stand inside the window
-// somewhere in the run is bounded on every girder by its envelope over the
-// run, the girders' shares by their sums, their loads on the beam by the
-// dead load plus the share times what a share becomes (m_loadPerShare), and
-// the walk by its bound. Needs every number of the train finite, and a
-// bounded reaction of every girder.
-void CaseSweep::setUpRuns() {
-    m_runsBounded = false;
-    if (m_plain || m_girderCount <= 0)
-        return;
-    for (int g = 0; g < m_girderCount; ++g) {
-        if (!m_reachKnown[g] ||
-            !m_envelopes[g].prepare(m_reactionModels[g], m_reachFrom[g], m_reachTo[g], m_girderCount, m_spacings))
-            return;
-    }
-    for (int v = 0; v < m_variants; ++v) {
-        const SLoadTrainVariant& train = m_train.variant[v];
-        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
-        for (int i = 0; i < count; ++i) {
-            if (!std::isfinite(train.position[i]) || !std::isfinite(train.length[i]) ||
-                !std::isfinite(train.q1[i]) || !std::isfinite(train.q2[i]))
-                return;
-        }
-    }
-    // A girder's reaction is its share over the governing share times the
-    // live reaction, which is the governing value (the governing share, or
-    // 0.8 of it) times liveScale at most; impact and rounding on top.
-    for (int e = 0; e < kEffectCount; ++e) {
-        m_loadPerShare[e] = std::fabs(m_scale) * liveScale(e) * (1.0 + std::fabs(m_impact)) * (1.0 + kRunSlack);
-        if (!std::isfinite(m_loadPerShare[e]))
-            return;
-    }
-    for (int g = 0; g < m_girderCount; ++g) {
-        if (!std::isfinite(m_dead[g]))
-            return;
-    }
-    m_runsBounded = true;
-}
-
-// The live reaction per unit of the governing value, every term taken by
-// its magnitude (liveReaction is that sum of terms times the value).
-double CaseSweep::liveScale(int effect) const {
-    switch (m_kind) {
-    case kTruckTravel:
-        return std::fabs(m_direction == 0 ? m_sumReaction : m_sumInfluence);
-    case kTruckWork:
-        // With a corner the shares are the girders' reactions themselves
-        // (the floats' loads across are those of their corner along).
-        return m_corner != nullptr ? 1.0 : std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
-    case kLLoadOld: {
-        // The line load once, the uniform load over every piece along.
-        double pieces = 0.0;
-        for (int j = 0; j < m_alongCount; ++j)
-            pieces += std::fabs(m_along.q1[j] * QuotientOrZero(m_along.reactions[j], m_along.q1[j]));
-        return 1.0 + std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad)) * pieces * (1.0 + 1e-12);
-    }
-    case kLLoadA:
-    case kLLoadB:
-        return std::fabs(m_mainInfluence * m_share[effect]) + std::fabs(m_eta * m_f.lSecond);
-    default:
-        return std::fabs(m_sumReaction);
-    }
-}
-
-bool CaseSweep::runCannotWin(int first, int last) const {
-    const double xa = m_places[first];
-    const double xb = m_places[last];
-    double shares[kMaxGirders] = {};
-    for (int v = 0; v < m_variants; ++v) {
-        const SLoadTrainVariant& train = m_train.variant[v];
-        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
-        double sums[kMaxGirders] = {};
-        for (int i = 0; i < count; ++i) {
-            const double length = train.length[i];
-            const double q = std::max(std::fabs(train.q1[i]), std::fabs(train.q2[i]));
-            const double s0 = xa - train.position[i] - length - kRunPad;
-            const double s1 = xb - train.position[i] - length + kRunPad;
-            const bool point = !(length > kTolerance);
-            // The formulas' own rounding, far below this even where an
-            // overhang's reaction is a difference of two large ones.
-            const double rounding = 1e-7 * q * (1.0 + std::fabs(length));
-            for (int g = 0; g < m_girderCount; ++g) {
-                const ReactionEnvelope& envelope = m_envelopes[g];
-                if (s1 + length < envelope.from() - kReachMargin || s0 > envelope.to() + kReachMargin)
-                    continue;
-                sums[g] += q * (point ? envelope.peak(s0, s1) : envelope.integral(s0, s1 + length)) + rounding;
-            }
-        }
-        for (int g = 0; g < m_girderCount; ++g)
-            shares[g] = std::max(shares[g], sums[g]);
-    }
-    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
-    double loads[kMaxGirders] = {};
-    for (int e = firstEffect; e < kEffectCount; ++e) {
-        const int source = m_perEffectLive ? e : 0;
-        for (int g = 0; g < m_girderCount; ++g)
-            loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
-        if (!beamWalkCannotWin(e, loads, false))
-            return false;
-    }
-    return true;
-}
-
-// The governing girder as the positions of a passed run would have left it:
-// that of the last position (and variant) with a candidate above the
-// tolerance, else the one before the run.
-void CaseSweep::restoreGoverning(int first, int last) {
-    for (int n = last; n >= first; --n) {
-        for (int v = m_variants - 1; v >= 0; --v) {
-            if (sharesAt(m_places[n], v))
-                return;
-        }
-    }
-}
-
-// The tie rules of accepts turn away a value whose magnitude is at most
-// |best - tolerance| (the T-loads: whose magnitude plus the tolerance is at
-// most |best|); a bound of the walk that passes the same test with the same
-// arithmetic turns the walk's value away too. exact: the girders' loads
-// themselves; else bounds of them (a run of positions), each load between 0
-// and its bound.
-bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
-    if (m_plain)
-        return false;
-    const SupportBeamSweep& beam = m_beam[effect];
-    const double best = m_best[effect];
-    const bool tLoad = m_kind <= kTLoadB;
-    const double limit = tLoad ? std::fabs(best) : std::fabs(best - kTolerance);
-    // A reach above the limit it was asked for is no bound: one call with
-    // the higher of the two limits decides both tests.
-    const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
-    const double asked = std::max(limit, floor);
-    const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
-    if (reach < floor)
-        return true;
-    return tLoad ? reach + kTolerance <= limit : reach <= limit;
-}
-
 void CaseSweep::setUpKind() {
+    // The crane tracks list their values at the kind's scale (set with the
+    // kind's factors).
+    if (m_kind >= kCrawlerTravel && m_kind <= kCrawlerOblique)
+        m_listWeight = m_scale;
     const int d = m_direction;
     switch (m_kind) {
     case kTLoadOld: {
@@ -364,9 +87,6 @@ void CaseSweep::setUpKind() {
     default:
         break;
     }
-    // The crane tracks list their values at the kind's scale.
-    if (m_kind >= kCrawlerTravel && m_kind <= kCrawlerOblique)
-        m_listWeight = m_scale;
 }
 
 void CaseSweep::setUpAlong() {
@@ -509,14 +229,6 @@ bool CaseSweep::accepts(int effect, double value) {
     return true;
 }
 
-bool CaseSweep::allAboveFloor() const {
-    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
-        if (!m_aboveFloor[e])
-            return false;
-    }
-    return true;
-}
-
 void CaseSweep::run() {
     // A value of 0 passes only the T-loads' tie rule (a longer list across);
     // the other kinds' sweeps would take no position and change nothing.
@@ -583,50 +295,6 @@ void CaseSweep::run() {
     writeAccepted();
 }
 
-// The largest |sum of shares| over every position and variant, summed as the
-// tie rule sums them; false when a sum is not finite. Far cheaper than the
-// walks: where the best value rises over the sweep, the sweep without the
-// floor walks the beam at nearly every position.
-bool CaseSweep::prepareTieFreeze() {
-    double largest = 0.0;
-    for (const double x : m_places) {
-        for (int variant = 0; variant < m_variants; ++variant) {
-            sharesAt(x, variant);
-            double sum = 0.0;
-            for (int g = 0; g < ShapeGirderCount(); ++g)
-                sum += m_shares[g];
-            if (!std::isfinite(sum))
-                return false;
-            largest = std::max(largest, std::fabs(sum));
-        }
-    }
-    m_largestSum = largest;
-    return true;
-}
-
-// Between positions of the sweep without the floor: once the crane's load
-// sum can no longer change, what positions passed over could leave is read
-// by nothing (the governing girder is kept as under the floor), so the rest
-// of the sweep runs under the floor from the state the positions before
-// left. An effect whose best value stands within the gap above its floor
-// waits, as setUpFloor would.
-void CaseSweep::floorOnceTiesFrozen() {
-    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSum))
-        return;
-    for (int e = 0; e < kEffectCount; ++e) {
-        if (m_floor[e] == -HUGE_VAL)
-            continue;
-        const double best = std::fabs(m_best[e]);
-        if (best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
-            return;
-    }
-    m_floorPending = false;
-    m_tieFrozen = true;
-    m_floorOn = true;
-    for (int e = 0; e < kEffectCount; ++e)
-        m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
-}
-
 // The case of each effect's last accepted position: its shares and girder
 // loads worked out again from the governing girder it was evaluated with (the
 // same arithmetic gives the same values), its walk as it was kept.
@@ -640,80 +308,6 @@ void CaseSweep::writeAccepted() {
         girderLoads();
         const BeamEvaluation& eval = accepted.eval;
         writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);
-    }
-}
-
-// The floor: the largest |value| of each effect at positions some way apart
-// and near the best of them. The sweep's own value at that position is as
-// large, so the effect's final value is at least that less the tolerance
-// once per accepted position; what counts is which positions can be
-// accepted. Below the floor lie positions that are only accepted before the
-// sweep has met a value above it, and the first value above it is accepted
-// whatever came before: its case overwrites theirs, and their best values no
-// longer matter. Those positions are passed over. What they leave in the
-// state both effects share (the list length, the crane's load sum) is read
-// only by a tie; a tie that could read it ends the floor (see accepts), as
-// does a value too near the floor to be told from one below it. Not for the
-// working crane's corners, whose state passes from sweep to sweep.
-bool CaseSweep::setUpFloor() {
-    m_floorOn = false;
-    m_floorFailed = false;
-    m_floorFailedOnTie = false;
-    const int total = static_cast<int>(m_places.size());
-    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
-        return false;
-    const int governing = m_governing;
-    double top[kEffectCount] = {};
-    int at[kEffectCount] = {-1, -1};
-    for (int n = 0; n < total; n += kFloorProbeStride)
-        probe(n, top, at);
-    const int found[kEffectCount] = {at[0], at[1]};
-    for (const int centre : found)
-        ProbeNear(total, centre, [&](int n) { probe(n, top, at); });
-    m_governing = governing;
-
-    bool any = false;
-    for (int e = 0; e < kEffectCount; ++e) {
-        m_floor[e] = -HUGE_VAL;
-        m_floorGap[e] = 0.0;
-        m_aboveFloor[e] = true;
-        double floor = 0.0, gap = 0.0;
-        if (!FloorUnder(top[e], &floor, &gap))
-            continue;
-        const double best = std::fabs(m_best[e]);
-        if (best >= floor && best < floor + gap)
-            return false;
-        m_floor[e] = floor;
-        m_floorGap[e] = gap;
-        m_aboveFloor[e] = best >= floor;
-        any = true;
-    }
-    m_floorOn = any;
-    return any;
-}
-
-// The values of the position n's variants into top, where larger. Only a
-// variant with a governing girder of its own counts: the loads of one
-// without depend on the positions before.
-void CaseSweep::probe(int n, double* top, int* at) {
-    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
-    BeamEvaluation probed;
-    for (int variant = 0; variant < m_variants; ++variant) {
-        if (!sharesAt(m_places[n], variant))
-            continue;
-        girderLoads();
-        for (int e = firstEffect; e < kEffectCount; ++e) {
-            const double* loads = m_total[m_perEffectLive ? e : 0];
-            if (m_beam[e].reach(loads, top[e]) <= top[e])
-                continue;
-            double section = 0.0;
-            const double value = std::fabs(m_beam[e].walk(loads, probed.element, probed.contributing,
-                                                          probed.positions, probed.values, probed.forces, section));
-            if (value > top[e]) {
-                top[e] = value;
-                at[e] = n;
-            }
-        }
     }
 }
 
@@ -985,7 +579,9 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
     }
 }
 
-} // namespace
+} // namespace girder_support
+
+using namespace girder_support;
 
 void SweepGirderSupportKinds(int first, int last, const SupportKindCall& call) {
     SweepKinds<CaseSweep>(kCalc, first, last, call);

@@ -7,6 +7,7 @@
 // write alike: the girder line, the loads inside the range at a position, the
 // list across and the rows of the working crane's corners.
 
+#include "data/ResultRecords.h"
 #include "engine/substructure/MaxSupportReaction.h"
 #include "engine/substructure/SupportCaseRows.h"
 #include "engine/substructure/SweepShortcuts.h"
