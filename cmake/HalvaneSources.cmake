@@ -55,7 +55,7 @@ endfunction()
 # batch it joins or leaves and brings no other files together. m is set for
 # about eight files a batch; raising it regroups every file once. No two
 # batched files of a target may define the same file-local name, since any
-# two may meet. The files named in SKIP (relative to the source root) keep
+# two may meet (the test UnityFileLocalNames holds that). The files named in SKIP (relative to the source root) keep
 # such names and compile on their own. The batch files include their parts
 # by the path from the source root (on every target's include path), not by
 # the absolute path CMake's own unity build writes, so that ccache shares
@@ -79,6 +79,10 @@ function(halvane_unity target)
   endforeach()
   # Sorted, so that a batch lists its parts in the same order in every clone.
   list(SORT parts)
+  # The batched files of every target, for the test that no two of them
+  # define one file-local name (scripts/unity-file-local-names.py).
+  list(JOIN parts "\n" listing)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/unity-parts/${target}.txt CONTENT "${listing}\n")
   set(batches)
   foreach(rel IN LISTS parts)
     string(MD5 hash "${rel}")

@@ -34,7 +34,7 @@ double GetDeflectionSpan(int check);
 // crane's weight, or of the arbitrary-load total when that governs.
 double GetLiveLoadHorizontalForce();
 
-// Kind index of the arbitrary loads in GetGirderSupportCaseCounts.
+// Kind index of the arbitrary loads in the girder-support case counts.
 inline constexpr int kFreeLoadResultKind = 15;
 
 // For the girder-support report: the number of force rows of a case (or of

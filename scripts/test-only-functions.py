@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Lists product functions that only tests call.
+"""Lists product functions that only tests call, and those nobody calls.
 
 A function is listed when its name occurs in the product sources only where
-it is declared or defined, and occurs in tests/ (or bench/, fuzz/). Names are
+it is declared or defined; it is marked "tests" when it occurs in tests/ (or
+bench/, fuzz/), "unused" when it occurs nowhere else. Comments do not count
+as uses: a name mentioned in one is still listed. Names are
 matched as whole identifiers. A member function whose name other code shares
 (a `Grid()` of several screens) is looked for only where its class can be
 used: the files that include, directly or through other headers, the file
@@ -13,7 +15,7 @@ short side. Qt slots that a .ui form connects by name (on_<object>_<signal>)
 are left out.
 
 Usage: scripts/test-only-functions.py [FOLDER...]   (default: every product folder)
-Prints "file:line  Scope::name" per function, sorted, and the count last.
+Prints "file:line  Scope::name  tests|unused" per function, sorted, and the counts last.
 """
 
 import collections
@@ -46,10 +48,20 @@ def read(path):
         return f.read()
 
 
+# Comments, and the strings and character literals that could hide a comment
+# marker, as the compiler sees them.
+CODE_PARTS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def code(text):
+    """The text with its comments blanked; strings stay, since a string can name a slot."""
+    return CODE_PARTS.sub(lambda m: " " if m.group(0).startswith("/") else m.group(0), text)
+
+
 def words(paths):
     count = collections.Counter()
     for path in paths:
-        count.update(WORD.findall(read(path)))
+        count.update(WORD.findall(code(read(path))))
     return count
 
 
@@ -66,25 +78,32 @@ def tags(paths):
 
 
 def includers(paths, texts):
-    """Each file with every file that includes it, directly or not, and itself."""
+    """Each file with every file that includes it, directly or not, and itself; and each file with every file
+    it includes, directly or not (a template there can call a member of a class the file defines)."""
     known = set(paths)
     direct = collections.defaultdict(set)
+    included = collections.defaultdict(set)
     for path in paths:
         for name in INCLUDE.findall(texts[path]):
             for target in (os.path.normpath(name), os.path.normpath(os.path.join(os.path.dirname(path), name))):
                 if target in known:
                     direct[target].add(path)
+                    included[path].add(target)
                     break
-    reach = {}
-    for path in paths:
-        seen, todo = {path}, [path]
-        while todo:
-            for user in direct[todo.pop()]:
-                if user not in seen:
-                    seen.add(user)
-                    todo.append(user)
-        reach[path] = seen
-    return reach
+
+    def closure(edges):
+        reach = {}
+        for path in paths:
+            seen, todo = {path}, [path]
+            while todo:
+                for other in edges[todo.pop()]:
+                    if other not in seen:
+                        seen.add(other)
+                        todo.append(other)
+            reach[path] = seen
+        return reach
+
+    return closure(direct), closure(included)
 
 
 def main():
@@ -93,7 +112,7 @@ def main():
     wanted = sys.argv[1:] or PRODUCT
     product = sorted(sources(PRODUCT))
     texts = {path: read(path) for path in product}
-    inFile = {path: collections.Counter(WORD.findall(text)) for path, text in texts.items()}
+    inFile = {path: collections.Counter(WORD.findall(code(text))) for path, text in texts.items()}
     inProduct = collections.Counter()
     for count in inFile.values():
         inProduct.update(count)
@@ -107,7 +126,8 @@ def main():
     for name, kind, path, line, scope, text in tags(product):
         if kind in CLASSES:
             classFiles[name].add(path)
-        if kind not in KINDS:
+        # ctags takes the call in a static_assert for a declaration.
+        if kind not in KINDS or text.lstrip().startswith("static_assert"):
             continue
         declared[name] += 1
         declaredIn[name][path] += 1
@@ -120,35 +140,39 @@ def main():
     for text in texts.values():
         byString.update(re.findall(r'"([A-Za-z_][A-Za-z0-9_]*)"', text))
         byString.update(re.findall(r"\b(?:SLOT|SIGNAL)\(\s*([A-Za-z_][A-Za-z0-9_]*)", text))
-    reach = includers(product, texts)
+    reach, includes = includers(product, texts)
 
     def left(name):
-        return name.startswith("on_") or name.startswith("operator") or name.startswith("~") or inTests[name] == 0
+        return name.startswith(("on_", "operator", "~", "__anon"))
+
+    def caller(name):
+        return "tests" if inTests[name] > 0 else "unused"
 
     def wantedPath(path):
         return any(path == w or path.startswith(w.rstrip("/") + "/") for w in wanted)
 
     found = []
     for name, n in declared.items():
-        if left(name) or inProduct[name] > n or name in IMPLICIT:
+        if left(name) or inProduct[name] > n or name in IMPLICIT or name in virtual:
             continue
         path, line, scope = places[name][0]
         if wantedPath(path):
-            found.append(f"{path}:{line}  {scope + '::' if scope else ''}{name}")
+            found.append(f"{path}:{line}  {scope + '::' if scope else ''}{name}  {caller(name)}")
     for (cls, name), at in members.items():
         if left(name) or inProduct[name] <= declared[name] or name in IMPLICIT or name in virtual or name == cls:
             continue
         if cls not in classFiles or name in byString:
             continue
-        users = set().union(*(reach[f] for f in classFiles[cls]))
+        users = set().union(*(reach[f] | includes[f] for f in classFiles[cls]))
         if sum(inFile[f][name] - declaredIn[name][f] for f in users) > 0:
             continue
         path, line = at[0]
         if wantedPath(path):
-            found.append(f"{path}:{line}  {cls}::{name}")
+            found.append(f"{path}:{line}  {cls}::{name}  {caller(name)}")
     for entry in sorted(found):
         print(entry)
-    print(len(found), "functions")
+    unused = sum(entry.endswith("  unused") for entry in found)
+    print(len(found) - unused, "functions only tests call,", unused, "functions nobody calls")
 
 
 if __name__ == "__main__":

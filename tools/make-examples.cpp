@@ -236,6 +236,118 @@ bool makeJetty(ProjectDocument& doc) {
     return true;
 }
 
+// The deck's truck crane and crawler crane.
+void setDeckCranes() {
+    STruckCrane& tc = g_TruckCrane;
+    setText(tc.name, sizeof tc.name, "20tﾄﾗｯｸｸﾚｰﾝ");
+    tc.axleCount = 3;
+    tc.vehicleWeight = 26.0;
+    tc.contactLength = 0.2;
+    tc.treadWidth = 2.0;
+    for (int i = 0; i < 3; ++i)
+        tc.contactWidth[i] = 0.5;
+    tc.axleLoadRatio[0] = 0.3;
+    tc.axleLoadRatio[1] = tc.axleLoadRatio[2] = 0.35;
+    tc.axleSpacing[0] = 3.8;
+    tc.axleSpacing[1] = 1.35;
+    tc.workingWeight = 26.0;
+    tc.workingLiftedLoad = 4.0;
+    tc.floatSpacingAlong = 4.8;
+    tc.floatSpacingAcross = 6.2;
+    tc.floatContactWidth = 0.5;
+    tc.floatContactLength = 0.5;
+    for (double& ratio : tc.floatLoadRatio)
+        ratio = 0.25;
+    SCrawlerCrane& cc = g_CrawlerCrane;
+    setText(cc.name, sizeof cc.name, "35tｸﾛｰﾗｸﾚｰﾝ");
+    cc.tumblerDistance = 4.0;
+    cc.shoeWidth = 0.7;
+    cc.shoeSpacing = 3.3;
+    cc.selfWeight = 36.0;
+    cc.liftedLoad = 5.0;
+}
+
+// The deck's dead loads, arbitrary loads and girder reactions.
+void setDeckLoads(const SMemberSection& girder, const SMemberSection& support) {
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SCheckDeadLoad& d = g_CheckDeadLoads[check];
+        d.miscCount = 1;
+        setText(d.misc[0].name, sizeof d.misc[0].name, "覆工板");
+        d.misc[0].intensity = 0.2;      // tf/m2
+        d.memberValue[0] = g_CheckMembers[check][0].unitWeight;
+    }
+    setSelfWeight(g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight, girder, 0.066);
+    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight, girder, 0.066);
+    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight, support, 0.134);
+
+    SFreeLoads& f = g_FreeLoads[kCheckMainGirder];
+    f.count = 1;
+    f.type[0] = 2;                      // varying across: a sloping surcharge
+    f.startAcross[0] = 0.0;
+    f.endAcross[0] = 10.0;
+    f.startAlong[0] = 0.0;
+    f.endAlong[0] = 5.0;
+    f.value1[0] = 0.5;
+    f.value2[0] = 1.0;
+    g_FreeLoads[kCheckGirderSupport] = f;
+    g_FreeLoads[kCheckFloorSystem].count = 1;
+    g_FreeLoads[kCheckFloorSystem].type[0] = 0;
+    g_FreeLoads[kCheckFloorSystem].startAcross[0] = g_FreeLoads[kCheckFloorSystem].endAcross[0] = 3.0;
+    g_FreeLoads[kCheckFloorSystem].startAlong[0] = g_FreeLoads[kCheckFloorSystem].endAlong[0] = 2.5;
+    g_FreeLoads[kCheckFloorSystem].value1[0] = 5.0;
+    g_FreeLoads[kCheckFloorSystem].value5[0] = 0.5;
+    g_FreeLoads[kCheckFloorSystem].loadShare = 0.4;
+
+    g_GirderReactions.reactionForMoment[0] = 12.5;
+    g_GirderReactions.reactionForShear[0] = 14.0;
+}
+
+// The deck's ground and piles.
+void setDeckGround(const SMemberSection& pile, const SMemberSection& support) {
+    const Soil soil[] = {
+        {0, 5, 1.8, 2.0, 0.0, 0.0},
+        {1, 2, 1.6, 6.5, 2.0, 4.0},
+        {1, 6, 1.7, 10.0, 5.0, 10.0},
+        {0, 30, 1.9, 18.0, 0.0, 0.0},
+    };
+    setSoil(soil, 4, 28.0);
+    g_SoilLayers.smallNFriction = 1;
+    g_SoilLayers.n1n2Entered = 1;
+    g_SoilLayers.tipN1 = 30.0;
+    g_SoilLayers.tipN2 = 18.0;
+
+    setPile(kCheckEmbedment, 0, pile, 9.0);
+    setPile(kCheckPile, 0, pile, 9.0);
+    setPile(kCheckPile, 1, support, 9.0);
+    g_PileMembers[1][0].directAllowableBearing = 60.0;
+    g_EmbedmentConditions.verticalLoad = 45.0;
+    g_PileConditions.verticalLoad = 45.0;
+    g_PileConditions.horizontalLoad = 3.0;
+    g_PileConditions.moment = 1.5;
+    g_PileConditions.projection = 4.0;
+    g_PileConditions.kH = 2.0;          // kgf/cm3
+}
+
+// The deck's bracing, horizontal ties and bolts.
+void setDeckBracing() {
+    g_BracingData.verticalDimension = 2.5;
+    g_BracingData.horizontalDimension = 5.0;
+    g_BracingData.horizontalForce = 3.0;
+    g_BracingData.tierCount = 2;
+    g_BracingData.setCount = 1;
+    g_BracingData.memberForceKind = 0;
+    g_TieData.horizontalDimension = 5.0;
+    g_TieData.horizontalForce = 2.0;
+    g_TieData.tierCount = 2;
+    g_TieData.tieCount = 1;
+    g_BoltData.shearForce[0] = 6.0;
+    g_BoltData.boltDiameter[0] = 22.0;
+    g_BoltData.boltCount[0] = 4;
+    g_BoltData.shearForce[1] = 3.0;
+    g_BoltData.boltDiameter[1] = 20.0;
+    g_BoltData.boltCount[1] = 2;
+}
+
 // Road-deck covering over an excavation, conventional units (tf, kgf/cm2, m, mm).
 bool makeDeck(ProjectDocument& doc) {
     g_DataUnitSystem = 0;
@@ -266,33 +378,7 @@ bool makeDeck(ProjectDocument& doc) {
     };
     enableLiveLoads(liveLoads);
 
-    STruckCrane& tc = g_TruckCrane;
-    setText(tc.name, sizeof tc.name, "20tﾄﾗｯｸｸﾚｰﾝ");
-    tc.axleCount = 3;
-    tc.vehicleWeight = 26.0;
-    tc.contactLength = 0.2;
-    tc.treadWidth = 2.0;
-    for (int i = 0; i < 3; ++i)
-        tc.contactWidth[i] = 0.5;
-    tc.axleLoadRatio[0] = 0.3;
-    tc.axleLoadRatio[1] = tc.axleLoadRatio[2] = 0.35;
-    tc.axleSpacing[0] = 3.8;
-    tc.axleSpacing[1] = 1.35;
-    tc.workingWeight = 26.0;
-    tc.workingLiftedLoad = 4.0;
-    tc.floatSpacingAlong = 4.8;
-    tc.floatSpacingAcross = 6.2;
-    tc.floatContactWidth = 0.5;
-    tc.floatContactLength = 0.5;
-    for (double& ratio : tc.floatLoadRatio)
-        ratio = 0.25;
-    SCrawlerCrane& cc = g_CrawlerCrane;
-    setText(cc.name, sizeof cc.name, "35tｸﾛｰﾗｸﾚｰﾝ");
-    cc.tumblerDistance = 4.0;
-    cc.shoeWidth = 0.7;
-    cc.shoeSpacing = 3.3;
-    cc.selfWeight = 36.0;
-    cc.liftedLoad = 5.0;
+    setDeckCranes();
 
     // The deck plates of the floor system: section values per metre width.
     SDeckReinforcement& dr = g_DeckReinforcement;
@@ -331,80 +417,11 @@ bool makeDeck(ProjectDocument& doc) {
     g_CheckAllowables[kCheckHorizontalTie].flangeFixingDistance = 5000.0;
     g_CheckAllowables[kCheckMainGirder].steelGrade[0] = 1;
 
-    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-        SCheckDeadLoad& d = g_CheckDeadLoads[check];
-        d.miscCount = 1;
-        setText(d.misc[0].name, sizeof d.misc[0].name, "覆工板");
-        d.misc[0].intensity = 0.2;      // tf/m2
-        d.memberValue[0] = g_CheckMembers[check][0].unitWeight;
-    }
-    setSelfWeight(g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight, girder, 0.066);
-    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].girderSelfWeight, girder, 0.066);
-    setSelfWeight(g_CheckDeadLoads[kCheckIntermediatePile].supportSelfWeight, support, 0.134);
-
-    SFreeLoads& f = g_FreeLoads[kCheckMainGirder];
-    f.count = 1;
-    f.type[0] = 2;                      // varying across: a sloping surcharge
-    f.startAcross[0] = 0.0;
-    f.endAcross[0] = 10.0;
-    f.startAlong[0] = 0.0;
-    f.endAlong[0] = 5.0;
-    f.value1[0] = 0.5;
-    f.value2[0] = 1.0;
-    g_FreeLoads[kCheckGirderSupport] = f;
-    g_FreeLoads[kCheckFloorSystem].count = 1;
-    g_FreeLoads[kCheckFloorSystem].type[0] = 0;
-    g_FreeLoads[kCheckFloorSystem].startAcross[0] = g_FreeLoads[kCheckFloorSystem].endAcross[0] = 3.0;
-    g_FreeLoads[kCheckFloorSystem].startAlong[0] = g_FreeLoads[kCheckFloorSystem].endAlong[0] = 2.5;
-    g_FreeLoads[kCheckFloorSystem].value1[0] = 5.0;
-    g_FreeLoads[kCheckFloorSystem].value5[0] = 0.5;
-    g_FreeLoads[kCheckFloorSystem].loadShare = 0.4;
-
-    g_GirderReactions.reactionForMoment[0] = 12.5;
-    g_GirderReactions.reactionForShear[0] = 14.0;
-
-    const Soil soil[] = {
-        {0, 5, 1.8, 2.0, 0.0, 0.0},
-        {1, 2, 1.6, 6.5, 2.0, 4.0},
-        {1, 6, 1.7, 10.0, 5.0, 10.0},
-        {0, 30, 1.9, 18.0, 0.0, 0.0},
-    };
-    setSoil(soil, 4, 28.0);
-    g_SoilLayers.smallNFriction = 1;
-    g_SoilLayers.n1n2Entered = 1;
-    g_SoilLayers.tipN1 = 30.0;
-    g_SoilLayers.tipN2 = 18.0;
-
-    setPile(kCheckEmbedment, 0, pile, 9.0);
-    setPile(kCheckPile, 0, pile, 9.0);
-    setPile(kCheckPile, 1, support, 9.0);
-    g_PileMembers[1][0].directAllowableBearing = 60.0;
-    g_EmbedmentConditions.verticalLoad = 45.0;
-    g_PileConditions.verticalLoad = 45.0;
-    g_PileConditions.horizontalLoad = 3.0;
-    g_PileConditions.moment = 1.5;
-    g_PileConditions.projection = 4.0;
-    g_PileConditions.kH = 2.0;          // kgf/cm3
-
-    g_BracingData.verticalDimension = 2.5;
-    g_BracingData.horizontalDimension = 5.0;
-    g_BracingData.horizontalForce = 3.0;
-    g_BracingData.tierCount = 2;
-    g_BracingData.setCount = 1;
-    g_BracingData.memberForceKind = 0;
-    g_TieData.horizontalDimension = 5.0;
-    g_TieData.horizontalForce = 2.0;
-    g_TieData.tierCount = 2;
-    g_TieData.tieCount = 1;
-    g_BoltData.shearForce[0] = 6.0;
-    g_BoltData.boltDiameter[0] = 22.0;
-    g_BoltData.boltCount[0] = 4;
-    g_BoltData.shearForce[1] = 3.0;
-    g_BoltData.boltDiameter[1] = 20.0;
-    g_BoltData.boltCount[1] = 2;
+    setDeckLoads(girder, support);
+    setDeckGround(pile, support);
+    setDeckBracing();
     return true;
 }
-
 } // namespace
 
 int main(int argc, char** argv) {

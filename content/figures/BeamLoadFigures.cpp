@@ -15,11 +15,11 @@ namespace halvane::figure {
 
 namespace {
 
-using Shape = FigureLoadShape;
-constexpr Shape kPoint = Shape::Point;
-constexpr Shape kUniform = Shape::Uniform;
-constexpr Shape kVarying = Shape::Varying;
-constexpr Shape kNone = Shape::None;
+using LoadShape = FigureLoadShape;
+constexpr LoadShape kPoint = LoadShape::Point;
+constexpr LoadShape kUniform = LoadShape::Uniform;
+constexpr LoadShape kVarying = LoadShape::Varying;
+constexpr LoadShape kNone = LoadShape::None;
 
 // Loads across the girders from the floor case record (12-double rows): the
 // wheel patches, the crawler tracks as ground pressure or as line loads, the

@@ -16,17 +16,17 @@
 
 namespace {
 
-using N = Numbering;
+using Num = Numbering;
 
 // ---------------------------------------------------------------------------
 // Intermediate piles (check 3)
 
 constexpr TopPosition kPilePositions[] = {
-    {ReportItem::PileReactionTitle, N::None, 0, false, false},      {ReportItem::PileReactionShape, N::Section, 0, true, false},    {ReportItem::PileReactionLoadHeading, N::Section, 0, false, false},
-    {ReportItem::PileReactionDeadLoad, N::Subsection, 0, true, false}, {ReportItem::PileReactionLiveLoadList, N::Subsection, 0, true, false}, {ReportItem::PileReactionFreeLoadTable, N::Subsection, 0, true, false},
-    {ReportItem::PileReactionCalcConditions, N::Section, 0, true, false},    {ReportItem::PileMaxReactionHeading, N::Section, 0, false, true},    {ReportItem::PileDeadReactionPlaceholder, N::Subsection, 0, true, false},
-    {ReportItem::PileLiveReactionPlaceholder, N::Subsection, 0, true, false}, {ReportItem::PileFreeReactionPlaceholder, N::Subsection, 0, true, false}, {ReportItem::PileLiveSummary, N::Subsection, 0, true, false},
-    {ReportItem::PileMaxReactionSummary, N::Subsection, 0, true, false},
+    {ReportItem::PileReactionTitle, Num::None, 0, false, false},      {ReportItem::PileReactionShape, Num::Section, 0, true, false},    {ReportItem::PileReactionLoadHeading, Num::Section, 0, false, false},
+    {ReportItem::PileReactionDeadLoad, Num::Subsection, 0, true, false}, {ReportItem::PileReactionLiveLoadList, Num::Subsection, 0, true, false}, {ReportItem::PileReactionFreeLoadTable, Num::Subsection, 0, true, false},
+    {ReportItem::PileReactionCalcConditions, Num::Section, 0, true, false},    {ReportItem::PileMaxReactionHeading, Num::Section, 0, false, true},    {ReportItem::PileDeadReactionPlaceholder, Num::Subsection, 0, true, false},
+    {ReportItem::PileLiveReactionPlaceholder, Num::Subsection, 0, true, false}, {ReportItem::PileFreeReactionPlaceholder, Num::Subsection, 0, true, false}, {ReportItem::PileLiveSummary, Num::Subsection, 0, true, false},
+    {ReportItem::PileMaxReactionSummary, Num::Subsection, 0, true, false},
 };
 constexpr int kPilePositionCount = static_cast<int>(std::size(kPilePositions));
 

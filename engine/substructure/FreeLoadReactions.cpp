@@ -4,7 +4,9 @@
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/FreeLoads.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 void CalcFreeLoadLineReactions(int calc, const AlongGirdersLine& line, int s, FreeLoadLineReactions& out) {
     out = FreeLoadLineReactions{};
@@ -44,4 +46,17 @@ void CalcFreeLoadLineReactions(int calc, const AlongGirdersLine& line, int s, Fr
             on.supportCase = supportCase;
         }
     }
+}
+
+int FreeLoadAlongRow(int type, const FreeLoadOnGirder& on, double row[5]) {
+    const double x = on.x, r = on.reaction;
+    if (type == 0) {
+        const double point[] = {x, on.qa, SafeDivide(r, on.qa), r};
+        std::copy(std::begin(point), std::end(point), row);
+        return 4;
+    }
+    const double third = type == 3 ? on.qb : SafeDivide(r, on.qa);
+    const double piece[] = {x, x + on.length, on.qa, third, r};
+    std::copy(std::begin(piece), std::end(piece), row);
+    return 5;
 }

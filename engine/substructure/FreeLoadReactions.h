@@ -26,3 +26,9 @@ struct FreeLoadLineReactions {
 // The loads of g_FreeLoads[calc] with a type of 0 .. 3 on support line s of
 // line; the rest stay cleared.
 void CalcFreeLoadLineReactions(int calc, const AlongGirdersLine& line, int s, FreeLoadLineReactions& out);
+
+// The row one load's reaction r on a girder makes in the lists along, by its
+// type: point {x, P, r / P, r}; uniform and varying across {start, end, Q,
+// r / Q, r}; varying along {start, end, Q start, Q end, r}. Returns how many
+// of the five values the row holds.
+int FreeLoadAlongRow(int type, const FreeLoadOnGirder& on, double row[5]);

@@ -24,6 +24,7 @@ void RunGirderSupportCases(int calc, SweepShortcuts shortcuts = SweepShortcuts::
 
 // Each returns at once unless the kind is its own. Without shortcuts the
 // sweep works every load out at every position (the same records, slowly).
+// Both checks' calculators are in SupportKindCalculators.cpp, over SweepGirderSupportKinds.
 void CalcGirderSupportTLoadOld(const SLoadTrain& trainAcross, const SMaxSupportReaction& along, double rangeStart,
                                double rangeEnd, int variantCount, int direction, int kind,
                                SweepShortcuts shortcuts = SweepShortcuts::Taken);
@@ -57,3 +58,7 @@ void CalcGirderSupportLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportRe
 
 // The main girders' dead-load reactions alone, written into cases[d][k].
 void CalcGirderSupportDeadLoadCase(int direction, int kind);
+
+struct SupportKindCall;
+// The sweep of the call's kind when it is one of first to last.
+void SweepGirderSupportKinds(int first, int last, const SupportKindCall& call);

@@ -42,35 +42,17 @@ void addAlongEntries(const LineModel& m, const FreeLoadLineReactions& loads,
             const FreeLoadOnGirder& on = loads.at[i][g];
             if (type < 0 || type >= kFreeLoadTypeCount || on.reaction == 0.0)
                 continue;
-            const double x = on.x, l = on.length, qa = on.qa, qb = on.qb, r2 = on.reaction;
-            working.alongSums[g][type] += r2;
+            working.alongSums[g][type] += on.reaction;
             working.supportCase = on.supportCase;
             const int n = working.entryCounts[g][type];
             if (n >= kMaxFreeLoads)
                 continue;
             working.entryCounts[g][type] = n + 1;
-            switch (type) {
-            case 0: {
-                const double row[] = {x, qa, SafeDivide(r2, qa), r2};
-                std::copy(std::begin(row), std::end(row), working.pointEntries[g][n]);
-                break;
-            }
-            case 1: {
-                const double row[] = {x, x + l, qa, SafeDivide(r2, qa), r2};
-                std::copy(std::begin(row), std::end(row), working.uniformEntries[g][n]);
-                break;
-            }
-            case 2: {
-                const double row[] = {x, x + l, qa, SafeDivide(r2, qa), r2};
-                std::copy(std::begin(row), std::end(row), working.acrossVaryingEntries[g][n]);
-                break;
-            }
-            default: {
-                const double row[] = {x, x + l, qa, qb, r2};
-                std::copy(std::begin(row), std::end(row), working.alongVaryingEntries[g][n]);
-                break;
-            }
-            }
+            double* const rows[kFreeLoadTypeCount] = {working.pointEntries[g][n], working.uniformEntries[g][n],
+                                                      working.acrossVaryingEntries[g][n],
+                                                      working.alongVaryingEntries[g][n]};
+            double row[5];
+            std::copy_n(row, FreeLoadAlongRow(type, on, row), rows[type]);
         }
         SortRowsByFirst(&working.pointEntries[g][0][0], working.entryCounts[g][0], kMaxFreeLoads, 4);
     }

@@ -67,6 +67,195 @@ void keepAlongSearch(const double* numbers, const SLoadTrain& train, const SMaxS
     memo.after = after;
 }
 
+// One search along the girders for the largest reaction of a support line:
+// every position, variant and support line of the walk, runs of positions
+// passed over where their bound cannot win.
+class AlongSearch {
+public:
+    AlongSearch(const SLoadTrain& train, SMaxSupportReaction& result, const AlongGirdersLine& girders, int method,
+                double rangeStart, double rangeEnd, int variants, double factor);
+    void walk(double x0, double xEnd, double step);
+
+private:
+    void evaluate(double x, int v, int s);
+    void keep(double sum, int listed, int s);
+    double reactionAt(const SLoadTrainVariant& var, int i, int s, double a) const;
+    double runBound(int v, int s, double xa, double xb) const;
+    void walkRun(const double* fronts, int count);
+
+    const SLoadTrain& m_train;
+    SMaxSupportReaction& m_result;
+    const int m_method;
+    const int m_supportCount;
+    const double* m_elements;
+    const double* m_modelStart;
+    const double m_rangeStart;
+    const double m_rangeEnd;
+    const int m_variants;
+    const double m_factor;
+
+    // A piece outside a support's beam model gives it no reaction.
+    bool m_reachKnown[3] = {};
+    double m_reachFrom[3] = {}, m_reachTo[3] = {};
+    SupportReactionModel m_models[3];
+    // Runs of positions: each load's reaction through the loading range
+    // follows the support's influence line cut to the range
+    // (ReactionVariation), so over a run it stays within half its variation
+    // about the mean of its end values; the sum takes its positive part.
+    ReactionInfluence m_influence[3];
+    bool m_bounded = true;
+
+    double m_best = 0.0;
+    // The pieces of the evaluation in progress, as they stand on the girder
+    // line (clipped to the support's beam model only when they win), and
+    // their reactions.
+    double m_onLine[kMaxSupportLoads][4] = {};
+    double m_reactions[kMaxSupportLoads] = {};
+};
+
+AlongSearch::AlongSearch(const SLoadTrain& train, SMaxSupportReaction& result, const AlongGirdersLine& girders,
+                         int method, double rangeStart, double rangeEnd, int variants, double factor)
+    : m_train(train), m_result(result), m_method(method), m_supportCount(girders.model.supportCount),
+      m_elements(girders.model.element), m_modelStart(girders.modelStart), m_rangeStart(rangeStart),
+      m_rangeEnd(rangeEnd), m_variants(variants), m_factor(factor) {
+    for (int s = 0; s < m_supportCount; ++s) {
+        m_reachKnown[s] = SupportReactionReach(method, s, m_supportCount, m_elements, m_reachFrom[s], m_reachTo[s]);
+        m_models[s] = PrepareSupportReaction(method, s, m_supportCount, m_elements);
+    }
+    for (int s = 0; s < m_supportCount; ++s) {
+        m_influence[s] =
+            AnalyseReactionInfluence(m_models[s], method, s, m_supportCount, m_elements, rangeStart, rangeEnd);
+        m_bounded = m_bounded && m_reachKnown[s] && m_influence[s].known;
+    }
+}
+
+// One entry of the walk: position x, variant v, support line s.
+void AlongSearch::evaluate(double x, int v, int s) {
+    const SLoadTrainVariant& var = m_train.variant[v];
+    const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
+    double sum = 0.0;
+    int listed = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const double e = x - var.position[i];
+        const double a = e - var.length[i];
+        if (!(e >= m_rangeStart && a <= m_rangeEnd))
+            continue;
+        double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+        if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], m_rangeStart, m_rangeEnd, cx, cl, cqa,
+                               cqb))
+            continue;
+        if (m_reachKnown[s] && (cx + cl < m_reachFrom[s] - kReachMargin || cx > m_reachTo[s] + kReachMargin))
+            continue;
+        const double r = SupportReactionOf(m_models[s], cx, cl, cqa, cqb);
+        // A load that lifts this support is ignored, not subtracted.
+        if (!(r > 0.0))
+            continue;
+        sum += r;
+        if (listed < kMaxSupportLoads) {
+            m_onLine[listed][0] = cx;
+            m_onLine[listed][1] = cl;
+            m_onLine[listed][2] = cqa;
+            m_onLine[listed][3] = cqb;
+            m_reactions[listed] = r;
+            ++listed;
+        }
+    }
+    // Equal sums: the later position, variant or support line wins.
+    if (!(std::fabs(m_best) < std::fabs(sum) + kTolerance))
+        return;
+    keep(sum, listed, s);
+}
+
+// The evaluation in progress into the result, its pieces clipped to the
+// support's beam model.
+void AlongSearch::keep(double sum, int listed, int s) {
+    SMaxSupportReaction& result = m_result;
+    m_best = sum;
+    result.loadCount = listed;
+    result.supportIndex = s;
+    result.totalReaction = sum;
+    result.factoredReaction = sum * m_factor;
+    // The case of support s does not depend on the load.
+    result.supportCase = m_models[s].supportCase;
+    std::fill_n(result.positions, kMaxSupportLoads, 0.0);
+    std::fill_n(result.lengths, kMaxSupportLoads, 0.0);
+    std::fill_n(result.q1, kMaxSupportLoads, 0.0);
+    std::fill_n(result.q2, kMaxSupportLoads, 0.0);
+    std::fill_n(result.reactions, kMaxSupportLoads, 0.0);
+    for (int k = 0; k < listed; ++k) {
+        double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
+        SupportReactionClip(m_models[s], m_onLine[k][0], m_onLine[k][1], m_onLine[k][2], m_onLine[k][3], px, pl, pqa,
+                            pqb);
+        result.positions[k] = px + m_modelStart[s];
+        result.lengths[k] = pl;
+        result.q1[k] = pqa;
+        result.q2[k] = pqb;
+    }
+    std::copy_n(m_reactions, listed, result.reactions);
+}
+
+double AlongSearch::reactionAt(const SLoadTrainVariant& var, int i, int s, double a) const {
+    double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
+    const double e = a + var.length[i];
+    if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], m_rangeStart, m_rangeEnd, cx, cl, cqa, cqb))
+        return 0.0;
+    if (cx + cl < m_reachFrom[s] - kReachMargin || cx > m_reachTo[s] + kReachMargin)
+        return 0.0;
+    return SupportReactionOf(m_models[s], cx, cl, cqa, cqb);
+}
+
+double AlongSearch::runBound(int v, int s, double xa, double xb) const {
+    const SLoadTrainVariant& var = m_train.variant[v];
+    const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
+    double bound = 0.0, size = 0.0;
+    for (int i = count - 1; i >= 0; --i) {
+        const double len = var.length[i];
+        const double ea = xa - var.position[i];
+        const double eb = xb - var.position[i];
+        const double aa = ea - len;
+        const double ab = eb - len;
+        // Out of the range all the run (the test is one interval of
+        // starts), or out of the support's reach: no reaction.
+        if (eb < m_rangeStart || aa > m_rangeEnd)
+            continue;
+        if (eb + 1e-6 < m_reachFrom[s] - kReachMargin || aa - 1e-6 > m_reachTo[s] + kReachMargin)
+            continue;
+        const double ra = reactionAt(var, i, s, aa);
+        const double rb = reactionAt(var, i, s, ab);
+        const double variation = ReactionVariationBound(m_influence[s], aa, ab, len, var.q1[i], var.q2[i]);
+        bound += std::max(0.0, 0.5 * (ra + rb + variation));
+        size += std::fabs(ra) + std::fabs(rb) + variation +
+                ReactionMagnitudeBound(m_influence[s], len, var.q1[i], var.q2[i]);
+    }
+    return bound + 1e-9 * size + 1e-12;
+}
+
+// A later sum within 1e-10 wins: an entry whose bound stays 1e-10 below the
+// best value at its turn could not be kept.
+void AlongSearch::walkRun(const double* fronts, int count) {
+    double bounds[kLoadTrainVariantCount][3];
+    bool skipAll = true;
+    for (int v = 0; v < m_variants; ++v) {
+        for (int s = 0; s < m_supportCount; ++s) {
+            bounds[v][s] = m_bounded && count > 1 ? runBound(v, s, fronts[0], fronts[count - 1]) : INFINITY;
+            skipAll = skipAll && bounds[v][s] + kTolerance <= m_best;
+        }
+    }
+    if (skipAll)
+        return;
+    if (m_bounded && SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkRun(f, n); }))
+        return;
+    for (int i = 0; i < count; ++i)
+        for (int v = 0; v < m_variants; ++v)
+            for (int s = 0; s < m_supportCount; ++s)
+                if (!(bounds[v][s] + kTolerance <= m_best))
+                    evaluate(fronts[i], v, s);
+}
+
+void AlongSearch::walk(double x0, double xEnd, double step) {
+    WalkFrontsInRuns(x0, xEnd, step, [this](const double* fronts, int count) { walkRun(fronts, count); });
+}
+
 } // namespace
 
 void ForgetAlongSearches() {
@@ -80,11 +269,6 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     const int method = IsCantileverPlusSimpleBeam(0);
     const AlongGirdersLine girders = AlongGirdersLineOf(calc);
     std::copy_n(girders.spanPresent, 4, result.spanPresent);
-    const struct {
-        int supportCount;
-        const double* elements;
-        const double* modelStart;
-    } line{girders.model.supportCount, girders.model.element, girders.modelStart};
     const int variants = std::clamp(variantCount, 0, kLoadTrainVariantCount);
     const double trainLength = train.variant[0].totalLength;
 
@@ -100,7 +284,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
 
     double numbers[kAlongKeyNumbers] = {rangeStart, rangeEnd, factor, x0, xEnd, step,
                                         static_cast<double>(method), static_cast<double>(variants),
-                                        static_cast<double>(line.supportCount), trainLength};
+                                        static_cast<double>(girders.model.supportCount), trainLength};
     std::copy_n(girders.model.element, kSegmentListCapacity, numbers + 10);
     std::copy_n(girders.modelStart, 3, numbers + 10 + kSegmentListCapacity);
     const SMaxSupportReaction before = result;
@@ -108,152 +292,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
         result = memo->after;
         return;
     }
-
-    // Pieces of the evaluation in progress; copied out only when it wins.
-    // Each piece is kept as it stands on the girder line and clipped to the
-    // support's beam model only then.
-    double positions[kMaxSupportLoads], lengths[kMaxSupportLoads], q1s[kMaxSupportLoads], q2s[kMaxSupportLoads],
-        reactions[kMaxSupportLoads];
-    double onLine[kMaxSupportLoads][4];
-    // A piece outside a support's beam model gives it no reaction.
-    bool reachKnown[3] = {};
-    double reachFrom[3] = {}, reachTo[3] = {};
-    SupportReactionModel models[3];
-    for (int s = 0; s < line.supportCount; ++s) {
-        reachKnown[s] = SupportReactionReach(method, s, line.supportCount, line.elements, reachFrom[s], reachTo[s]);
-        models[s] = PrepareSupportReaction(method, s, line.supportCount, line.elements);
-    }
-
-    double best = 0.0;
-    // One entry of the walk: position x, variant v, support line s.
-    auto evaluate = [&](double x, int v, int s) {
-        const SLoadTrainVariant& var = train.variant[v];
-        const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
-        double sum = 0.0;
-        int listed = 0;
-        for (int i = count - 1; i >= 0; --i) {
-            const double e = x - var.position[i];
-            const double a = e - var.length[i];
-            if (!(e >= rangeStart && a <= rangeEnd))
-                continue;
-            double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-            if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa,
-                                   cqb))
-                continue;
-            if (reachKnown[s] && (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
-                continue;
-            const double r = SupportReactionOf(models[s], cx, cl, cqa, cqb);
-            // A load that lifts this support is ignored, not subtracted.
-            if (!(r > 0.0))
-                continue;
-            sum += r;
-            if (listed < kMaxSupportLoads) {
-                onLine[listed][0] = cx;
-                onLine[listed][1] = cl;
-                onLine[listed][2] = cqa;
-                onLine[listed][3] = cqb;
-                reactions[listed] = r;
-                ++listed;
-            }
-        }
-        // Equal sums: the later position, variant or support line wins.
-        if (!(std::fabs(best) < std::fabs(sum) + kTolerance))
-            return;
-        best = sum;
-        result.loadCount = listed;
-        result.supportIndex = s;
-        result.totalReaction = sum;
-        result.factoredReaction = sum * factor;
-        // The case of support s does not depend on the load.
-        result.supportCase = models[s].supportCase;
-        for (int k = 0; k < listed; ++k) {
-            double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0;
-            SupportReactionClip(models[s], onLine[k][0], onLine[k][1], onLine[k][2], onLine[k][3], px, pl, pqa, pqb);
-            positions[k] = px + line.modelStart[s];
-            lengths[k] = pl;
-            q1s[k] = pqa;
-            q2s[k] = pqb;
-        }
-        std::fill_n(result.positions, kMaxSupportLoads, 0.0);
-        std::fill_n(result.lengths, kMaxSupportLoads, 0.0);
-        std::fill_n(result.q1, kMaxSupportLoads, 0.0);
-        std::fill_n(result.q2, kMaxSupportLoads, 0.0);
-        std::fill_n(result.reactions, kMaxSupportLoads, 0.0);
-        std::copy_n(positions, listed, result.positions);
-        std::copy_n(lengths, listed, result.lengths);
-        std::copy_n(q1s, listed, result.q1);
-        std::copy_n(q2s, listed, result.q2);
-        std::copy_n(reactions, listed, result.reactions);
-    };
-
-    // Runs of positions: each load's reaction through the loading range
-    // follows the support's influence line cut to the range
-    // (ReactionVariation), so over a run it stays within half its variation
-    // about the mean of its end values; the sum takes its positive part.
-    ReactionInfluence influence[3];
-    bool bounded = true;
-    for (int s = 0; s < line.supportCount; ++s) {
-        influence[s] =
-            AnalyseReactionInfluence(models[s], method, s, line.supportCount, line.elements, rangeStart, rangeEnd);
-        bounded = bounded && reachKnown[s] && influence[s].known;
-    }
-    auto reactionAt = [&](const SLoadTrainVariant& var, int i, int s, double a) {
-        double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-        const double e = a + var.length[i];
-        if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa, cqb))
-            return 0.0;
-        if (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin)
-            return 0.0;
-        return SupportReactionOf(models[s], cx, cl, cqa, cqb);
-    };
-    auto runBound = [&](int v, int s, double xa, double xb) {
-        const SLoadTrainVariant& var = train.variant[v];
-        const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
-        double bound = 0.0, size = 0.0;
-        for (int i = count - 1; i >= 0; --i) {
-            const double len = var.length[i];
-            const double ea = xa - var.position[i];
-            const double eb = xb - var.position[i];
-            const double aa = ea - len;
-            const double ab = eb - len;
-            // Out of the range all the run (the test is one interval of
-            // starts), or out of the support's reach: no reaction.
-            if (eb < rangeStart || aa > rangeEnd)
-                continue;
-            if (eb + 1e-6 < reachFrom[s] - kReachMargin || aa - 1e-6 > reachTo[s] + kReachMargin)
-                continue;
-            const double ra = reactionAt(var, i, s, aa);
-            const double rb = reactionAt(var, i, s, ab);
-            const double variation = ReactionVariationBound(influence[s], aa, ab, len, var.q1[i], var.q2[i]);
-            bound += std::max(0.0, 0.5 * (ra + rb + variation));
-            size += std::fabs(ra) + std::fabs(rb) + variation +
-                    ReactionMagnitudeBound(influence[s], len, var.q1[i], var.q2[i]);
-        }
-        return bound + 1e-9 * size + 1e-12;
-    };
-    // A later sum within 1e-10 wins: an entry whose bound stays 1e-10 below
-    // the best value at its turn could not be kept.
-    auto walkRun = [&](auto& self, const double* fronts, int count) -> void {
-        double bounds[kLoadTrainVariantCount][3];
-        bool skipAll = true;
-        for (int v = 0; v < variants; ++v) {
-            for (int s = 0; s < line.supportCount; ++s) {
-                bounds[v][s] = bounded && count > 1 ? runBound(v, s, fronts[0], fronts[count - 1]) : INFINITY;
-                skipAll = skipAll && bounds[v][s] + kTolerance <= best;
-            }
-        }
-        if (skipAll)
-            return;
-        if (bounded &&
-            SplitRunInQuarters(fronts, count, [&](const double* f, int n) { self(self, f, n); }))
-            return;
-        for (int i = 0; i < count; ++i)
-            for (int v = 0; v < variants; ++v)
-                for (int s = 0; s < line.supportCount; ++s)
-                    if (!(bounds[v][s] + kTolerance <= best))
-                        evaluate(fronts[i], v, s);
-    };
-    WalkFrontsInRuns(x0, xEnd, step, [&](const double* fronts, int count) { walkRun(walkRun, fronts, count); });
+    AlongSearch search(train, result, girders, method, rangeStart, rangeEnd, variants, factor);
+    search.walk(x0, xEnd, step);
     keepAlongSearch(numbers, train, before, result);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/substructure/PileReactionCases.h"
 #include "engine/substructure/PileReactionDead.h"
 #include "engine/substructure/PileReactionFreeLoads.h"
+#include "engine/substructure/SupportCaseSweep.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FreeLoads.h"
@@ -21,42 +22,9 @@ namespace {
 
 constexpr int kCalc = kCheckIntermediatePile;
 
-// The two trains and the along result of one case: about 11 kB, made once
-// per calculation and cleared per case.
-struct CaseWork {
-    SLoadTrain trainAcross;
-    SLoadTrain trainAlong;
-    SMaxSupportReaction maxAlong;
-};
-
-void runCase(int calc, int d, int k, CaseWork& work, SweepShortcuts shortcuts) {
-    std::memset(&work, 0, sizeof work);
-    double startAcross = 0.0, endAcross = 0.0, startAlong = 0.0, endAlong = 0.0;
-    GetLoadingRangeAcross(calc, d, k, &startAcross, &endAcross, 0);
-    GetLoadingRangeAlong(calc, d, k, &startAlong, &endAlong);
-    // The pattern across is built for the loading direction, the train along
-    // the girders for the other one.
-    const int variantsAcross = BuildLoadTrain(calc, d, k, &work.trainAcross);
-    const int variantsAlong = BuildLoadTrain(calc, 1 - d, k, &work.trainAlong);
-    const double factor = TLoadIncreaseFactorFor(k, calc, d);
-    CalcMaxSupportReaction(work.trainAlong, work.maxAlong, startAlong, endAlong, variantsAlong, factor, calc, k);
-
-    SPileReactionCase& c = g_PileReactionResults.cases[d][k];
-    std::copy_n(work.maxAlong.spanPresent, 4, c.spanPresent);
-
-    const SLoadTrain& t = work.trainAcross;
-    const SMaxSupportReaction& a = work.maxAlong;
-    CalcPileTLoad(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileTLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileCrawlerTravel(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileCrawlerFront(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileCrawlerSide(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileCrawlerOblique(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileTruckTravel(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileTruckWork(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileLLoad(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-    CalcPileLLoadAB(t, a, startAcross, endAcross, variantsAcross, d, k, shortcuts);
-}
+constexpr SupportKindCalculators kCalculators = {
+    CalcPileTLoad,         CalcPileTLoadAB,     CalcPileCrawlerTravel, CalcPileCrawlerFront, CalcPileCrawlerSide,
+    CalcPileCrawlerOblique, CalcPileTruckTravel, CalcPileTruckWork,     CalcPileLLoad,        CalcPileLLoadAB};
 
 } // namespace
 
@@ -70,14 +38,15 @@ void RunPileReactionCases(int calc, SweepShortcuts shortcuts) {
     if (calc != kCalc)
         return;
     SPileReactionResults& res = g_PileReactionResults;
-    auto work = std::make_unique<CaseWork>();
+    const auto work = std::make_unique<SupportCaseWork>();
     double best = 0.0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
             if (LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k) != 1)
                 continue;
             ReportCalcProgress(d, k);
-            runCase(calc, d, k, *work, shortcuts);
+            RunSupportLiveLoadCase(calc, d, k, *work, kCalculators, shortcuts);
+            std::copy_n(work->along.spanPresent, 4, res.cases[d][k].spanPresent);
             const double live = res.cases[d][k].liveReaction;
             const double impact = live * g_LiveLoadSettings[calc].impact[d][k];
             res.caseImpact[d][k] = impact;

@@ -6,6 +6,7 @@
 #include "engine/substructure/PileReaction.h"
 #include "engine/substructure/PileReactionDead.h"
 #include "engine/substructure/SupportCaseRows.h"
+#include "engine/substructure/SupportCaseSweep.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
@@ -26,20 +27,13 @@ constexpr int kCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
-// Which loads across act at all, by kind.
-enum class RangeTest { Start, End, Within };
-
-// One call of a per-kind calculator: the kind's constants, fixed for the
-// sweep, and the state of the position being evaluated.
-class PileCaseSweep {
+// The sweep of one call: the girders' loads put on the pile line at every
+// position, the kind's constants fixed.
+class PileCaseSweep : SupportSweepBase {
 public:
-    PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart, double rangeEnd,
-                  int variants, int direction, int kind, SweepShortcuts shortcuts,
-                  const TruckWorkCornerInput* corner = nullptr);
+    explicit PileCaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
     void run();
 
-    // The best values of the working crane's corners: a corner's sweep starts
-    // from those of the corners before and writes its case only to beat them.
     struct Carry {
         double bestTotal = 0.0;
         double bestSum = 0.0;
@@ -56,9 +50,6 @@ private:
     void setUpAlong();
     void setUpBounds();
     double inputPerLoad(double governingLoad, double* magnitude);
-    bool passes(double x, double length) const;
-    int collectInside(const SLoadTrainVariant& train, double front);
-    void girderReactions(const SLoadTrainVariant& train, int inside, double* sums) const;
     double runBound(const SLoadTrainVariant& train, double frontA, double frontB);
     void walkRun(const double* fronts, int count);
     void evaluate(double front, int v);
@@ -66,84 +57,36 @@ private:
     bool setUpFloor();
     bool belowAll(double bound) const;
     void sweep();
-    void record(double x, double length, double q1, double q2, double clippedEnd);
-    void add(double position, double value);
     double girderLoad(double sumR) const;
     double alongTerm(int b) const;
     void fillGirderReactions();
     bool accepts(double total);
     void writeCase() const;
-    void writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
     void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
-    void truckWorkPlaceReactions(int g, double q, double out[2]) const;
 
-    const SLoadTrain& m_train;
-    const SMaxSupportReaction& m_along;
-    const double m_rangeStart;
-    const double m_rangeEnd;
-    const int m_variants;
-    const int m_direction;
-    const int m_kind;
-    const TruckWorkCornerInput* m_corner;
-    // Without shortcuts: every load worked out on every girder, every girder
-    // load on every pile.
-    const bool m_plain;
+    // Without shortcuts every girder load also goes on every pile.
     Carry m_start;
     double m_alongReactionSum = 0.0;
-
-    int m_girderCount = 0;
-    int m_model = 0;
-    double m_spacings[kSegmentListCapacity] = {};
-    double m_pileSpans[kSegmentListCapacity] = {};
-    bool m_lineMode = false;
-    bool m_crane = false;
     bool m_lLoad = false;
-    double m_lastGirderPosition = 0.0;
-    RangeTest m_test = RangeTest::End;
 
     // Kind constants.
     double m_w = 0.0;             // the kind's load factor w
-    double m_listWeight = 1.0;    // of the values across
-    double m_listWeight2 = 0.0;   // of the second list of the L-loads
     double m_truckU = 1.0;        // u of the travelling truck
-    // The rest, as the rows are written with them (p1, p1s of the L-loads,
-    // f1, r2 of the L-load (A, B), c of the lifting crawler, r of the
-    // working truck).
-    SSupportCaseFactors m_f;
 
     // Along constants (the along result is fixed for the call).
-    int m_alongCount = 0;
     double m_rho[kMaxSupportLoads] = {};   // R_b / q_b
     // L-load (A, B): the p1 strip and the whole loaded length.
     double m_strips[4] = {};
     double m_rhoS = 0.0, m_rho2 = 0.0;
 
     // Per position and variant.
-    double m_loads[kMaxGirders] = {};      // L[g]
-    double m_value = 0.0;                  // G
-    int m_governing = 0;                   // g*, kept across positions
+    double m_loads[kMaxGirders] = {};      // L[g]; m_value G, m_governing g*
     double m_reactions[kMaxGirders][5] = {};
     double m_reactionInput[kMaxGirders] = {};
-    SPileRow m_rows[kPileRowCapacity] = {};
+    double m_total = 0.0;                  // of the governing pile, with its rows
     int m_pile = 0;
+    SPileRow m_rows[kPileRowCapacity] = {};
     int m_rowCount = 0;
-    double m_total = 0.0;
-    int m_listCount = 0;
-    double m_listPositions[kPileAcrossCapacity] = {};
-    double m_listRaw[kPileAcrossCapacity] = {};
-
-    // The part of the deck whose loads reach each girder.
-    bool m_reachKnown[kMaxGirders] = {};
-    double m_reachFrom[kMaxGirders] = {};
-    double m_reachTo[kMaxGirders] = {};
-    GirderReach m_reach;
-    SupportReactionModel m_reactionModels[kMaxGirders];
-    // The loads of the variant that pass the range test at a position, last
-    // first, with their starts.
-    int m_insideCount = 0;
-    int m_variant = 0;
-    int m_insideLoads[kLoadTrainCapacity] = {};
-    double m_insideStarts[kLoadTrainCapacity] = {};
 
     // Tie state of the call.
     double m_bestTotal = 0.0;
@@ -164,20 +107,11 @@ private:
     bool m_governingSkipped = false;
     bool m_walkAgain = false;
 
-    // A floor under the final total, from totals found at some positions
-    // before the sweep (see setUpFloor): positions below it are passed over.
-    // m_floorFailed: the sweep met a case the floor cannot decide and is made
-    // again without it.
-    bool m_floorOn = false;
-    bool m_floorFailed = false;
+    // The floor under the final total (m_floorOn, see setUpFloor).
     double m_floor = 0.0;
     double m_floorGap = 0.0;
 
-    // The last accepted position, its case not yet written.
-    bool m_writeDue = false;
-    double m_writeFront = 0.0;
-    int m_writeVariant = 0;
-    int m_writeGoverning = 0;
+    AcceptedPosition m_accepted;
     void runSweeps();
     void listFronts(std::vector<double>& fronts) const;
     // The first and last front of the sweep and its step; false where it
@@ -186,26 +120,10 @@ private:
     bool lastOfALineThatTakesNothing();
 };
 
-PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                             double rangeEnd, int variants, int direction, int kind,
-                             SweepShortcuts shortcuts, const TruckWorkCornerInput* corner)
-    : m_train(train), m_along(along), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
-      m_variants(std::clamp(variants, 0, kLoadTrainVariantCount)), m_direction(direction), m_kind(kind),
-      m_corner(corner), m_plain(shortcuts == SweepShortcuts::None) {
-    m_girderCount = ShapeGirderCount();
-    m_model = IsCantileverPlusSimpleBeam(1);
-    GetGirderSpacings(m_spacings);
-    GetGirderSupportSpans(m_pileSpans);
-    m_pileLine = PreparePileLine(m_pileSpans);
-    for (int g = 0; g < m_girderCount; ++g) {
-        m_reachKnown[g] = SupportReactionReach(m_model, g, m_girderCount, m_spacings, m_reachFrom[g], m_reachTo[g]);
-        m_reactionModels[g] = PrepareSupportReaction(m_model, g, m_girderCount, m_spacings);
-    }
-    m_reach.prepare(m_girderCount, m_reachKnown, m_reachFrom, m_reachTo);
-    m_lineMode = g_CalcConditions.crawlerLoadMode == 1;
-    m_crane = IsCraneLoadKind(kind) != 0;
-    m_lLoad = kind >= kLLoadOld;
-    m_lastGirderPosition = m_girderCount > 0 ? g_ShapeData.girderPos[m_girderCount - 1] : 0.0;
+PileCaseSweep::PileCaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
+    : SupportSweepBase(kCalc, call, corner, kPileCaseRules) {
+    m_pileLine = PreparePileLine(m_spans);
+    m_lLoad = m_kind >= kLLoadOld;
     setUpKind();
     setUpAlong();
     setUpBounds();
@@ -213,85 +131,48 @@ PileCaseSweep::PileCaseSweep(const SLoadTrain& train, const SMaxSupportReaction&
 
 void PileCaseSweep::setUpKind() {
     const int d = m_direction;
-    const STruckLoadCase& t = g_TruckLoadCases[kCalc];
     switch (m_kind) {
-    case kTLoadOld: {
-        const double first = g_TLoads[0].loadData[0];
-        m_w = 0.1 * first;
+    case kTLoadOld:
+        m_w = 0.1 * g_TLoads[0].loadData[0];
         m_listWeight = d == 0 ? m_w : 4.0 * m_w;
-        for (int j = 0; j < 3; ++j)
-            m_f.tRatio[j] = SafeDivide(g_TLoads[0].loadData[j], first);
-        m_test = RangeTest::Start;
         break;
-    }
     case kTLoadA:
     case kTLoadB:
         m_w = 0.5 * g_TLoads[m_kind].loadData[0];
-        m_f.increase = TLoadIncreaseFactorFor(m_kind, kCalc, d);
         m_listWeight = m_w;
-        m_test = RangeTest::Start;   // a wheel acts only within the range, at either end alike
-        break;
-    case kCrawlerTravel:
-    case kCrawlerFront:
-    case kCrawlerSide:
-    case kCrawlerOblique:
-        CrawlerKindConstants(kCalc, m_kind, d, &m_w, &m_f.ratio);
         break;
     case kTruckTravel: {
         // Scaled by the first axle's load, or the heaviest's when the first
         // carries none: a zero wheel load must not make the truck vanish.
-        const int reference = TruckTravelReferenceAxle(kCalc);
-        m_w = t[reference];
+        m_w = m_f.axleWeight;
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
-        m_truckU = d == 0 ? SafeDivide(m_w, t[m]) : 1.0;
+        m_truckU = d == 0 ? SafeDivide(m_w, g_TruckLoadCases[kCalc][m]) : 1.0;
         m_listWeight = m_truckU;
-        m_f.axleCount = TruckAxleFactors(m_f.axleFactor, reference);
-        m_f.axleWeight = m_w;
         break;
     }
-    case kTruckWork:
-        m_f.floatPressure = t[16];
-        m_f.ratio = SafeDivide(d == 0 ? t[17] : t[18], m_f.floatPressure);
-        m_listWeight = 1.0;
-        break;
-    case kLLoadOld:
-        m_f.lineLoad = g_LLoads[0].p1Bending;
-        m_f.uniformLoad = g_LLoads[0].p1Shear;
-        m_listWeight = m_f.lineLoad;
-        m_listWeight2 = m_f.uniformLoad;
-        break;
     case kLLoadA:
     case kLLoadB: {
         const SLLoad& l = g_LLoads[m_kind - kLLoadOld];
-        const double r1 = QuotientOrZero(l.p1Bending, l.p1Bending + l.p2);
-        m_f.lFirst = std::max(r1, QuotientOrZero(r1 * l.p1Shear, l.p1Bending));
-        m_f.lSecond = QuotientOrZero(l.p2, l.p1Bending + l.p2);
+        m_f.lFirst = std::max(m_f.lMain, QuotientOrZero(m_f.lMain * l.p1Shear, l.p1Bending));
         m_listWeight = m_f.lFirst;
-        m_listWeight2 = m_f.lSecond;
         break;
     }
     default:
         break;
     }
-    if (m_crane) {
-        m_test = RangeTest::Within;
-        if (m_kind <= kCrawlerOblique)
-            m_listWeight = m_w;
+    // The crawlers' load factor is their scale, at which their tracks list.
+    if (m_kind >= kCrawlerTravel && m_kind <= kCrawlerOblique) {
+        m_w = m_scale;
+        m_listWeight = m_w;
     }
-    if (m_kind == kTruckTravel || m_kind == kTruckWork)
-        m_test = RangeTest::End;
 }
 
 void PileCaseSweep::setUpAlong() {
     const SMaxSupportReaction& a = m_along;
-    m_alongCount = std::clamp(static_cast<int>(a.loadCount), 0, kMaxSupportLoads);
     for (int b = 0; b < m_alongCount; ++b) {
         m_rho[b] = QuotientOrZero(a.reactions[b], a.q1[b]);
         m_alongReactionSum += a.reactions[b];
     }
-
-    if (m_kind == kLLoadOld)
-        m_f.supportPosition = SupportLinePosition(kCheckIntermediatePile, a.supportIndex);
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
 
@@ -301,85 +182,13 @@ void PileCaseSweep::setUpAlong() {
         m_rhoS = m_rho2 = m_rho[0];
         return;
     }
-    const double ll = g_ShapeData.overhangLeft;
-    const double ln = g_ShapeData.adjacentSpan;
-    const double lr = g_ShapeData.overhangRight;
-    const int s = (ln <= 0.0 && ll > 0.0 && (lr <= 0.0 || lr - ll < kTolerance)) ? 0 : 1;
+    const int s = LLoadMainStrip(m_alongCount, true);
     double rhoSum = 0.0;
     for (int b = 0; b < m_alongCount; ++b)
         rhoSum += m_rho[b];
     m_rhoS = m_rho[s];
     m_rho2 = rhoSum;
     LLoadStrips(a, m_alongCount, s, m_strips);
-}
-
-bool PileCaseSweep::passes(double x, double length) const {
-    switch (m_test) {
-    case RangeTest::Start:
-        // Either end alike; a wheel on an end (its place a sum of trial
-        // steps) counts.
-        return x + kTolerance >= m_rangeStart && x <= m_rangeEnd + kTolerance;
-    case RangeTest::Within:
-        return IsSegmentWithin(m_rangeStart, m_rangeEnd, x, x + length) != 0;
-    default:
-        // Only the end of the range: a load left of its start still acts.
-        return x <= m_rangeEnd;
-    }
-}
-
-void PileCaseSweep::add(double position, double value) {
-    if (m_listCount >= kPileAcrossCapacity)
-        return;
-    m_listPositions[m_listCount] = position;
-    m_listRaw[m_listCount] = value;
-    ++m_listCount;
-}
-
-void PileCaseSweep::record(double x, double length, double q1, double q2, double clippedEnd) {
-    const bool lifting = m_kind == kCrawlerFront || m_kind == kCrawlerOblique;
-    // Lifting with a peak: in the orthogonal direction the track's end value
-    // is its intensity where the beam model cut it.
-    const double endValue = lifting && m_direction == 1 ? clippedEnd : q1;
-    switch (m_kind) {
-    case kTLoadOld:
-    case kTLoadA:
-    case kTLoadB:
-        if (m_rangeStart < x + kTolerance && x < m_rangeEnd + kTolerance)
-            add(x, q1);
-        break;
-    case kCrawlerTravel:
-    case kCrawlerFront:
-    case kCrawlerSide:
-        if (m_lineMode && m_direction == 0) {
-            add(x, q1);
-            break;
-        }
-        add(std::max(x, m_rangeStart), q1);
-        add(std::min(x + length, m_rangeEnd), endValue);
-        break;
-    case kCrawlerOblique:
-        if (m_lineMode && m_direction == 0) {
-            add(x, q1);
-            break;
-        }
-        // Only a track on the deck is listed, clipped to the deck.
-        if (x + length >= 0.0 && x <= m_lastGirderPosition) {
-            add(x <= 0.0 ? 0.0 : x, q1);
-            add(std::min(x + length, m_lastGirderPosition), endValue);
-        }
-        break;
-    case kTruckTravel:
-        add(std::max(x, m_rangeStart), q1);
-        break;
-    case kTruckWork:
-        add(x, q1);
-        add(x + length, q2);
-        break;
-    default:   // the L-loads
-        add(std::max(x, m_rangeStart), q1);
-        add(std::min(x + length, m_rangeEnd), q2);
-        break;
-    }
 }
 
 // L[g] from the sum of the reactions of girder g.
@@ -494,7 +303,7 @@ double PileCaseSweep::inputPerLoad(double governingLoad, double* magnitude) {
 void PileCaseSweep::setUpBounds() {
     m_bounded = !m_plain && m_girderCount > 0;
     for (int g = 0; g < m_girderCount && m_bounded; ++g) {
-        m_influence[g] = AnalyseReactionInfluence(m_reactionModels[g], m_model, g, m_girderCount, m_spacings);
+        m_influence[g] = AnalyseReactionInfluence(m_reactionModels[g], m_method, g, m_girderCount, m_spacings);
         m_bounded = m_reachKnown[g] && m_influence[g].known;
     }
     if (!m_bounded)
@@ -521,44 +330,14 @@ void PileCaseSweep::setUpBounds() {
     }
 }
 
-// The loads of the variant that pass the range test at this position, last
-// first; the test does not depend on the girder.
-int PileCaseSweep::collectInside(const SLoadTrainVariant& train, double front) {
-    const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
-    int inside = 0;
-    for (int m = count - 1; m >= 0; --m) {
-        const double x = front - (train.position[m] + train.length[m]);
-        if (!passes(x, train.length[m]))
-            continue;
-        m_insideLoads[inside] = m;
-        m_insideStarts[inside] = x;
-        ++inside;
-    }
-    m_insideCount = inside;
-    return inside;
-}
-
-// Each girder's sum of the reactions of the loads collected, in their
-// order; a load that cannot reach a girder gives it 0.
-void PileCaseSweep::girderReactions(const SLoadTrainVariant& train, int inside, double* sums) const {
-    std::fill_n(sums, m_girderCount, 0.0);
-    for (int k = 0; k < inside; ++k) {
-        const int m = m_insideLoads[k];
-        const double x = m_insideStarts[k];
-        m_reach.forEachReached(x, x + train.length[m], [&](int g) {
-            sums[g] += SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
-        });
-    }
-}
-
 // An upper bound of the pile total at every position of the variant with a
 // front from frontA to frontB: each girder's sum of reactions lies within
 // half the variation of its loads over the run about the mean of its end
 // values; every pile takes the positive part of each girder's input.
 double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, double frontB) {
     double atA[kMaxGirders] = {}, atB[kMaxGirders] = {};
-    girderReactions(train, collectInside(train, frontA), atA);
-    girderReactions(train, collectInside(train, frontB), atB);
+    reachedSums(train, collectInside(train, frontA), atA);
+    reachedSums(train, collectInside(train, frontB), atB);
 
     const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
     double low[kMaxGirders] = {}, high[kMaxGirders] = {};
@@ -663,10 +442,7 @@ void PileCaseSweep::evaluate(double front, int v) {
     m_total = total;
     // A later accepted position overwrites the whole case: only the last one
     // is written (see run). Near ties accept nearly every position.
-    m_writeDue = true;
-    m_writeFront = front;
-    m_writeVariant = v;
-    m_writeGoverning = m_governing;
+    m_accepted.set(front, v, m_governing);
 }
 
 // The total of the governing pile at a position, the girder loads, the
@@ -676,7 +452,6 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
     m_variant = v;
     const SLoadTrainVariant& train = m_train.variant[v];
     const bool eightTenths = m_kind == kTLoadOld && m_direction == 0;
-    const bool listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
     const int inside = collectInside(train, front);
 
     // Across: one load per girder; the list is the same for every girder and
@@ -685,7 +460,7 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
     *governed = false;
     double reached[kMaxGirders] = {};
     if (!m_plain)
-        girderReactions(train, inside, reached);
+        reachedSums(train, inside, reached);
     for (int g = 0; g < m_girderCount; ++g) {
         m_listCount = 0;
         const bool listed = m_plain || g == m_girderCount - 1;
@@ -693,25 +468,8 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
         if (!listed) {
             sumR = reached[g];
         } else {
-            for (int k = 0; k < inside; ++k) {
-                const int m = m_insideLoads[k];
-                const double x = m_insideStarts[k];
-                // A load that cannot reach the girder gives 0 and a clipped end of 0.
-                double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r = 0.0;
-                const bool outside = !m_plain && !m_reach.reaches(g, x, x + train.length[m]);
-                // Of the clipped load only the far end is listed, by the lifting crawlers.
-                if (!outside && m_plain) {
-                    CalcSupportReaction(m_model, g, m_girderCount, m_spacings, x, train.length[m], train.q1[m],
-                                        train.q2[m], cx, cl, cqa, cqb, r);
-                } else if (!outside) {
-                    r = SupportReactionOf(m_reactionModels[g], x, train.length[m], train.q1[m], train.q2[m]);
-                    if (listsClippedEnd)
-                        cqb = SupportReactionClippedEnd(m_reactionModels[g], x, train.length[m], train.q1[m],
-                                                        train.q2[m]);
-                }
-                sumR += r;
-                record(x, train.length[m], train.q1[m], train.q2[m], cqb);
-            }
+            for (int k = 0; k < inside; ++k)
+                sumR += loadOnGirder(train, g, k, true);
         }
         m_loads[g] = girderLoad(sumR);
         const double candidate = eightTenths ? 0.8 * m_loads[g] : m_loads[g];
@@ -725,7 +483,7 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
     // Along the girders, then on the pile line.
     fillGirderReactions();
     if (m_plain)
-        FindGoverningPile(m_reactionInput, m_pileSpans, m_rows, &m_pile, &m_rowCount);
+        FindGoverningPile(m_reactionInput, m_spans, m_rows, &m_pile, &m_rowCount);
     else
         FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
     double total = 0.0;
@@ -784,15 +542,9 @@ bool PileCaseSweep::setUpFloor() {
 }
 
 bool PileCaseSweep::frontRange(double& start, double& end, double& step) const {
-    const double trainLength = m_train.variant[0].totalLength;
-    start = m_rangeStart;
-    end = m_rangeStart + m_rangeEnd + trainLength;
-    if (m_crane)
-        GetTravelRangeAcross(m_rangeEnd, trainLength, &start, &end, m_rangeStart, m_rangeEnd);
-    step = g_CalcConditions.trialInterval;
     // A step below the range the input admits, or a range that is not a
     // number, could make the sweep endless.
-    return CanSweepWithTrialInterval(step) && std::isfinite(start) && std::isfinite(end);
+    return sweepRange(start, end, step) && std::isfinite(start) && std::isfinite(end);
 }
 
 void PileCaseSweep::sweep() {
@@ -812,15 +564,14 @@ void PileCaseSweep::sweep() {
 
 void PileCaseSweep::run() {
     runSweeps();
-    if (!m_writeDue)
-        return;
     // The case of the last accepted position, worked out again from the
     // governing girder it was evaluated with: the same arithmetic gives the
     // same values.
-    m_writeDue = false;
-    m_governing = m_writeGoverning;
+    if (!m_accepted.takeDue())
+        return;
+    m_governing = m_accepted.governing;
     bool governed = false;
-    m_total = totalAt(m_writeFront, m_writeVariant, &governed);
+    m_total = totalAt(m_accepted.x, m_accepted.variant, &governed);
     writeCase();
 }
 
@@ -862,10 +613,7 @@ bool PileCaseSweep::lastOfALineThatTakesNothing() {
         }
     }
     m_bestTotal = 0.0;
-    m_writeDue = true;
-    m_writeFront = fronts[last];
-    m_writeVariant = m_variants - 1;
-    m_writeGoverning = governing;
+    m_accepted.set(fronts[last], m_variants - 1, governing);
     return true;
 }
 
@@ -874,7 +622,7 @@ void PileCaseSweep::runSweeps() {
         return;
     // A sweep made again starts from the state the first one started from.
     const auto startAgain = [this] {
-        m_writeDue = false;
+        m_accepted.due = false;
         m_bestTotal = m_start.bestTotal;
         m_bestSum = m_start.bestSum;
         m_governing = 0;
@@ -898,42 +646,14 @@ void PileCaseSweep::runSweeps() {
     sweep();
 }
 
-void PileCaseSweep::writeGirderRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
-    std::memset(c.girderRows, 0, sizeof c.girderRows);
-    for (int g = 0; g < m_girderCount; ++g) {
-        if (m_kind == kTruckWork && m_corner != nullptr) {
-            // The reactions of the two places' floats.
-            truckWorkPlaceReactions(g, 0.0, c.girderRows[g]);
-            continue;
-        }
-        WriteGirderShareRow(c.girderRows[g], m_kind, m_direction, m_loads[g], f, kPileCaseRules);
-    }
-}
-
-// Girder g's reaction from the floats at each place across of the position
-// being evaluated, with the train's loads (q 0) or with unit loads (q 1).
-void PileCaseSweep::truckWorkPlaceReactions(int g, double q, double out[2]) const {
-    TruckWorkPlaceReactions(m_train.variant[m_variant], m_variant, m_insideLoads, m_insideStarts, m_insideCount,
-                            m_reactionModels[g], q, out);
-}
-
 void PileCaseSweep::writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const {
     std::memset(c.alongRows, 0, sizeof c.alongRows);
     if (m_kind == kLLoadA || m_kind == kLLoadB) {
         WriteLLoadAlongRow(c.alongRows[0], m_strips, m_value, m_rhoS, m_f.lFirst, m_rho2, m_f.lSecond);
         return;
     }
-    if (m_kind == kTruckWork && m_corner != nullptr) {
-        // Each line's load on the governing girder from the floats' own loads.
-        double unit[2];
-        truckWorkPlaceReactions(m_governing, 1.0, unit);
-        double lineLoads[2];
-        for (int k = 0; k < 2; ++k)
-            lineLoads[k] = unit[0] * m_corner->floats[0][k] + unit[1] * m_corner->floats[1][k];
-        for (int b = 0; b < m_alongCount; ++b)
-            WriteTruckWorkAlongRow(c.alongRows[b], *m_corner->corner, b, lineLoads);
+    if (writeCornerAlongRows(c.alongRows))
         return;
-    }
     for (int b = 0; b < m_alongCount; ++b)
         WriteAlongRow(c.alongRows[b], m_kind, m_direction, m_lineMode, m_along, b, m_value, f, kPileCaseRules);
 }
@@ -943,17 +663,8 @@ void PileCaseSweep::writeCase() const {
     SPileReactionCase& c = cases[m_kind];
 
     // The list across, then zeros.
-    WriteAcrossList(c.acrossPositions, c.acrossValues, kPileAcrossCapacity, m_listPositions, m_listRaw, m_listCount,
-                    m_listWeight);
-    // The L-loads exist for parallel loading only: their second component's
-    // list goes into the orthogonal record of the same kind.
-    if (m_lLoad) {
-        SPileReactionCase& second = g_PileReactionResults.cases[1][m_kind];
-        WriteAcrossList(second.acrossPositions, second.acrossValues, kPileAcrossCapacity, m_listPositions,
-                        m_listRaw, m_listCount, m_listWeight2);
-    }
-
-    writeGirderRows(c, m_f);
+    writeAcrossLists(c, g_PileReactionResults.cases[1][m_kind], m_listWeight, m_listWeight2);
+    writeGirderRows(c.girderRows, m_loads, m_f);
     writeAlongRows(c, m_f);
     // The L-loads' first part (the main strip, the old L-load's line load)
     // is one row; the old L-load's uniform part one per piece along.
@@ -972,62 +683,8 @@ void PileCaseSweep::writeCase() const {
     c.liveReaction = m_total;
 }
 
-constexpr auto runIfKind = RunSweepIfKind<PileCaseSweep>;
-
 } // namespace
 
-void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTLoadOld, kTLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-}
-
-void CalcPileTLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTLoadA, kTLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-}
-
-void CalcPileCrawlerTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                           double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerTravel, kCrawlerTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileCrawlerFront(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                          double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerFront, kCrawlerFront, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileCrawlerSide(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerSide, kCrawlerSide, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileCrawlerOblique(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                            double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kCrawlerOblique, kCrawlerOblique, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileTruckTravel(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                         double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kTruckTravel, kTruckTravel, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-              shortcuts);
-}
-
-void CalcPileTruckWork(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                       double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    RunTruckWorkSweeps<PileCaseSweep>(kCalc, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind,
-                                      shortcuts);
-}
-
-void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                   double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kLLoadOld, kLLoadOld, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-}
-
-void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
-                     double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    runIfKind(kLLoadA, kLLoadB, trainAcross, maxAlong, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
+void SweepPileKinds(int first, int last, const SupportKindCall& call) {
+    SweepKinds<PileCaseSweep>(kCalc, first, last, call);
 }

@@ -29,6 +29,7 @@
 
 // Each returns at once unless the kind is its own. Without shortcuts the
 // sweep works every load out at every position (the same records, slowly).
+// Both checks' calculators are in SupportKindCalculators.cpp, over SweepPileKinds.
 void CalcPileTLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                    double rangeEnd, int variants, int direction, int kind,
                    SweepShortcuts shortcuts = SweepShortcuts::Taken);
@@ -59,3 +60,7 @@ void CalcPileLLoad(const SLoadTrain& trainAcross, const SMaxSupportReaction& max
 void CalcPileLLoadAB(const SLoadTrain& trainAcross, const SMaxSupportReaction& maxAlong, double rangeStart,
                      double rangeEnd, int variants, int direction, int kind,
                      SweepShortcuts shortcuts = SweepShortcuts::Taken);
+
+struct SupportKindCall;
+// The sweep of the call's kind when it is one of first to last.
+void SweepPileKinds(int first, int last, const SupportKindCall& call);

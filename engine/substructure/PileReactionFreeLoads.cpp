@@ -67,35 +67,16 @@ void addAlongRows(const LineModel& m, const FreeLoadLineReactions& loads, FreeLo
             acrossShare[i][g] = on.share;
             if (on.reaction == 0.0)
                 continue;
-            const double xs = on.x, len = on.length, qs = on.qa, qe = on.qb, r2 = on.reaction;
-            alongReaction[i][g] = r2;
+            alongReaction[i][g] = on.reaction;
             b.supportCase = on.supportCase;
             const int n = b.rowCounts[g][t];
             if (n >= kMaxFreeLoads)
                 continue;
             b.rowCounts[g][t] = n + 1;
-            switch (t) {
-            case 0: {
-                const double row[4] = {xs, qs, SafeDivide(r2, qs), r2};
-                std::copy_n(row, 4, b.pointRows[g][n]);
-                break;
-            }
-            case 1: {
-                const double row[5] = {xs, xs + len, qs, SafeDivide(r2, qs), r2};
-                std::copy_n(row, 5, b.uniformRows[g][n]);
-                break;
-            }
-            case 2: {
-                const double row[5] = {xs, xs + len, qs, SafeDivide(r2, qs), r2};
-                std::copy_n(row, 5, b.acrossVaryingRows[g][n]);
-                break;
-            }
-            default: {
-                const double row[5] = {xs, xs + len, qs, qe, r2};
-                std::copy_n(row, 5, b.alongVaryingRows[g][n]);
-                break;
-            }
-            }
+            double* const rows[] = {b.pointRows[g][n], b.uniformRows[g][n], b.acrossVaryingRows[g][n],
+                                    b.alongVaryingRows[g][n]};
+            double row[5];
+            std::copy_n(row, FreeLoadAlongRow(t, on, row), rows[t]);
         }
         SortRowsByFirst(&b.pointRows[g][0][0], b.rowCounts[g][0], kMaxFreeLoads, 4);
     }

@@ -192,6 +192,19 @@ void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SM
     }
 }
 
+int LLoadMainStrip(int alongCount, bool adjacentSpanCounts) {
+    const double ll = g_ShapeData.overhangLeft;
+    const double ln = g_ShapeData.adjacentSpan;
+    const double lr = g_ShapeData.overhangRight;
+    if (alongCount == 1)
+        return 0;
+    if (ln > 0.0)
+        return (adjacentSpanCounts || ll <= 0.0) ? 1 : 0;
+    if (ll > 0.0)
+        return lr <= 0.0 ? 0 : (lr - ll < kTolerance ? 0 : 1);
+    return 1;
+}
+
 void LLoadStrips(const SMaxSupportReaction& along, int alongCount, int strip, double extents[4]) {
     if (alongCount == 1) {
         extents[0] = extents[2] = along.positions[0];

@@ -2,8 +2,9 @@
 // What the live-load case sweeps of the girder-support check and of the
 // intermediate-pile check write alike: the list across, the girder rows, the
 // along rows and the strips of the L-load (A, B). The two checks differ in
-// a few rules only, named in SSupportCaseRules; the sweeps themselves (window,
-// list, tie and reaction rules) stay each with its check.
+// a few rules only, named in SSupportCaseRules; the window and the list
+// across are the sweeps' common base (SupportCaseSweep.h), the tie and
+// reaction rules stay each with its check.
 
 #include "data/CommonRecords.h"
 #include "engine/substructure/MaxSupportReaction.h"
@@ -20,10 +21,24 @@ struct SLoadTrain;
 struct SSupportCaseRules {
     // Divisors below 1e-5 give 0 (the pile check); else only an exact 0 does.
     bool smallDivisorIsZero;
+    // The trucks act only wholly inside the range across, as the crawlers
+    // do (the girder-support check); else wherever they start before its end.
+    bool trucksWithinRange;
+    // A load's start at train position x is x - (position + length) (the
+    // pile check); else x - position - length. The two round apart.
+    bool startFromLoadEnd;
+    // The list across: every T-load only where it starts inside the range
+    // within the tolerance (the pile check), else the old T-load always and
+    // the others from the range's start on; the oblique crawler's track only
+    // on the deck, clipped to it (the pile check), else to the range; the
+    // working crane's floats clipped to the last girder (the girder support).
+    bool listsTLoadsInRange;
+    bool listsObliqueTrackOnDeck;
+    bool listsFloatsUpToLastGirder;
 };
 
-inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false};
-inline constexpr SSupportCaseRules kPileCaseRules = {true};
+inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false, true, false, false, false, true};
+inline constexpr SSupportCaseRules kPileCaseRules = {true, false, true, true, true, false};
 
 double DivideByRule(const SSupportCaseRules& rules, double a, double b);
 
@@ -39,6 +54,8 @@ struct SSupportCaseFactors {
     double lineLoad = 0.0;      // p1 of the old L-load
     double uniformLoad = 0.0;   // p1s of the old L-load
     double supportPosition = 0.0;   // the support line along the girders (m), where the old L-load's line load stands
+    double lMain = 0.0;         // p1 / (p1 + p2) of the L-load (A, B)
+    double lShearRatio = 0.0;   // its p1 of shear over p1 of bending
     double lFirst = 0.0;        // the p1 factor of the L-load (A, B)
     double lSecond = 0.0;       // the p2 factor
 };
@@ -76,6 +93,12 @@ void WriteGirderShareRow(double* row, int kind, int direction, double h, const S
 void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SMaxSupportReaction& along, int j,
                    double v, const SSupportCaseFactors& f, const SSupportCaseRules& rules);
 
+// The piece along that carries p1 of the L-load (A, B), by the spans: an
+// adjacent span governs where it counts (the girder support: where the
+// conditions consider it or there is no left overhang; the pile check:
+// always).
+int LLoadMainStrip(int alongCount, bool adjacentSpanCounts);
+
 // The p1 strip s and the whole loaded length of the L-load (A, B):
 // {p1 start, p1 end, p2 start, p2 end}.
 void LLoadStrips(const SMaxSupportReaction& along, int alongCount, int strip, double extents[4]);
@@ -83,17 +106,6 @@ void LLoadStrips(const SMaxSupportReaction& along, int alongCount, int strip, do
 // The one along row of the L-load (A, B).
 void WriteLLoadAlongRow(double* row, const double extents[4], double v, double mainInfluence, double first,
                         double eta, double second);
-
-// One public calculator: runs Sweep when kind is one of first to last.
-template <class Sweep>
-void RunSweepIfKind(int first, int last, const SLoadTrain& train, const SMaxSupportReaction& along,
-                    double rangeStart, double rangeEnd, int variants, int direction, int kind,
-                    SweepShortcuts shortcuts) {
-    if (kind < first || kind > last || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    Sweep sweep(train, along, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-    sweep.run();
-}
 
 // The working truck crane on the support line: its two lines of floats along
 // the girders, each with unit load, at a place along the girders that can
@@ -128,36 +140,6 @@ void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const 
                              const double* insideStarts, int insideCount, const SupportReactionModel& model, double q,
                              double out[2]);
 
-// The working crane of check calc (2 or 3). Floats whose loads are in
-// proportion are the first line's pattern scaled, as for the other kinds,
-// which is exact then. Out of proportion, every corner along is swept across
-// with the floats' own loads, each sweep starting from the best of those
-// before, so the largest of any corner is the case's; the train and the
-// search along are then not used.
-template <class Sweep>
-void RunTruckWorkSweeps(int calc, const SLoadTrain& train, const SMaxSupportReaction& along, double rangeStart,
-                        double rangeEnd, int variants, int direction, int kind, SweepShortcuts shortcuts) {
-    if (kind != LiveLoadKind::kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
-        return;
-    if (TruckCraneWorkIsProportional(calc)) {
-        constexpr int work = LiveLoadKind::kTruckWork;
-        RunSweepIfKind<Sweep>(work, work, train, along, rangeStart, rangeEnd, variants, direction, kind, shortcuts);
-        return;
-    }
-    double alongStart = 0.0, alongEnd = 0.0;
-    GetLoadingRangeAlong(calc, direction, kind, &alongStart, &alongEnd);
-    const std::vector<TruckWorkAlongCorner> corners = TruckWorkAlongCorners(calc, direction, alongStart, alongEnd);
-    typename Sweep::Carry carry;
-    for (const TruckWorkAlongCorner& corner : corners) {
-        const TruckWorkCornerInput input = TruckWorkCornerLoads(calc, direction, corner);
-        SLoadTrain cornerTrain{};
-        BuildTruckCraneWorkLine(&cornerTrain, direction, input.acrossLoad[0], input.acrossLoad[1]);
-        Sweep sweep(cornerTrain, corner.along, rangeStart, rangeEnd, 2, direction, kind, shortcuts, &input);
-        sweep.startFrom(carry);
-        sweep.run();
-        carry = sweep.carry();
-    }
-}
 // The along row of piece j of the working crane: {start, end, its line's load
 // on the governing girder, its reaction per unit load, their product}.
 void WriteTruckWorkAlongRow(double* row, const TruckWorkAlongCorner& corner, int j, const double lineLoads[2]);

@@ -66,10 +66,6 @@ class CFigRadicalSign : public CFigMark {
 public:
     CFigRadicalSign() = default;
     CFigRadicalSign(int x, int y, int height_, int unitWidth_) : CFigMark(height_, unitWidth_, 0), origin{x, y} {}
-    void Place(int x, int y, int height_, int unitWidth_) {
-        origin = {x, y};
-        Set(height_, unitWidth_, 0);
-    }
     // Lays the sign out over a radicand a wide and b high; returns the size
     // of sign and radicand together.
     halvane::draw::Size Layout(int a, int b);

@@ -216,7 +216,7 @@ TEST_F(CatalogTest, EmptyCraneTableDeletesItsFile) {
 
 namespace {
 
-SMemberSection member(int type, double h, double area, double weight) {
+SMemberSection catalogMember(int type, double h, double area, double weight) {
     SMemberSection m{};
     m.shapeType = type;
     m.H = h;
@@ -250,7 +250,7 @@ TEST_F(CatalogTest, MemberCatalogueRoundTripsInBothUnitSystems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitSystem);
         g_UnitSystem = c.unitSystem;
-        SMemberSection written[2] = {member(0, 100, 2104.0, c.weight), member(7, 380, 6941.5, c.weight)};
+        SMemberSection written[2] = {catalogMember(0, 100, 2104.0, c.weight), catalogMember(7, 380, 6941.5, c.weight)};
         written[0].webArea = 500;   // not part of the file
         ASSERT_EQ(WriteMemberFile(written, 2), 1);
         const std::string text = fileText(MemberFileName());
@@ -301,7 +301,7 @@ TEST_F(CatalogTest, BadMemberFilesReadAsMissing) {
         SCOPED_TRACE(c.what);
         putFile("Wx4Buzai0.dat", c.text);
         std::vector<SMemberSection> catalogue(kMemberCatalogCapacity);
-        catalogue[0] = member(2, 150, 1, 1);
+        catalogue[0] = catalogMember(2, 150, 1, 1);
         const SMemberSection before = catalogue[0];
         EXPECT_EQ(ReadMemberFile(catalogue.data()), 0);
         EXPECT_TRUE(sameBytes(catalogue[0], before));

@@ -187,7 +187,7 @@ void lLoad(int kind) {
 void oldLLoad() { lLoad(LiveLoadKind::kLLoadOld); }
 void lLoadA() { lLoad(LiveLoadKind::kLLoadA); }
 void lLoadB() { lLoad(LiveLoadKind::kLLoadB); }
-void crawler() {
+void crawlerCase() {
     onlyCase(LiveLoadKind::kCrawlerTravel);
     SCrawlerCrane& c = g_CrawlerCrane;
     c.selfWeight = weight(300.0);
@@ -311,7 +311,7 @@ const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowa
                                      testsupport::reinforceDeckPlateFloor,
                                      hSteelFloor,     oldTLoad,
                                      tLoadA,          tLoadB,             oldLLoad,
-                                     lLoadA,          lLoadB,             crawler,
+                                     lLoadA,          lLoadB,             crawlerCase,
                                      truckTravel,     truckWork,          deckShares,
                                      deadLoads,       pointLoad,          varyingAcross,
                                      varyingAlong,    deckFreeLoad,       handrail,

@@ -302,7 +302,7 @@ std::string truckEntry(const std::string& name) {
     return name + " 3 1 2 3 4 5 6 7 8 9\n0.5 0.5 0.5 0 0 0\n40 30 30 0 0 0\n3 1.5 0 0 0\n25 25 25 25\n";
 }
 
-STruckCrane truck(const char* name) {
+STruckCrane truckNamed(const char* name) {
     STruckCrane t{};
     halvane::text::setFieldUtf8(t.name, sizeof t.name, name);
     t.axleCount = 2;
@@ -368,7 +368,7 @@ TEST_F(CraneCatalogTest, AnEntryWhoseNameReadsAsEmptyIsRefusedAndRegisterKeepsTh
             CrawlerCraneFileName(), "2\n" + crawlerEntry("Good") + crawlerEntry(c.name), crawler("New", 1),
             c.refused);
         readRegisterReadAgain<TruckCraneCatalog>(TruckCraneFileName(),
-                                                 "2\n" + truckEntry("Good") + truckEntry(c.name), truck("New"),
+                                                 "2\n" + truckEntry("Good") + truckEntry(c.name), truckNamed("New"),
                                                  c.refused);
     }
 }

@@ -46,7 +46,7 @@ void putName(char (&field)[N], const std::string& bytes) {
 }
 
 // The lines of a document in its file form.
-std::vector<std::string> documentLines(const std::string& bytes) {
+std::vector<std::string> roadDocumentLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -162,7 +162,7 @@ TEST_P(RecordNamesRoadTest, HostileNamesChangeNoCommandAndShowAsText) {
     Plain plains[2];
     for (int empty = 0; empty < 2; ++empty) {
         setNames(empty != 0 ? "" : "N");
-        plains[empty].lines = documentLines(document());
+        plains[empty].lines = roadDocumentLines(document());
         plains[empty].calls = printed(plains[empty].sheets);
     }
     for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST_P(RecordNamesRoadTest, HostileNamesChangeNoCommandAndShowAsText) {
         const Plain& plain = plains[c.readsEmpty ? 1 : 0];
         setNames(c.hostile);
         const std::string bytes = document();
-        const std::vector<std::string> hostile = documentLines(bytes);
+        const std::vector<std::string> hostile = roadDocumentLines(bytes);
         ASSERT_EQ(hostile.size(), plain.lines.size());
         EXPECT_EQ(std::count(hostile.begin(), hostile.end(), "@f;"),
                   std::count(plain.lines.begin(), plain.lines.end(), "@f;"));

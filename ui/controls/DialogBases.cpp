@@ -317,19 +317,6 @@ DlgRect CResizableDlg::GetItemRect(int id) const {
     return GetWindowRectOf(GetDlgItem(id));
 }
 
-void CResizableDlg::MoveItem(int id, const DlgRect& rect) {
-    if (QWidget* w = GetDlgItem(id))
-        w->setGeometry(toQRect(rect));
-}
-
-void CResizableDlg::ShowItemAt(int id, int x, int y) {
-    QWidget* w = GetDlgItem(id);
-    if (!w)
-        return;
-    w->move(x, y);
-    w->show();
-}
-
 bool CResizableDlg::EnableItem(int id, bool enable) {
     QWidget* w = GetDlgItem(id);
     if (!w || w->isEnabled() == enable)
@@ -368,11 +355,6 @@ DlgRect CResizableDlg::AnchorWindow(QWidget* window, const DlgRect& initial, int
 
 DlgRect CResizableDlg::AnchorItem(int id, const DlgRect& initial, int code, int maxWidth, int maxHeight) {
     return AnchorWindow(GetDlgItem(id), initial, code, maxWidth, maxHeight);
-}
-
-QSize CResizableDlg::GetFullScreenSize() const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry().size() : QSize();
 }
 
 // ---- CStatusBarDlg ----

@@ -81,7 +81,6 @@ public:
 
     // The default command; IDOK unless a dialog says otherwise, 0 for none.
     void SetDefID(int id) { m_defId = id; }
-    int GetDefID() const { return m_defId; }
     // The command Enter runs: the default command (a page's is its holder's).
     virtual int DefaultCommand() const { return m_defId; }
 
@@ -99,15 +98,12 @@ public:
     QFont GetDialogFont() const;
     DlgRect GetItemRect(int id) const;
     DlgRect GetWindowRectOf(const QWidget* window) const;
-    void MoveItem(int id, const DlgRect& rect);
-    void ShowItemAt(int id, int x, int y);
     // False (and nothing done) when the control is already in that state.
     bool EnableItem(int id, bool enable);
     bool ShowItem(int id, bool show);
     void SetItemText(int id, const QString& text);
     DlgRect AnchorWindow(QWidget* window, const DlgRect& initial, int code, int maxWidth, int maxHeight);
     DlgRect AnchorItem(int id, const DlgRect& initial, int code, int maxWidth, int maxHeight);
-    QSize GetFullScreenSize() const;
 
     DlgRect m_rcInitialClient;
     DlgRect m_rcInitialWindow;

@@ -83,7 +83,6 @@ public:
     QRect GetListRect() const;
     int ItemCount() const { return m_model.ItemCount(); }
     const GridDropListModel& Model() const { return m_model; }
-    CGridDropScrollBar* ScrollBar() const { return m_pScrollBar; }
 
     // The pointer as the grid reports it while its button is held, in the
     // list's own coordinates; x = -1 marks a press that chooses nothing by

@@ -134,7 +134,6 @@ protected:
     void ShowListEntry(const QString& text);
     // Hides the editor; when it had the focus the grid keeps it.
     void HideEditor();
-    void SetDropState(int state) { m_nDropState = state; }
     void MoveFocusOut(bool back);
     // The current cell alone becomes the selection.
     void SelectCurrentOnly();

@@ -45,7 +45,6 @@ public:
     // While the question is open its box has the focus: the field has not
     // been left, and must neither store nor tell anything.
     bool Asking() const { return m_asking; }
-    QString Reason() const { return m_reason; }
     void Mark(QChar key, RefusedInput why);
     void Clear();
     // Before a typed key is inserted: whether it starts the text afresh.

@@ -17,7 +17,6 @@ public:
     // Moves the focus to the label's field.
     void OnLabelClick(int label);
     // Index of the highlighted label, -1 for none.
-    int Selected() const { return m_selected; }
 
 private:
     void select(int index);

@@ -329,14 +329,6 @@ bool CPageTabCtrl::IsTabEnabled(int tab) const {
     return tab >= 0 && tab < int(m_tabEnabled.size()) && m_tabEnabled[size_t(tab)] != 0;
 }
 
-void CPageTabCtrl::EnableTab(int tab) {
-    if (tab >= 0 && tab < int(m_tabEnabled.size())) {
-        m_tabEnabled[size_t(tab)] = 1;
-        m_bar->setTabEnabled(tab, true);
-    }
-    update();
-}
-
 void CPageTabCtrl::DisableTab(int tab) {
     // The bar's own flag refuses clicks on the tab and greys its caption.
     if (tab >= 0 && tab < int(m_tabEnabled.size())) {

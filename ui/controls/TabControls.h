@@ -94,7 +94,6 @@ public:
     CChildPageDlg* GetActivePage() const;
     CChildPageDlg* GetPage(int tab) const;
     bool GetTabText(int tab, QString& text) const;
-    void EnableTab(int tab);
     void DisableTab(int tab);
     bool IsTabEnabled(int tab) const override;
 

@@ -27,7 +27,6 @@ public:
     // Blanks are refused as any character CP932 cannot hold (names that the
     // catalogue file separates by blanks).
     void RefuseBlanks() { m_refuseBlanks = true; }
-    bool RefusesBlanks() const { return m_refuseBlanks; }
     // Whether the field would take this text whole.
     bool Takes(const QString& text) const;
 

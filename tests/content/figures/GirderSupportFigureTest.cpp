@@ -75,7 +75,7 @@ const std::vector<Segment> kSegments = {
 };
 
 // The model's texts by the lower-left corner of their boxes.
-std::vector<PlacedText> textsOf(const FigureModel& m) {
+std::vector<PlacedText> figureTextsOf(const FigureModel& m) {
     std::vector<PlacedText> out;
     for (const auto& p : m.Primitives())
         if (p.kind == halvane::figure::PrimitiveKind::Text) {
@@ -190,10 +190,10 @@ protected:
         recordDrawings();
         std::string path;
         ASSERT_EQ(testsupport::WriteView(path, folder, "d.dxf", viewerView), FigureStatus::Written);
-        expectSamePlaces(textsOf(viewerModel), viewerTexts(0, 0), 0.51, "viewer");
+        expectSamePlaces(figureTextsOf(viewerModel), viewerTexts(0, 0), 0.51, "viewer");
 
         const PageFigure printedView = view(r, FigureOutput::Print, testsupport::kForceView);
-        std::vector<PlacedText> want = textsOf(viewerModel);
+        std::vector<PlacedText> want = figureTextsOf(viewerModel);
         ASSERT_FALSE(want.empty());
         want.pop_back();   // the printed section captions the frame itself
         dc.Clear();

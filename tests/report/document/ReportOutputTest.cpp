@@ -50,7 +50,7 @@ void modeLine(ItemContent& out, const ItemContext& item) {
 }
 
 // A document's text lines as their texts alone, and its page breaks.
-std::string textsOf(const std::string& document) {
+std::string documentTextsOf(const std::string& document) {
     constexpr std::string_view kText = "Text=";
     std::string texts;
     size_t at = 0;
@@ -184,7 +184,7 @@ TEST_F(ReportOutputTest, WritesTheListWithPageBreaksAndStartsTheViewer) {
     const std::string folder = reportFolder();
     ASSERT_FALSE(folder.empty());
     const std::string document = folder + "/jetty.out";
-    EXPECT_EQ(textsOf(utf8File(document)), "check=0 words=-65536,65537,0,0,0\n"
+    EXPECT_EQ(documentTextsOf(utf8File(document)), "check=0 words=-65536,65537,0,0,0\n"
                                            "check=0 words=1,1,0,0,0\n"
                                            "check=0 words=0,0,0,0,0\n"
                                            "check=0 words=2,0,0,0,0\n"
@@ -216,7 +216,7 @@ TEST_F(ReportOutputTest, OneCheckAloneIsWrittenInMarkupAndTheChoicesComeBack) {
 
     EXPECT_TRUE(m_scratch.messages.shown().empty());
     // Neither the input listing, the summary nor the other check.
-    EXPECT_EQ(textsOf(utf8File(reportFolder() + "/bridge.out")), "check=1 markup=1\n");
+    EXPECT_EQ(documentTextsOf(utf8File(reportFolder() + "/bridge.out")), "check=1 markup=1\n");
     EXPECT_EQ(m_doc->m_outputInclude[0], 1);
     EXPECT_EQ(m_doc->m_outputInclude[1], 1);
     EXPECT_EQ(m_doc->m_outputInputData, 1);
@@ -374,7 +374,7 @@ TEST_F(DispatcherTest, EntriesAreBuiltUnderTheirCheckAndLeaveTheCurrentOne) {
         m_report->WriteReportItem(m_file, entry);
         EXPECT_EQ(g_CurrentCheck, 2) << entry;
     }
-    EXPECT_EQ(textsOf(written()), "check=3 words=5,6,0,0,0\ncheck=8 words=0,0,0,0,0\n");
+    EXPECT_EQ(documentTextsOf(written()), "check=3 words=5,6,0,0,0\ncheck=8 words=0,0,0,0,0\n");
 }
 
 // The subgrade reaction only with a computed k_H; the pile member listing
@@ -391,7 +391,7 @@ TEST_F(DispatcherTest, ConditionalItems) {
     EXPECT_EQ(m_doc->m_reportItems[1].page, 1);
     g_CalcConditions.pileCalcType = 0;
     m_report->WriteReportItem(m_file, 1);
-    const std::string text = textsOf(written());
+    const std::string text = documentTextsOf(written());
     EXPECT_EQ(text.find("水平方向地盤反力係数の計算"), std::string::npos) << text;
     EXPECT_NE(text.find("杭の条件"), std::string::npos) << text;
 }

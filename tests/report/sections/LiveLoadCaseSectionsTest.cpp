@@ -44,7 +44,7 @@ namespace {
 
 using content::ItemContent;
 
-CReportFont font(const char* face) {
+CReportFont reportFont(const char* face) {
     CReportFont f;
     f.faceName = face;
     f.size = 10.0;
@@ -97,7 +97,7 @@ protected:
 
     void open() {
         m_file.SetOutputFolder(m_folder);
-        m_file.SetReportFonts(font("ＭＳ ゴシック"), font("ＭＳ 明朝"), font("ＭＳ 明朝"), font("ＭＳ 明朝"));
+        m_file.SetReportFonts(reportFont("ＭＳ ゴシック"), reportFont("ＭＳ 明朝"), reportFont("ＭＳ 明朝"), reportFont("ＭＳ 明朝"));
         ASSERT_FALSE(m_file.OpenReportFile("fixture.out").empty());
     }
 

@@ -24,8 +24,6 @@ public:
     void OnResetDefaults();
     void OnSaveDefaults();
 
-    CNumEdit* edit(int index) const { return m_edits[index]; }
-
 protected:
     CLLoadDlgBase(int templateId, int standard, const Field* fields, int count, QWidget* parent);
     void build(int pictureId, int pictureControl, int saveId, int resetId);

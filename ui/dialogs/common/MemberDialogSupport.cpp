@@ -8,6 +8,7 @@
 #include "ui/controls/GridCtrl.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace member_dlg {
@@ -124,26 +125,35 @@ double KeptCells::get(const CGridCtrl* grid, int col, int row) const {
     return grid->GetCellDouble(col, row);
 }
 
+int SetupSectionHeadings(CGridCtrl* grid, int h, bool dataColumn) {
+    for (int r = 0; r < grid->GetRowCount(); ++r)
+        grid->SetRowHeight(r, r < 2 ? 2 * (h + 4) : h + 4);
+    const auto head = [grid](int col, int row, const char* text) {
+        grid->SetCellTextAligned(col, row, memberUtf8(text), kAlignCentre);
+    };
+    const char* const leading[] = {"No", "鋼材\nﾃﾞｰﾀ\n選択", "形鋼名"};
+    int c = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (k == 1 && !dataColumn)
+            continue;
+        grid->MergeCells(c, 0, c, 1, false);
+        head(c++, 0, leading[k]);
+    }
+    grid->MergeCells(c, 0, c + 3, 0, false);
+    head(c, 0, "標準断面寸法\n(mm)");
+    for (const char* dimension : {"\nH", "\nB", "\nt1", "\nt2"})
+        head(c++, 1, dimension);
+    return c;
+}
+
 void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& l) {
     const int h = l.fontHeight;
     const int cols = l.columnCount();
     for (int c = 0; c < cols; ++c)
         grid->SetColumnWidth(c, kMemberUnits[c] * (h / 2 + 1));
-    for (int r = 0; r < grid->GetRowCount(); ++r)
-        grid->SetRowHeight(r, r < 2 ? 2 * (h + 4) : h + 4);
+    SetupSectionHeadings(grid, h, true);
 
     auto head = [&](int col, int row, const char* text) { grid->SetCellTextAligned(col, row, memberUtf8(text), kAlignCentre); };
-    for (int c = 0; c < 3; ++c)
-        grid->MergeCells(c, 0, c, 1, false);
-    head(0, 0, "No");
-    head(1, 0, "鋼材\nﾃﾞｰﾀ\n選択");
-    head(2, 0, "形鋼名");
-    grid->MergeCells(3, 0, 6, 0, false);
-    head(3, 0, "標準断面寸法\n(mm)");
-    head(3, 1, "\nH");
-    head(4, 1, "\nB");
-    head(5, 1, "\nt1");
-    head(6, 1, "\nt2");
     head(7, 0, l.si ? "断面積\n(mm^2)" : "断面積\n(cm^2)");
     head(7, 1, "\nA");
     grid->MergeCells(8, 0, 9, 0, false);

@@ -74,6 +74,13 @@ struct MemberGridLayout {
     int columnCount() const { return check == 2 ? 15 : 14; }
 };
 
+// The two heading rows of a member grid (each twice as high as the one-line
+// rows below) and the headings of its section columns: "No", with
+// dataColumn the steel-data choice, the section name, then H, B, t1 and t2
+// under one heading; the columns before the dimensions span both heading
+// rows. Returns the first column after them.
+int SetupSectionHeadings(CGridCtrl* grid, int fontHeight, bool dataColumn);
+
 // Widths, heights, headings, merges, limits and the shape list; rows are
 // the grid's own.
 void SetupMemberGrid(CGridCtrl* grid, MemberGridLayout& layout);

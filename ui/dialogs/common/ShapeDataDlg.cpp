@@ -48,7 +48,7 @@ CNumEdit* makeEdit(QWidget* parent, int id, int width = 70) {
     return edit;
 }
 
-CSelectLabel* makeLabel(const char* text, int id) {
+CSelectLabel* makeSelectLabel(const char* text, int id) {
     auto* label = new CSelectLabel(QString::fromUtf8(text));
     setControlId(label, id);
     return label;
@@ -388,7 +388,7 @@ void CSpanShapePageDlg::CreateControls() {
     auto* fields = new QGridLayout;
     int line = 0;
     for (const LengthField& f : kSpanFields) {
-        CSelectLabel* label = makeLabel(f.symbol, f.label);
+        CSelectLabel* label = makeSelectLabel(f.symbol, f.label);
         picture->placeLabel(label, at[line].x(), at[line].y());
         m_labels.add(f.edit, label);
         CNumEdit* edit = makeEdit(this, f.edit);
@@ -511,7 +511,7 @@ void CBracingShapePageDlg::CreateControls() {
     auto* fields = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         const HeightField& f = kHeightFields[i];
-        CSelectLabel* label = makeLabel(f.labelText, f.label);
+        CSelectLabel* label = makeSelectLabel(f.labelText, f.label);
         picture->placeLabel(label, at[i].x(), at[i].y());
         m_labels.add(f.edit, label);
         m_edits[i] = makeEdit(this, f.edit);

@@ -104,22 +104,10 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     const int h = fontPixelHeight(font());
     for (int c = 0; c < kCols; ++c)
         m_grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
-    for (int r = 0; r < kRows; ++r)
-        m_grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    SetupSectionHeadings(m_grid, h, true);
     auto head = [this](int col, int row, const char* text) {
         m_grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre);
     };
-    for (int c = 0; c < 3; ++c)
-        m_grid->MergeCells(c, 0, c, 1, false);
-    head(0, 0, "No");
-    head(1, 0, "鋼材\nﾃﾞｰﾀ\n選択");
-    head(2, 0, "形鋼名");
-    m_grid->MergeCells(3, 0, 6, 0, false);
-    head(3, 0, "標準断面寸法\n(mm)");
-    head(3, 1, "\nH");
-    head(4, 1, "\nB");
-    head(5, 1, "\nt1");
-    head(6, 1, "\nt2");
     head(7, 0, isSi() ? "せん断力\n(kN)" : "せん断力\n(tf)");
     head(7, 1, "\nS_m_a_x");
     m_grid->MergeCells(8, 0, 9, 0, false);

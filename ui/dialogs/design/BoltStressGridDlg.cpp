@@ -46,23 +46,12 @@ bool CBoltStressGridDlg::OnInitDialog() {
     for (int c = 0; c < kCols; ++c)
         m_grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
     for (int r = 0; r < kRows; ++r)
-        m_grid->SetRowHeight(r, r < kBoltFirstRow ? 2 * (h + 4) : h + 4);
-    for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c)
             m_grid->SetCellReadOnly(c, r);
+    SetupSectionHeadings(m_grid, h, false);
     auto head = [this](int col, int row, const char* text) {
         m_grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre);
     };
-    m_grid->MergeCells(0, 0, 0, 1, false);
-    m_grid->MergeCells(1, 0, 1, 1, false);
-    head(0, 0, "No");
-    head(1, 0, "形鋼名");
-    m_grid->MergeCells(2, 0, 5, 0, false);
-    head(2, 0, "標準断面寸法\n(mm)");
-    head(2, 1, "\nH");
-    head(3, 1, "\nB");
-    head(4, 1, "\nt1");
-    head(5, 1, "\nt2");
     m_grid->MergeCells(6, 0, 7, 0, false);
     head(6, 0, boltStressInSi() ? "支圧応力度\n(N/mm^2)" : "支圧応力度\n(kgf/cm^2)");
     head(6, 1, "計算値\nσ");

@@ -259,18 +259,6 @@ void CMiscLoadGridDlg::Exchange(bool collect) {
         m_shownNames[i] = m_grid->GetCellText(1, i + 1);
 }
 
-bool CMiscLoadGridDlg::ValidateIntensities(int* col, int* row, QString& message, QString& caption) {
-    if (countFieldTooLarge())
-        return false;
-    std::string text;
-    std::string title;
-    if (::ValidateMiscIntensities(m_loadCount, m_misc, col, row, text, title))
-        return true;
-    message = QString::fromStdString(text);
-    caption = QString::fromStdString(title);
-    return false;
-}
-
 void CMiscLoadGridDlg::SelectCell(int col, int row) {
     if (m_grid == nullptr)
         return;

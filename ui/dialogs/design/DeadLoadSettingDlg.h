@@ -38,7 +38,6 @@ public:
 
     // collect true: grid to members; false: members to grid.
     void Exchange(bool collect);
-    bool ValidateIntensities(int* col, int* row, QString& message, QString& caption);
     void SelectCell(int col, int row);
     bool countFieldTooLarge() const;
     void OnRegisterNames();

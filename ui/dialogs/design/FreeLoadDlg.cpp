@@ -129,14 +129,6 @@ CFreeLoadDlg::~CFreeLoadDlg() {
     releaseFocus(this);
 }
 
-std::string CFreeLoadDlg::BuildLinkQuestion(int design) {
-    return ::BuildLinkQuestion(design);
-}
-
-void CFreeLoadDlg::LinkToOtherDesigns(int design) {
-    LinkFreeLoadsToOtherDesigns(design);
-}
-
 bool CFreeLoadDlg::deckFloor() const {
     return m_design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0;
 }

@@ -29,9 +29,6 @@ public:
     bool OnCommand(int id, int code) override;
     void OnFieldFocus(int control, int other) override;
 
-    // The frame's link question and link (stored records, after the write-back).
-    static std::string BuildLinkQuestion(int design);
-    static void LinkToOtherDesigns(int design);
     // The data-link popup's choice (32898, 32895, 32896, 32897).
     void OnDataLink(int command);
     void OnInsert();

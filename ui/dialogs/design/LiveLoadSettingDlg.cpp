@@ -259,14 +259,6 @@ CLiveLoadSettingDlg::~CLiveLoadSettingDlg() {
     releaseFocus(this);
 }
 
-std::string CLiveLoadSettingDlg::BuildLinkQuestion(int design) {
-    return ::BuildLinkQuestion(design);
-}
-
-void CLiveLoadSettingDlg::LinkToOtherDesigns(int design) {
-    LinkLiveLoadsToOtherDesigns(design);
-}
-
 bool CLiveLoadSettingDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     for (int i = 0; i < kLiveLoadPageCount; ++i) {

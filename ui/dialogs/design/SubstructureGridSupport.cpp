@@ -16,21 +16,7 @@ void setupSectionColumns(CGridCtrl* grid, int h) {
     constexpr int kUnits[kSectionColumns] = {3, 10, 5, 5, 5, 5};
     for (int c = 0; c < kSectionColumns; ++c)
         grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
-    for (int r = 0; r < kRows; ++r)
-        grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
-    auto head = [grid](int col, int row, const char* text) {
-        grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
-    };
-    grid->MergeCells(0, 0, 0, 1, false);
-    head(0, 0, "No");
-    grid->MergeCells(1, 0, 1, 1, false);
-    head(1, 0, "形鋼名");
-    grid->MergeCells(2, 0, 5, 0, false);
-    head(2, 0, "標準断面寸法\n(mm)");
-    head(2, 1, "\nH");
-    head(3, 1, "\nB");
-    head(4, 1, "\nt1");
-    head(5, 1, "\nt2");
+    member_dlg::SetupSectionHeadings(grid, h, false);
 }
 
 void fillSectionColumns(CGridCtrl* g, int row, const SMemberSection& m) {

@@ -102,22 +102,10 @@ void CSubstructureMemberGridDlg::setupGrid() {
     const bool wide = m_lastColumn == 14;
     for (int c = 0; c <= m_lastColumn; ++c)
         m_grid->SetColumnWidth(c, (wide ? kUnits14[c] : kUnits11[c]) * (h / 2 + 1));
-    for (int r = 0; r < kRows; ++r)
-        m_grid->SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+    member_dlg::SetupSectionHeadings(m_grid, h, true);
     auto head = [this](int col, int row, const char* text) {
         m_grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
     };
-    for (int c = 0; c < 3; ++c)
-        m_grid->MergeCells(c, 0, c, 1, false);
-    head(0, 0, "No");
-    head(1, 0, "鋼材\nﾃﾞｰﾀ\n選択");
-    head(2, 0, "形鋼名");
-    m_grid->MergeCells(3, 0, 6, 0, false);
-    head(3, 0, "標準断面寸法\n(mm)");
-    head(3, 1, "\nH");
-    head(4, 1, "\nB");
-    head(5, 1, "\nt1");
-    head(6, 1, "\nt2");
     head(7, 0, si ? "断面積\n(mm^2)" : "断面積\n(cm^2)");
     head(7, 1, "\nA");
     head(8, 0, si ? "単位重量\n(N/m)" : "単位重量\n(kgf/m)");

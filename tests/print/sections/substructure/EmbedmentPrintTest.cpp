@@ -39,7 +39,7 @@ namespace {
 
 bool chapterItem(int code) { return (code >= 500 && code <= 506) || code == 555 || (code >= 600 && code <= 607); }
 
-constexpr const char* kExamples[] = {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"};
+constexpr const char* kExampleProjects[] = {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"};
 
 void setSoils(int mask) {
     const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
@@ -86,7 +86,7 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
 
 TEST(EmbedmentPrintHeights, EveryBearingKindSoilAndUnitSystem) {
     std::set<int> all;
-    for (const char* file : kExamples) {
+    for (const char* file : kExampleProjects) {
         for (int kind = 0; kind <= 11; ++kind) {
             for (int mask : {0x01, 0x10, 0x11}) {
                 SCOPED_TRACE(std::string(file) + ", kind " + std::to_string(kind) + ", mask " + std::to_string(mask));
@@ -118,7 +118,7 @@ TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
         options.push_back({0, boundary, false});
     }
     options.push_back({1, 1, true});
-    for (const char* file : kExamples) {
+    for (const char* file : kExampleProjects) {
         for (int stress = 0; stress <= 2; ++stress) {
             for (int graded = 0; graded <= 1; ++graded) {
                 for (const Option& o : options) {

@@ -11,7 +11,7 @@ namespace {
 
 using PileStressPrintTest = PileResultPrintFixture;
 
-constexpr int member(int m) { return 1 | (m << 16); }
+constexpr int memberWords(int m) { return 1 | (m << 16); }
 
 // Every option with one and two members on both examples: each entry fills
 // exactly the lines counted for it.
@@ -54,7 +54,7 @@ TEST_F(PileStressPrintTest, RatioVerdictAtThePrintedPrecision) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
         g_PileDesignResults[0].axis[1].stressRatio = c.ratio;
-        EXPECT_TRUE(draw(610, member(0), 0)->has(c.text));
+        EXPECT_TRUE(draw(610, memberWords(0), 0)->has(c.text));
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(PileStressPrintTest, LocalBucklingVerdictIsTheCheckStates) {
         g_CheckAllowables[kCheckPile].allowable[0][2] = 1e4;   // the Euler strength far above σc
         g_PileDesignResults[0].axis[1].combinedStress = c.stress;
         EXPECT_EQ(std::string(PileLocalBucklingVerdictText(0)) == "OK", c.ok);
-        auto d = draw(610, member(0), 0);
+        auto d = draw(610, memberWords(0), 0);
         // The run after "σ_cal".
         EXPECT_EQ(d->text("　　OK") != nullptr, c.ok);
         EXPECT_EQ(d->text("  　OUT") != nullptr, !c.ok);
@@ -93,7 +93,7 @@ TEST_F(PileStressPrintTest, ZeroVerticalForceAndMemberHeadings) {
     g_CheckMemberCount[kCheckPile] = 1;
     g_PileConditions.verticalLoad = 0.0;
     g_UnitSystem = 1;
-    auto single = draw(610, member(0), 0);
+    auto single = draw(610, memberWords(0), 0);
     EXPECT_TRUE(single->has("（＝     0.00 kN）"));
     EXPECT_TRUE(single->has("．応力度"));
     // Option 0 has no Euler lines, no σ_cal verdict and no L and r lines.
@@ -104,13 +104,13 @@ TEST_F(PileStressPrintTest, ZeroVerticalForceAndMemberHeadings) {
     g_UnitSystem = 0;
     g_CheckMemberCount[kCheckPile] = 2;
     g_CheckMembers[kCheckPile][1] = g_CheckMembers[kCheckPile][0];
-    auto second = draw(610, member(1), 0);
+    auto second = draw(610, memberWords(1), 0);
     EXPECT_TRUE(second->has("（＝    0.000 tf）"));
     EXPECT_FALSE(second->has("．応力度"));
     EXPECT_EQ(second->lines(), single->lines());   // the caption in place of the title
 
     // An index past the checked members draws nothing.
-    EXPECT_EQ(draw(610, member(2), 0)->lines(), 0);
+    EXPECT_EQ(draw(610, memberWords(2), 0)->lines(), 0);
 }
 
 // The Euler stresses and the reductions stand in parentheses two lines tall.
@@ -118,7 +118,7 @@ TEST_F(PileStressPrintTest, BothAxesDrawTallParentheses) {
     load("jetty-si.pzs");
     g_CalcConditions.pileStressCheck = 2;
     calculatePile();
-    auto d = draw(610, member(0), 0);
+    auto d = draw(610, memberWords(0), 0);
     const int lineHeight = d->page->LineHeight();
     int tall = 0;
     for (const auto& call : d->dc.Calls()) {
@@ -143,7 +143,7 @@ TEST_F(PileStressPrintTest, MemberWithoutAnswerPrintsDashesAndOut) {
     g_PileDesignResults[0].axis[1].stressRatio = 0.5;
     g_PileDesignResults[0].axis[1].combinedStress = 1.0;
     g_CheckAllowables[kCheckPile].allowable[0][3] = 100.0;
-    auto d = draw(610, member(0), 0);
+    auto d = draw(610, memberWords(0), 0);
     EXPECT_TRUE(d->has("＝ ----"));
     EXPECT_TRUE(d->has("＞ 1.0　　OUT"));
     EXPECT_TRUE(d->has("  　OUT"));
@@ -168,7 +168,7 @@ TEST_F(PileStressPrintTest, UnknownOptionsPrintAsTheyAreCounted) {
         g_CalcConditions.pileStressCheck = c.option;
         g_CalcConditions.pileModel = c.model;
         g_CalcConditions.pileBoundary = c.boundary;
-        EXPECT_EQ(draw(610, member(0), 0)->lines(), counters.CountPileStressCheckLines(0));
+        EXPECT_EQ(draw(610, memberWords(0), 0)->lines(), counters.CountPileStressCheckLines(0));
         EXPECT_EQ(draw(609, 1, 0)->lines(), counters.CountPileHeadMomentLines(0));
     }
 }

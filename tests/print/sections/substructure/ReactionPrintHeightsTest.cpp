@@ -84,7 +84,7 @@ struct Seen {
     bool tallLoadList = false;
 };
 
-void checkHeights(const std::string& file, const Variant& variant, Seen& seen) {
+void checkReactionHeights(const std::string& file, const Variant& variant, Seen& seen) {
     auto doc = std::make_unique<ProjectDocument>();
     EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
     if (variant.before)
@@ -150,7 +150,7 @@ TEST(ReactionPrintHeights, BothExamplesAndTheirVariants) {
     for (const char* file : {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"}) {
         for (const Variant& v : variants) {
             SCOPED_TRACE(std::string(file) + ", " + v.name);
-            checkHeights(file, v, seen);
+            checkReactionHeights(file, v, seen);
         }
     }
     for (int code : {25, 26, 27, 31, 32, 33, 34, 35, 37, 38, 39})

@@ -203,7 +203,7 @@ TEST_F(LoadScreensTest, LLoadBoundsFollowTheUnitSystem) {
             dialog.show();
             dialog.OnFieldFocus(1183, 0);
             EXPECT_EQ(dialog.statusText().toStdString(), c.hint);
-            dialog.edit(0)->SetDouble(value, true);
+            item<CNumEdit>(dialog, 1183)->SetDouble(value, true);
             dialog.OnOK();
             EXPECT_EQ(dialog.result() == IDOK, value == c.accepted) << value;
             dialog.reject();

@@ -44,7 +44,7 @@
 
 namespace {
 
-using Host = testsupport::FakeCommandHost;
+using ScreenHost = testsupport::FakeCommandHost;
 using testsupport::bytesOf;
 
 void settleScreens() {
@@ -99,7 +99,7 @@ protected:
         ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/" + name), LoadStatus::Ok);
         for (int k = 0; k < kDesignCheckCount; ++k)
             g_CheckState[k] = 2;
-        m_host = Host{};
+        m_host = ScreenHost{};
     }
     common_dlg::DialogRunner run() {
         return [this](QDialog& d) { return m_driver(d); };
@@ -110,7 +110,7 @@ protected:
 
     ProjectDocument m_document;
     halvane::RecordingMessages m_messages;
-    Host m_host;
+    ScreenHost m_host;
     Driver m_driver;
     std::vector<int> m_posted;
 };

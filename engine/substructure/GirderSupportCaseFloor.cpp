@@ -1,0 +1,139 @@
+#include "engine/substructure/GirderSupportCaseSweep.h"
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace girder_support {
+
+bool CaseSweep::allAboveFloor() const {
+    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
+        if (!m_aboveFloor[e])
+            return false;
+    }
+    return true;
+}
+
+// The largest |sum of shares| over every position and variant, summed as the
+// tie rule sums them; false when a sum is not finite. Far cheaper than the
+// walks: where the best value rises over the sweep, the sweep without the
+// floor walks the beam at nearly every position.
+bool CaseSweep::prepareTieFreeze() {
+    double largest = 0.0;
+    for (const double x : m_places) {
+        for (int variant = 0; variant < m_variants; ++variant) {
+            sharesAt(x, variant);
+            double sum = 0.0;
+            for (int g = 0; g < ShapeGirderCount(); ++g)
+                sum += m_shares[g];
+            if (!std::isfinite(sum))
+                return false;
+            largest = std::max(largest, std::fabs(sum));
+        }
+    }
+    m_largestSum = largest;
+    return true;
+}
+
+// Between positions of the sweep without the floor: once the crane's load
+// sum can no longer change, what positions passed over could leave is read
+// by nothing (the governing girder is kept as under the floor), so the rest
+// of the sweep runs under the floor from the state the positions before
+// left. An effect whose best value stands within the gap above its floor
+// waits, as setUpFloor would.
+void CaseSweep::floorOnceTiesFrozen() {
+    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSum))
+        return;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_floor[e] == -HUGE_VAL)
+            continue;
+        const double best = std::fabs(m_best[e]);
+        if (best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
+            return;
+    }
+    m_floorPending = false;
+    m_tieFrozen = true;
+    m_floorOn = true;
+    for (int e = 0; e < kEffectCount; ++e)
+        m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
+}
+
+// The floor: the largest |value| of each effect at positions some way apart
+// and near the best of them. The sweep's own value at that position is as
+// large, so the effect's final value is at least that less the tolerance
+// once per accepted position; what counts is which positions can be
+// accepted. Below the floor lie positions that are only accepted before the
+// sweep has met a value above it, and the first value above it is accepted
+// whatever came before: its case overwrites theirs, and their best values no
+// longer matter. Those positions are passed over. What they leave in the
+// state both effects share (the list length, the crane's load sum) is read
+// only by a tie; a tie that could read it ends the floor (see accepts), as
+// does a value too near the floor to be told from one below it. Not for the
+// working crane's corners, whose state passes from sweep to sweep.
+bool CaseSweep::setUpFloor() {
+    m_floorOn = false;
+    m_floorFailed = false;
+    m_floorFailedOnTie = false;
+    const int total = static_cast<int>(m_places.size());
+    if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
+        return false;
+    const int governing = m_governing;
+    double top[kEffectCount] = {};
+    int at[kEffectCount] = {-1, -1};
+    for (int n = 0; n < total; n += kFloorProbeStride)
+        probe(n, top, at);
+    const int found[kEffectCount] = {at[0], at[1]};
+    for (const int centre : found)
+        ProbeNear(total, centre, [&](int n) { probe(n, top, at); });
+    m_governing = governing;
+
+    bool any = false;
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_floor[e] = -HUGE_VAL;
+        m_floorGap[e] = 0.0;
+        m_aboveFloor[e] = true;
+        double floor = 0.0, gap = 0.0;
+        if (!FloorUnder(top[e], &floor, &gap))
+            continue;
+        const double best = std::fabs(m_best[e]);
+        if (best >= floor && best < floor + gap)
+            return false;
+        m_floor[e] = floor;
+        m_floorGap[e] = gap;
+        m_aboveFloor[e] = best >= floor;
+        any = true;
+    }
+    m_floorOn = any;
+    return any;
+}
+
+// The values of the position n's variants into top, where larger. Only a
+// variant with a governing girder of its own counts: the loads of one
+// without depend on the positions before.
+void CaseSweep::probe(int n, double* top, int* at) {
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    BeamEvaluation probed;
+    for (int variant = 0; variant < m_variants; ++variant) {
+        if (!sharesAt(m_places[n], variant))
+            continue;
+        girderLoads();
+        for (int e = firstEffect; e < kEffectCount; ++e) {
+            const double* loads = m_total[m_perEffectLive ? e : 0];
+            if (m_beam[e].reach(loads, top[e]) <= top[e])
+                continue;
+            double section = 0.0;
+            const double value = std::fabs(m_beam[e].walk(loads, probed.element, probed.contributing,
+                                                          probed.positions, probed.values, probed.forces, section));
+            if (value > top[e]) {
+                top[e] = value;
+                at[e] = n;
+            }
+        }
+    }
+}
+
+} // namespace girder_support

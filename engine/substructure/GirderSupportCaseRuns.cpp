@@ -1,0 +1,152 @@
+#include "engine/substructure/GirderSupportCaseSweep.h"
+
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/NumericUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace girder_support {
+
+// A run of positions can be passed over when no position of it can be
+// accepted: every load of every variant that can stand inside the window
+// somewhere in the run is bounded on every girder by its envelope over the
+// run, the girders' shares by their sums, their loads on the beam by the
+// dead load plus the share times what a share becomes (m_loadPerShare), and
+// the walk by its bound. Needs every number of the train finite, and a
+// bounded reaction of every girder.
+void CaseSweep::setUpRuns() {
+    m_runsBounded = false;
+    if (m_plain || m_girderCount <= 0)
+        return;
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!m_reachKnown[g] ||
+            !m_envelopes[g].prepare(m_reactionModels[g], m_reachFrom[g], m_reachTo[g], m_girderCount, m_spacings))
+            return;
+    }
+    for (int v = 0; v < m_variants; ++v) {
+        const SLoadTrainVariant& train = m_train.variant[v];
+        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+        for (int i = 0; i < count; ++i) {
+            if (!std::isfinite(train.position[i]) || !std::isfinite(train.length[i]) ||
+                !std::isfinite(train.q1[i]) || !std::isfinite(train.q2[i]))
+                return;
+        }
+    }
+    // A girder's reaction is its share over the governing share times the
+    // live reaction, which is the governing value (the governing share, or
+    // 0.8 of it) times liveScale at most; impact and rounding on top.
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_loadPerShare[e] = std::fabs(m_scale) * liveScale(e) * (1.0 + std::fabs(m_impact)) * (1.0 + kRunSlack);
+        if (!std::isfinite(m_loadPerShare[e]))
+            return;
+    }
+    for (int g = 0; g < m_girderCount; ++g) {
+        if (!std::isfinite(m_dead[g]))
+            return;
+    }
+    m_runsBounded = true;
+}
+
+// The live reaction per unit of the governing value, every term taken by
+// its magnitude (liveReaction is that sum of terms times the value).
+double CaseSweep::liveScale(int effect) const {
+    switch (m_kind) {
+    case kTruckTravel:
+        return std::fabs(m_direction == 0 ? m_sumReaction : m_sumInfluence);
+    case kTruckWork:
+        // With a corner the shares are the girders' reactions themselves
+        // (the floats' loads across are those of their corner along).
+        return m_corner != nullptr ? 1.0 : std::fabs(QuotientOrZero(m_sumReaction, m_f.floatPressure));
+    case kLLoadOld: {
+        // The line load once, the uniform load over every piece along.
+        double pieces = 0.0;
+        for (int j = 0; j < m_alongCount; ++j)
+            pieces += std::fabs(m_along.q1[j] * QuotientOrZero(m_along.reactions[j], m_along.q1[j]));
+        return 1.0 + std::fabs(QuotientOrZero(m_f.uniformLoad, m_f.lineLoad)) * pieces * (1.0 + 1e-12);
+    }
+    case kLLoadA:
+    case kLLoadB:
+        return std::fabs(m_mainInfluence * m_share[effect]) + std::fabs(m_eta * m_f.lSecond);
+    default:
+        return std::fabs(m_sumReaction);
+    }
+}
+
+bool CaseSweep::runCannotWin(int first, int last) const {
+    const double xa = m_places[first];
+    const double xb = m_places[last];
+    double shares[kMaxGirders] = {};
+    for (int v = 0; v < m_variants; ++v) {
+        const SLoadTrainVariant& train = m_train.variant[v];
+        const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
+        double sums[kMaxGirders] = {};
+        for (int i = 0; i < count; ++i) {
+            const double length = train.length[i];
+            const double q = std::max(std::fabs(train.q1[i]), std::fabs(train.q2[i]));
+            const double s0 = xa - train.position[i] - length - kRunPad;
+            const double s1 = xb - train.position[i] - length + kRunPad;
+            const bool point = !(length > kTolerance);
+            // The formulas' own rounding, far below this even where an
+            // overhang's reaction is a difference of two large ones.
+            const double rounding = 1e-7 * q * (1.0 + std::fabs(length));
+            for (int g = 0; g < m_girderCount; ++g) {
+                const ReactionEnvelope& envelope = m_envelopes[g];
+                if (s1 + length < envelope.from() - kReachMargin || s0 > envelope.to() + kReachMargin)
+                    continue;
+                sums[g] += q * (point ? envelope.peak(s0, s1) : envelope.integral(s0, s1 + length)) + rounding;
+            }
+        }
+        for (int g = 0; g < m_girderCount; ++g)
+            shares[g] = std::max(shares[g], sums[g]);
+    }
+    const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
+    double loads[kMaxGirders] = {};
+    for (int e = firstEffect; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        for (int g = 0; g < m_girderCount; ++g)
+            loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
+        if (!beamWalkCannotWin(e, loads, false))
+            return false;
+    }
+    return true;
+}
+
+// The governing girder as the positions of a passed run would have left it:
+// that of the last position (and variant) with a candidate above the
+// tolerance, else the one before the run.
+void CaseSweep::restoreGoverning(int first, int last) {
+    for (int n = last; n >= first; --n) {
+        for (int v = m_variants - 1; v >= 0; --v) {
+            if (sharesAt(m_places[n], v))
+                return;
+        }
+    }
+}
+
+// The tie rules of accepts turn away a value whose magnitude is at most
+// |best - tolerance| (the T-loads: whose magnitude plus the tolerance is at
+// most |best|); a bound of the walk that passes the same test with the same
+// arithmetic turns the walk's value away too. exact: the girders' loads
+// themselves; else bounds of them (a run of positions), each load between 0
+// and its bound.
+bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
+    if (m_plain)
+        return false;
+    const SupportBeamSweep& beam = m_beam[effect];
+    const double best = m_best[effect];
+    const bool tLoad = m_kind <= kTLoadB;
+    const double limit = tLoad ? std::fabs(best) : std::fabs(best - kTolerance);
+    // A reach above the limit it was asked for is no bound: one call with
+    // the higher of the two limits decides both tests.
+    const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
+    const double asked = std::max(limit, floor);
+    const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
+    if (reach < floor)
+        return true;
+    return tLoad ? reach + kTolerance <= limit : reach <= limit;
+}
+
+} // namespace girder_support

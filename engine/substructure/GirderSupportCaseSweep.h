@@ -1,0 +1,160 @@
+#pragma once
+// The sweep of one live-load case of the girder-support check across the
+// deck, for the files that make it: GirderSupportCases.cpp (set-up, shares,
+// evaluation, cases), GirderSupportCaseRuns.cpp (the runs of positions whose
+// bound cannot win) and GirderSupportCaseFloor.cpp (the floor under the
+// final value).
+
+#include "data/CommonRecords.h"
+#include "engine/substructure/ReactionEnvelope.h"
+#include "engine/substructure/SupportCaseSweep.h"
+#include "engine/superstructure/SupportBeamSweep.h"
+
+#include <vector>
+
+namespace girder_support {
+
+inline constexpr int kCalc = kCheckGirderSupport;
+
+using namespace LiveLoadKind;
+
+// Lengths of the runs of train positions tried at once, longest first.
+inline constexpr int kRunLengths[] = {256, 32};
+// Bounds of a run are widened by this much either way for the rounding of
+// a load's place (m).
+inline constexpr double kRunPad = 1e-9;
+// Relative widening of a run's bounds for the rounding of the formulas.
+inline constexpr double kRunSlack = 1e-6;
+
+// The sweep of one call: the beam under the girder support walked with the
+// girders' loads at every position, the kind's constants fixed.
+class CaseSweep : SupportSweepBase {
+public:
+    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
+    void run();
+
+    struct Carry {
+        double best[kEffectCount] = {};
+        int acceptedListLength = 0;
+        double tieSum = 0.0;
+    };
+    void startFrom(const Carry& carry);
+    Carry carry() const { return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum}; }
+
+private:
+    bool sharesAt(double x, int variant);
+    void listInside(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
+    void sweepLists();
+    void girderLoads();
+    void evaluate(double x, int variant);
+    void sweep();
+    bool setUpFloor();
+    bool prepareTieFreeze();
+    void floorOnceTiesFrozen();
+    void probe(int n, double* top, int* at);
+    bool allAboveFloor() const;
+    void setUpRuns();
+    bool runCannotWin(int first, int last) const;
+    void restoreGoverning(int first, int last);
+    double liveScale(int effect) const;
+    void setUpKind();
+    void setUpAlong();
+    void sharesPlain(const SLoadTrainVariant& train, int inside);
+    void sharesReached(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);
+    double listWeight(int effect) const;
+    double liveReaction(int effect) const;
+    double liveReactionPart1(int effect, double liveTotal) const;
+    double liveReactionPart2(int effect) const;
+    bool accepts(int effect, double value);
+    void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
+                   const double* outValues, const double* outForces) const;
+    int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
+
+    // Without shortcuts the beam is also walked at every new set of loads.
+    int m_pileCount = 0;
+    double m_impact = 0.0;
+    double m_dead[kMaxGirders] = {};
+
+    // Kind constants (m_scale of the shares h_g; m_listWeight of the L-loads
+    // by effect; m_f.lFirst set per effect when a case is written).
+    double m_share[kEffectCount] = {};  // f_M, f_S of the L-load (A, B)
+
+    // Along constants (the along result is fixed for the call).
+    double m_sumReaction = 0.0;          // sum of r_j
+    double m_sumInfluence = 0.0;         // sum of r_j / a_j
+    double m_firstInfluence = 0.0;       // r_0 / a_0
+    int m_mainStrip = 0;                 // s of the L-load (A, B)
+    double m_mainInfluence = 0.0;        // r_s / a_s
+    double m_eta = 0.0;
+
+    // Per position and variant (m_value v, m_governing G).
+    double m_shares[kMaxGirders] = {};   // h_g after the kind's scale
+    double m_live[kEffectCount] = {};    // R_l
+    double m_reaction[kEffectCount][kMaxGirders] = {};
+    double m_impactPart[kEffectCount][kMaxGirders] = {};
+    double m_total[kEffectCount][kMaxGirders] = {};
+    double m_part1[kEffectCount][kMaxGirders] = {};  // R1 of the L-load (A, B)
+    double m_part2[kEffectCount][kMaxGirders] = {};  // R2
+
+    // The last walk of the girder-support beam per effect.
+    struct BeamEvaluation {
+        bool valid = false;
+        double loads[kMaxGirders] = {};
+        double value = 0.0;
+        int element = 0, contributing = 0;  // the walk's governing element, its rows
+        double positions[kMaxGirders] = {};
+        double values[kMaxGirders] = {};
+        double forces[kMaxGirders] = {};
+    };
+    BeamEvaluation m_evaluation[kEffectCount];
+    // Each effect's last accepted position with its walk.
+    struct Accepted : AcceptedPosition {
+        BeamEvaluation eval;
+    };
+    Accepted m_accepted[kEffectCount];
+    void writeAccepted();
+    void take(int effect, double x, int variant, int governing, int listLength, const BeamEvaluation& eval);
+    // The last position's walk of each effect was accepted.
+    bool m_acceptedLast[kEffectCount] = {};
+
+    // The walk of the beam with the girders' loads, per effect, and what it
+    // can reach, so that a position whose loads cannot beat the best value
+    // needs no walk. See beamWalkCannotWin.
+    bool beamWalkCannotWin(int effect, const double* loads, bool exact) const;
+    SupportBeamSweep m_beam[kEffectCount];
+
+    // Runs of positions: the train's positions, each girder's reaction to a
+    // unit load across the deck, and what a girder's share becomes on the
+    // beam per effect (see setUpRuns).
+    bool m_runsBounded = false;
+    // The walk refuses the line (fewer than two piles): every value is 0.
+    bool m_lineRefused = false;
+    std::vector<double> m_places;
+    ReactionEnvelope m_envelopes[kMaxGirders];
+    double m_loadPerShare[kEffectCount] = {};
+    bool m_moment0p8 = false;
+    bool m_perEffectLive = false;
+
+    // Tie state, per call and shared by both effects.
+    double m_best[kEffectCount] = {};
+    int m_acceptedListLength = 0;
+    double m_tieSum = 0.0;
+
+    // A floor under each effect's final value (m_floorOn, see setUpFloor).
+    // m_aboveFloor: the effect has taken a value above its floor (or started
+    // there).
+    double m_floor[kEffectCount] = {};
+    double m_floorGap[kEffectCount] = {};
+    bool m_aboveFloor[kEffectCount] = {};
+    // The crane's load sum stops changing once |sum + tolerance| reaches
+    // the largest |sum of shares| of any position (m_largestSum): no tie can
+    // then take a position. m_floorPending: the floor is turned on from the
+    // position where that happens (see floorOnceTiesFrozen); m_tieFrozen: it
+    // has happened.
+    bool m_floorPending = false;
+    bool m_floorFailedOnTie = false;
+    bool m_tieFrozen = false;
+    double m_largestSum = 0.0;
+};
+
+} // namespace girder_support
