@@ -19,26 +19,17 @@ void put(int* out, int value) {
 // A member length of the allowable-stress page, held in mm and shown in cm
 // under conventional units: tested and stated in the unit the field shows.
 RangeRow memberLengthRow(CheckFieldKey key, double mm, RangeTestResult result) {
-    const CheckField& f = CheckFieldOf(key);
-    const FieldBounds b = BoundsOf(f);
     const unsigned format = IsSiUnits() ? str::kRangeWholeNumbers : str::kConditionRange1Decimal;
-    return {f.name, mm * MemberLengthShownScale(), b.lower, b.upper, format, result};
+    return TableRangeRow(key, mm * MemberLengthShownScale(), result, format);
 }
 
 RangeRow increaseFactorRow(double factor) {
-    const FieldBounds b = BoundsOf(CheckFieldOf(CheckFieldKey::AllowableIncrease));
-    return {"割増し係数", factor, b.lower, b.upper, str::kRange2Decimals, 1302};
+    return TableRangeRow(CheckFieldKey::AllowableIncrease, factor, 1302, str::kRange2Decimals);
 }
 
 const char* const kShareTitle = "荷重分担比";
 FieldBounds boundsOf(CheckFieldKey key) {
     return BoundsOf(CheckFieldOf(key));
-}
-// A row of the screen: the field's name and bounds from its row of the table.
-RangeRow tableRow(CheckFieldKey key, double value, unsigned format, int result) {
-    const CheckField& f = CheckFieldOf(key);
-    const FieldBounds b = BoundsOf(f);
-    return {f.name, value, b.lower, b.upper, format, result};
 }
 const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
 
@@ -77,10 +68,10 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
                                            std::string& title) {
     using K = CheckFieldKey;
     const RangeRow rows[] = {
-        tableRow(K::TruckAxleCount, static_cast<double>(crane->axleCount), str::kRangeIntegers, 1305),
-        tableRow(K::TruckVehicleWeight, crane->vehicleWeight, str::kRange2Decimals, 1307),
-        tableRow(K::TruckTreadWidth, crane->treadWidth, str::kRange3Decimals, 1308),
-        tableRow(K::TruckContactLength, crane->contactLength, str::kRange3Decimals, 1309),
+        TableRangeRow(K::TruckAxleCount, static_cast<double>(crane->axleCount), 1305, str::kRangeIntegers),
+        TableRangeRow(K::TruckVehicleWeight, crane->vehicleWeight, 1307, str::kRange2Decimals),
+        TableRangeRow(K::TruckTreadWidth, crane->treadWidth, 1308, str::kRange3Decimals),
+        TableRangeRow(K::TruckContactLength, crane->contactLength, 1309, str::kRange3Decimals),
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
@@ -225,8 +216,8 @@ RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column,
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             int failedColumn = 0;
             const RangeRow impact[] = {
-                tableRow(d == kLoadingParallel ? CheckFieldKey::ImpactParallel : CheckFieldKey::ImpactOrthogonal,
-                         setting->impact[d][k], str::kRange3Decimals, kImpactColumn),
+                TableRangeRow(d == kLoadingParallel ? CheckFieldKey::ImpactParallel : CheckFieldKey::ImpactOrthogonal,
+                              setting->impact[d][k], kImpactColumn, str::kRange3Decimals),
             };
             failedColumn = TestRangeRows(impact, message, title);
             if (failedColumn == 0 && k < kFirstLLoadKind) {
@@ -339,14 +330,11 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
 
 RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message, std::string& title) {
     using K = CheckFieldKey;
-    const auto row = [](K key, double value, int result) {
-        return tableRow(key, value, NamedRangeFormatId(DecimalsOf(CheckFieldOf(key))), result);
-    };
     const RangeRow rows[] = {
-        row(K::HandrailLeftPosition, load->leftPosition, 1466),
-        row(K::HandrailLeftIntensity, load->leftIntensity, 1467),
-        row(K::HandrailRightPosition, load->rightPosition, 1468),
-        row(K::HandrailRightIntensity, load->rightIntensity, 1469),
+        TableRangeRow(K::HandrailLeftPosition, load->leftPosition, 1466),
+        TableRangeRow(K::HandrailLeftIntensity, load->leftIntensity, 1467),
+        TableRangeRow(K::HandrailRightPosition, load->rightPosition, 1468),
+        TableRangeRow(K::HandrailRightIntensity, load->rightIntensity, 1469),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -394,11 +382,8 @@ RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMe
         for (int i = 0; i < count; ++i) {
             const double value = members[i].*c.field * c.shownPerStored;
             RangeRow cell[] = {{"必要根入れ長（L'）", value, 0.0, 999.0, str::kNamedRange3Decimals, 1}};
-            if (c.key != CheckFieldKey::None) {
-                const CheckField& f = CheckFieldOf(c.key);
-                const FieldBounds b = BoundsOf(f);
-                cell[0] = {NameOf(f), value, b.lower, b.upper, NamedRangeFormatId(DecimalsOf(f)), 1};
-            }
+            if (c.key != CheckFieldKey::None)
+                cell[0] = TableRangeRow(c.key, value, 1);
             if (const RangeTestResult r = TestRangeRows(cell, message, title)) {
                 put(column, j);
                 put(row, i);
