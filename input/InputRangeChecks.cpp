@@ -2,6 +2,7 @@
 
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFieldRules.h"
 #include "platform/StringIds.h"
 
 #include <cassert>
@@ -54,10 +55,8 @@ RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& 
     rowsOf(std::span<const ScreenField<SCrawlerCrane>, kFields>(CrawlerCraneFields()), *crane, 0, rows);
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
-    // The shoes must leave a gap between them: a plain comparison, the margin
-    // itself is the tolerance.
-    if (!(crane->shoeSpacing - crane->shoeWidth > 0.001)) {
-        message = "ｸﾛｰﾗｼｭｰ間隔に不整合があります。\n\n幅 or 間隔の値を修正してください。";
+    if (!CrawlerShoesLeaveAGap(*crane)) {
+        message = CrawlerShoeGapMessage();
         title = "ｸﾛｰﾗｼｭｰ関連";
         return 1191;
     }
@@ -82,7 +81,6 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     const FieldBounds contactWidth = boundsOf(CheckFieldKey::TruckAxleContactWidth);
     const FieldBounds axleShare = boundsOf(CheckFieldKey::TruckAxleShare);
     const FieldBounds axleSpacing = boundsOf(CheckFieldKey::TruckAxleSpacing);
-    double shareSum = 0.0;
     for (int i = 0; i < axles; ++i) {
         put(row, i);
         const double width = crane->contactWidth[i];
@@ -92,10 +90,8 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
             title = "車輪接地幅";
             return 1;
         }
-        if (CompareTol(width, crane->treadWidth) != -1) {
-            message = FormatText(
-                "No %d の値が不正です。\n\n車輪接地幅をﾄﾚｯﾄﾞ幅(%6.3lf m)よりも小さい値で入力してください。", i + 1,
-                crane->treadWidth);
+        if (!WheelWithinTread(width, crane->treadWidth)) {
+            message = WheelWithinTreadMessage(i, crane->treadWidth);
             title = "車輪接地幅";
             return 2;
         }
@@ -113,19 +109,16 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
                 title = "軸間距離";
                 return 10;
             }
-            if (CompareTol(crane->contactLength, spacing) != -1) {
-                message = FormatText(
-                    "区間 %d ～%d の値が不正です。\n\n軸間距離を車輪接地長(%6.3lf m)よりも大きい値で入力してください。",
-                    i + 1, i + 2, crane->contactLength);
+            if (!AxlesClearContact(spacing, crane->contactLength)) {
+                message = AxlesClearContactMessage(i, crane->contactLength);
                 title = "軸間距離";
                 return 11;
             }
         }
-        shareSum += share;
     }
     put(row, axles);
-    if (CompareTol(1.0, shareSum) != 0) {
-        message = LoadStringRing(str::kSharesDoNotSumToOne);
+    if (!SharesSumToOne(AxleShareSum(*crane))) {
+        message = SharesSumMessage();
         title = kShareTitle;
         put(row, 0);
         return 6;
@@ -144,22 +137,18 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
 
     // A float wider or longer than the outrigger spacing would overlap its
     // neighbour.
-    const std::string floatFormat = LoadStringRing(str::kFloatExceedsSpacing);
-    if (CompareTol(crane->floatSpacingAcross, crane->floatContactWidth) != 1) {
-        message = FormatText(floatFormat.c_str(), "接地幅", crane->floatContactWidth, "左右間隔",
-                             crane->floatSpacingAcross);
+    if (!FloatWithinSpacing(*crane, true)) {
+        message = FloatWithinSpacingMessage(*crane, true);
         title = "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ";
         return 1316;
     }
-    if (CompareTol(crane->floatSpacingAlong, crane->floatContactLength) != 1) {
-        message = FormatText(floatFormat.c_str(), "接地長", crane->floatContactLength, "前後間隔",
-                             crane->floatSpacingAlong);
+    if (!FloatWithinSpacing(*crane, false)) {
+        message = FloatWithinSpacingMessage(*crane, false);
         title = "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ";
         return 1315;
     }
 
     const FieldBounds floatShare = boundsOf(CheckFieldKey::TruckFloatShare);
-    double shareSum = 0.0;
     for (int i = 0; i < kOutriggerFloatCount; ++i) {
         const double share = crane->floatLoadRatio[i];
         if (!IsInRange(share, floatShare.lower, floatShare.upper)) {
@@ -168,10 +157,9 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
             put(row, i);
             return 1;
         }
-        shareSum += share;
     }
-    if (CompareTol(1.0, shareSum) != 0) {
-        message = LoadStringRing(str::kSharesDoNotSumToOne);
+    if (!SharesSumToOne(FloatShareSum(*crane))) {
+        message = SharesSumMessage();
         title = kShareTitle;
         put(row, 0);
         return 2;
@@ -193,8 +181,8 @@ int testLoadingRange(double start, double end, double extent, int startColumn, s
     };
     if (const int column = TestRangeRows(rows, message, title))
         return column;
-    if (CompareTol(start, end) != -1) {
-        message = LoadStringRing(str::kLoadRangeOrder);
+    if (!LoadingRangeInOrder(start, end)) {
+        message = LoadingRangeOrderMessage();
         title = "載荷範囲";
         return startColumn;
     }
@@ -312,7 +300,7 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
     // A deck-plate floor without H-section reinforcement has no section to
     // describe: its member rows may stay empty.
     const bool deckPlatesOnly =
-        check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0 && !reinforceWithHSection;
+        check == kCheckFloorSystem && DeckPlateFloor() && !reinforceWithHSection;
     if (!deckPlatesOnly) {
         if (const RangeTestResult r =
                 testMemberColumns(kSuperstructureColumns, memberCount, members, column, row, message, title))
@@ -396,7 +384,7 @@ RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMe
 
 RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* allowables, int*, int*,
                                               std::string& message, std::string& title) {
-    if (g_CalcConditions.autoAllowableStress != 1)
+    if (!AllowablesComputed())
         return 0;
     const RangeRow rows[] = {
         memberLengthRow(CheckFieldKey::FlangeFixingDistance, allowables->flangeFixingDistance, 1301),
@@ -408,7 +396,7 @@ RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* 
 
 RangeTestResult CheckBraceAllowableStressInput(int, int, const SCheckAllowables* allowables, int*, int*,
                                                std::string& message, std::string& title) {
-    if (g_CalcConditions.autoAllowableStress != 1)
+    if (!AllowablesComputed())
         return 0;
     // A brace's flange fixing distance is its frame length.
     const RangeRow rows[] = {
