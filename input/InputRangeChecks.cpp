@@ -369,7 +369,9 @@ RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMe
         const auto& c = columns[j];
         for (int i = 0; i < count; ++i) {
             const double value = members[i].*c.field * c.shownPerStored;
-            RangeRow cell[] = {{"必要根入れ長（L'）", value, 0.0, 999.0, str::kNamedRange3Decimals, 1}};
+            // The required embedment keeps the grid's own name for its row.
+            RangeRow cell[] = {TableRangeRow(CheckFieldKey::PileRequiredEmbedment, value, 1)};
+            cell[0].title = "必要根入れ長（L'）";
             if (c.key != CheckFieldKey::None)
                 cell[0] = TableRangeRow(c.key, value, 1);
             if (const RangeTestResult r = TestRangeRows(cell, message, title)) {
