@@ -398,6 +398,15 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                 ASSERT_FALSE(sound.refused()) << sound.message;
                 const int row = lastRowRead(field, check);
                 const double kept = field.shown(check, row);
+                // Either end of the range is the field's own: whatever else
+                // a value there may break, the field's range is not it.
+                for (double end : {BoundsOf(field).lower, BoundsOf(field).upper}) {
+                    SCOPED_TRACE(testing::Message() << "row " << row << " at " << end);
+                    field.store(check, row, end);
+                    EXPECT_EQ(prepareCheckCalculation(check).message.find(CheckFieldRangeMessage(field)),
+                              std::string::npos);
+                    field.store(check, row, kept);
+                }
                 for (double bad : outsideValues(field)) {
                     SCOPED_TRACE(testing::Message() << "row " << row << " = " << bad);
                     field.store(check, row, bad);
