@@ -2,6 +2,8 @@
 
 #include "data/DesignCodes.h"
 #include "data/FileDamageText.h"
+#include "data/ScreenFieldRules.h"
+#include "data/ScreenFields.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
@@ -244,27 +246,18 @@ static bool readConditionFile(SCalcConditions* rec, std::string* failure) {
         return false;
     std::string_view line = in.line;
 
-    // The choices are checked before anything is taken: the vehicle counts
-    // name the T-load files and the formula kind indexes the formula lists.
-    struct IntField {
-        int32_t SCalcConditions::*field;
-        int lo, hi;
-    };
-    static constexpr IntField kInts[kConditionIntCount] = {
-        {&SCalcConditions::overhangMethodAlong, 0, 1},
-        {&SCalcConditions::overhangMethodAcross, 0, 1},
-        {&SCalcConditions::considerAdjacentSpan, 0, 1},
-        {&SCalcConditions::tLoadWheelMode, 0, 1},
-        {&SCalcConditions::crawlerLoadMode, 0, 1},
-        {&SCalcConditions::autoAllowableStress, 0, 1},
-        {&SCalcConditions::bendingVariant, INT_MIN, INT_MAX},   // only 0 / not 0 matters
-        {&SCalcConditions::pileStressCheck, 0, 2},
-        {&SCalcConditions::pileModel, 0, 1},
-        {&SCalcConditions::pileBoundary, 0, 2},
-        {&SCalcConditions::bearingFormulaKind, 0, halvane::codes::kBearingFormulaKindCount - 1},
-        {&SCalcConditions::oldTLoadVehicles, 1, 3},
-        {&SCalcConditions::tLoadVehicles, 1, 3},
-        {&SCalcConditions::computeGirderReactions, 0, 1},
+    // The choices are checked before anything is taken, against their
+    // screens' lists: the vehicle counts name the T-load files and the
+    // formula kind indexes the formula lists.
+    using Choice = int32_t SCalcConditions::*;
+    static constexpr Choice kInts[kConditionIntCount] = {
+        &SCalcConditions::overhangMethodAlong, &SCalcConditions::overhangMethodAcross,
+        &SCalcConditions::considerAdjacentSpan, &SCalcConditions::tLoadWheelMode,
+        &SCalcConditions::crawlerLoadMode, &SCalcConditions::autoAllowableStress,
+        &SCalcConditions::bendingVariant, &SCalcConditions::pileStressCheck,
+        &SCalcConditions::pileModel, &SCalcConditions::pileBoundary,
+        &SCalcConditions::bearingFormulaKind, &SCalcConditions::oldTLoadVehicles,
+        &SCalcConditions::tLoadVehicles, &SCalcConditions::computeGirderReactions,
     };
     int ints[kConditionIntCount];
     for (int i = 0; i < kConditionIntCount; ++i) {
@@ -273,16 +266,17 @@ static bool readConditionFile(SCalcConditions* rec, std::string* failure) {
             return in.damaged(file_damage::WithNumbers(kValuesCut, {i, kConditionIntCount + kConditionDoubleCount}));
         if (!parseInt(token, ints[i]))
             return in.damaged(file_damage::WithNumbers(kValueUnreadable, {i + 1}));
-        if (ints[i] < kInts[i].lo || ints[i] > kInts[i].hi)
-            return in.damaged(
-                file_damage::WithNumbers(kChoiceOutOfRange, {i + 1, ints[i], kInts[i].lo, kInts[i].hi}));
+        const ChoiceField& choice = *ConditionChoiceOf(kInts[i]);
+        if (!InChoiceList(choice, ints[i]))
+            return in.damaged(file_damage::WithNumbers(
+                kChoiceOutOfRange, {i + 1, ints[i], choice.first, choice.first + choice.count - 1}));
     }
     double doubles[kConditionDoubleCount];
     if (!scanDoubles(in, line, doubles, kConditionDoubleCount, kConditionIntCount))
         return false;
 
     for (int i = 0; i < kConditionIntCount; ++i)
-        rec->*kInts[i].field = ints[i];
+        rec->*kInts[i] = ints[i];
     rec->youngModulus = doubles[0];
     // The range the conditions screen accepts: a saved default it took must
     // come back as it was saved.
@@ -290,8 +284,10 @@ static bool readConditionFile(SCalcConditions* rec, std::string* failure) {
     for (int k = 0; k < 3; ++k) {
         const double divisor = doubles[2 + 2 * k];
         const double limit = doubles[3 + 2 * k];
-        rec->deflectionDivisor[k] = isIn(divisor, 1.0, 999.0) ? divisor : 400.0;
-        rec->deflectionLimitMm[k] = isIn(limit, 1.0, 99.0) ? limit : 25.0;
+        const FieldBounds divisors = BoundsOf(CheckFieldOf(CheckFieldKey::DeflectionDivisor));
+        const FieldBounds limits = BoundsOf(CheckFieldOf(CheckFieldKey::DeflectionLimit));
+        rec->deflectionDivisor[k] = isIn(divisor, divisors.lower, divisors.upper) ? divisor : 400.0;
+        rec->deflectionLimitMm[k] = isIn(limit, limits.lower, limits.upper) ? limit : 25.0;
     }
     rec->reservedValue = doubles[8];
     return true;

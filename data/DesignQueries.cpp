@@ -85,9 +85,9 @@ int IsCheckInputComplete(int check) {
                IsNonZero(g_PileMembers[0][0].pileWidth) && g_SoilLayers.layerCount != 0;
     case kCheckPile:
         // Forces at the tip of a supporting pile need no further input.
-        if (c.pileCalcType == 1)
+        if (!DetailedPileDesign())
             return 1;
-        return (c.kHMode != 0 || IsNonZero(g_PileConditions.kH)) && completeMember(check) &&
+        return (SubgradeReactionComputed() || IsNonZero(g_PileConditions.kH)) && completeMember(check) &&
                IsNonZero(g_PileMembers[1][0].pileWidth) &&
                (c.bearingFormulaKind == kBearingDirectInput || g_SoilLayers.layerCount != 0);
     case kCheckBracing:
@@ -232,9 +232,9 @@ int MemberSettingsDiffer(const SCheckAllowables* a, const SCheckAllowables* b) {
     if (!same(a->flangeFixingDistance, b->flangeFixingDistance) || !same(a->bucklingLength, b->bucklingLength) ||
         !same(a->increaseFactor, b->increaseFactor))
         return 1;
-    const int automatic = g_CalcConditions.autoAllowableStress;
+    const bool automatic = AllowablesComputed();
     for (int m = 0; m < kMaxCheckMembers; ++m) {
-        if (automatic == 1 && a->steelGrade[m] != b->steelGrade[m])
+        if (automatic && a->steelGrade[m] != b->steelGrade[m])
             return 1;
         if (automatic == 0 && DoubleArraysDiffer(a->allowable[m], b->allowable[m], 4))
             return 1;
@@ -314,4 +314,35 @@ void CopyEmbedmentMembers(int* count, SMemberSection members[], SPileMember pile
         piles[i] = g_PileMembers[0][i];
         piles[i].embedmentLength = piles[i].requiredEmbedment;
     }
+}
+
+bool LiveLoadKindInUse(int check, int kind) {
+    if (check < 0 || check >= kLiveLoadCheckCount)
+        return false;
+    const SLiveLoadSetting& s = g_LiveLoadSettings[check];
+    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
+}
+
+bool AllowablesComputed() {
+    return g_CalcConditions.autoAllowableStress == 1;
+}
+
+bool SubgradeReactionComputed() {
+    return g_CalcConditions.kHMode == 1;
+}
+
+bool DetailedPileDesign() {
+    return g_CalcConditions.pileCalcType == 0;
+}
+
+bool GirderReactionsComputed() {
+    return g_CalcConditions.computeGirderReactions == 1;
+}
+
+bool DeckPlateFloor() {
+    return g_CalcConditions.floorDeckSteel == 0;
+}
+
+bool GirderShareAsRatio() {
+    return g_CalcConditions.girderSupportInputMode == 1;
 }

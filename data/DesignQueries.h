@@ -45,6 +45,22 @@ int CountMiscDeadLoads(int check);
 // L-loads load in parallel only; a file may still hold a flag for one of
 // them in the other direction, which no screen shows or edits.
 int LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind);
+// What the choices of the calculation conditions make a check read, asked
+// one way by the field table, the pre-checks and the engines: the allowable
+// stresses computed from the steel grades (else entered), k_H computed from
+// the soil (else entered), the pile's detailed design (else the forces at
+// the tip of a supporting pile), the main-girder reactions computed (else
+// entered), a floor of deck plates (else H-steel), the girder support's
+// share as a ratio (else a count of girders).
+bool AllowablesComputed();
+bool SubgradeReactionComputed();
+bool DetailedPileDesign();
+bool GirderReactionsComputed();
+bool DeckPlateFloor();
+bool GirderShareAsRatio();
+// Whether check `check` (0 to 3) loads live-load kind `kind` in either
+// direction; false for any other check.
+bool LiveLoadKindInUse(int check, int kind);
 // Cases of the check's live-load record with a flag (2 directions x 12
 // kinds, less the L-loads' perpendicular ones).
 int CountEnabledLoadCases(int check);

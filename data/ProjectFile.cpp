@@ -4,6 +4,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectFileDamage.h"
+#include "data/ScreenFieldRules.h"
 #include "platform/StringTable.h"
 
 #include <cmath>
@@ -601,20 +602,12 @@ constexpr int kMaxShapeType = 8;   // 8: sheet piles
 constexpr int kMaxSteelGrade = 3;
 constexpr int kMaxFreeLoadType = 3;
 
-// Every count and choice that later code uses as an index or a bound, checked
-// against the range its record allows: the record of the first one outside,
-// or None. Zero tier and set counts are kept: the bracing and tie screens
-// replace them by proposals.
-ProjectFilePart partOutOfRange(const ProjectRecords& r) {
+// Every count and choice of the records after the conditions that later code
+// uses as an index or a bound, checked against the range its record allows:
+// the record of the first one outside, or None. Zero tier and set counts are
+// kept: the bracing and tie screens replace them by proposals.
+ProjectFilePart partOfRecordsOutOfRange(const ProjectRecords& r) {
     using Part = ProjectFilePart;
-    if (!inRange(r.dataUnitSystem, 0, 1))
-        return Part::UnitSystem;
-    if (!inRange(r.shape.girderCount, 2, kMaxGirders) || !inRange(r.shape.pileCount, 0, kMaxPiles))
-        return Part::Shape;
-    const SCalcConditions& c = r.conditions;
-    if (!inRange(c.bearingFormulaKind, 0, halvane::codes::kBearingFormulaKindCount - 1) ||
-        !inRange(c.oldTLoadVehicles, 1, 3) || !inRange(c.tLoadVehicles, 1, 3))
-        return Part::Conditions;
     for (const SLLoad& l : r.lLoads)
         if (!inRange(l.kind, 0, kLLoadRecordCount - 1))
             return Part::LLoads;
@@ -659,6 +652,22 @@ ProjectFilePart partOutOfRange(const ProjectRecords& r) {
     return Part::None;
 }
 
+// Where the records first hold a count or choice outside its range, in
+// record order; part None when none does.
+ProjectFileDamage partOutOfRange(const ProjectRecords& r) {
+    using Part = ProjectFilePart;
+    if (!inRange(r.dataUnitSystem, 0, 1))
+        return {Part::UnitSystem};
+    if (!inRange(r.shape.girderCount, 2, kMaxGirders) || !inRange(r.shape.pileCount, 0, kMaxPiles))
+        return {Part::Shape};
+    // Every choice of the conditions within its screen's list: an engine
+    // that tells 0 from "not 0" and a table that asks for 1 would otherwise
+    // disagree on what a calculation reads.
+    if (const ChoiceField* choice = ConditionChoiceOutsideList(r.conditions))
+        return {Part::Conditions, false, choice->name};
+    return {partOfRecordsOutOfRange(r)};
+}
+
 } // namespace
 
 std::string LoadStatusMessage(LoadStatus status) {
@@ -683,8 +692,11 @@ std::string ProjectFileDamageMessage(const ProjectFileDamage& damage) {
     const unsigned nameId = kFirstPartName + static_cast<unsigned>(damage.part) -
                             static_cast<unsigned>(ProjectFilePart::UnitSystem);
     std::string text(halvane::LoadResourceString(damage.endsEarly ? kMsgDamagedEndsEarly : kMsgDamagedOutOfRange));
+    std::string name(halvane::LoadResourceString(nameId));
+    if (damage.field)
+        name += std::string("（") + damage.field + "）";
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, halvane::LoadResourceString(nameId));
+        text.replace(at, 2, name);
     return text;
 }
 
@@ -816,8 +828,10 @@ LoadStatus readBody(ByteReader& in, int version, ProjectRecords& records, Projec
     if (io.nonFinitePart() != ProjectFilePart::None)
         return damaged(io.nonFinitePart(), false);
     applyVersionDefaults(records, old, version);
-    if (const ProjectFilePart part = partOutOfRange(records); part != ProjectFilePart::None)
-        return damaged(part, false);
+    if (const ProjectFileDamage outside = partOutOfRange(records); outside.part != ProjectFilePart::None) {
+        damage = outside;
+        return LoadStatus::NotProjectFile;
+    }
     return LoadStatus::Ok;
 }
 

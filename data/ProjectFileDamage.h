@@ -39,6 +39,7 @@ enum class ProjectFilePart {
 struct ProjectFileDamage {
     ProjectFilePart part = ProjectFilePart::None;
     bool endsEarly = false;   // else a value out of range
+    const char* field = nullptr;   // a choice outside its list: the screen's name of it
 };
 
 // Reads the file's bytes as a load does and says where they are damaged;
@@ -46,5 +47,6 @@ struct ProjectFileDamage {
 // as foreign or newer before any record was read.
 ProjectFileDamage FindProjectFileDamage(std::string_view bytes);
 
-// "The file is damaged" with the record and how; "" for part None.
+// "The file is damaged" with the record (and the choice) and how; "" for
+// part None.
 std::string ProjectFileDamageMessage(const ProjectFileDamage& damage);

@@ -164,31 +164,31 @@ int memberRows(int check) {
 }
 
 bool detailedPile(int) {
-    return g_CalcConditions.pileCalcType == 0;
+    return DetailedPileDesign();
 }
 bool bothAxes(int) {
-    return g_CalcConditions.pileCalcType == 0 && g_CalcConditions.pileStressCheck == 2;
+    return DetailedPileDesign() && g_CalcConditions.pileStressCheck == 2;
 }
 bool enteredKH(int) {
-    return g_CalcConditions.pileCalcType == 0 && g_CalcConditions.kHMode == 0;
+    return DetailedPileDesign() && !SubgradeReactionComputed();
 }
 // The pile's safety factor divides the capacity a formula gives; a capacity
 // entered directly is already the allowable one.
 bool formulaBearing(int) {
-    return g_CalcConditions.pileCalcType == 0 && g_CalcConditions.bearingFormulaKind != halvane::codes::kBearingDirectInput;
+    return DetailedPileDesign() && g_CalcConditions.bearingFormulaKind != halvane::codes::kBearingDirectInput;
 }
 bool directBearing(int) {
-    return g_CalcConditions.pileCalcType == 0 && g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput;
+    return DetailedPileDesign() && g_CalcConditions.bearingFormulaKind == halvane::codes::kBearingDirectInput;
 }
 bool computedAllowables(int) {
-    return g_CalcConditions.autoAllowableStress == 1;
+    return AllowablesComputed();
 }
 // The allowable stresses a check takes as entered: the members of checks 0
 // to 2 their bending and shear stresses, the bracing and ties their axial
 // one, the pile in its detailed design the 2, 4 or 6 of its stress check.
 template <int slot>
 bool enteredAllowableRead(int check) {
-    if (g_CalcConditions.autoAllowableStress == 1)
+    if (AllowablesComputed())
         return false;
     switch (check) {
     case kCheckFloorSystem:
@@ -198,7 +198,7 @@ bool enteredAllowableRead(int check) {
     case kCheckHorizontalTie: return slot == 0;
     case kCheckPile: {
         const int mode = g_CalcConditions.pileStressCheck;
-        return g_CalcConditions.pileCalcType == 0 && slot < (mode == 0 ? 2 : mode == 1 ? 4 : 6);
+        return DetailedPileDesign() && slot < (mode == 0 ? 2 : mode == 1 ? 4 : 6);
     }
     default: return false;
     }
@@ -211,7 +211,7 @@ bool superstructure(int check) {
     return check == kCheckFloorSystem || check == kCheckMainGirder || check == kCheckGirderSupport;
 }
 bool hSteelFloor() {
-    return g_CalcConditions.floorDeckSteel != 0;
+    return !DeckPlateFloor();
 }
 bool sectionDescribed(int check) {
     return check != kCheckFloorSystem || hSteelFloor() || g_CalcConditions.reinforceWithHSection != 0;
@@ -237,13 +237,13 @@ bool secondMomentRead(int check) {
     return check == kCheckPile ? detailedPile(check) : check != kCheckFloorSystem || hSteelFloor();
 }
 bool shareRatio(int) {
-    return g_CalcConditions.girderSupportInputMode == 1;
+    return GirderShareAsRatio();
 }
 bool shareCount(int) {
-    return g_CalcConditions.girderSupportInputMode != 1;
+    return !GirderShareAsRatio();
 }
 bool reinforcedDeck(int) {
-    return g_CalcConditions.floorDeckSteel == 0 && g_CalcConditions.reinforceWithHSection == 1;
+    return DeckPlateFloor() && g_CalcConditions.reinforceWithHSection == 1;
 }
 
 SPileHeadConditions& pileHead(int check) {
@@ -295,18 +295,12 @@ const char* pileWidthName() {
 constexpr unsigned kLoadChecks = bit(kCheckFloorSystem) | bit(kCheckMainGirder) | bit(kCheckGirderSupport)
                                  | bit(kCheckIntermediatePile);
 
-bool loadCheck(int check) {
-    return check >= 0 && check < kLiveLoadCheckCount;
-}
 bool kindEnabled(int check, int kind) {
-    if (!loadCheck(check))
-        return false;
-    const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
+    return LiveLoadKindInUse(check, kind);
 }
 template <int Direction>
 bool caseEnabled(int check, int kind) {
-    return loadCheck(check) && LiveLoadCaseFlag(g_LiveLoadSettings[check], Direction, kind) != 0;
+    return check >= 0 && check < kLiveLoadCheckCount && LiveLoadCaseFlag(g_LiveLoadSettings[check], Direction, kind) != 0;
 }
 int kindRows(int) {
     return kLiveLoadKindCount;
@@ -321,7 +315,7 @@ void storeImpact(int c, int r, double v) {
 }
 // The floor system on deck plates takes a share of each live load.
 bool deckPlates(int) {
-    return g_CalcConditions.floorDeckSteel == 0;
+    return DeckPlateFloor();
 }
 template <int Direction>
 double shareOf(int c, int r) {
@@ -332,8 +326,9 @@ void storeShare(int c, int r, double v) {
     g_LiveLoadSettings[c].loadShare[Direction][r] = v;
 }
 
-// A T-load value where the vehicle count uses it. A later vehicle's or set's
-// weight of 0 is a load of 0 and calculates soundly; older files hold it.
+// A T-load value where the vehicle count uses it. A later vehicle's weight
+// of 0 on the old T-load is a load of 0 and calculates soundly (its screen
+// admits 0); the sets of the A and B loads start at 1 kN.
 template <int Kind, int Record, int FromVehicles, bool ZeroWeightKept>
 bool tLoadRead(int check) {
     if (!kindEnabled(check, Kind))
@@ -405,13 +400,20 @@ constexpr unsigned kHandrailChecks =
     bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile);
 bool handrailRead(int check) {
     return check == kCheckMainGirder || check == kCheckIntermediatePile
-           || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
+           || (check == kCheckGirderSupport && GirderReactionsComputed());
 }
 bool leftHandrailRead(int check) {
     return handrailRead(check) && g_HandrailLoad.leftIntensity > 0.0;
 }
 bool rightHandrailRead(int check) {
     return handrailRead(check) && g_HandrailLoad.rightIntensity > 0.0;
+}
+
+bool enteredReactions(int) {
+    return !GirderReactionsComputed();
+}
+int girderRows(int) {
+    return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders);
 }
 
 int miscRows(int check) {
@@ -421,7 +423,7 @@ int miscRows(int check) {
 // their reactions; the intermediate piles read both self-weights.
 bool girderSelfWeightRead(int check) {
     return check == kCheckIntermediatePile
-           || (check == kCheckGirderSupport && g_CalcConditions.computeGirderReactions == 1);
+           || (check == kCheckGirderSupport && GirderReactionsComputed());
 }
 bool supportSelfWeightRead(int check) {
     return check == kCheckIntermediatePile;
@@ -476,7 +478,7 @@ constexpr unsigned kCoefficientKinds =
 template <unsigned Kinds>
 bool formula(int) {
     const int kind = g_CalcConditions.bearingFormulaKind;
-    return g_CalcConditions.pileCalcType == 0 && kind >= 0 && kind < 32 && (Kinds & (1u << kind)) != 0;
+    return DetailedPileDesign() && kind >= 0 && kind < 32 && (Kinds & (1u << kind)) != 0;
 }
 #define COEFFICIENT(i)                                                                                   \
     [](int, int) { return g_BearingFormula.coefficient[i]; }, [](int, int, double v) { g_BearingFormula.coefficient[i] = v; }
@@ -537,8 +539,9 @@ const CheckField kCheckFields[] = {
      RECORD(g_ShapeData, bracingHeight[3]), nullptr, nullptr, 1428},
 
     // The T-loads (weights in kN, a tenth as much in tf), each value where
-    // the vehicle count uses it.
-    {K::OldTW1, "１台当たりの総荷重 Ｗ１", kOldTLoad, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+    // the vehicle count uses it. The screens scale only the upper bound by
+    // the unit: a weight starts at 1 in kN and in tf alike.
+    {K::OldTW1, "１台当たりの総荷重 Ｗ１", kOldTLoad, {1.0, 500.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
      tLoadRead<0, 0, 1, false>, nullptr, tLoadOf<0, 0>, storeTLoad<0, 0>, nullptr, nullptr, 1112},
     {K::OldTW2, "１台当たりの総荷重 Ｗ２", kOldTLoad, {0.0, 500.0}, {0.0, 50.0}, 2, 2, kLoadChecks,
      tLoadRead<0, 1, 3, true>, nullptr, tLoadOf<0, 1>, storeTLoad<0, 1>, nullptr, nullptr, 1113},
@@ -552,18 +555,18 @@ const CheckField kCheckFields[] = {
      tLoadRead<0, 5, 1, false>, nullptr, tLoadOf<0, 5>, storeTLoad<0, 5>, nullptr, nullptr, 1117},
     {K::OldTFollowingSpacing, "連行車輌間隔", kOldTLoad, {1.0, 50.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
      tLoadRead<0, 6, 3, false>, nullptr, tLoadOf<0, 6>, storeTLoad<0, 6>, nullptr, nullptr, 1118},
-    {K::TLoadAP1, "１組当たりの荷重 Ｐ１", kTLoadA, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+    {K::TLoadAP1, "１組当たりの荷重 Ｐ１", kTLoadA, {1.0, 500.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
      tLoadRead<1, 0, 1, false>, nullptr, tLoadOf<1, 0>, storeTLoad<1, 0>, nullptr, nullptr, 1120},
-    {K::TLoadAP2, "１組当たりの荷重 Ｐ２", kTLoadA, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
-     tLoadRead<1, 1, 3, true>, nullptr, tLoadOf<1, 1>, storeTLoad<1, 1>, nullptr, nullptr, 1121},
+    {K::TLoadAP2, "１組当たりの荷重 Ｐ２", kTLoadA, {1.0, 500.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<1, 1, 3, false>, nullptr, tLoadOf<1, 1>, storeTLoad<1, 1>, nullptr, nullptr, 1121},
     {K::TLoadAWheelSpacing, "車輪間隔", kTLoadA, {1.0, 3.0}, {1.0, 3.0}, 2, 2, kLoadChecks, tLoadRead<1, 3, 1, false>,
      nullptr, tLoadOf<1, 3>, storeTLoad<1, 3>, nullptr, nullptr, 1122},
     {K::TLoadAVehicleSpacing, "隣接車輌間隔", kTLoadA, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
      tLoadRead<1, 4, 2, false>, nullptr, tLoadOf<1, 4>, storeTLoad<1, 4>, nullptr, nullptr, 1123},
-    {K::TLoadBP1, "１組当たりの荷重 Ｐ１", kTLoadB, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
+    {K::TLoadBP1, "１組当たりの荷重 Ｐ１", kTLoadB, {1.0, 500.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
      tLoadRead<2, 0, 1, false>, nullptr, tLoadOf<2, 0>, storeTLoad<2, 0>, nullptr, nullptr, 1120},
-    {K::TLoadBP2, "１組当たりの荷重 Ｐ２", kTLoadB, {1.0, 500.0}, {0.1, 50.0}, 2, 2, kLoadChecks,
-     tLoadRead<2, 1, 3, true>, nullptr, tLoadOf<2, 1>, storeTLoad<2, 1>, nullptr, nullptr, 1121},
+    {K::TLoadBP2, "１組当たりの荷重 Ｐ２", kTLoadB, {1.0, 500.0}, {1.0, 50.0}, 2, 2, kLoadChecks,
+     tLoadRead<2, 1, 3, false>, nullptr, tLoadOf<2, 1>, storeTLoad<2, 1>, nullptr, nullptr, 1121},
     {K::TLoadBWheelSpacing, "車輪間隔", kTLoadB, {1.0, 3.0}, {1.0, 3.0}, 2, 2, kLoadChecks, tLoadRead<2, 3, 1, false>,
      nullptr, tLoadOf<2, 3>, storeTLoad<2, 3>, nullptr, nullptr, 1122},
     {K::TLoadBVehicleSpacing, "隣接車輌間隔", kTLoadB, {0.5, 5.0}, {0.5, 5.0}, 2, 2, kLoadChecks,
@@ -575,24 +578,25 @@ const CheckField kCheckFields[] = {
      increaseRead<kLoadingOrthogonal>, nullptr, increaseOf<kLoadingOrthogonal>, storeIncrease<kLoadingOrthogonal>, nullptr,
      nullptr, 1290, 1},
 
-    // The L-loads (intensities in kN, a hundred times as much in kgf).
-    {K::OldLLoadLine, "線荷重", kOldLLoad, {1.0, 99.0}, {100.0, 9900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
+    // The L-loads (intensities in kN, a hundred times as much in kgf); as
+    // with the T-loads, only the upper bound follows the unit.
+    {K::OldLLoadLine, "線荷重", kOldLLoad, {1.0, 99.0}, {1.0, 9900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
      lLoadOf<0, &SLLoad::p1Bending>, storeLLoad<0, &SLLoad::p1Bending>, nullptr, nullptr, 1170},
-    {K::OldLLoadUniform, "等分布荷重", kOldLLoad, {0.1, 9.0}, {10.0, 900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
+    {K::OldLLoadUniform, "等分布荷重", kOldLLoad, {0.1, 9.0}, {0.1, 900.0}, 2, 2, kLoadChecks, enabled<9>, nullptr,
      lLoadOf<0, &SLLoad::p1Shear>, storeLLoad<0, &SLLoad::p1Shear>, nullptr, nullptr, 1172},
-    {K::LLoadAP1Bending, "等分布荷重ｐ１(曲げ)", kLLoadA, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>,
+    {K::LLoadAP1Bending, "等分布荷重ｐ１(曲げ)", kLLoadA, {1.0, 30.0}, {1.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>,
      nullptr, lLoadOf<1, &SLLoad::p1Bending>, storeLLoad<1, &SLLoad::p1Bending>, nullptr, nullptr, 1183},
-    {K::LLoadAP1Shear, "等分布荷重ｐ１(せん断)", kLLoadA, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>,
+    {K::LLoadAP1Shear, "等分布荷重ｐ１(せん断)", kLLoadA, {1.0, 30.0}, {1.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>,
      nullptr, lLoadOf<1, &SLLoad::p1Shear>, storeLLoad<1, &SLLoad::p1Shear>, nullptr, nullptr, 1185},
-    {K::LLoadAP2, "等分布荷重ｐ２", kLLoadA, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>, nullptr,
+    {K::LLoadAP2, "等分布荷重ｐ２", kLLoadA, {1.0, 30.0}, {1.0, 3000.0}, 2, 2, kLoadChecks, enabled<10>, nullptr,
      lLoadOf<1, &SLLoad::p2>, storeLLoad<1, &SLLoad::p2>, nullptr, nullptr, 1188},
     {K::LLoadALength, "載荷長", kLLoadA, {1.0, 20.0}, {1.0, 20.0}, 2, 2, kLoadChecks, enabled<10>, nullptr,
      lLoadOf<1, &SLLoad::loadingLength>, storeLLoad<1, &SLLoad::loadingLength>, nullptr, nullptr, 1192},
-    {K::LLoadBP1Bending, "等分布荷重ｐ１(曲げ)", kLLoadB, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>,
+    {K::LLoadBP1Bending, "等分布荷重ｐ１(曲げ)", kLLoadB, {1.0, 30.0}, {1.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>,
      nullptr, lLoadOf<2, &SLLoad::p1Bending>, storeLLoad<2, &SLLoad::p1Bending>, nullptr, nullptr, 1183},
-    {K::LLoadBP1Shear, "等分布荷重ｐ１(せん断)", kLLoadB, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>,
+    {K::LLoadBP1Shear, "等分布荷重ｐ１(せん断)", kLLoadB, {1.0, 30.0}, {1.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>,
      nullptr, lLoadOf<2, &SLLoad::p1Shear>, storeLLoad<2, &SLLoad::p1Shear>, nullptr, nullptr, 1185},
-    {K::LLoadBP2, "等分布荷重ｐ２", kLLoadB, {1.0, 30.0}, {100.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>, nullptr,
+    {K::LLoadBP2, "等分布荷重ｐ２", kLLoadB, {1.0, 30.0}, {1.0, 3000.0}, 2, 2, kLoadChecks, enabled<11>, nullptr,
      lLoadOf<2, &SLLoad::p2>, storeLLoad<2, &SLLoad::p2>, nullptr, nullptr, 1188},
     {K::LLoadBLength, "載荷長", kLLoadB, {1.0, 20.0}, {1.0, 20.0}, 2, 2, kLoadChecks, enabled<11>, nullptr,
      lLoadOf<2, &SLLoad::loadingLength>, storeLLoad<2, &SLLoad::loadingLength>, nullptr, nullptr, 1192},
@@ -671,12 +675,29 @@ const CheckField kCheckFields[] = {
     {K::HandrailRightIntensity, "荷重強度 P2", kHandrail, {0.0, 100.0}, {0.0, 10.0}, 2, 3, kHandrailChecks, handrailRead,
      nullptr, RECORD(g_HandrailLoad, rightIntensity), nullptr, nullptr, 1469},
 
-    // The calculation conditions that have their own pre-checks (the trial
-    // interval with its own message, Young's modulus where a check reads
-    // it) and their screen's ranges here.
+    // The main-girder reactions the girder support takes as entered when it
+    // does not compute them (kN, a tenth as much in tf), one per girder.
+    {K::GirderReactionMoment, "主桁反力", FieldScreen::GirderReactions, {0.0, 9999.0}, {0.0, 999.9}, 2, 3,
+     bit(kCheckGirderSupport), enteredReactions, girderRows, EACH(g_GirderReactions, reactionForMoment), nullptr,
+     nullptr, 1290, 1},
+    {K::GirderReactionShear, "主桁反力", FieldScreen::GirderReactions, {0.0, 9999.0}, {0.0, 999.9}, 2, 3,
+     bit(kCheckGirderSupport), enteredReactions, girderRows, EACH(g_GirderReactions, reactionForShear), nullptr,
+     nullptr, 1290, 2},
+
+    // The calculation conditions: checks 0 to 3 move their load trains in
+    // steps of the trial interval and judge the deflection of checks 0 to 2
+    // against the divisor and limit of each, two rows of the conditions'
+    // deflection grid with a column for each check (Young's modulus has
+    // pre-checks of its own where a check reads it).
     {K::TrialInterval, "ﾄﾗｲｱﾙ間隔", kCalcConditions, {kMinTrialInterval, kMaxTrialInterval},
-     {kMinTrialInterval, kMaxTrialInterval}, 3, 3, 0, nullptr, nullptr, RECORD(g_CalcConditions, trialInterval),
-     nullptr, nullptr, 1359},
+     {kMinTrialInterval, kMaxTrialInterval}, 3, 3, kLoadChecks, nullptr, nullptr,
+     RECORD(g_CalcConditions, trialInterval), nullptr, nullptr, 1359},
+    {K::DeflectionDivisor, "たわみ量の許容値", kCalcConditions, {1.0, 999.0}, {1.0, 999.0}, 0, 0, kSuperChecks, nullptr,
+     nullptr, [](int c, int) { return g_CalcConditions.deflectionDivisor[c]; },
+     [](int c, int, double v) { g_CalcConditions.deflectionDivisor[c] = v; }, nullptr},
+    {K::DeflectionLimit, "たわみ量の許容値", kCalcConditions, {1.0, 99.0}, {1.0, 99.0}, 0, 0, kSuperChecks, nullptr,
+     nullptr, [](int c, int) { return g_CalcConditions.deflectionLimitMm[c]; },
+     [](int c, int, double v) { g_CalcConditions.deflectionLimitMm[c] = v; }, nullptr},
     {K::YoungModulus, "ﾔﾝｸﾞ係数", kCalcConditions, kYoungModulusShown, kYoungModulusShown, 2, 2, 0, nullptr, nullptr,
      [](int, int) { return g_CalcConditions.youngModulus * youngShown(); },
      [](int, int, double v) { g_CalcConditions.youngModulus = v / youngShown(); }, nullptr, nullptr, 1292},

@@ -141,6 +141,9 @@ enum class CheckFieldKey {
     FlangeFixingDistance, BucklingLength, FrameLength, AllowableIncrease,
     BoltBearingStress, BoltShearStress,
     PileHorizontalLoadOther, PileMomentOther, BoltShearForce, BoltDiameter, BoltCount,
+    // The deflection's divisor and limit of checks 0 to 2, and the main-girder
+    // reactions entered for the girder support.
+    DeflectionDivisor, DeflectionLimit, GirderReactionMoment, GirderReactionShear,
     // The member grids' columns: the members of checks 0 to 2, of the piles,
     // bracing and ties, and of the bolts; the weak axis of the piles; the
     // girder support's share; the H-section reinforcing a deck-plate floor.

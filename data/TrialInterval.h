@@ -16,6 +16,6 @@ bool IsTrialIntervalInRange(double step);
 // a sweep endless. One above it only makes a coarse sweep, which the
 // pre-checks refuse before a calculation.
 bool CanSweepWithTrialInterval(double step);
-// The refusal of a calculation whose trial interval is outside the range,
-// naming the range (UTF-8).
+// The refusal of a calculation whose trial interval is outside the range:
+// the conditions screen's own message (UTF-8).
 std::string TrialIntervalRangeMessage();

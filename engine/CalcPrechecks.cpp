@@ -4,6 +4,7 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/ScreenFieldRules.h"
 #include "data/ScreenFields.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <string>
 
 namespace codes = halvane::codes;
@@ -268,9 +270,9 @@ CalcRefusal checkLayerDepth(int layer) {
 // pile) the entered allowable bearing capacity of the pile design.
 CalcRefusal checkBearingInput(int check) {
     const SCalcConditions& conditions = g_CalcConditions;
-    if (conditions.bearingFormulaKind != codes::kBearingDirectInput && conditions.pileCalcType == 0)
+    if (conditions.bearingFormulaKind != codes::kBearingDirectInput && DetailedPileDesign())
         return CheckSoilDataBeforeCalc(check);
-    if (check != kCheckPile || conditions.pileCalcType != 0)
+    if (check != kCheckPile || !DetailedPileDesign())
         return {};
     // Every pile member the check uses needs its capacity, the first one
     // whatever the count.
@@ -280,7 +282,7 @@ CalcRefusal checkBearingInput(int check) {
     // A subgrade reaction computed from the soil walks the layers down in
     // 0.1 mm steps whatever gives the bearing capacity, so their depths
     // must be what the soil screen admits here as well.
-    if (conditions.kHMode != 0) {
+    if (SubgradeReactionComputed()) {
         for (int layer = 0; layer < bounded(g_SoilLayers.layerCount, kMaxSoilLayers); ++layer)
             if (CalcRefusal refusal = checkLayerDepth(layer); refusal.refused())
                 return refusal;
@@ -463,7 +465,7 @@ CalcRefusal checkPileAllowables() {
     const std::span<const Divisor> divisors = mode == 0   ? std::span<const Divisor>(kSimple)
                                               : mode == 1 ? std::span<const Divisor>(kStrong)
                                                           : std::span<const Divisor>(kBoth);
-    const bool computed = g_CalcConditions.autoAllowableStress == 1;
+    const bool computed = AllowablesComputed();
     // A computed bending stress is 0 only beyond its formula's l / b: the
     // engine says so and judges the pile over its limit; asking for it would
     // send the engineer to a value the program computes.
@@ -485,7 +487,7 @@ CalcRefusal checkPileAllowables() {
 // and its lateral analysis by E I: a member without them would compute to no
 // stress and pass, so they are tested whatever axes are checked.
 CalcRefusal checkPileSections() {
-    if (g_CalcConditions.pileCalcType != 0)
+    if (!DetailedPileDesign())
         return {};
     if (CalcRefusal refusal = CheckPileSectionInput(); refusal.refused())
         return refusal;
@@ -497,7 +499,7 @@ CalcRefusal checkPileSections() {
 }
 
 CalcRefusal checkPileDivisors() {
-    return g_CalcConditions.pileCalcType == 0 ? checkPileAllowables() : CalcRefusal{};
+    return DetailedPileDesign() ? checkPileAllowables() : CalcRefusal{};
 }
 
 // The engines' own limits: input whose results would mean nothing. They ask
@@ -578,8 +580,21 @@ CalcRefusal checkFieldTable(int check, bool own) {
     return {};
 }
 
+// The rules between fields the check reads (an order, a sum, a spacing
+// against a width), which no range states: a file can break what the screen
+// refuses. Refused with the screen's words, which opens that screen.
+CalcRefusal checkFieldRules(int check) {
+    for (const FieldRule& rule : FieldRules()) {
+        if (!ReadByCheck(rule, check))
+            continue;
+        if (std::string message = rule.broken(check); !message.empty())
+            return CalcRefusal{std::move(message), fieldScreenCommand(rule.screen, check)};
+    }
+    return {};
+}
+
 void calcPileDesign() {
-    if (g_CalcConditions.pileCalcType == 0)
+    if (DetailedPileDesign())
         CalcPileDesign();
     else
         CalcPileDesignSimple();
@@ -649,10 +664,6 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
         return refusal;
     if (CalcRefusal refusal = checkShapeGeometry(); refusal.refused())
         return refusal;
-    // All four move load trains in steps of the trial interval, and accept
-    // the one range the conditions screen accepts.
-    if (!IsTrialIntervalInRange(g_CalcConditions.trialInterval))
-        return CalcRefusal{TrialIntervalRangeMessage(), cmd::kCalcConditions};
     if (CalcRefusal refusal = checkLoadingRanges(check); refusal.refused())
         return refusal;
     // The floor search records at most 20 loads on one girder spacing.
@@ -665,7 +676,7 @@ CalcRefusal CheckLoadDataBeforeCalc(int check) {
         if (CalcRefusal refusal = checkFreeLoad(check, i); refusal.refused())
             return refusal;
     }
-    return {};
+    return checkFieldRules(check);
 }
 
 CalcRefusal CheckSoilDataBeforeCalc(int check) {
@@ -674,7 +685,7 @@ CalcRefusal CheckSoilDataBeforeCalc(int check) {
     // N within the soil screen's range under this formula (from 0 for three
     // formulas, from 1 for the others).
     const FieldBounds n = BoundsOf(CheckFieldOf(SoilNValueKey(formula)));
-    const bool computedKH = g_CalcConditions.kHMode != 0;
+    const bool computedKH = SubgradeReactionComputed();
     double moduli = 0.0;
     const int layers = bounded(soil.layerCount, kMaxSoilLayers);
     for (int layer = 0; layer < layers; ++layer) {
@@ -766,7 +777,7 @@ int checkStateAfterCalculation(int check) {
 bool calculateCommandEnabled(int check) {
     if (!validCheck(check))
         return false;
-    if (check == kCheckEmbedment && g_CalcConditions.pileCalcType == 1)
+    if (check == kCheckEmbedment && !DetailedPileDesign())
         return false;
     return IsCheckInputComplete(check) != 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/CheckOutcome.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/substructure/Bolt.h"
@@ -198,7 +199,7 @@ int evaluateEmbedment() {
 }
 
 int evaluatePile() {
-    if (g_CalcConditions.pileCalcType == 1)
+    if (!DetailedPileDesign())
         return kWithinLimits;
     const Decimals d = decimals();
     for (int i = 0; i < memberCount(kCheckPile); ++i) {

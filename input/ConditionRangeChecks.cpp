@@ -11,31 +11,19 @@ namespace str = halvane::str;
 
 namespace {
 
-// A row of the field table as the screens test it: its name, bounds and
-// decimals in the unit system of the moment.
-// A screen whose message has a form of its own passes its format.
-RangeRow tableRow(CheckFieldKey key, double value, RangeTestResult result, unsigned format) {
-    const CheckField& f = CheckFieldOf(key);
-    const FieldBounds b = BoundsOf(f);
-    return {NameOf(f), value, b.lower, b.upper, format, result};
-}
-RangeRow tableRow(CheckFieldKey key, double value, RangeTestResult result) {
-    return tableRow(key, value, result, NamedRangeFormatId(DecimalsOf(CheckFieldOf(key))));
-}
-
 // The pile-head rows that the pile, embedment and supporting-pile screens
 // share, in their order.
 RangeRow verticalForceRow(const SPileHeadConditions* c) {
-    return tableRow(CheckFieldKey::PileVerticalLoad, c->verticalLoad, 1263);
+    return TableRangeRow(CheckFieldKey::PileVerticalLoad, c->verticalLoad, 1263);
 }
 RangeRow horizontalForceRow(const SPileHeadConditions* c) {
-    return tableRow(CheckFieldKey::PileHorizontalLoad, c->horizontalLoad, 1264);
+    return TableRangeRow(CheckFieldKey::PileHorizontalLoad, c->horizontalLoad, 1264);
 }
 RangeRow momentRow(const SPileHeadConditions* c) {
-    return tableRow(CheckFieldKey::PileMoment, c->moment, 1265);
+    return TableRangeRow(CheckFieldKey::PileMoment, c->moment, 1265);
 }
 RangeRow projectionRow(const SPileHeadConditions* c) {
-    return tableRow(CheckFieldKey::PileProjection, c->projection, 1266);
+    return TableRangeRow(CheckFieldKey::PileProjection, c->projection, 1266);
 }
 
 } // namespace
@@ -44,8 +32,8 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
                                      std::string& title) {
     if (mode == 0) {
         const RangeRow rows[] = {
-            tableRow(CheckFieldKey::EmbedmentVerticalLoad, conditions->verticalLoad, 1263),
-            tableRow(CheckFieldKey::EmbedmentSafetyFactor, conditions->safetyFactor, 1269),
+            TableRangeRow(CheckFieldKey::EmbedmentVerticalLoad, conditions->verticalLoad, 1263),
+            TableRangeRow(CheckFieldKey::EmbedmentSafetyFactor, conditions->safetyFactor, 1269),
         };
         return TestRangeRows(rows, message, title);
     }
@@ -56,9 +44,9 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
         horizontalForceRow(conditions),
         momentRow(conditions),
         projectionRow(conditions),
-        tableRow(CheckFieldKey::PileKH, conditions->kH, 1267),
-        tableRow(CheckFieldKey::PileYoungModulus, conditions->youngModulus * YoungModulusShownScale(), 1268),
-        tableRow(CheckFieldKey::PileSafetyFactor, conditions->safetyFactor, 1269),
+        TableRangeRow(CheckFieldKey::PileKH, conditions->kH, 1267),
+        TableRangeRow(CheckFieldKey::PileYoungModulus, conditions->youngModulus * YoungModulusShownScale(), 1268),
+        TableRangeRow(CheckFieldKey::PileSafetyFactor, conditions->safetyFactor, 1269),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -66,8 +54,8 @@ RangeTestResult CheckPileDesignInput(const SPileHeadConditions* conditions, int 
 RangeTestResult CheckPileWeakAxisInput(const SPileHeadConditions* conditions, std::string& message,
                                        std::string& title) {
     const RangeRow rows[] = {
-        tableRow(CheckFieldKey::PileHorizontalLoadOther, conditions->horizontalLoadOther, 1282),
-        tableRow(CheckFieldKey::PileMomentOther, conditions->momentOther, 1283),
+        TableRangeRow(CheckFieldKey::PileHorizontalLoadOther, conditions->horizontalLoadOther, 1282),
+        TableRangeRow(CheckFieldKey::PileMomentOther, conditions->momentOther, 1283),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -93,12 +81,12 @@ RangeTestResult CheckBracingDesignInput(int tieMode, const double values[4], int
     // Ties have no vertical dimension: the screen passes 0, which the wide
     // range always admits.
     const RangeRow rows[] = {
-        tableRow(ties ? K::TieWidth : K::BracingWidth, values[0], 1276, f3),
-        ties ? RangeRow{"高さ", values[1], -10.0, 10.0, f3, 1277} : tableRow(K::BracingHeight, values[1], 1277, f3),
-        tableRow(ties ? K::TieForce : K::BracingForce, values[2], 1278, f3),
-        tableRow(ties ? K::TieIncrease : K::BracingIncrease, values[3], 1288, f3),
-        tableRow(ties ? K::TieTiers : K::BracingTiers, static_cast<double>(levelCount), 1419, counts),
-        tableRow(ties ? K::TieCount : K::BracingSets, static_cast<double>(setCount), 1420, counts),
+        TableRangeRow(ties ? K::TieWidth : K::BracingWidth, values[0], 1276, f3),
+        ties ? RangeRow{"高さ", values[1], -10.0, 10.0, f3, 1277} : TableRangeRow(K::BracingHeight, values[1], 1277, f3),
+        TableRangeRow(ties ? K::TieForce : K::BracingForce, values[2], 1278, f3),
+        TableRangeRow(ties ? K::TieIncrease : K::BracingIncrease, values[3], 1288, f3),
+        TableRangeRow(ties ? K::TieTiers : K::BracingTiers, static_cast<double>(levelCount), 1419, counts),
+        TableRangeRow(ties ? K::TieCount : K::BracingSets, static_cast<double>(setCount), 1420, counts),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -145,8 +133,8 @@ RangeTestResult CheckBoltDesignInput(int memberCount, const SMemberSection membe
 
     const unsigned format = IsSiUnits() ? str::kConditionRange1Decimal : str::kConditionRange3Decimals;
     const RangeRow rows[] = {
-        tableRow(CheckFieldKey::BoltBearingStress, bolts->allowableBearingStress, 1334, format),
-        tableRow(CheckFieldKey::BoltShearStress, bolts->allowableShearStress, 1336, format),
+        TableRangeRow(CheckFieldKey::BoltBearingStress, bolts->allowableBearingStress, 1334, format),
+        TableRangeRow(CheckFieldKey::BoltShearStress, bolts->allowableShearStress, 1336, format),
     };
     return TestRangeRows(rows, message, title);
 }

@@ -2,6 +2,7 @@
 
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFieldRules.h"
 #include "platform/StringIds.h"
 
 #include <cassert>
@@ -19,26 +20,17 @@ void put(int* out, int value) {
 // A member length of the allowable-stress page, held in mm and shown in cm
 // under conventional units: tested and stated in the unit the field shows.
 RangeRow memberLengthRow(CheckFieldKey key, double mm, RangeTestResult result) {
-    const CheckField& f = CheckFieldOf(key);
-    const FieldBounds b = BoundsOf(f);
     const unsigned format = IsSiUnits() ? str::kRangeWholeNumbers : str::kConditionRange1Decimal;
-    return {f.name, mm * MemberLengthShownScale(), b.lower, b.upper, format, result};
+    return TableRangeRow(key, mm * MemberLengthShownScale(), result, format);
 }
 
 RangeRow increaseFactorRow(double factor) {
-    const FieldBounds b = BoundsOf(CheckFieldOf(CheckFieldKey::AllowableIncrease));
-    return {"割増し係数", factor, b.lower, b.upper, str::kRange2Decimals, 1302};
+    return TableRangeRow(CheckFieldKey::AllowableIncrease, factor, 1302, str::kRange2Decimals);
 }
 
 const char* const kShareTitle = "荷重分担比";
 FieldBounds boundsOf(CheckFieldKey key) {
     return BoundsOf(CheckFieldOf(key));
-}
-// A row of the screen: the field's name and bounds from its row of the table.
-RangeRow tableRow(CheckFieldKey key, double value, unsigned format, int result) {
-    const CheckField& f = CheckFieldOf(key);
-    const FieldBounds b = BoundsOf(f);
-    return {f.name, value, b.lower, b.upper, format, result};
 }
 const char* const kShareFormat = "No %d の値が不正です。\n\n荷重分担比を %4.2lf ～%4.2lfの範囲で入力してください。";
 
@@ -63,10 +55,8 @@ RangeTestResult CheckCrawlerCraneInput(const SCrawlerCrane* crane, std::string& 
     rowsOf(std::span<const ScreenField<SCrawlerCrane>, kFields>(CrawlerCraneFields()), *crane, 0, rows);
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
-    // The shoes must leave a gap between them: a plain comparison, the margin
-    // itself is the tolerance.
-    if (!(crane->shoeSpacing - crane->shoeWidth > 0.001)) {
-        message = "ｸﾛｰﾗｼｭｰ間隔に不整合があります。\n\n幅 or 間隔の値を修正してください。";
+    if (!CrawlerShoesLeaveAGap(*crane)) {
+        message = CrawlerShoeGapMessage();
         title = "ｸﾛｰﾗｼｭｰ関連";
         return 1191;
     }
@@ -77,10 +67,10 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
                                            std::string& title) {
     using K = CheckFieldKey;
     const RangeRow rows[] = {
-        tableRow(K::TruckAxleCount, static_cast<double>(crane->axleCount), str::kRangeIntegers, 1305),
-        tableRow(K::TruckVehicleWeight, crane->vehicleWeight, str::kRange2Decimals, 1307),
-        tableRow(K::TruckTreadWidth, crane->treadWidth, str::kRange3Decimals, 1308),
-        tableRow(K::TruckContactLength, crane->contactLength, str::kRange3Decimals, 1309),
+        TableRangeRow(K::TruckAxleCount, static_cast<double>(crane->axleCount), 1305, str::kRangeIntegers),
+        TableRangeRow(K::TruckVehicleWeight, crane->vehicleWeight, 1307, str::kRange2Decimals),
+        TableRangeRow(K::TruckTreadWidth, crane->treadWidth, 1308, str::kRange3Decimals),
+        TableRangeRow(K::TruckContactLength, crane->contactLength, 1309, str::kRange3Decimals),
     };
     if (const RangeTestResult r = TestRangeRows(rows, message, title))
         return r;
@@ -91,7 +81,6 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
     const FieldBounds contactWidth = boundsOf(CheckFieldKey::TruckAxleContactWidth);
     const FieldBounds axleShare = boundsOf(CheckFieldKey::TruckAxleShare);
     const FieldBounds axleSpacing = boundsOf(CheckFieldKey::TruckAxleSpacing);
-    double shareSum = 0.0;
     for (int i = 0; i < axles; ++i) {
         put(row, i);
         const double width = crane->contactWidth[i];
@@ -101,10 +90,8 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
             title = "車輪接地幅";
             return 1;
         }
-        if (CompareTol(width, crane->treadWidth) != -1) {
-            message = FormatText(
-                "No %d の値が不正です。\n\n車輪接地幅をﾄﾚｯﾄﾞ幅(%6.3lf m)よりも小さい値で入力してください。", i + 1,
-                crane->treadWidth);
+        if (!WheelWithinTread(width, crane->treadWidth)) {
+            message = WheelWithinTreadMessage(i, crane->treadWidth);
             title = "車輪接地幅";
             return 2;
         }
@@ -122,19 +109,16 @@ RangeTestResult CheckTruckCraneTravelInput(const STruckCrane* crane, int* row, s
                 title = "軸間距離";
                 return 10;
             }
-            if (CompareTol(crane->contactLength, spacing) != -1) {
-                message = FormatText(
-                    "区間 %d ～%d の値が不正です。\n\n軸間距離を車輪接地長(%6.3lf m)よりも大きい値で入力してください。",
-                    i + 1, i + 2, crane->contactLength);
+            if (!AxlesClearContact(spacing, crane->contactLength)) {
+                message = AxlesClearContactMessage(i, crane->contactLength);
                 title = "軸間距離";
                 return 11;
             }
         }
-        shareSum += share;
     }
     put(row, axles);
-    if (CompareTol(1.0, shareSum) != 0) {
-        message = LoadStringRing(str::kSharesDoNotSumToOne);
+    if (!SharesSumToOne(AxleShareSum(*crane))) {
+        message = SharesSumMessage();
         title = kShareTitle;
         put(row, 0);
         return 6;
@@ -153,22 +137,18 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
 
     // A float wider or longer than the outrigger spacing would overlap its
     // neighbour.
-    const std::string floatFormat = LoadStringRing(str::kFloatExceedsSpacing);
-    if (CompareTol(crane->floatSpacingAcross, crane->floatContactWidth) != 1) {
-        message = FormatText(floatFormat.c_str(), "接地幅", crane->floatContactWidth, "左右間隔",
-                             crane->floatSpacingAcross);
+    if (!FloatWithinSpacing(*crane, true)) {
+        message = FloatWithinSpacingMessage(*crane, true);
         title = "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ";
         return 1316;
     }
-    if (CompareTol(crane->floatSpacingAlong, crane->floatContactLength) != 1) {
-        message = FormatText(floatFormat.c_str(), "接地長", crane->floatContactLength, "前後間隔",
-                             crane->floatSpacingAlong);
+    if (!FloatWithinSpacing(*crane, false)) {
+        message = FloatWithinSpacingMessage(*crane, false);
         title = "ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ";
         return 1315;
     }
 
     const FieldBounds floatShare = boundsOf(CheckFieldKey::TruckFloatShare);
-    double shareSum = 0.0;
     for (int i = 0; i < kOutriggerFloatCount; ++i) {
         const double share = crane->floatLoadRatio[i];
         if (!IsInRange(share, floatShare.lower, floatShare.upper)) {
@@ -177,10 +157,9 @@ RangeTestResult CheckTruckCraneWorkInput(const STruckCrane* crane, int* row, std
             put(row, i);
             return 1;
         }
-        shareSum += share;
     }
-    if (CompareTol(1.0, shareSum) != 0) {
-        message = LoadStringRing(str::kSharesDoNotSumToOne);
+    if (!SharesSumToOne(FloatShareSum(*crane))) {
+        message = SharesSumMessage();
         title = kShareTitle;
         put(row, 0);
         return 2;
@@ -202,8 +181,8 @@ int testLoadingRange(double start, double end, double extent, int startColumn, s
     };
     if (const int column = TestRangeRows(rows, message, title))
         return column;
-    if (CompareTol(start, end) != -1) {
-        message = LoadStringRing(str::kLoadRangeOrder);
+    if (!LoadingRangeInOrder(start, end)) {
+        message = LoadingRangeOrderMessage();
         title = "載荷範囲";
         return startColumn;
     }
@@ -225,8 +204,8 @@ RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column,
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
             int failedColumn = 0;
             const RangeRow impact[] = {
-                tableRow(d == kLoadingParallel ? CheckFieldKey::ImpactParallel : CheckFieldKey::ImpactOrthogonal,
-                         setting->impact[d][k], str::kRange3Decimals, kImpactColumn),
+                TableRangeRow(d == kLoadingParallel ? CheckFieldKey::ImpactParallel : CheckFieldKey::ImpactOrthogonal,
+                              setting->impact[d][k], kImpactColumn, str::kRange3Decimals),
             };
             failedColumn = TestRangeRows(impact, message, title);
             if (failedColumn == 0 && k < kFirstLLoadKind) {
@@ -321,7 +300,7 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
     // A deck-plate floor without H-section reinforcement has no section to
     // describe: its member rows may stay empty.
     const bool deckPlatesOnly =
-        check == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == 0 && !reinforceWithHSection;
+        check == kCheckFloorSystem && DeckPlateFloor() && !reinforceWithHSection;
     if (!deckPlatesOnly) {
         if (const RangeTestResult r =
                 testMemberColumns(kSuperstructureColumns, memberCount, members, column, row, message, title))
@@ -339,14 +318,11 @@ RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, i
 
 RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message, std::string& title) {
     using K = CheckFieldKey;
-    const auto row = [](K key, double value, int result) {
-        return tableRow(key, value, NamedRangeFormatId(DecimalsOf(CheckFieldOf(key))), result);
-    };
     const RangeRow rows[] = {
-        row(K::HandrailLeftPosition, load->leftPosition, 1466),
-        row(K::HandrailLeftIntensity, load->leftIntensity, 1467),
-        row(K::HandrailRightPosition, load->rightPosition, 1468),
-        row(K::HandrailRightIntensity, load->rightIntensity, 1469),
+        TableRangeRow(K::HandrailLeftPosition, load->leftPosition, 1466),
+        TableRangeRow(K::HandrailLeftIntensity, load->leftIntensity, 1467),
+        TableRangeRow(K::HandrailRightPosition, load->rightPosition, 1468),
+        TableRangeRow(K::HandrailRightIntensity, load->rightIntensity, 1469),
     };
     return TestRangeRows(rows, message, title);
 }
@@ -393,12 +369,11 @@ RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMe
         const auto& c = columns[j];
         for (int i = 0; i < count; ++i) {
             const double value = members[i].*c.field * c.shownPerStored;
-            RangeRow cell[] = {{"必要根入れ長（L'）", value, 0.0, 999.0, str::kNamedRange3Decimals, 1}};
-            if (c.key != CheckFieldKey::None) {
-                const CheckField& f = CheckFieldOf(c.key);
-                const FieldBounds b = BoundsOf(f);
-                cell[0] = {NameOf(f), value, b.lower, b.upper, NamedRangeFormatId(DecimalsOf(f)), 1};
-            }
+            // The required embedment keeps the grid's own name for its row.
+            RangeRow cell[] = {TableRangeRow(CheckFieldKey::PileRequiredEmbedment, value, 1)};
+            cell[0].title = "必要根入れ長（L'）";
+            if (c.key != CheckFieldKey::None)
+                cell[0] = TableRangeRow(c.key, value, 1);
             if (const RangeTestResult r = TestRangeRows(cell, message, title)) {
                 put(column, j);
                 put(row, i);
@@ -411,7 +386,7 @@ RangeTestResult CheckPileConditionInput(int kind, int memberCount, const SPileMe
 
 RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* allowables, int*, int*,
                                               std::string& message, std::string& title) {
-    if (g_CalcConditions.autoAllowableStress != 1)
+    if (!AllowablesComputed())
         return 0;
     const RangeRow rows[] = {
         memberLengthRow(CheckFieldKey::FlangeFixingDistance, allowables->flangeFixingDistance, 1301),
@@ -423,7 +398,7 @@ RangeTestResult CheckPileAllowableStressInput(int, int, const SCheckAllowables* 
 
 RangeTestResult CheckBraceAllowableStressInput(int, int, const SCheckAllowables* allowables, int*, int*,
                                                std::string& message, std::string& title) {
-    if (g_CalcConditions.autoAllowableStress != 1)
+    if (!AllowablesComputed())
         return 0;
     // A brace's flange fixing distance is its frame length.
     const RangeRow rows[] = {

@@ -2,6 +2,7 @@
 
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
+#include "data/ScreenFieldRules.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "input/RangeTest.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kDeckPlates = 0;
 
-bool isSi() {
-    return g_UnitSystem == 1;
-}
-double unitFactor() {
-    return isSi() ? 1.0 : 0.1;
-}
 bool inRange(double x, double lo, double hi) {
     return IsInRange(x, lo, hi) != 0;
 }
@@ -163,10 +158,10 @@ bool ValidateSection(int sectionKind, const SSelfWeightEntry& e, int* col, int* 
         CheckFieldOf(sectionKind == 0 ? CheckFieldKey::GirderSelfWeight : CheckFieldKey::SupportSelfWeight);
     const FieldBounds selfWeight = BoundsOf(selfWeightField);
     const RangeRow rows[] = {
-        {"H", e.H, 1.0, 9999.0, str::kNamedRange0Decimals, 3},
-        {"B", e.B, 1.0, 9999.0, str::kNamedRange0Decimals, 4},
-        {"t1", e.t1, 1.0, 99.0, str::kNamedRange1Decimal, 5},
-        {"t2", e.t2, 1.0, 99.0, str::kNamedRange1Decimal, 6},
+        TableRangeRow(CheckFieldKey::SelfWeightSectionH, e.H, 3),
+        TableRangeRow(CheckFieldKey::SelfWeightSectionB, e.B, 4),
+        TableRangeRow(CheckFieldKey::SelfWeightSectionT1, e.t1, 5),
+        TableRangeRow(CheckFieldKey::SelfWeightSectionT2, e.t2, 6),
         {"荷重強度", e.intensity, selfWeight.lower, selfWeight.upper, NamedRangeFormatId(DecimalsOf(selfWeightField)), 7},
     };
     std::string title;
@@ -322,8 +317,8 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
     if (type != 0) {
         if (!c.range(val(FreeValue::XEnd), 0.001, X, "載荷終了位置（Ｘ）", FreeValue::XEnd))
             return false;
-        if (CompareTol(val(FreeValue::XStart), val(FreeValue::XEnd)) != -1)
-            return c.fail("載荷開始位置（ｘ）＜ 載荷終了位置（ｘ）の関係を満たしてください｡", FreeValue::XEnd);
+        if (!FreeLoadInOrder(val(FreeValue::XStart), val(FreeValue::XEnd)))
+            return c.fail(FreeLoadOrderMessage(false).c_str(), FreeValue::XEnd);
     }
     if (c.design != kCheckFloorSystem) {
         if (!c.range(val(FreeValue::YStart), 0.0, Y, "載荷開始位置（Ｙ）", FreeValue::YStart))
@@ -331,8 +326,8 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
         if (type != 0) {
             if (!c.range(val(FreeValue::YEnd), 0.001, Y, "載荷終了位置（Ｙ）", FreeValue::YEnd))
                 return false;
-            if (CompareTol(val(FreeValue::YStart), val(FreeValue::YEnd)) != -1)
-                return c.fail("載荷開始位置（Ｙ）＜ 載荷終了位置（Ｙ）の関係を満たしてください｡", FreeValue::YEnd);
+            if (!FreeLoadInOrder(val(FreeValue::YStart), val(FreeValue::YEnd)))
+                return c.fail(FreeLoadOrderMessage(true).c_str(), FreeValue::YEnd);
         }
         if (c.design == kCheckGirderSupport && GirderSupportLeavesOutAdjacentSpan()) {
             constexpr const char* kAdvice = "\n\n『隣接スパンを考慮する』に設定するか載荷位置を変更してください｡";
@@ -374,7 +369,7 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
 
 FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, int* row, std::string& message) {
     const int count = std::clamp(loads.count, 0, kMaxFreeLoads);
-    const bool deckFloor = design == kCheckFloorSystem && g_CalcConditions.floorDeckSteel == kDeckPlates;
+    const bool deckFloor = design == kCheckFloorSystem && DeckPlateFloor();
     for (int i = 0; i < count; ++i) {
         const FreeCheck check{design, i, kFreeTypeNames[boundedType(loads.type[i])], col, row, &message};
         if (!checkLoad(check, loads))
@@ -383,6 +378,11 @@ FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, i
         const FieldBounds share = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadShare));
         if (i == 0 && deckFloor && !inRange(loads.loadShare, share.lower, share.upper)) {
             message = FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", share.lower, share.upper);
+            return FreeLoadFocus::LoadShare;
+        }
+        // A share of 0 would drop every load the floor carries.
+        if (i == 0 && deckFloor && !FreeLoadShareGiven(loads.loadShare)) {
+            message = FreeLoadShareMessage();
             return FreeLoadFocus::LoadShare;
         }
     }
@@ -397,7 +397,7 @@ FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, i
 // ---- main-girder reactions ----
 
 double GirderReactionLimit() {
-    return 9999.0 * unitFactor();
+    return BoundsOf(CheckFieldOf(CheckFieldKey::GirderReactionMoment)).upper;
 }
 
 int BoundedGirderCount(int count) {
@@ -410,9 +410,14 @@ bool ValidateGirderReactions(const SGirderReactions& r, int girderCount, int* co
     for (int i = 0; i < n; ++i) {
         const double values[2] = {r.reactionForMoment[i], r.reactionForShear[i]};
         for (int j = 0; j < 2; ++j) {
-            if (CompareTol(values[j], limit) <= 0)
+            // A negative reaction would lift the girder support: refused with
+            // the range the cells' hint names.
+            if (values[j] < 0.0)
+                message = CheckFieldRangeMessage(CheckFieldOf(CheckFieldKey::GirderReactionMoment));
+            else if (CompareTol(values[j], limit) > 0)
+                message = "入力の最大値を超えています。\n\n範囲内で入力してください。";
+            else
                 continue;
-            message = "入力の最大値を超えています。\n\n範囲内で入力してください。";
             *col = j + 1;
             *row = i + 2;
             return false;

@@ -1,5 +1,6 @@
 #include "input/RangeTest.h"
 
+#include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 
 #include <cmath>
@@ -52,4 +53,10 @@ RangeTestResult TestRangeRows(const RangeRow* rows, std::size_t count, std::stri
 
 bool IsSiUnits() {
     return g_UnitSystem == 1;
+}
+
+RangeRow TableRangeRow(CheckFieldKey key, double value, RangeTestResult result, unsigned format) {
+    const CheckField& f = CheckFieldOf(key);
+    const FieldBounds b = BoundsOf(f);
+    return {NameOf(f), value, b.lower, b.upper, format != 0 ? format : NamedRangeFormatId(DecimalsOf(f)), result};
 }

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+enum class CheckFieldKey;
+
 // What every range-check routine returns: 0 when every field passed, else the
 // focus target (a control id, a control id plus 100, or a grid code with the
 // column and row written through out-parameters).
@@ -26,6 +28,12 @@ struct RangeRow {
     unsigned format;        // string id of the message format
     RangeTestResult result;
 };
+
+// A row of the field table as a screen tests it: the field's name and bounds
+// in the unit system of the moment, failing with `result`. A screen whose
+// message has a form of its own passes its format; 0 takes the table's named
+// range format with the field's decimals.
+RangeRow TableRangeRow(CheckFieldKey key, double value, RangeTestResult result, unsigned format = 0);
 
 inline constexpr const char* kNonZeroMessage = "ゼロ以外の数値を入力してください。";
 

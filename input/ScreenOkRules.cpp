@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace str = halvane::str;
 
@@ -102,21 +103,22 @@ RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]) {
 RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c) {
     constexpr int kGeneralPage = 0;
     constexpr int kMembersPage = 2;
-    if (!IsInRange(c.youngModulus * YoungModulusShownScale(), kYoungShownMin, kYoungShownMax))
-        return fail(CalcConditionRule::YoungModulus, kMembersPage,
-                    FormatRangeMessage(str::kNamedRange2Decimals, "ﾔﾝｸﾞ係数", kYoungShownMin, kYoungShownMax), "ﾔﾝｸﾞ係数");
-    if (!IsTrialIntervalInRange(c.trialInterval))
-        return fail(CalcConditionRule::TrialInterval, kGeneralPage,
-                    FormatRangeMessage(str::kNamedRatio3Decimals, "ﾄﾗｲｱﾙ間隔", kMinTrialInterval, kMaxTrialInterval),
-                    "ﾄﾗｲｱﾙ間隔");
+    using K = CheckFieldKey;
+    const auto outside = [](K key, double shown) {
+        const FieldBounds b = BoundsOf(CheckFieldOf(key));
+        return !IsInRange(shown, b.lower, b.upper);
+    };
+    const auto message = [](K key) { return CheckFieldRangeMessage(CheckFieldOf(key)); };
+    if (outside(K::YoungModulus, c.youngModulus * YoungModulusShownScale()))
+        return fail(CalcConditionRule::YoungModulus, kMembersPage, message(K::YoungModulus), "ﾔﾝｸﾞ係数");
+    if (outside(K::TrialInterval, c.trialInterval))
+        return fail(CalcConditionRule::TrialInterval, kGeneralPage, message(K::TrialInterval), "ﾄﾗｲｱﾙ間隔");
     for (int k = 0; k < 3; ++k) {
-        const bool divisorOk = IsInRange(c.deflectionDivisor[k], kDeflectionDivisorMin, kDeflectionDivisorMax);
-        if (divisorOk && IsInRange(c.deflectionLimitMm[k], kDeflectionLimitMin, kDeflectionLimitMax))
-            continue;
-        const double lo = divisorOk ? kDeflectionLimitMin : kDeflectionDivisorMin;
-        const double hi = divisorOk ? kDeflectionLimitMax : kDeflectionDivisorMax;
-        return fail(CalcConditionRule::DeflectionLimit, kMembersPage,
-                    FormatRangeMessage(str::kNamedRange0Decimals, "たわみ量の許容値", lo, hi), "たわみ量の許容値");
+        for (const auto& [key, value] : {std::pair{K::DeflectionDivisor, c.deflectionDivisor[k]},
+                                         std::pair{K::DeflectionLimit, c.deflectionLimitMm[k]}}) {
+            if (outside(key, value))
+                return fail(CalcConditionRule::DeflectionLimit, kMembersPage, message(key), "たわみ量の許容値");
+        }
     }
     return {};
 }

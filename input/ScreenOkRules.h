@@ -53,11 +53,6 @@ RuleResult<ShapeRule> CheckBracingHeights(const double heights[3]);
 
 // ---- calculation conditions ----
 
-inline constexpr double kYoungShownMin = kYoungModulusShown.lower;   // x10^5 or x10^6
-inline constexpr double kYoungShownMax = kYoungModulusShown.upper;
-inline constexpr double kDeflectionDivisorMin = 1.0, kDeflectionDivisorMax = 999.0;
-inline constexpr double kDeflectionLimitMin = 1.0, kDeflectionLimitMax = 99.0;   // mm
-
 
 // field: the tab page to show (0 general, 2 members); for a deflection
 // limit, the check is not named.

@@ -1,6 +1,7 @@
 #include "engine/substructure/GirderSupport.h"
 
 #include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "engine/CommandIds.h"
@@ -165,7 +166,7 @@ double GirderSupportMemberShare(int member) {
     if (member < 0 || member >= kMaxCheckMembers)
         return 0.0;
     const double value = g_CheckMembers[kCalc][member].shareOrCount;
-    if (g_CalcConditions.girderSupportInputMode == 1)
+    if (GirderShareAsRatio())
         return value / 100.0;
     return SafeDivide(1.0, value);
 }
@@ -175,7 +176,7 @@ static bool usableDivisor(double value) {
 }
 
 GirderSupportInputFault FindGirderSupportInputFault() {
-    if (g_CalcConditions.computeGirderReactions == 1 &&
+    if (GirderReactionsComputed() &&
         !IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return {halvane::str::kSupportTrialInterval, halvane::cmd::kCalcConditions};
     const int members = memberCount();
@@ -186,7 +187,7 @@ GirderSupportInputFault FindGirderSupportInputFault() {
         // A share ratio is no divisor, but at 0 % (or below) the member
         // would carry no live load at all and pass on its self weight.
         if (!usableDivisor(section.shareOrCount)) {
-            const bool ratio = g_CalcConditions.girderSupportInputMode == 1;
+            const bool ratio = GirderShareAsRatio();
             return {static_cast<int>(ratio ? halvane::str::kSupportShareRatio : halvane::str::kSupportShareCount),
                     kCmdGirderSupportMembers};
         }
@@ -244,7 +245,7 @@ void CalcGirderSupport(SweepShortcuts shortcuts) {
     g_AllGirdersOnPiles = allGirdersOnPiles();
     CalcSupportDeadLoads(g_CheckDeadLoads[kCalc], g_GirderSupportDeadLoads, members, kCalc,
                          g_CalcConditions.computeGirderReactions);
-    if (g_CalcConditions.computeGirderReactions == 1) {
+    if (GirderReactionsComputed()) {
         PrepareLoadCases(kCalc);
         RunGirderSupportCases(kCalc, shortcuts);
     } else {

@@ -1,5 +1,6 @@
 #include "engine/substructure/PileDesign.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/substructure/PileBearing.h"
@@ -408,7 +409,7 @@ static double analyseAxis(SPileAxisResult* record, const PileUnits& u, double H,
     const double E = cond.youngModulus;
     const double h = cond.projection * u.length;
     double beta = 0.0;
-    if (calc.kHMode == 1) {
+    if (SubgradeReactionComputed()) {
         CalcSubgradeReactionFromSoil(record, D * (u.si ? 0.001 : 0.01), E * (u.si ? 1000.0 : 10.0),
                                      I * (u.si ? 1e-12 : 1e-8), g_SoilLayers.depth,
                                      g_SoilLayers.deformationModulus, g_SoilLayers.layerCount);

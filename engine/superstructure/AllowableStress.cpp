@@ -1,5 +1,6 @@
 #include "engine/superstructure/AllowableStress.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "engine/superstructure/NumericUtils.h"
 
@@ -192,14 +193,14 @@ int PileBendingFromFlangeFixingSlot(int pileStressCheck) {
 }
 
 bool PileBendingBeyondFormula(int member) {
-    if (g_CalcConditions.autoAllowableStress != 1 || member < 0 || member >= kMaxCheckMembers)
+    if (!AllowablesComputed() || member < 0 || member >= kMaxCheckMembers)
         return false;
     const int slot = PileBendingFromFlangeFixingSlot(g_CalcConditions.pileStressCheck);
     return slot >= 0 && !(g_CheckAllowables[kCheckPile].allowable[member][slot] > 0.0);
 }
 
 int CalcAllowableStresses(SCheckAllowables* record, int check) {
-    if (g_CalcConditions.autoAllowableStress == 0)
+    if (!AllowablesComputed())
         return -1;
     if (check < 0 || check >= kDesignCheckCount)
         return 0;

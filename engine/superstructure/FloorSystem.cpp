@@ -30,7 +30,7 @@ int floorMemberCount() {
 }
 
 bool floorIsDeckPlate() {
-    return g_CalcConditions.floorDeckSteel == 0;
+    return DeckPlateFloor();
 }
 
 // Deck plates are taken per 1 m strip; an H-steel member carries its flange width.

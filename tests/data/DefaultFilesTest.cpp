@@ -58,7 +58,7 @@ protected:
 // Fourteen choices, then Young's modulus, trial interval, the three deflection
 // pairs and the reserved value.
 const char* const kConditionsLine =
-    "  1   1   0   1   1   0   2   2   1   2  10   2   1   0        200000.0  0.250 500  30 600  40 700  50      1.500\n";
+    "  1   1   0   1   1   0   1   2   1   2  10   2   1   0        200000.0  0.250 500  30 600  40 700  50      1.500\n";
 
 } // namespace
 
@@ -114,7 +114,7 @@ TEST_F(DefaultFilesTest, ConditionsFileRoundTrip) {
     SCalcConditions read{};
     ReadConditionDefaults(&read);
     EXPECT_EQ(read.overhangMethodAlong, 1);
-    EXPECT_EQ(read.bendingVariant, 2);
+    EXPECT_EQ(read.bendingVariant, 1);
     EXPECT_EQ(read.bearingFormulaKind, 10);
     EXPECT_EQ(read.oldTLoadVehicles, 2);
     EXPECT_EQ(read.tLoadVehicles, 1);

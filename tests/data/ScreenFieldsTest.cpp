@@ -73,4 +73,23 @@ TEST_F(ScreenFieldsTest, BoundsMeanTheSameMagnitudeInBothUnitSystems) {
     }
 }
 
+// The T- and L-load screens scale only the upper bound by the unit: a
+// weight or intensity starts where it does in SI units (P1 of 0.5 tf and p1
+// of 50 kgf/m2 are refused, 1.0 is not).
+TEST_F(ScreenFieldsTest, LoadScreensKeepTheirLowerBoundInEitherUnit) {
+    using K = CheckFieldKey;
+    for (K key : {K::OldTW1, K::OldTW2, K::TLoadAP1, K::TLoadAP2, K::TLoadBP1, K::TLoadBP2, K::OldLLoadLine,
+                  K::OldLLoadUniform, K::LLoadAP1Bending, K::LLoadAP1Shear, K::LLoadAP2, K::LLoadBP1Bending,
+                  K::LLoadBP1Shear, K::LLoadBP2}) {
+        const CheckField& f = CheckFieldOf(key);
+        const auto [si, conventional] = inBoth([&] { return BoundsOf(f); });
+        EXPECT_EQ(conventional.lower, si.lower) << f.name;
+    }
+    g_UnitSystem = 0;
+    EXPECT_EQ(BoundsOf(CheckFieldOf(K::TLoadAP1)).lower, 1.0);
+    EXPECT_EQ(BoundsOf(CheckFieldOf(K::TLoadAP1)).upper, 50.0);
+    EXPECT_EQ(BoundsOf(CheckFieldOf(K::LLoadAP1Bending)).lower, 1.0);
+    EXPECT_EQ(BoundsOf(CheckFieldOf(K::LLoadAP1Bending)).upper, 3000.0);
+}
+
 } // namespace

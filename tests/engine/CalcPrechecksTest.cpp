@@ -32,6 +32,10 @@ protected:
         zero(g_ShapeData);
         zero(g_CalcConditions);
         g_CalcConditions.trialInterval = 0.1;  // a new project's, within its range
+        for (int k = 0; k < 3; ++k) {   // a new project's deflection divisors and limits
+            g_CalcConditions.deflectionDivisor[k] = 400.0;
+            g_CalcConditions.deflectionLimitMm[k] = 25.0;
+        }
         zero(g_LiveLoadSettings);
         zero(g_CrawlerCrane);
         zero(g_TruckCrane);
@@ -89,6 +93,7 @@ protected:
         f.endAcross[0] = endAcross;
         f.startAlong[0] = startAlong;
         f.endAlong[0] = endAlong;
+        f.loadShare = 1.0;   // deck plates carry the whole load
         // Every load of the array with an intensity and a depth (on the
         // floor system) its screen admits.
         for (double& q : f.value1)
@@ -187,8 +192,9 @@ TEST_F(CalcPrechecksTest, TLoadSpacingsOutsideWhatTheirScreensAdmitAreSentBack) 
 // Every T-load case is a pattern of unit wheels scaled by W1 or P1 and
 // shaped by W2 / W1, W3 / W1 or P2 / P1: a first weight of 0 made the whole
 // load vanish, the heavier vehicles with it. It is sent back to its screen
-// with the screen's range (kN here, tf in conventional units); a later weight
-// of 0 is a load of 0 and calculates.
+// with the screen's range (kN here, tf in conventional units, where a weight
+// still starts at 1); a later weight of the old T-load of 0 is a load of 0
+// and calculates, the A and B loads' P2 starts at 1 like P1.
 TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
     struct Case {
         const char* what;
@@ -204,7 +210,9 @@ TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
     const Case cases[] = {
         {"old W1 of 0", 1, 0, 3, 0, 0.0, w1, 32775},
         {"old W1 of 0, one vehicle", 1, 0, 1, 0, 0.0, w1, 32775},
-        {"old W1 in tf", 0, 0, 2, 0, 0.0, "１台当たりの総荷重 Ｗ１を 0.10 ～ 50.00 の範囲で入力してください。", 32775},
+        {"old W1 in tf", 0, 0, 2, 0, 0.0, "１台当たりの総荷重 Ｗ１を 1.00 ～ 50.00 の範囲で入力してください。", 32775},
+        {"P1 of A of 0.5 tf", 0, 1, 1, 0, 0.5, "１組当たりの荷重 Ｐ１を 1.00 ～ 50.00 の範囲で入力してください。", 32830},
+        {"P1 of A of 1 tf", 0, 1, 1, 0, 1.0, nullptr, 0},
         {"old W1 not a number", 1, 0, 1, 0, std::nan(""), w1, 32775},
         {"old W2 negative", 1, 0, 3, 1, -10.0, "１台当たりの総荷重 Ｗ２を 0.00 ～ 500.00 の範囲で入力してください。", 32775},
         {"old W3 absurd", 1, 0, 3, 2, 1e300, "１台当たりの総荷重 Ｗ３を 0.00 ～ 500.00 の範囲で入力してください。", 32775},
@@ -212,7 +220,9 @@ TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
         {"P1 of B 0", 1, 2, 1, 0, 0.0, "１組当たりの荷重 Ｐ１を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
         {"P2 of B absurd", 1, 2, 3, 1, 1e308, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
         {"old W2 of 0 is a load of 0", 1, 0, 3, 1, 0.0, nullptr, 0},
-        {"P2 of 0 is a load of 0", 1, 1, 3, 1, 0.0, nullptr, 0},
+        {"P2 of A of 0, fully loaded", 1, 1, 3, 1, 0.0, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32830},
+        {"P2 of B of 0, fully loaded", 1, 2, 3, 1, 0.0, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
+        {"P2 of A of 1", 1, 1, 3, 1, 1.0, nullptr, 0},
         {"P2 unused by one vehicle", 1, 2, 1, 1, 1e308, nullptr, 0},
     };
     for (const Case& c : cases) {

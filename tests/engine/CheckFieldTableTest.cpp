@@ -9,12 +9,15 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
+#include "data/DesignQueries.h"
+#include "data/ScreenFieldRules.h"
 #include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
+#include "input/LoadScreenRules.h"
 #include "tests/input/RangeCheckFixture.h"
 #include "tests/support/LoadProject.h"
 #include "tests/support/MemberConditions.h"
@@ -241,6 +244,12 @@ void handrail() {
     g_HandrailLoad.leftPosition = g_HandrailLoad.rightPosition = 0.5;
     g_HandrailLoad.leftIntensity = g_HandrailLoad.rightIntensity = weight(1.0);
 }
+// The main-girder reactions entered for the girder support.
+void enteredGirderReactions() {
+    g_CalcConditions.computeGirderReactions = 0;
+    for (int i = 0; i < kMaxGirders; ++i)
+        g_GirderReactions.reactionForMoment[i] = g_GirderReactions.reactionForShear[i] = weight(50.0);
+}
 // One arbitrary load of the type in every check, within the structure.
 void freeLoad(int type) {
     for (SFreeLoads& f : g_FreeLoads) {
@@ -313,7 +322,7 @@ const Preparation kPreparations[] = {nullptr,         testsupport::computeAllowa
                                      tLoadA,          tLoadB,             oldLLoad,
                                      lLoadA,          lLoadB,             crawlerCase,
                                      truckTravel,     truckWork,          deckShares,
-                                     deadLoads,       pointLoad,          varyingAcross,
+                                     deadLoads,       enteredGirderReactions, pointLoad,  varyingAcross,
                                      varyingAlong,    deckFreeLoad,       handrail,
                                      bearingKind<halvane::codes::kBearingTerzaghi>,
                                      bearingKind<halvane::codes::kBearingOldRoadEarthwork>,
@@ -389,6 +398,15 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                 ASSERT_FALSE(sound.refused()) << sound.message;
                 const int row = lastRowRead(field, check);
                 const double kept = field.shown(check, row);
+                // Either end of the range is the field's own: whatever else
+                // a value there may break, the field's range is not it.
+                for (double end : {BoundsOf(field).lower, BoundsOf(field).upper}) {
+                    SCOPED_TRACE(testing::Message() << "row " << row << " at " << end);
+                    field.store(check, row, end);
+                    EXPECT_EQ(prepareCheckCalculation(check).message.find(CheckFieldRangeMessage(field)),
+                              std::string::npos);
+                    field.store(check, row, kept);
+                }
                 for (double bad : outsideValues(field)) {
                     SCOPED_TRACE(testing::Message() << "row " << row << " = " << bad);
                     field.store(check, row, bad);
@@ -577,6 +595,140 @@ TEST_F(CheckFieldTableTest, ScreensRefuseWhatTheTableRefuses) {
                 EXPECT_NE(o.result, 0) << bad;
                 EXPECT_EQ(o.title, NameOf(field)) << bad << ": " << o.message;
             }
+        }
+    }
+}
+
+// ---- the rules between fields ----
+
+// The screen's own test of a rule's fields on the records as they stand: its
+// message, "" when it passes.
+std::string liveLoadScreen(int check) {
+    int column = 0, row = 0;
+    std::string message, title;
+    return CheckLiveLoadInput(&g_LiveLoadSettings[check], &column, &row, message, title) ? message : "";
+}
+std::string freeLoadScreen(int check) {
+    int column = 0, row = 0;
+    std::string message;
+    return ValidateFreeLoads(check, g_FreeLoads[check], &column, &row, message) != FreeLoadFocus::None ? message : "";
+}
+std::string crawlerScreen(int) {
+    std::string message, title;
+    return CheckCrawlerCraneInput(&g_CrawlerCrane, message, title) ? message : "";
+}
+std::string truckTravelScreen(int) {
+    int row = 0;
+    std::string message, title;
+    return CheckTruckCraneTravelInput(&g_TruckCrane, &row, message, title) ? message : "";
+}
+std::string truckWorkScreen(int) {
+    int row = 0;
+    std::string message, title;
+    return CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) ? message : "";
+}
+
+// One rule of the table broken, beside its twin that meets it by a display
+// step: the preparation that makes the check read the rule's fields, the
+// change that meets the rule and the one that breaks it, and the screen's own
+// test of those fields.
+struct RuleCase {
+    int rule;   // its place in the table
+    const char* what;
+    int check;
+    Preparation prepare;
+    void (*meet)();
+    void (*breakIt)();
+    std::string (*screen)(int check);
+};
+
+constexpr int kRuleCheck = kCheckMainGirder;
+SLiveLoadSetting& ruleSetting() {
+    return g_LiveLoadSettings[kRuleCheck];
+}
+
+const RuleCase kRuleCases[] = {
+    {0, "a loading range that ends where it starts (the main girder went from OUT to OK)", kRuleCheck, tLoadA,
+     [] { ruleSetting().rangeStartAcross[0][LiveLoadKind::kTLoadA] = GetShapeExtent(0) - 0.01;
+          ruleSetting().rangeEndAcross[0][LiveLoadKind::kTLoadA] = GetShapeExtent(0); },
+     [] { ruleSetting().rangeStartAcross[0][LiveLoadKind::kTLoadA] = GetShapeExtent(0);
+          ruleSetting().rangeEndAcross[0][LiveLoadKind::kTLoadA] = GetShapeExtent(0); },
+     liveLoadScreen},
+    {0, "a loading range along that ends before it starts", kRuleCheck, tLoadA,
+     [] { ruleSetting().rangeStartAlong[0][LiveLoadKind::kTLoadA] = 1.0;
+          ruleSetting().rangeEndAlong[0][LiveLoadKind::kTLoadA] = 3.0; },
+     [] { ruleSetting().rangeStartAlong[0][LiveLoadKind::kTLoadA] = 3.0;
+          ruleSetting().rangeEndAlong[0][LiveLoadKind::kTLoadA] = 1.0; },
+     liveLoadScreen},
+    {1, "an arbitrary load from 0.5 to 0.5 m across (it was dropped)", kRuleCheck, varyingAcross,
+     [] { g_FreeLoads[kRuleCheck].endAcross[0] = 0.501; }, [] { g_FreeLoads[kRuleCheck].endAcross[0] = 0.5; },
+     freeLoadScreen},
+    {1, "an arbitrary load whose ends along meet", kRuleCheck, varyingAlong,
+     [] { g_FreeLoads[kRuleCheck].endAlong[0] = 0.501; }, [] { g_FreeLoads[kRuleCheck].endAlong[0] = 0.5; },
+     freeLoadScreen},
+    {2, "a deck-plate floor's arbitrary load with a share of 0 (it vanished)", kCheckFloorSystem, deckFreeLoad,
+     [] { g_FreeLoads[kCheckFloorSystem].loadShare = 0.001; }, [] { g_FreeLoads[kCheckFloorSystem].loadShare = 0.0; },
+     freeLoadScreen},
+    {3, "crawler shoes as far apart as they are wide", kRuleCheck, crawler,
+     [] { g_CrawlerCrane.shoeSpacing = g_CrawlerCrane.shoeWidth + 0.01; },
+     [] { g_CrawlerCrane.shoeSpacing = g_CrawlerCrane.shoeWidth; }, crawlerScreen},
+    {4, "a wheel as wide as the tread", kRuleCheck, truckTravel,
+     [] { g_TruckCrane.contactWidth[2] = g_TruckCrane.treadWidth - 0.001; },
+     [] { g_TruckCrane.contactWidth[2] = g_TruckCrane.treadWidth; }, truckTravelScreen},
+    {5, "axles as far apart as a wheel's contact length", kRuleCheck, truckTravel,
+     [] { g_TruckCrane.contactLength = 1.0; g_TruckCrane.axleSpacing[1] = 1.001; },
+     [] { g_TruckCrane.contactLength = 1.0; g_TruckCrane.axleSpacing[1] = 1.0; }, truckTravelScreen},
+    {6, "axle shares summing to 1.1", kRuleCheck, truckTravel, [] {},
+     [] { g_TruckCrane.axleLoadRatio[0] += 0.1; }, truckTravelScreen},
+    {7, "outrigger floats as wide as their spacing across", kRuleCheck, truckWork,
+     [] { g_TruckCrane.floatContactWidth = 3.0; g_TruckCrane.floatSpacingAcross = 3.001; },
+     [] { g_TruckCrane.floatContactWidth = 3.0; g_TruckCrane.floatSpacingAcross = 3.0; }, truckWorkScreen},
+    {8, "outrigger floats longer than their spacing along", kRuleCheck, truckWork,
+     [] { g_TruckCrane.floatContactLength = 3.0; g_TruckCrane.floatSpacingAlong = 3.001; },
+     [] { g_TruckCrane.floatContactLength = 3.0; g_TruckCrane.floatSpacingAlong = 2.0; }, truckWorkScreen},
+    {9, "outrigger shares summing to 0.5 (they halved the crane's pile reaction)", kCheckIntermediatePile, truckWork,
+     [] {}, [] { for (double& share : g_TruckCrane.floatLoadRatio) share = 0.125; }, truckWorkScreen},
+};
+
+// Every rule of the table has a case here: a rule added without one fails.
+TEST(FieldRules, EveryRuleHasACase) {
+    for (std::size_t rule = 0; rule < FieldRules().size(); ++rule) {
+        SCOPED_TRACE(FieldRules()[rule].title);
+        EXPECT_TRUE(std::any_of(std::begin(kRuleCases), std::end(kRuleCases),
+                                [&](const RuleCase& c) { return c.rule == int(rule); }));
+    }
+}
+
+// Each rule between fields, in both examples: the twin that meets it
+// calculates; broken, the screen refuses it and so does the pre-check, in
+// the screen's words and with the screen that corrects it, leaving the
+// check's state as it was.
+TEST_F(CheckFieldTableTest, RulesBetweenFieldsHoldOnTheScreenAndBeforeTheCalculation) {
+    for (const Example& e : kExamples) {
+        for (const RuleCase& c : kRuleCases) {
+            SCOPED_TRACE(testing::Message() << e.file << ": " << c.what);
+            ASSERT_LT(std::size_t(c.rule), FieldRules().size());
+            const FieldRule& rule = FieldRules()[std::size_t(c.rule)];
+            ProjectDocument::ResetDesignData();
+            ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file),
+                      LoadStatus::Ok);
+            c.prepare();
+            c.meet();
+            ASSERT_TRUE(ReadByCheck(rule, c.check));
+            EXPECT_EQ(rule.broken(c.check), "");
+            EXPECT_EQ(c.screen(c.check), "");
+            const CalcRefusal met = calculateCheck(c.check);
+            EXPECT_FALSE(met.refused()) << met.message;
+
+            c.breakIt();
+            const std::string words = rule.broken(c.check);
+            ASSERT_NE(words, "");
+            EXPECT_EQ(c.screen(c.check), words);
+            g_CheckState[c.check] = 0;
+            const CalcRefusal refusal = calculateCheck(c.check);
+            EXPECT_EQ(refusal.message, words);
+            EXPECT_EQ(refusal.command, screenCommand(rule.screen, c.check));
+            EXPECT_EQ(g_CheckState[c.check], 0);
         }
     }
 }

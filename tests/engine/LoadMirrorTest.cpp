@@ -160,7 +160,7 @@ TEST_F(LoadMirrorTest, WorkingTruckCraneOwnLoadsMatchTheScaledPatternInProportio
     // with its own load. Both ways must agree in every check and direction.
     enableOnly(kTruckWork);
     // Powers of two keep the products of the pressures exact.
-    const std::array<double, 4> splits[] = {{0.125, 0.125, 0.375, 0.375}, {0.5, 0.25, 0.125, 0.0625}};
+    const std::array<double, 4> splits[] = {{0.125, 0.125, 0.375, 0.375}, {0.5625, 0.1875, 0.1875, 0.0625}};
     const auto proportional = [] {
         PrepareTruckLoadCase(&g_TruckLoadCases[kCheckMainGirder]);
         return TruckCraneWorkIsProportional(kCheckMainGirder);
@@ -253,14 +253,24 @@ TEST_F(LoadMirrorTest, FloorTruckAcrossTakesTheAxleThatGoverns) {
     // A heavy axle spread wide against a lighter one on narrow wheels.
     const double share[2] = {0.55, 0.45};
     const double width[2] = {1.2, 0.2};
-    const auto floorMaxima = [&] {
+    // The single axles' shares do not sum to 1, which the pre-check refuses:
+    // they run the engine alone, on the allowables of the whole truck.
+    const auto floorMaxima = [&](bool whole) {
         std::vector<double> v;
-        EXPECT_FALSE(calculateCheck(0).refused());
+        if (whole)
+            EXPECT_FALSE(calculateCheck(0).refused());
+        else
+            runCheckEngine(0);
         for (int e = 0; e < 2; ++e)
             for (int m = 0; m < std::clamp(g_CheckMemberCount[0], 0, kMaxCheckMembers); ++m)
                 v.push_back(std::fabs(g_FloorResults[e].caseMaxima[0][kTruckTravel][m].live));
         return v;
     };
+    for (int a = 0; a < 2; ++a) {
+        t.axleLoadRatio[a] = share[a];
+        t.contactWidth[a] = width[a];
+    }
+    ASSERT_FALSE(prepareCheckCalculation(0).refused());
     std::vector<double> single[2];
     for (int a = 0; a < 2; ++a) {
         // The truck with only this axle's wheels (the other one's share
@@ -269,13 +279,13 @@ TEST_F(LoadMirrorTest, FloorTruckAcrossTakesTheAxleThatGoverns) {
         t.contactWidth[a] = width[a];
         t.axleLoadRatio[1 - a] = 1e-6;
         t.contactWidth[1 - a] = 0.01;
-        single[a] = floorMaxima();
+        single[a] = floorMaxima(false);
     }
     for (int a = 0; a < 2; ++a) {
         t.axleLoadRatio[a] = share[a];
         t.contactWidth[a] = width[a];
     }
-    const std::vector<double> both = floorMaxima();
+    const std::vector<double> both = floorMaxima(true);
     ASSERT_EQ(both.size(), single[0].size());
     bool narrowGoverns = false;
     for (std::size_t i = 0; i < both.size(); ++i) {

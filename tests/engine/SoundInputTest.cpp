@@ -13,6 +13,7 @@
 #include "data/ProjectFile.h"
 #include "data/ProjectFileDamage.h"
 #include "data/ResultRecords.h"
+#include "data/ScreenFieldRules.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "platform/Files.h"
@@ -304,6 +305,7 @@ void miscDeadLoadOnADeckPlateFloor() {
     g_CalcConditions.floorDeckSteel = 0;
     g_CheckDeadLoads[kCheckFloorSystem].miscCount = 1;
     g_CheckDeadLoads[kCheckFloorSystem].misc[0].intensity = 1.0;
+    g_FreeLoads[kCheckFloorSystem].loadShare = 1.0;   // and carries its arbitrary loads whole
 }
 
 // Finite values above what their screens admit, which used to calculate to a
@@ -673,6 +675,96 @@ TEST_F(SoundInputTest, RefusedRangesArePrintedWithTheirScreensDecimals) {
     g_FreeLoads[kCheckMainGirder].value1[0] = 0.0;
     EXPECT_EQ(calculateCheck(kCheckMainGirder).message,
               "No 1 の値が不正です。\n\n開始位置の荷重強度（Ｘ）を 0.001 ～ 9999.900 の範囲で入力してください。");
+}
+
+// Every choice of the calculation conditions is one of its screen's list. One
+// below it or one past it is damage of the conditions, the message names the
+// choice, and the project stays a new project (an allowables flag of 2 used
+// to skip the allowables' ranges while the engine computed them, a pile
+// calculation type of 2 ran one engine and judged as the other); either end
+// of the list loads.
+TEST_F(SoundInputTest, ChoicesOutsideTheirListsAreRefusedWhenTheFileLoads) {
+    ASSERT_FALSE(ConditionChoiceFields().empty());
+    for (const ChoiceField& choice : ConditionChoiceFields()) {
+        const int last = choice.first + choice.count - 1;
+        for (const int value : {choice.first - 1, last + 1, choice.first, last}) {
+            SCOPED_TRACE(testing::Message() << choice.name << " = " << value);
+            ASSERT_EQ(load(jettyBytes()), LoadStatus::Ok);
+            g_CalcConditions.*choice.value = value;
+            ByteWriter out;
+            m_doc->Serialize(out);
+            ProjectDocument::ResetDesignData();
+            const SCalcConditions fresh = g_CalcConditions;
+            if (value == choice.first || value == last) {
+                EXPECT_EQ(load(out.bytes()), LoadStatus::Ok);
+                continue;
+            }
+            EXPECT_EQ(load(out.bytes()), LoadStatus::NotProjectFile);
+            EXPECT_EQ(std::memcmp(&g_CalcConditions, &fresh, sizeof fresh), 0) << "half-loaded";
+            EXPECT_EQ(ProjectFileDamageMessage(FindProjectFileDamage(out.bytes())),
+                      std::string("ファイルが壊れています (計算条件（") + choice.name + "） に範囲外の値があります)。");
+        }
+    }
+}
+
+// Values a screen refuses that used to calculate from a file, each beside its
+// twin within the screen's range, which calculates: the deflection's divisor
+// and limit (a support deflecting 245.6 mm was OK at 0.001 / 1e9), the
+// entered main-girder reactions (10000, -400 and 1e308 calculated), k_H
+// entered under an automatic mode of 2.
+TEST_F(SoundInputTest, ValuesWithoutARowUsedToCalculate) {
+    struct Case {
+        const char* name;
+        int check;
+        void (*prepare)();
+        double* value;
+        double bad;
+        double twin;
+        const char* message;
+        int command;
+    };
+    const auto enteredReactions = [] {
+        g_CalcConditions.computeGirderReactions = 0;
+        for (int i = 0; i < kMaxGirders; ++i)
+            g_GirderReactions.reactionForMoment[i] = g_GirderReactions.reactionForShear[i] = 50.0;
+    };
+    const char* const divisor = "たわみ量の許容値を 1 ～ 999 の範囲で入力してください。";
+    const char* const limit = "たわみ量の許容値を 1 ～ 99 の範囲で入力してください。";
+    const char* const reaction = "No 1 の値が不正です。\n\n主桁反力を 0.00 ～ 9999.00 の範囲で入力してください。";
+    double* const moment = &g_GirderReactions.reactionForMoment[0];
+    double* const shear = &g_GirderReactions.reactionForShear[0];
+    const Case cases[] = {
+        {"floor divisor", kCheckFloorSystem, nullptr, &g_CalcConditions.deflectionDivisor[0], 0.001, 1.0, divisor,
+         cmd::kCalcConditions},
+        {"main girder divisor", kCheckMainGirder, nullptr, &g_CalcConditions.deflectionDivisor[1], 1000.0, 999.0,
+         divisor, cmd::kCalcConditions},
+        {"support limit", kCheckGirderSupport, nullptr, &g_CalcConditions.deflectionLimitMm[2], 1e9, 99.0, limit,
+         cmd::kCalcConditions},
+        {"support limit, none", kCheckGirderSupport, nullptr, &g_CalcConditions.deflectionLimitMm[2], 0.0, 1.0, limit,
+         cmd::kCalcConditions},
+        {"reaction above", kCheckGirderSupport, enteredReactions, moment, 10000.0, 9999.0, reaction,
+         cmd::kGirderReactions},
+        {"reaction negative", kCheckGirderSupport, enteredReactions, shear, -400.0, 0.0, reaction,
+         cmd::kGirderReactions},
+        {"reaction absurd", kCheckGirderSupport, enteredReactions, moment, 1e308, 9999.0, reaction,
+         cmd::kGirderReactions},
+    };
+    const std::string original = jettyBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(load(original), LoadStatus::Ok);
+        if (c.prepare)
+            c.prepare();
+        *c.value = c.twin;
+        const CalcRefusal twin = calculateCheck(c.check);
+        EXPECT_FALSE(twin.refused()) << twin.message;
+        g_CheckState[c.check] = 0;
+        *c.value = c.bad;
+        const CalcRefusal refusal = calculateCheck(c.check);
+        EXPECT_EQ(g_CheckState[c.check], 0);
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.command, c.command);
+    }
 }
 
 } // namespace

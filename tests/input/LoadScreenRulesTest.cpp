@@ -296,7 +296,7 @@ TEST_F(LoadScreenRulesTest, GirderReactionLimits) {
         bool ok;
     };
     const Case cases[] = {{0, 999.9, true}, {0, 999.91, false}, {1, 9999.0, true}, {1, 9999.01, false},
-                          {1, -50.0, true}};
+                          {1, 0.0, true}, {1, -50.0, false}, {0, -0.001, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         g_UnitSystem = c.units;
@@ -308,7 +308,9 @@ TEST_F(LoadScreenRulesTest, GirderReactionLimits) {
         if (!c.ok) {
             EXPECT_EQ(col, 2);
             EXPECT_EQ(row, 3);
-            EXPECT_EQ(message, "入力の最大値を超えています。\n\n範囲内で入力してください。");
+            EXPECT_EQ(message, c.value < 0.0 ? (c.units == 1 ? "主桁反力を 0.00 ～ 9999.00 の範囲で入力してください。"
+                                                            : "主桁反力を 0.000 ～ 999.900 の範囲で入力してください。")
+                                             : "入力の最大値を超えています。\n\n範囲内で入力してください。");
         }
     }
     EXPECT_EQ(BoundedGirderCount(0), 1);

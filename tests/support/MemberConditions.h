@@ -27,6 +27,8 @@ inline void reinforceDeckPlateFloor() {
     g_CalcConditions.reinforceWithHSection = 1;
     g_DeckReinforcement.sectionModulus = 500.0;
     g_DeckReinforcement.webArea = 2000.0;
+    // Deck plates carry a share of the arbitrary loads: the whole of them.
+    g_FreeLoads[kCheckFloorSystem].loadShare = 1.0;
 }
 
 // The girder support's share entered as a count of girders, one each.

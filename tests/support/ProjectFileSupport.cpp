@@ -83,7 +83,7 @@ void fillSampleProject(ProjectDocument& doc) {
     k.tLoadWheelMode = 1;
     k.crawlerLoadMode = 1;
     k.autoAllowableStress = 0;
-    k.bendingVariant = 2;
+    k.bendingVariant = 1;
     k.pileStressCheck = 2;
     k.pileModel = 1;
     k.pileBoundary = 2;

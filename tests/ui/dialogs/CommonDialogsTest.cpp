@@ -282,8 +282,7 @@ TEST_F(CommonDialogsTest, TrialIntervalEdgesAreAcceptedOrRefusedByAll) {
                 EXPECT_FALSE(refusal.refused()) << refusal.message;
                 continue;
             }
-            EXPECT_EQ(refusal.message, "荷重の移動間隔が入力範囲（0.001 ～ 1.000m）の外にあります。\n\n"
-                                       "計算条件を確認してください｡");
+            EXPECT_EQ(refusal.message, "ﾄﾗｲｱﾙ間隔を 0.001 ～ 1.000 の範囲で入力してください。");
             EXPECT_EQ(refusal.command, 32772);
         }
     }

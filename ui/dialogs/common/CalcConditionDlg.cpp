@@ -525,9 +525,10 @@ void COtherConditionPageDlg::CollectInput() {
 }
 
 void COtherConditionPageDlg::OnDeflectionCellEnter(int, int row) {
-    const double upper = row == 2 ? kDeflectionLimitMax : kDeflectionDivisorMax;
+    const FieldBounds b =
+        BoundsOf(CheckFieldOf(row == 2 ? CheckFieldKey::DeflectionLimit : CheckFieldKey::DeflectionDivisor));
     if (auto* h = qobject_cast<CStatusBarDlg*>(parentWidget()))
-        h->SetStatusText(QString::fromStdString(FormatText("%.0lf ～ %.0lf の範囲で入力してください。", 1.0, upper)),
+        h->SetStatusText(QString::fromStdString(FormatText("%.0lf ～ %.0lf の範囲で入力してください。", b.lower, b.upper)),
                          255, 0);
 }
 

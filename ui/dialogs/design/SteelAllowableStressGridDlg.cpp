@@ -82,13 +82,13 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
     m_lengthScale = si ? 1.0 : 0.1;
     m_shownFlange = m_allowables.flangeFixingDistance * m_lengthScale;
     m_shownFactor = m_allowables.increaseFactor;
-    if (si) {
-        m_flange->SetRealFormat(m_shownFlange, "%5.0lf", 1, 99999);
-    } else {
-        m_flange->SetRealFormat(m_shownFlange, "%6.1lf", 0.1, 9999.9);
+    // The ranges of the field table, which the pre-checks read too.
+    const FieldBounds flange = BoundsOf(CheckFieldOf(CheckFieldKey::FlangeFixingDistance));
+    const FieldBounds factor = BoundsOf(CheckFieldOf(CheckFieldKey::AllowableIncrease));
+    m_flange->SetRealFormat(m_shownFlange, si ? "%5.0lf" : "%6.1lf", flange.lower, flange.upper);
+    if (!si)
         SetItemText(1353, QStringLiteral("cm"));
-    }
-    m_factor->SetRealFormat(m_shownFactor, "%4.2lf", 0.1, 9.0);
+    m_factor->SetRealFormat(m_shownFactor, "%4.2lf", factor.lower, factor.upper);
     if (!Automatic()) {
         m_flange->setEnabled(false);
         m_factor->setEnabled(false);

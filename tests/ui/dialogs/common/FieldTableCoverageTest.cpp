@@ -203,8 +203,15 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
         CollectingPrompts answers;
         app->setPrompts(&answers);
         for (const Screen& screen : screens) {
-            if (!frame->commands().isEnabled(screen.command))
+            // The entered main-girder reactions have their screen only
+            // while the girder support does not compute them.
+            const int computed = g_CalcConditions.computeGirderReactions;
+            if (screen.screen == FieldScreen::GirderReactions)
+                g_CalcConditions.computeGirderReactions = 0;
+            if (!frame->commands().isEnabled(screen.command)) {
+                g_CalcConditions.computeGirderReactions = computed;
                 continue;
+            }
             answers.now = screen;
             const int formula = g_CalcConditions.bearingFormulaKind;
             if (screen.screen == FieldScreen::Soil || screen.screen == FieldScreen::BearingFormula)
@@ -212,6 +219,7 @@ TEST_F(ShellTest, EveryNumericFieldOfTheLoadAndStructureScreensHasItsTableRow) {
             EXPECT_TRUE(frame->commands().send(screen.command));
             g_CalcConditions.bearingFormulaKind = formula;
             processEvents();
+            g_CalcConditions.computeGirderReactions = computed;
             ++opened;
         }
         app->setPrompts(&prompts);
@@ -328,8 +336,15 @@ TEST_F(ShellTest, EveryNumericFieldOfTheMemberAndConditionScreensHasItsTableRow)
         ASSERT_TRUE(app->OpenDocumentFile(example));
         processEvents();
         for (const Screen& screen : screens) {
-            if (!frame->commands().isEnabled(screen.command))
+            // The entered main-girder reactions have their screen only
+            // while the girder support does not compute them.
+            const int computed = g_CalcConditions.computeGirderReactions;
+            if (screen.screen == FieldScreen::GirderReactions)
+                g_CalcConditions.computeGirderReactions = 0;
+            if (!frame->commands().isEnabled(screen.command)) {
+                g_CalcConditions.computeGirderReactions = computed;
                 continue;
+            }
             CollectingPrompts answers;
             answers.now = screen;
             // The widgets are read while their dialog is open.

@@ -1,0 +1,92 @@
+#pragma once
+// The input rules of the screens that are not a field's own range: the
+// choice fields with their lists, and the rules between two or more fields
+// (an order, a sum, a spacing against a width). Like the ranges of the field
+// table (ScreenFields.h), each rule lives here once: the screens test their
+// working copies with it, the loader refuses a choice outside its list, and
+// the pre-check of every check that reads the fields refuses what breaks a
+// rule, in the screen's words.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+struct SCalcConditions;
+struct SCrawlerCrane;
+struct STruckCrane;
+
+enum class FieldScreen;
+
+// ---- choice fields ----
+
+// A list, radio group or check box of the calculation conditions: the
+// caption the screen shows it under, the record member, and its values,
+// `count` of them from `first` (the vehicle counts from 1, every other
+// choice from 0).
+struct ChoiceField {
+    const char* name;
+    int32_t SCalcConditions::*value;
+    int first;
+    int count;
+};
+
+std::span<const ChoiceField> ConditionChoiceFields();
+bool InChoiceList(const ChoiceField& field, int value);
+// The row of a member of the conditions; null for a member that is no choice.
+const ChoiceField* ConditionChoiceOf(int32_t SCalcConditions::*value);
+// The first choice of `conditions` outside its list, in record order; null
+// when every choice is in its list.
+const ChoiceField* ConditionChoiceOutsideList(const SCalcConditions& conditions);
+
+// ---- rules between fields ----
+
+// A live-load case's loading range (both 0: the whole structure) starts
+// before it ends.
+bool LoadingRangeInOrder(double start, double end);
+// An arbitrary load that spans a length starts before it ends, as its screen
+// takes it; a calculation takes one entered from its other end as its mirror
+// image, but one whose ends meet would vanish.
+bool FreeLoadInOrder(double start, double end);
+bool FreeLoadSpansALength(double start, double end);
+// A deck-plate floor takes the arbitrary loads' share of their intensity: a
+// share of 0 would drop every load.
+bool FreeLoadShareGiven(double share);
+// The crawler's shoes leave a gap between them.
+bool CrawlerShoesLeaveAGap(const SCrawlerCrane& crane);
+// A travelling truck's wheel is narrower than its tread, its axles further
+// apart than a wheel's contact length.
+bool WheelWithinTread(double contactWidth, double treadWidth);
+bool AxlesClearContact(double axleSpacing, double contactLength);
+// Load shares (of the axles or of the outrigger floats) sum to 1.
+bool SharesSumToOne(double sum);
+double AxleShareSum(const STruckCrane& crane);
+double FloatShareSum(const STruckCrane& crane);
+// An outrigger float is narrower (across) or shorter (along) than the
+// spacing of the outriggers, so that two floats never overlap.
+bool FloatWithinSpacing(const STruckCrane& crane, bool across);
+
+// The screens' words for a broken rule; an axle or section counts from 0.
+std::string LoadingRangeOrderMessage();
+std::string FreeLoadOrderMessage(bool along);
+std::string FreeLoadShareMessage();
+std::string CrawlerShoeGapMessage();
+std::string WheelWithinTreadMessage(int axle, double treadWidth);
+std::string AxlesClearContactMessage(int section, double contactLength);
+std::string SharesSumMessage();
+std::string FloatWithinSpacingMessage(const STruckCrane& crane, bool across);
+
+// One rule as the calculation asks it of the records as they stand: its
+// title (the caption of the screen's warning), the screen that corrects it,
+// the checks that read its fields and whether one does now, and the screen's
+// message for the first place the records break it ("" when they hold).
+struct FieldRule {
+    const char* title;
+    FieldScreen screen;
+    unsigned checks;
+    bool (*reads)(int check);
+    std::string (*broken)(int check);
+};
+
+std::span<const FieldRule> FieldRules();
+// Whether check `check` reads the fields of the rule as the records stand.
+bool ReadByCheck(const FieldRule& rule, int check);
