@@ -76,6 +76,22 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
     return run;
 }
 
+// A desktop session of its own in `run`: a home, a private runtime folder
+// (the shell-open socket's) and the off-screen platform. Empty when the
+// folders cannot be made.
+QProcessEnvironment sessionEnvironment(const QString& run) {
+    if (!QDir().mkpath(run + QStringLiteral("/home")) ||
+        !QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return {};
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("HOME"), run + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return env;
+}
+
 // Without a display: the text requests answer on standard output with 0, an
 // unknown option gets the usage and 2, a window start says why it cannot be
 // and ends with 1; a print that succeeds says nothing. None aborts in Qt.
@@ -229,15 +245,8 @@ TEST(CommandLine, TwoStartsOfOneFileAtOnceGiveOneProgram) {
     const QString project = work.filePath(QStringLiteral("deck.pzm"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/deck-conventional.pzm"),
                             project));
-    const QString run = work.filePath(QStringLiteral("run"));
-    ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/home")));
-    QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-    env.insert(QStringLiteral("HOME"), run + QStringLiteral("/home"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    const QProcessEnvironment env = sessionEnvironment(work.filePath(QStringLiteral("run")));
+    ASSERT_FALSE(env.isEmpty());
     QProcess first;
     QProcess second;
     for (QProcess* start : {&first, &second})
@@ -329,15 +338,8 @@ TEST(CommandLine, TheEndOfASessionReleasesTheProjectLock) {
     const QString lock = QString::fromStdString(halvane::files::LockFileFor(project.toStdString()));
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
-        const QString run = work.filePath(QStringLiteral("run-%1").arg(signal));
-        ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/home")));
-        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        env.insert(QStringLiteral("HOME"), run + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const QProcessEnvironment env = sessionEnvironment(work.filePath(QStringLiteral("run-%1").arg(signal)));
+        ASSERT_FALSE(env.isEmpty());
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane"), {project});

@@ -31,6 +31,22 @@
 
 namespace {
 
+// Another Halvane: a child of this test program, which runs until it is
+// ended (ReapChild); -1 when it cannot be made.
+pid_t otherProgram() {
+    const pid_t other = fork();
+    if (other == 0) {
+        for (;;)
+            pause();
+    }
+    return other;
+}
+
+std::string hostName() {
+    char host[256] = {};
+    return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -427,16 +443,10 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
 TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     const QString path = copyExample(exampleProjects().first());
     const std::string lock = halvane::files::LockFileFor(QFile::encodeName(path).toStdString());
-    char host[256] = {};
-    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
-    // Another Halvane: a child of this test program, which runs until it is
-    // ended.
-    const pid_t other = fork();
+    const std::string host = hostName();
+    ASSERT_FALSE(host.empty());
+    const pid_t other = otherProgram();
     ASSERT_GE(other, 0);
-    if (other == 0) {
-        for (;;)
-            pause();
-    }
     const testsupport::ReapChild reap{other};
     const std::string otherHolder = std::to_string(other) + "\n" + host + "\n";
     const std::string otherStart = std::to_string(testsupport::ProcessStartTicks(other));
@@ -448,7 +458,7 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     const Case cases[] = {
         {"a running program", otherHolder + otherStart + "\n", true},
         {"its number, since used by a later process", otherHolder + otherStart + "1\n", false},
-        {"a crashed program", "999999999\n" + std::string(host) + "\n", false},
+        {"a crashed program", "999999999\n" + host + "\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -475,16 +485,10 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
 TEST_F(DocumentTest, SaveAsOntoAProjectHeldElsewhereAsksFirst) {
     const QString held = copyExample(exampleProjects().first(), QStringLiteral("held.pzm"));
     const std::string lock = halvane::files::LockFileFor(QFile::encodeName(held).toStdString());
-    char host[256] = {};
-    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
-    const pid_t other = fork();
+    const pid_t other = otherProgram();
     ASSERT_GE(other, 0);
-    if (other == 0) {
-        for (;;)
-            pause();
-    }
     const testsupport::ReapChild reap{other};
-    const std::string holder = std::to_string(other) + "\n" + host + "\n" +
+    const std::string holder = std::to_string(other) + "\n" + hostName() + "\n" +
                                std::to_string(testsupport::ProcessStartTicks(other)) + "\n";
     ASSERT_TRUE(halvane::files::WriteFileAtomically(lock, holder));
     ASSERT_EQ(app->OpenDocumentFile(copyExample(exampleProjects().first(), QStringLiteral("mine.pzm"))), doc);
