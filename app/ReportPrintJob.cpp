@@ -238,13 +238,15 @@ int PrintFromCommandLine(const QStringList& arguments) {
                 ::close(fd);
         }
     } closeTemp{tempFd};
-    // An interrupted print leaves no half-written file behind.
+    // An interrupted print leaves no half-written file behind. The guard
+    // holds the signals until it knows the file, which a printer has none.
     halvane::files::TempFileSignalGuard removeOnSignal;
+    const halvane::files::FileError made =
+        toPdf ? halvane::files::MakeTempFileBeside(pdfPath, temp) : halvane::files::FileError::None;
+    removeOnSignal.Arm(temp);
+    if (made != halvane::files::FileError::None)
+        return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, made)));
     if (toPdf) {
-        const halvane::files::FileError made = halvane::files::MakeTempFileBeside(pdfPath, temp);
-        removeOnSignal.Arm(temp);
-        if (made != halvane::files::FileError::None)
-            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, made)));
         tempFd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (tempFd < 0) {
             const halvane::files::FileError error = halvane::files::FileErrorFromErrno(errno);

@@ -143,6 +143,7 @@ public:
     TempFileSignalGuard(const TempFileSignalGuard&) = delete;
     TempFileSignalGuard& operator=(const TempFileSignalGuard&) = delete;
     // The file to remove (none when empty); the held signals come now.
+    // Called on every path, as the signals wait until then.
     void Arm(const std::string& temp);
 };
 
