@@ -50,6 +50,10 @@ install)
   grep -qx "Exec=$prefix/bin/halvane %f" "$prefix/share/applications/halvane.desktop" ||
     fail "the desktop entry does not start $prefix/bin/halvane"
   gzip -t "$prefix/share/man/man1/halvane.1.gz" || fail "the manual page is no gzip file"
+  # The manual page's header gives the version the program gives.
+  version=$(env -i PATH=/usr/bin:/bin "$prefix/bin/halvane" --version | sed 's/^halvane //')
+  gzip -dc "$prefix/share/man/man1/halvane.1.gz" | head -n 1 | grep -qF "\"Halvane $version\"" ||
+    fail "the manual page's header does not give version $version"
   [ -x "$prefix/bin/halvane" ] || fail "bin/halvane is not executable"
   # share/halvane is the user's data folder when the prefix is ~/.local: the
   # install writes nothing there.
