@@ -203,7 +203,7 @@ ShellOpen::StartGuard::StartGuard(const QString& name) {
     m_fd = ::open(guard.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0)
         return;
-    // Another start holds it for a hand-off and a listen: each is bounded.
+    // Another start holds it for its hand-off and its start-up.
     constexpr int kWaitMs = 4 * kTimeoutMs;
     constexpr int kStepMs = 20;
     for (int waited = 0; flock(m_fd, LOCK_EX | LOCK_NB) != 0; waited += kStepMs) {
