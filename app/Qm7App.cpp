@@ -119,6 +119,7 @@ bool CQm7App::InitInstance(const QStringList& arguments) {
         (void)chdir(halvane::PathBytes(halvane::FolderOfPath(halvane::AbsolutePathName(recent.first()))).c_str());
 
     m_frame->show();
+    m_started = true;
     return true;
 }
 
@@ -180,8 +181,8 @@ bool CQm7App::ListenForShellOpen(const QString& name) {
 void CQm7App::OnShellOpen(const QString& path) {
     // An open dialog edits a copy of the records and writes it back on OK;
     // the file waits until it is closed, or the copy would land in the new
-    // project.
-    if (QApplication::activeModalWidget()) {
+    // project. A file handed over during the start-up waits for the window.
+    if (!m_started || QApplication::activeModalWidget()) {
         constexpr int kRetryMs = 300;
         QTimer::singleShot(kRetryMs, this, [this, path] { OnShellOpen(path); });
         return;

@@ -69,6 +69,8 @@ private:
     halvane::Prompts m_defaultPrompts;
     halvane::Prompts* m_prompts = &m_defaultPrompts;
     ShellOpen* m_shellOpen = nullptr; // child of this
+    // The window is there: a file handed over waits until then.
+    bool m_started = false;
     // The frame refers to the document and goes first.
     std::unique_ptr<CQm7Doc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

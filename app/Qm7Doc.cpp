@@ -47,6 +47,9 @@ constexpr char kChangedOnDisk[] =
 // The project is open in another Halvane program.
 constexpr char kOpenElsewhere[] = "%s は、別のHalvane (%s) で開かれています。\n\n"
                                   "両方で保存すると、後から保存した方の内容だけが残ります。";
+// Save As onto a project another Halvane program holds.
+constexpr char kSaveOverHeld[] = "%s は、別のHalvane (%s) で開かれています。\n\n"
+                                 "上書きすると、そちらで保存したときにこの内容は失われます。上書きしますか?";
 // A user's catalogue that cannot be used, and the way back to the shipped
 // one; the damaged file is kept under the second name.
 constexpr char kUnusableMembers[] = "部材ﾌｧｲﾙを読み込めません。\n%s\n\n"
@@ -71,6 +74,13 @@ std::string withText(const char* format, const std::string& a, const std::string
 
 QString unitExtension() {
     return halvane::design::unitSystem() == 1 ? QStringLiteral("pzs") : QStringLiteral("pzm");
+}
+
+// Who holds a project's lock, for the messages: the process and host, or the
+// lock file when it names none.
+std::string holderText(const QString& path, const halvane::files::LockHolder& holder) {
+    return holder.pid > 0 ? "ﾌﾟﾛｾｽ " + std::to_string(holder.pid) + "、" + holder.host
+                          : halvane::files::LockFileFor(localPath(path));
 }
 
 } // namespace
@@ -305,9 +315,12 @@ CQm7Doc::SaveAsResult CQm7Doc::OnFileSaveAs() {
         return SaveAsResult::Cancelled;
     if (halvane::RefuseNameLostByChooser(path))
         return SaveAsResult::Failed;
+    if (!confirmReplacingHeldFile(path))
+        return SaveAsResult::Cancelled;
     if (!OnSaveDocument(path))
         return SaveAsResult::Failed;
     SetPathName(path);
+    m_heldAccepted.clear();
     return SaveAsResult::Saved;
 }
 
@@ -349,10 +362,27 @@ void CQm7Doc::lockPath(const QString& path) {
     case halvane::files::LockState::Held:
         break;
     }
-    const std::string who = holder.pid > 0 ? "ﾌﾟﾛｾｽ " + std::to_string(holder.pid) + "、" + holder.host
-                                           : halvane::files::LockFileFor(localPath(path));
-    halvane::ShowMessage(withText(kOpenElsewhere, localPath(QDir::toNativeSeparators(path)), who), {},
-                         halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+    if (path == m_heldAccepted)
+        return;   // asked before it was written
+    halvane::ShowMessage(withText(kOpenElsewhere, localPath(QDir::toNativeSeparators(path)), holderText(path, holder)),
+                         {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
+}
+
+bool CQm7Doc::confirmReplacingHeldFile(const QString& path) {
+    m_heldAccepted.clear();
+    const QString full = halvane::AbsolutePathName(path);
+    if (full == m_lockedPath)
+        return true;
+    halvane::files::LockHolder holder;
+    if (halvane::files::ProbeLock(localPath(full), &holder) != halvane::files::LockState::Held)
+        return true;
+    const halvane::MessageAnswer answer = halvane::ShowMessage(
+        withText(kSaveOverHeld, localPath(QDir::toNativeSeparators(full)), holderText(full, holder)), {},
+        halvane::MessageButtons::YesNo, halvane::MessageIcon::Warning);
+    if (answer != halvane::MessageAnswer::Yes)
+        return false;
+    m_heldAccepted = full;
+    return true;
 }
 
 void CQm7Doc::releaseLock() {

@@ -97,6 +97,9 @@ private:
     // one released; a file another program holds is told.
     void lockPath(const QString& path);
     void releaseLock();
+    // Save As onto a project another program holds: asked before anything
+    // is written; true to write it all the same.
+    bool confirmReplacingHeldFile(const QString& path);
 
     CQm7App& m_app;
     std::unique_ptr<ProjectDocument> m_data;
@@ -108,4 +111,6 @@ private:
     // The file as it was read or last saved, to notice a change by others.
     halvane::files::FileStamp m_stamp;
     QString m_lockedPath;
+    // A held file the user chose to save over: the lock is not told again.
+    QString m_heldAccepted;
 };

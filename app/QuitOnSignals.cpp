@@ -13,6 +13,7 @@ namespace {
 // The write end of the pipe the handler writes to: only a write is safe in a
 // signal handler, so the event loop does the rest.
 int signalPipe = -1;
+bool terminationRequested = false;
 
 extern "C" void onTerminationSignal(int) {
     const int saved = errno;
@@ -33,7 +34,11 @@ bool QuitOnTerminationSignals(QObject* parent) {
         char buffer[16];
         while (read(fd, buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        terminationRequested = true;
+        // exit(), not quit(): quit() does nothing before the main loop runs,
+        // and a start-up message box would wait on. exit() ends the box's
+        // loop too; it answers as its close button does (No, Cancel).
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
@@ -44,3 +49,5 @@ bool QuitOnTerminationSignals(QObject* parent) {
         installed = sigaction(signal, &action, nullptr) == 0 && installed;
     return installed;
 }
+
+bool TerminationRequested() { return terminationRequested; }

@@ -6,6 +6,11 @@
 
 class QObject;
 
-// Installs the handlers; the signals then quit the application's event loop.
-// False when they could not be installed (the defaults stay).
+// Installs the handlers; the signals then quit the application's event loop,
+// and every loop a message box or dialog runs in, so that one that comes
+// during the start-up's messages is not lost. False when they could not be
+// installed (the defaults stay).
 bool QuitOnTerminationSignals(QObject* parent);
+// Whether such a signal has come: the start-up then ends instead of
+// entering the event loop.
+bool TerminationRequested();

@@ -151,32 +151,6 @@ int fail(const QString& text) {
     return 1;
 }
 
-// Qt's PDF writer says that a write failed, never why. Writing on at the end
-// of the failed file finds it again: the disk, the quota or the file-size
-// limit refuses this write as it refused Qt's. The file is discarded anyway;
-// None when it takes the bytes.
-halvane::files::FileError writeFailureOf(const std::string& temp) {
-    constexpr std::size_t kProbeChunk = 64 * 1024;
-    constexpr int kProbeChunks = 16;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return halvane::files::FileErrorFromErrno(errno);
-    const std::vector<char> zeros(kProbeChunk, 0);
-    // None: the file takes more, so what failed was not the file.
-    halvane::files::FileError error = halvane::files::FileError::None;
-    for (int i = 0; i < kProbeChunks; ++i) {
-        const ssize_t n = ::write(fd, zeros.data(), zeros.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = halvane::files::FileErrorFromErrno(errno);
-            break;
-        }
-    }
-    ::close(fd);
-    return error;
-}
-
 } // namespace
 
 bool IsPrintCommandLine(const QStringList& arguments) {
@@ -189,7 +163,7 @@ int PrintFromCommandLine(const QStringList& arguments) {
     const bool shapeOk = named ? (arguments.size() == 3 || arguments.size() == 5) : arguments.size() == 2;
     if (!IsPrintCommandLine(arguments) || !shapeOk || arguments.value(1).isEmpty() ||
         (named && arguments.value(2).isEmpty()))
-        return fail(QStringLiteral("使い方: halvane /p PROJECT | /pt PROJECT PRINTER [DRIVER PORT]"));
+        return fail(QStringLiteral("使い方: halvane /p PROJECT\n        halvane /pt PROJECT PRINTER"));
 
     ErrorStreamMessages messages;
     halvane::SetMessageSink(&messages);
@@ -264,10 +238,15 @@ int PrintFromCommandLine(const QStringList& arguments) {
                 ::close(fd);
         }
     } closeTemp{tempFd};
+    // An interrupted print leaves no half-written file behind. The guard
+    // holds the signals until it knows the file, which a printer has none.
+    halvane::files::TempFileSignalGuard removeOnSignal;
+    const halvane::files::FileError made =
+        toPdf ? halvane::files::MakeTempFileBeside(pdfPath, temp) : halvane::files::FileError::None;
+    removeOnSignal.Arm(temp);
+    if (made != halvane::files::FileError::None)
+        return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, made)));
     if (toPdf) {
-        if (const halvane::files::FileError error = halvane::files::MakeTempFileBeside(pdfPath, temp);
-            error != halvane::files::FileError::None)
-            return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));
         tempFd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (tempFd < 0) {
             const halvane::files::FileError error = halvane::files::FileErrorFromErrno(errno);
@@ -288,7 +267,7 @@ int PrintFromCommandLine(const QStringList& arguments) {
     job.setJobName(halvane::FileNameOfPath(project));
     if (!job.Print(printer)) {
         // On a PDF the file is what failed: say which and why.
-        const halvane::files::FileError error = toPdf ? writeFailureOf(temp) : halvane::files::FileError::None;
+        const halvane::files::FileError error = toPdf ? halvane::files::WriteFailureOf(temp) : halvane::files::FileError::None;
         halvane::files::DiscardTempFile(temp);
         if (error != halvane::files::FileError::None)
             return fail(halvane::PathFromBytes(halvane::files::FileErrorMessage(pdfPath, error)));

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,6 +194,31 @@ ShellOpen::HandOff ShellOpen::handToRunningProgram(const QString& name, const QS
         return HandOff::NotAnswered;
     socket.disconnectFromServer();
     return HandOff::Taken;
+}
+
+ShellOpen::StartGuard::StartGuard(const QString& name) {
+    if (!socketProblem(name).isEmpty())
+        return;
+    const QByteArray guard = QFile::encodeName(name) + ".start";
+    m_fd = ::open(guard.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0)
+        return;
+    // Another start holds it for its hand-off and its start-up.
+    constexpr int kWaitMs = 4 * kTimeoutMs;
+    constexpr int kStepMs = 20;
+    for (int waited = 0; flock(m_fd, LOCK_EX | LOCK_NB) != 0; waited += kStepMs) {
+        if (errno != EWOULDBLOCK || waited >= kWaitMs) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        usleep(kStepMs * 1000);
+    }
+}
+
+ShellOpen::StartGuard::~StartGuard() {
+    if (m_fd >= 0)
+        ::close(m_fd);   // the lock goes with the descriptor
 }
 
 ShellOpen::ShellOpen(QObject* parent) : QObject(parent) {}

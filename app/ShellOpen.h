@@ -48,6 +48,23 @@ public:
     // Hands an absolute path to the program listening on `name`.
     static HandOff handToRunningProgram(const QString& name, const QString& path, int timeoutMs = kTimeoutMs);
 
+    // Held by a start from before it asks for a running program until its
+    // own start-up is done, so that of two starts at one moment the later
+    // one finds the earlier one listening and answering, and hands its file
+    // over. Waits a bounded time for another start (one whose start-up
+    // waits on a message answers from that message's loop); without the
+    // guard file the start goes on unguarded.
+    class StartGuard {
+    public:
+        explicit StartGuard(const QString& name);
+        ~StartGuard();
+        StartGuard(const StartGuard&) = delete;
+        StartGuard& operator=(const StartGuard&) = delete;
+
+    private:
+        int m_fd = -1;
+    };
+
     explicit ShellOpen(QObject* parent = nullptr);
     ~ShellOpen() override;
 

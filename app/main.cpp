@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -50,11 +51,12 @@ int main(int argc, char* argv[]) {
     halvane::files::SetProgramFolder(halvane::files::ExecutableProgramFolder());
     halvane::files::SetUserDataFolder(halvane::files::UserDataFolderApartFrom(
         halvane::files::EnvironmentUserDataFolder(), halvane::files::ProgramFolder()));
-    // Without a display Qt would end the program before it could print; the
-    // off-screen platform serves the print switches, and a window start is
-    // refused below.
+    // The print switches open no window: the off-screen platform serves
+    // them whatever DISPLAY says, as Qt would end the program on a display
+    // that is not there (a dead ssh forward, a job that inherited DISPLAY).
+    // Without any display a window start is refused below.
     const bool noDisplay = NoDisplay();
-    if (noDisplay)
+    if (noDisplay || IsPrintCommandLine(raw))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     halvane::QuietMissingRuntimeFolder();
@@ -102,6 +104,11 @@ int main(int argc, char* argv[]) {
     if (!socketProblem.isEmpty())
         print(stderr, QStringLiteral("halvane: %1\n実行中のHalvaneにプロジェクトを渡さず、このプログラムで開きます。\n")
                           .arg(socketProblem));
+    // From the question to the listening: a start at the same moment waits
+    // and then finds this one listening.
+    std::optional<ShellOpen::StartGuard> startGuard;
+    if (!socket.isEmpty())
+        startGuard.emplace(socket);
     if (const QString file = ProjectFileArgument(arguments); !file.isEmpty() && !socket.isEmpty()) {
         const QString path = halvane::AbsolutePathName(file);
         switch (ShellOpen::handToRunningProgram(socket, path)) {
@@ -124,10 +131,20 @@ int main(int argc, char* argv[]) {
     // Logout and shutdown end the program as its Exit does, so that its
     // project lock goes with it.
     QuitOnTerminationSignals(&app);
-    if (!app.InitInstance(arguments))
-        return 1;
-    // Another program listening keeps the desktop's files; this one runs on.
+    // Listening before the start-up, whose messages may wait for the user:
+    // a file handed over meanwhile opens once the window is there.
+    // The guard stays until the start-up is done: until then this program
+    // answers only inside its messages' loops, and a start at the same
+    // moment would hear no answer in time.
     if (!socket.isEmpty())
         app.ListenForShellOpen(socket);
+    const bool started = app.InitInstance(arguments);
+    startGuard.reset();
+    // A signal during the start-up's messages ends the program as its Exit
+    // would, whatever the start-up made of the interrupted box.
+    if (TerminationRequested())
+        return 0;
+    if (!started)
+        return 1;
     return QApplication::exec();
 }

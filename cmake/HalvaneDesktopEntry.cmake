@@ -2,7 +2,8 @@
 # `cmake --install --prefix`, or CPack's /usr. Writes the desktop entry with
 # the program's installed path in Exec=, so that an install into a prefix
 # whose bin/ is not on PATH (~/.local, /opt/...) still starts from the menu.
-# HALVANE_DESKTOP_SOURCE and HALVANE_BIN_DIR are set before it runs.
+# HALVANE_DESKTOP_SOURCE, HALVANE_BIN_DIR, HALVANE_BUILD_DIR, HALVANE_EXAMPLES
+# and HALVANE_EXAMPLES_DIR are set before it runs.
 set(exec "${CMAKE_INSTALL_PREFIX}/${HALVANE_BIN_DIR}/halvane")
 # A path with a blank or a reserved character is quoted as desktop entries
 # require: '"', '`', '$' and '\' escaped inside the quotes, then
@@ -18,7 +19,18 @@ endif()
 string(REPLACE "%" "%%" exec "${exec}")
 file(READ "${HALVANE_DESKTOP_SOURCE}" entry)
 string(REPLACE "\nExec=halvane " "\nExec=${exec} " entry "${entry}")
-set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/halvane.desktop")
-message(STATUS "Installing: ${target}")
-file(WRITE "${target}" "${entry}")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${target}")
+# Written in the build folder under a name of this prefix (installs into two
+# prefixes may run at once), then installed unless a menu editor changed the
+# installed one.
+include("${CMAKE_CURRENT_LIST_DIR}/HalvaneKeepChanges.cmake")
+string(SHA1 prefix_key "${HALVANE_INSTALL_ROOT}")
+set(staged "${HALVANE_BUILD_DIR}/desktop/halvane-${prefix_key}.desktop")
+file(WRITE "${staged}" "${entry}")
+halvane_install_kept("${staged}" share/applications/halvane.desktop OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# The examples the manual opens first: read only, so that a save of an edited
+# example goes on to Save As, as under /usr; one the user changed all the same
+# stays.
+foreach(example IN LISTS HALVANE_EXAMPLES)
+  get_filename_component(name "${example}" NAME)
+  halvane_install_kept("${example}" "${HALVANE_EXAMPLES_DIR}/${name}" OWNER_READ GROUP_READ WORLD_READ)
+endforeach()

@@ -43,7 +43,7 @@ set(HALVANE_MAINTAINER "${maintainer_default}" CACHE STRING "The package's maint
 set(HALVANE_MANUAL_PDF ${HALVANE_RUNTIME_DIR}/Halvane.pdf)
 if(TARGET halvane_qt)
   add_executable(halvane-manual ${CMAKE_SOURCE_DIR}/tools/manual/halvane-manual.cpp)
-  target_link_libraries(halvane-manual PRIVATE Qt6::Gui)
+  target_link_libraries(halvane-manual PRIVATE Qt6::Gui halvane_tool_options)
   file(GLOB HALVANE_MANUAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/manual/*.md
        ${CMAKE_SOURCE_DIR}/docs/manual/*.png)
   add_custom_command(OUTPUT ${HALVANE_MANUAL_PDF}
@@ -66,14 +66,16 @@ install(FILES ${HALVANE_DATA_FILES} DESTINATION ${HALVANE_PROGRAM_DIR})
 if(TARGET halvane_manual)
   install(FILES ${HALVANE_MANUAL_PDF} DESTINATION ${HALVANE_PROGRAM_DIR})
 endif()
-# The two example projects the manual opens first, where Debian keeps a
-# package's examples.
-install(FILES ${CMAKE_SOURCE_DIR}/examples/jetty-si.pzs ${CMAKE_SOURCE_DIR}/examples/deck-conventional.pzm
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/halvane/examples)
 
-# ---- desktop entry, file types, icons, AppStream, manual page ----
+# ---- desktop entry, examples, file types, icons, AppStream, manual page ----
+# The desktop entry and the two example projects the manual opens first
+# (where Debian keeps a package's examples) are the files a user may change
+# after an install: HalvaneDesktopEntry.cmake installs them.
 install(CODE "set(HALVANE_DESKTOP_SOURCE \"${CMAKE_SOURCE_DIR}/res/desktop/halvane.desktop\")
-              set(HALVANE_BIN_DIR \"${CMAKE_INSTALL_BINDIR}\")")
+              set(HALVANE_BIN_DIR \"${CMAKE_INSTALL_BINDIR}\")
+              set(HALVANE_BUILD_DIR \"${CMAKE_BINARY_DIR}\")
+              set(HALVANE_EXAMPLES \"${CMAKE_SOURCE_DIR}/examples/jetty-si.pzs;${CMAKE_SOURCE_DIR}/examples/deck-conventional.pzm\")
+              set(HALVANE_EXAMPLES_DIR \"${CMAKE_INSTALL_DATADIR}/doc/halvane/examples\")")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/HalvaneDesktopEntry.cmake)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/halvane-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME halvane.xml)
@@ -97,10 +99,12 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/icons/hicolor/ DESTINATION ${CMAKE_INS
 foreach(name changelog copyright)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/${name} ${CMAKE_BINARY_DIR}/debian/${name} @ONLY)
 endforeach()
+# The manual page's header gives the one version too.
+configure_file(${CMAKE_SOURCE_DIR}/docs/halvane.1 ${CMAKE_BINARY_DIR}/man/halvane.1 @ONLY)
 # The manual page and the package's changelog, compressed as Debian keeps
 # them (-n: no name or time stamp, so the same source gives the same bytes).
 set(HALVANE_GZIPPED)
-foreach(pair "${CMAKE_SOURCE_DIR}/docs/halvane.1:halvane.1.gz" "${CMAKE_BINARY_DIR}/debian/changelog:changelog.gz")
+foreach(pair "${CMAKE_BINARY_DIR}/man/halvane.1:halvane.1.gz" "${CMAKE_BINARY_DIR}/debian/changelog:changelog.gz")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,7 +171,22 @@ std::string LockFileFor(const std::string& path) {
     const std::string file = lockedFile(path);
     const std::size_t slash = file.rfind('/');
     const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    return lockFolderOf(file) + ".~lock." + name + "#";
+    constexpr std::string_view kPrefix = ".~lock.";
+    constexpr std::size_t kNameMax = NAME_MAX;
+    if (kPrefix.size() + name.size() + 1 <= kNameMax)
+        return lockFolderOf(file) + std::string(kPrefix) + name + "#";
+    // A name near the system's limit has no room for the marks: its start
+    // and a hash of the whole name keep the lock within the limit and apart
+    // from the lock of another long name with the same start.
+    std::uint64_t hash = 14695981039346656037ull;   // FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    const std::size_t kept = kNameMax - kPrefix.size() - 1 - 16 - 1;   // '~', hash, '#'
+    return lockFolderOf(file) + std::string(kPrefix) + name.substr(0, kept) + "~" + hex + "#";
 }
 
 LockState ProbeLock(const std::string& path, LockHolder* holder) {
@@ -211,8 +228,11 @@ LockState TakeLock(const std::string& path, LockHolder* holder) {
     const std::string lock = LockFileFor(path);
     const std::string text = std::to_string(getpid()) + "\n" + hostName() + "\n" +
                              std::to_string(processStartOf(getpid())) + "\n";
-    // Twice: the second time after a stale lock was removed.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Again after a stale lock was removed, or while another taker removes
+    // one; bounded, as a lock that keeps changing is no lock to take.
+    constexpr int kAttempts = 100;
+    constexpr useconds_t kContendedWaitUs = 2000;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd >= 0) {
             const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
@@ -225,6 +245,31 @@ LockState TakeLock(const std::string& path, LockHolder* holder) {
         }
         if (errno != EEXIST)
             return LockState::Free;
+        // Two programs that find one stale lock at once must not both take
+        // the project: the later one would remove the lock the earlier one
+        // has just made. Only the taker holding the stale file's own flock
+        // removes it, and only while the name still leads to that file.
+        const int stale = open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (stale < 0 && errno == ENOENT)
+            continue;   // released meanwhile
+        struct Closer {
+            int fd;
+            ~Closer() {
+                if (fd >= 0)
+                    close(fd);
+            }
+        } closer{stale};
+        if (stale >= 0 && flock(stale, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            usleep(kContendedWaitUs);   // another taker is removing it
+            continue;
+        }
+        if (stale >= 0) {
+            struct stat opened {};
+            struct stat named {};
+            if (fstat(stale, &opened) != 0 || lstat(lock.c_str(), &named) != 0 || opened.st_dev != named.st_dev ||
+                opened.st_ino != named.st_ino)
+                continue;   // replaced meanwhile: judged again
+        }
         LockHolder found;
         switch (ProbeLock(path, &found)) {
         case LockState::Ours:
@@ -235,7 +280,7 @@ LockState TakeLock(const std::string& path, LockHolder* holder) {
                 *holder = found;
             return LockState::Held;
         case LockState::Free:
-            // Stale or unreadable: a lock nobody holds.
+            // Stale: a lock nobody holds.
             if (std::remove(lock.c_str()) != 0)
                 return LockState::Free;
             break;

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -68,6 +70,8 @@ FileError fromErrno(int error) {
     case ENXIO:
     case ENODEV:
         return FileError::NotRegular;
+    case ENAMETOOLONG:
+        return FileError::NameTooLong;
     default:
         return FileError::Failed;
     }
@@ -425,9 +429,11 @@ FileError CheckOutputPath(const std::string& path, const std::string& input) {
             return fromErrno(errno);
         // A new name needs a folder to go into.
         struct stat folder {};
-        if (stat(folderOf(path).c_str(), &folder) != 0)
-            return fromErrno(errno);
-        return S_ISDIR(folder.st_mode) ? FileError::None : FileError::Missing;
+        if (stat(folderOf(path).c_str(), &folder) != 0) {
+            const FileError error = fromErrno(errno);
+            return error == FileError::Missing ? FileError::MissingFolder : error;
+        }
+        return S_ISDIR(folder.st_mode) ? FileError::None : FileError::MissingFolder;
     }
     if (S_ISDIR(target.st_mode))
         return FileError::Folder;
@@ -522,6 +528,90 @@ FileError CommitTempFileEndingWith(const std::string& temp, const std::string& p
     const bool full = statvfs(folderOf(temp).c_str(), &fs) == 0 && fs.f_bavail == 0;
     std::remove(temp.c_str());
     return full ? FileError::DiskFull : FileError::Failed;
+}
+
+FileError WriteFailureOf(const std::string& temp) {
+    constexpr std::size_t kProbeChunk = 64 * 1024;
+    constexpr int kProbeChunks = 16;
+    const int fd = open(temp.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return fromErrno(errno);
+    static const char zeros[kProbeChunk] = {};
+    FileError error = FileError::None;
+    for (int i = 0; i < kProbeChunks; ++i) {
+        const ssize_t n = write(fd, zeros, sizeof zeros);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = fromErrno(errno);
+            break;
+        }
+    }
+    close(fd);
+    return error;
+}
+
+namespace {
+
+constexpr int kCleanupSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The handler may only read what was set before the signals were let in:
+// a fixed buffer and a flag, no allocation.
+char g_signalTemp[PATH_MAX];
+volatile std::sig_atomic_t g_signalTempSet = 0;
+struct sigaction g_previousActions[std::size(kCleanupSignals)];
+sigset_t g_previousMask;
+
+extern "C" void removeTempAndEnd(int signal) {
+    if (g_signalTempSet)
+        unlink(g_signalTemp);
+    // Ends as the signal would have ended the process without us.
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+}
+
+} // namespace
+
+TempFileSignalGuard::TempFileSignalGuard() {
+    g_signalTempSet = 0;
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kCleanupSignals)
+        sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &g_previousMask);
+    struct sigaction action {};
+    action.sa_handler = removeTempAndEnd;
+    action.sa_mask = held;
+    for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i)
+        sigaction(kCleanupSignals[i], &action, &g_previousActions[i]);
+}
+
+TempFileSignalGuard::~TempFileSignalGuard() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kCleanupSignals)
+        sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    g_signalTempSet = 0;
+    for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i)
+        sigaction(kCleanupSignals[i], &g_previousActions[i], nullptr);
+    pthread_sigmask(SIG_SETMASK, &g_previousMask, nullptr);
+}
+
+void TempFileSignalGuard::Arm(const std::string& temp) {
+    // Signals are held here: the buffer changes with nobody reading it.
+    g_signalTempSet = 0;
+    if (!temp.empty() && temp.size() < sizeof g_signalTemp) {
+        std::memcpy(g_signalTemp, temp.c_str(), temp.size() + 1);
+        g_signalTempSet = 1;
+    }
+    pthread_sigmask(SIG_SETMASK, &g_previousMask, nullptr);
 }
 
 void DiscardTempFile(const std::string& temp) {

@@ -26,6 +26,8 @@ enum class FileError {
     Failed,         // any other error of the system
     Damaged,        // read, but its content is not what the file must hold
     FolderReadOnly, // the file may be written, its folder not: a save goes through a new file there
+    MissingFolder,  // a new file's folder is not there
+    NameTooLong,    // a name longer than the file system takes
 };
 
 // The cause in Japanese, for messages; "" for None.
@@ -123,6 +125,28 @@ void DiscardTempFile(const std::string& temp);
 // is removed (DiskFull when its file system has no room left, else Failed).
 [[nodiscard]] FileError CommitTempFileEndingWith(const std::string& temp, const std::string& path,
                                                  std::string_view tail);
+// Why a writer that says only that it failed (Qt's PDF writer) could not
+// write `temp`: writing on at its end meets what refused the writer (the
+// disk, a quota, the file-size limit). None when the file takes more bytes.
+[[nodiscard]] FileError WriteFailureOf(const std::string& temp);
+
+// While a temporary file is written, SIGTERM, SIGINT and SIGHUP remove it
+// before they end the process as they would have, so that an interrupted
+// print leaves no hidden file beside its target. The signals wait from the
+// guard's making until Arm names the file, so none comes between the file's
+// making and its naming here. One guard at a time; the handlers that were
+// there come back when it goes.
+class TempFileSignalGuard {
+public:
+    TempFileSignalGuard();
+    ~TempFileSignalGuard();
+    TempFileSignalGuard(const TempFileSignalGuard&) = delete;
+    TempFileSignalGuard& operator=(const TempFileSignalGuard&) = delete;
+    // The file to remove (none when empty); the held signals come now.
+    // Called on every path, as the signals wait until then.
+    void Arm(const std::string& temp);
+};
+
 // Writes the file in place, opened and written once, neither synced nor
 // renamed: for files of a folder made for them (the viewer document's
 // figures), where no older version must survive. On failure no file is left

@@ -78,6 +78,10 @@ int usage() { return halvane::tools::BadCommandLine(kText); }
 int main(int argc, char** argv) {
     if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, kText); status >= 0) return status;
     if (argc < 2) return usage();
+    // An option it does not know is a bad command line, not a file name.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') return usage();
+    }
     const std::string path = argv[1];
     std::vector<const CheckEntry*> checks;
     for (int i = 2; i < argc; ++i) {

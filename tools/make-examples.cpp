@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "tools/support/ExampleData.h"
+#include "tools/support/ToolOptions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -422,13 +423,19 @@ bool makeDeck(ProjectDocument& doc) {
     setDeckBracing();
     return true;
 }
+const halvane::tools::ToolText kText = {
+    "make-examples", "make-examples CATALOGUE_FOLDER OUTPUT_FOLDER",
+    "Writes the two example projects, jetty-si.pzs and deck-conventional.pzm, into OUTPUT_FOLDER, with the\n"
+    "member catalogues (Wx4Buzai0.dat, Wx4Buzai1.dat) of CATALOGUE_FOLDER and no default-value file of the\n"
+    "machine. Exit status: 0 done, 1 a project could not be written, 2 a bad command line.\n"};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-examples <catalogue folder> <output folder>\n");
-        return 2;
-    }
+    if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, kText); status >= 0)
+        return status;
+    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-')
+        return halvane::tools::BadCommandLine(kText);
     const std::string out = std::string(argv[2]) + "/";
     halvane::files::SetProgramFolder(argv[1]);
     halvane::files::SetUserDataFolder(argv[1]);

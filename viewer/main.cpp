@@ -41,7 +41,11 @@ enum StringId : unsigned {
     kUsage = 66017,
     kHelp = 66024,
     kNoDisplay = 66025,
+    kUnknownOption = 66026,
 };
+
+// An option the viewer does not know, as the program's own command line says.
+constexpr int kBadCommandLine = 2;
 
 bool wantsPdf(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
@@ -123,6 +127,13 @@ int main(int argc, char** argv) {
     // A window without a display would end the program in Qt: said instead.
     if (!windowless && !platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // An unknown option is the fault to name: with a display it would
+        // be refused all the same.
+        const viewer::ViewerArguments asked = viewer::ParseViewerArguments(argumentsOf(argc, argv));
+        if (!asked.unknownOption.empty()) {
+            report(withValue(kUnknownOption, asked.unknownOption) + "\n" + resourceText(kUsage), true);
+            return kBadCommandLine;
+        }
         report(resourceText(kNoDisplay), true);
         return EXIT_FAILURE;
     }
@@ -132,6 +143,10 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own options out of argv; the rest are bytes.
     const viewer::ViewerArguments arguments = viewer::ParseViewerArguments(argumentsOf(argc, argv));
+    if (!arguments.unknownOption.empty()) {
+        report(withValue(kUnknownOption, arguments.unknownOption) + "\n" + resourceText(kUsage), windowless);
+        return kBadCommandLine;
+    }
     if (!arguments.valid) {
         const std::string usage = resourceText(kUsage);
         report(arguments.document.empty() ? resourceText(kNoDocument) + "\n" + usage : usage, windowless);
@@ -168,9 +183,13 @@ int main(int argc, char** argv) {
         // Qt's PDF writer reports no failed write: it writes a temporary file
         // beside the PDF, which replaces it only when it ends as a PDF does.
         // Qt gets the file opened, never its name, which it would re-encode.
+        // An interrupted run leaves no half-written file behind.
+        files::TempFileSignalGuard removeOnSignal;
         std::string temp;
-        if (const files::FileError error = files::MakeTempFileBeside(pdf, temp); error != files::FileError::None)
-            return refuse(error);
+        const files::FileError made = files::MakeTempFileBeside(pdf, temp);
+        removeOnSignal.Arm(temp);
+        if (made != files::FileError::None)
+            return refuse(made);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
             const files::FileError error = files::FileErrorFromErrno(errno);
@@ -187,7 +206,11 @@ int main(int argc, char** argv) {
             written = written && out.error() == QFileDevice::NoError;
         }
         if (!written) {
+            // The cause, where the file can tell it (a full disk).
+            const files::FileError error = files::WriteFailureOf(temp);
             files::DiscardTempFile(temp);
+            if (error != files::FileError::None)
+                return refuse(error);
             report(withValue(kPdfFailed, pdf), windowless);
             return EXIT_FAILURE;
         }

@@ -1,6 +1,7 @@
 #include "platform/qt/Profile.h"
 
-#include <QFileInfo>
+#include "platform/qt/PathNames.h"
+
 #include <QSettings>
 
 namespace halvane {
@@ -14,6 +15,25 @@ QString entryKey(int index) {
     return QStringLiteral("File%1").arg(index + 1);
 }
 
+// A name is stored as text where its bytes are UTF-8, so that the profile
+// stays readable; any other name as its bytes, which the settings file keeps
+// as they are (as text it would lose them to U+FFFD).
+QVariant storedPath(const QString& path) {
+    const std::string bytes = PathBytes(path);
+    const QByteArray raw(bytes.data(), qsizetype(bytes.size()));
+    if (QString::fromUtf8(raw).toUtf8() == raw)
+        return path;
+    return raw;
+}
+
+QString pathOf(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray raw = value.toByteArray();
+        return PathFromBytes(std::string_view(raw.constData(), std::size_t(raw.size())));
+    }
+    return value.toString();
+}
+
 } // namespace
 
 Profile::Profile() = default;
@@ -23,7 +43,7 @@ QStringList Profile::recentFiles() const {
     settings.beginGroup(kRecentGroup);
     QStringList files;
     for (int i = 0; i < kMaxRecentFiles; ++i) {
-        const QString path = settings.value(entryKey(i)).toString();
+        const QString path = pathOf(settings.value(entryKey(i)));
         if (!path.isEmpty())
             files << path;
     }
@@ -33,7 +53,7 @@ QStringList Profile::recentFiles() const {
 void Profile::addRecentFile(const QString& path) {
     if (path.isEmpty())
         return;
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString full = AbsolutePathName(path);
     QStringList files = recentFiles();
     files.removeAll(full);
     files.prepend(full);
@@ -55,7 +75,7 @@ void Profile::store(const QStringList& files) {
     settings.beginGroup(kRecentGroup);
     for (int i = 0; i < kMaxRecentFiles; ++i) {
         if (i < files.size())
-            settings.setValue(entryKey(i), files[i]);
+            settings.setValue(entryKey(i), storedPath(files[i]));
         else
             settings.remove(entryKey(i));
     }

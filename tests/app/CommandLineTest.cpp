@@ -56,10 +56,13 @@ struct ProgramRun {
 
 // A built program without a display, a chosen platform or a runtime folder,
 // as on a server or in a cron job.
-ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments) {
+// `display` names one for DISPLAY, as one that is gone.
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments, const QString& display = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QLatin1String(name));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess p;
     p.setProcessEnvironment(env);
@@ -71,6 +74,22 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
     run.out = QString::fromUtf8(p.readAllStandardOutput());
     run.err = QString::fromUtf8(p.readAllStandardError());
     return run;
+}
+
+// A desktop session of its own in `run`: a home, a private runtime folder
+// (the shell-open socket's) and the off-screen platform. Empty when the
+// folders cannot be made.
+QProcessEnvironment sessionEnvironment(const QString& run) {
+    if (!QDir().mkpath(run + QStringLiteral("/home")) ||
+        !QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return {};
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("HOME"), run + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return env;
 }
 
 // Without a display: the text requests answer on standard output with 0, an
@@ -118,6 +137,145 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     QFile::remove(pdf);
 }
 
+// A display named but not there (a dead ssh forward, a job that inherited
+// DISPLAY): the print switches need none and print, or say why they cannot,
+// each cause as it is; none aborts in Qt.
+TEST(CommandLine, ThePrintSwitchesPrintWhateverDisplaySays) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString example = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/deck-conventional.pzm");
+    const QString pdf = work.filePath(QStringLiteral("deck.pdf"));
+    struct Case {
+        QStringList arguments;
+        int status;
+        QString err;   // a part of standard error
+    };
+    const Case cases[] = {
+        {{QStringLiteral("/pt"), example, pdf}, 0, {}},
+        {{QStringLiteral("/pt"), work.filePath(QStringLiteral("none.pzm")), pdf}, 1, QStringLiteral("見つかりません")},
+        {{QStringLiteral("/pt"), example, work.filePath(QStringLiteral("gone/deck.pdf"))}, 1,
+         QStringLiteral("書き込む先のフォルダーがありません")},
+        {{QStringLiteral("/pt"), example, work.filePath(QString(252, u'n') + QStringLiteral(".pdf"))}, 1,
+         QStringLiteral("ファイル名が長すぎます")},
+        // The usage the help shows.
+        {{QStringLiteral("/pt"), example}, 1, QStringLiteral("使い方: halvane /p PROJECT\n        halvane /pt PROJECT PRINTER\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = runWithoutDisplay(QStringLiteral("halvane"), c.arguments, QStringLiteral(":247"));
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+        if (c.err.startsWith(QStringLiteral("使い方: "))) {
+            EXPECT_TRUE(CommandLineUsage().contains(c.err.mid(5))) << "a usage line the help does not show";
+        }
+    }
+    EXPECT_TRUE(QFile::exists(pdf));
+    // The viewer's --pdf likewise.
+    const ProgramRun viewer = runWithoutDisplay(QStringLiteral("RBN/VANTIR/MIREL.EXE"),
+                                                {work.filePath(QStringLiteral("none.out")), QStringLiteral("--pdf"), pdf},
+                                                QStringLiteral(":247"));
+    EXPECT_EQ(viewer.status, 1) << viewer.err.toStdString();
+    EXPECT_TRUE(viewer.err.contains(QStringLiteral("見つかりません"))) << viewer.err.toStdString();
+}
+
+// The names of the temporary files a PDF is written through.
+QStringList temporaryFilesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".halvane-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A signal at any moment of a print to PDF (logout, Ctrl+C, a closed
+// terminal) leaves no half-written temporary file beside the PDF.
+TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString example = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
+    const QString runtime = QString::fromUtf8(HALVANE_RUNTIME_DIR);
+    // The viewer renders the report document the report tool writes.
+    QProcess report;
+    report.start(runtime + QStringLiteral("/halvane-report"), {example, work.filePath(QStringLiteral("doc"))});
+    ASSERT_TRUE(report.waitForFinished(300000));
+    const QStringList documents = QDir(work.filePath(QStringLiteral("doc"))).entryList({QStringLiteral("*.out")});
+    ASSERT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+    ASSERT_FALSE(documents.isEmpty());
+    const QString document = work.filePath(QStringLiteral("doc/") + documents.first());
+    const QString pdf = work.filePath(QStringLiteral("out.pdf"));
+    struct Program {
+        QString path;
+        QStringList arguments;
+    };
+    const Program programs[] = {
+        {runtime + QStringLiteral("/halvane"), {QStringLiteral("/pt"), example, pdf}},
+        {runtime + QStringLiteral("/RBN/VANTIR/MIREL.EXE"), {document, QStringLiteral("--pdf"), pdf}},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.path.toStdString());
+        // A whole run first, to spread the signals over its length.
+        QElapsedTimer whole;
+        whole.start();
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(program.path, program.arguments);
+        ASSERT_TRUE(run.waitForFinished(300000));
+        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        const qint64 length = whole.elapsed();
+        constexpr int kTrials = 8;
+        const int endings[] = {SIGTERM, SIGINT, SIGHUP};
+        for (int trial = 0; trial < kTrials; ++trial) {
+            SCOPED_TRACE(trial);
+            QProcess interrupted;
+            interrupted.setProcessEnvironment(env);
+            interrupted.start(program.path, program.arguments);
+            ASSERT_TRUE(interrupted.waitForStarted());
+            QThread::msleep(static_cast<unsigned long>(length * (trial + 1) / (kTrials + 1)));
+            kill(static_cast<pid_t>(interrupted.processId()), endings[trial % 3]);
+            ASSERT_TRUE(interrupted.waitForFinished(300000));
+            EXPECT_TRUE(temporaryFilesIn(work.path()).isEmpty()) << temporaryFilesIn(work.path()).join(u' ').toStdString();
+        }
+    }
+}
+
+// Two starts of one project on one display at the same moment give one
+// program: the later start hands the file to the earlier one and ends.
+TEST(CommandLine, TwoStartsOfOneFileAtOnceGiveOneProgram) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString project = work.filePath(QStringLiteral("deck.pzm"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/deck-conventional.pzm"),
+                            project));
+    const QProcessEnvironment env = sessionEnvironment(work.filePath(QStringLiteral("run")));
+    ASSERT_FALSE(env.isEmpty());
+    QProcess first;
+    QProcess second;
+    for (QProcess* start : {&first, &second})
+        start->setProcessEnvironment(env);
+    first.start(QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane"), {project});
+    second.start(QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane"), {project});
+    ASSERT_TRUE(first.waitForStarted() && second.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    // waitForFinished also takes note of an end that came meanwhile.
+    while (!first.waitForFinished(50) && !second.waitForFinished(50) && waited.elapsed() < 60000) {
+    }
+    const bool oneEnded = first.state() != QProcess::Running || second.state() != QProcess::Running;
+    QProcess& ended = first.state() != QProcess::Running ? first : second;
+    QProcess& kept = &ended == &first ? second : first;
+    EXPECT_TRUE(oneEnded) << "two programs run on one project";
+    if (oneEnded) {
+        EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(ended.exitCode(), 0) << ended.readAllStandardError().toStdString();
+        EXPECT_EQ(kept.state(), QProcess::Running);
+    }
+    for (QProcess* program : {&first, &second}) {
+        if (program->state() == QProcess::Running) {
+            kill(static_cast<pid_t>(program->processId()), SIGTERM);
+            program->waitForFinished(60000);
+        }
+    }
+}
+
 // The about box shows the version --version prints, from the one source.
 TEST(CommandLine, TheAboutBoxShowsTheVersionTheProgramPrints) {
     CAboutDlg dialog(QStringLiteral("Halvane"));
@@ -134,7 +292,7 @@ TEST(CommandLine, TheAboutBoxShowsTheVersionTheProgramPrints) {
 TEST(CommandLine, EveryProgramAnswersHelpAndVersion) {
     const QString version = CommandLineVersion().section(u' ', 1).trimmed();
     for (const char* program : {"halvane", "RBN/VANTIR/MIREL.EXE", "halvane-results", "halvane-report",
-                                "halvane-screens", "halvane-print"}) {
+                                "halvane-screens", "halvane-print", "halvane-manual", "make-examples"}) {
         SCOPED_TRACE(program);
         if (!QFile::exists(QString::fromUtf8(HALVANE_RUNTIME_DIR) + u'/' + QString::fromUtf8(program)))
             continue;   // not built with this configuration
@@ -146,6 +304,20 @@ TEST(CommandLine, EveryProgramAnswersHelpAndVersion) {
         EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
         EXPECT_TRUE(shown.out.endsWith(u' ' + version + u'\n')) << shown.out.toStdString();
         EXPECT_TRUE(shown.err.isEmpty()) << shown.err.toStdString();
+    }
+    // An option a program does not know is a bad command line (2), never a
+    // file name; a dead display does not abort the programs that draw none.
+    for (const char* program : {"halvane", "RBN/VANTIR/MIREL.EXE", "halvane-results", "halvane-report",
+                                "halvane-print", "halvane-manual", "make-examples"}) {
+        SCOPED_TRACE(program);
+        if (!QFile::exists(QString::fromUtf8(HALVANE_RUNTIME_DIR) + u'/' + QString::fromUtf8(program)))
+            continue;
+        const ProgramRun bogus = runWithoutDisplay(QString::fromUtf8(program), {QStringLiteral("--bogus")});
+        EXPECT_EQ(bogus.status, 2) << bogus.err.toStdString();
+        EXPECT_TRUE(bogus.err.contains(QStringLiteral("--help"))) << bogus.err.toStdString();
+        const ProgramRun dead =
+            runWithoutDisplay(QString::fromUtf8(program), {QStringLiteral("--help")}, QStringLiteral(":247"));
+        EXPECT_EQ(dead.status, 0) << dead.err.toStdString();
     }
     // The viewer's help is never taken for a document, with a display chosen
     // or not.
@@ -166,15 +338,8 @@ TEST(CommandLine, TheEndOfASessionReleasesTheProjectLock) {
     const QString lock = QString::fromStdString(halvane::files::LockFileFor(project.toStdString()));
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
-        const QString run = work.filePath(QStringLiteral("run-%1").arg(signal));
-        ASSERT_TRUE(QDir().mkpath(run + QStringLiteral("/home")));
-        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-        env.insert(QStringLiteral("HOME"), run + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        const QProcessEnvironment env = sessionEnvironment(work.filePath(QStringLiteral("run-%1").arg(signal)));
+        ASSERT_FALSE(env.isEmpty());
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane"), {project});

@@ -31,6 +31,22 @@
 
 namespace {
 
+// Another Halvane: a child of this test program, which runs until it is
+// ended (ReapChild); -1 when it cannot be made.
+pid_t otherProgram() {
+    const pid_t other = fork();
+    if (other == 0) {
+        for (;;)
+            pause();
+    }
+    return other;
+}
+
+std::string hostName() {
+    char host[256] = {};
+    return gethostname(host, sizeof host - 1) == 0 ? std::string(host) : std::string();
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -330,7 +346,7 @@ TEST_F(DocumentTest, FailedSaveSaysWhichFileAndWhy) {
     };
     const Case cases[] = {
         {workFolder() + QStringLiteral("folder.pzs"), QStringLiteral("フォルダーです")},
-        {workFolder() + QStringLiteral("missing/a.pzs"), QStringLiteral("ファイルが見つかりません")},
+        {workFolder() + QStringLiteral("missing/a.pzs"), QStringLiteral("書き込む先のフォルダーがありません")},
         {QStringLiteral("/dev/null"), QStringLiteral("通常のファイルではありません")},
     };
     for (const Case& c : cases) {
@@ -427,16 +443,10 @@ TEST_F(DocumentTest, SaveAsksBeforeReplacingAProjectChangedOnDisk) {
 TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     const QString path = copyExample(exampleProjects().first());
     const std::string lock = halvane::files::LockFileFor(QFile::encodeName(path).toStdString());
-    char host[256] = {};
-    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
-    // Another Halvane: a child of this test program, which runs until it is
-    // ended.
-    const pid_t other = fork();
+    const std::string host = hostName();
+    ASSERT_FALSE(host.empty());
+    const pid_t other = otherProgram();
     ASSERT_GE(other, 0);
-    if (other == 0) {
-        for (;;)
-            pause();
-    }
     const testsupport::ReapChild reap{other};
     const std::string otherHolder = std::to_string(other) + "\n" + host + "\n";
     const std::string otherStart = std::to_string(testsupport::ProcessStartTicks(other));
@@ -448,7 +458,7 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
     const Case cases[] = {
         {"a running program", otherHolder + otherStart + "\n", true},
         {"its number, since used by a later process", otherHolder + otherStart + "1\n", false},
-        {"a crashed program", "999999999\n" + std::string(host) + "\n", false},
+        {"a crashed program", "999999999\n" + host + "\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,6 +477,38 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
         EXPECT_EQ(halvane::files::FileExists(lock), c.told);
         std::remove(lock.c_str());
     }
+}
+
+// Save As onto a project another running Halvane holds asks before it
+// writes: No leaves that program's file as it was, Yes replaces it and is
+// not told a second time.
+TEST_F(DocumentTest, SaveAsOntoAProjectHeldElsewhereAsksFirst) {
+    const QString held = copyExample(exampleProjects().first(), QStringLiteral("held.pzm"));
+    const std::string lock = halvane::files::LockFileFor(QFile::encodeName(held).toStdString());
+    const pid_t other = otherProgram();
+    ASSERT_GE(other, 0);
+    const testsupport::ReapChild reap{other};
+    const std::string holder = std::to_string(other) + "\n" + hostName() + "\n" +
+                               std::to_string(testsupport::ProcessStartTicks(other)) + "\n";
+    ASSERT_TRUE(halvane::files::WriteFileAtomically(lock, holder));
+    ASSERT_EQ(app->OpenDocumentFile(copyExample(exampleProjects().first(), QStringLiteral("mine.pzm"))), doc);
+    g_ShapeData.span += 1.0;   // content the held file does not have
+    const QByteArray before = bytesOf(held);
+    for (const halvane::MessageAnswer answer : {halvane::MessageAnswer::No, halvane::MessageAnswer::Yes}) {
+        const bool yes = answer == halvane::MessageAnswer::Yes;
+        SCOPED_TRACE(yes);
+        messages.clear();
+        messages.queueAnswer(answer);
+        prompts.files.push_back(held);
+        EXPECT_EQ(doc->OnFileSaveAs(), yes ? CQm7Doc::SaveAsResult::Saved : CQm7Doc::SaveAsResult::Cancelled);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_NE(messages.shown()[0].text.find("別のHalvane"), std::string::npos);
+        EXPECT_EQ(bytesOf(held) == before, !yes);
+    }
+    std::string now;
+    ASSERT_TRUE(halvane::files::ReadWholeFile(lock, now));
+    EXPECT_EQ(now, holder);   // the other program's lock stays
+    std::remove(lock.c_str());
 }
 
 // File names are bytes: a project whose name is not UTF-8 (CP932 from a

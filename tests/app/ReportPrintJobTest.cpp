@@ -184,7 +184,7 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
          {out.filePath(QStringLiteral("none.pzs")), QStringLiteral("ファイルが見つかりません")}},
         {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("プリンター \"no such printer\" がありません")}},
         {{QStringLiteral("/pt"), jetty, unwritable},
-         {unwritable, QStringLiteral("ファイルが見つかりません")}},
+         {unwritable, QStringLiteral("書き込む先のフォルダーがありません")}},
         {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("計算できる検討がありません")}},
         {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("計算できる検討がありません")}},
     };

@@ -2,17 +2,24 @@
 
 #include "app/MainFrame.h"
 #include "app/Qm7Doc.h"
+#include "app/QuitOnSignals.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
+#include "platform/qt/QtMessages.h"
 #include "tests/support/RecordingMessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <csignal>
 
 TEST_F(ShellTest, MissingMemberCatalogueEndsStartUpBeforeTheWindowShows) {
     makeApp(/*withCatalogues=*/false);
@@ -43,6 +50,39 @@ TEST_F(ShellTest, StopMessageAtStartOpensNoScreenOverIt) {
     EXPECT_EQ(modal.shown().size(), 1u);
     EXPECT_TRUE(prompts.dialogsRun.isEmpty()) << prompts.dialogsRun.join(u',').toStdString();
     halvane::SetMessageSink(&messages);
+}
+
+// Logout during a start-up message box ends the start: the box gives way
+// and the program does not run on once it is answered.
+TEST_F(ShellTest, ASignalDuringAStartUpMessageEndsTheStart) {
+    halvane::QtMessages boxes;
+    halvane::SetMessageSink(&boxes);
+    makeApp(/*withCatalogues=*/false);
+    ASSERT_TRUE(QuitOnTerminationSignals(app.get()));
+    QTimer::singleShot(300, [] { std::raise(SIGTERM); });
+    // Were the signal lost, the box would wait for a user; it is closed for
+    // them well after the signal should have ended it.
+    constexpr int kLostAfterMs = 20000;
+    bool closedByHand = false;
+    QTimer lost;
+    lost.setSingleShot(true);
+    QObject::connect(&lost, &QTimer::timeout, [&closedByHand] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            closedByHand = true;
+            box->close();
+        }
+    });
+    lost.start(kLostAfterMs);
+    EXPECT_FALSE(start());
+    EXPECT_FALSE(closedByHand);
+    EXPECT_TRUE(TerminationRequested());
+    halvane::SetMessageSink(&messages);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, SIG_DFL);
+    // The quit the signal left would end every later loop of this test
+    // program at once; the application's own loop clears it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 TEST_F(ShellTest, NewProjectPostsTheDesignAssistant) {

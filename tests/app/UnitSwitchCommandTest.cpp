@@ -194,7 +194,7 @@ TEST_F(UnitSwitchCommandTest, AModifiedProjectIsOfferedForSavingFirst) {
         std::vector<std::string> want{kToConventional + kSaveSi};
         if (!c.switched && !target.isEmpty())   // the cause follows, naming the file
             want.push_back(kSaveFailed + "\n" +
-                           halvane::files::FileErrorMessage(target.toStdString(), halvane::files::FileError::Missing));
+                           halvane::files::FileErrorMessage(target.toStdString(), halvane::files::FileError::MissingFolder));
         EXPECT_EQ(shownTexts(), want);
         // Save As in the old units.
         ASSERT_EQ(unitPrompts.fileRequests.size(), 1u);

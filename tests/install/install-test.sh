@@ -14,6 +14,10 @@
 #   userdata   an install into ~/.local, whose share/ is the user's data
 #              folder, twice with a registration in between: the
 #              registration stays and the program reads it
+#   keep       an install twice into a prefix of its own, with an example
+#              and the desktop entry changed in between: both stay as the
+#              user left them, the unchanged ones are installed again, the
+#              examples are read only
 # Exit 0 on success, 77 when a tool the step needs is missing, 1 otherwise.
 set -u
 step=$1 build=$2 prefix=$3 source=$4
@@ -46,6 +50,10 @@ install)
   grep -qx "Exec=$prefix/bin/halvane %f" "$prefix/share/applications/halvane.desktop" ||
     fail "the desktop entry does not start $prefix/bin/halvane"
   gzip -t "$prefix/share/man/man1/halvane.1.gz" || fail "the manual page is no gzip file"
+  # The manual page's header gives the version the program gives.
+  version=$(env -i PATH=/usr/bin:/bin "$prefix/bin/halvane" --version | sed 's/^halvane //')
+  gzip -dc "$prefix/share/man/man1/halvane.1.gz" | head -n 1 | grep -qF "\"Halvane $version\"" ||
+    fail "the manual page's header does not give version $version"
   [ -x "$prefix/bin/halvane" ] || fail "bin/halvane is not executable"
   # share/halvane is the user's data folder when the prefix is ~/.local: the
   # install writes nothing there.
@@ -106,15 +114,25 @@ shellopen)
   socket="$work/run/halvane/nodisplay.socket"
   recent="$work/home/.config/Kobel/Halvane.conf"
   cleanenv="HOME=$work/home PATH=/usr/bin:/bin XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen"
-  # Starts a program on the jetty in the background and waits until it listens.
+  # Starts a program on the jetty in the background and waits until it
+  # listens: until a socket is there that is not the one `old` names (the
+  # inode of a socket left behind, kept by a link so that no new socket can
+  # get its number).
+  old=
   start_first() {
     env -i $cleanenv "$prefix/bin/halvane" "$work/jetty-si.pzs" >"$work/first.log" 2>&1 &
     first=$!
     i=0
-    while ! { [ -S "$socket" ] && [ "$socket" -nt "$work/started" ]; } && [ $i -lt 300 ]; do
+    while ! { [ -S "$socket" ] && [ "$(stat -c %i "$socket" 2>/dev/null)" != "$old" ]; } && [ $i -lt 300 ]; do
       sleep 0.1; i=$((i + 1))
     done
     [ $i -lt 300 ] || { kill $first; cat "$work/first.log"; fail "the first program does not listen"; }
+  }
+  # Ends the first program and waits for its socket to go with it.
+  end_first() {
+    kill $first; wait $first 2>/dev/null
+    old=
+    [ -e "$socket" ] && fail "the ended program left its socket"
   }
   # A second start on the deck hands it over and ends with 0.
   hand_over() {
@@ -123,21 +141,20 @@ shellopen)
     kill -0 $first 2>/dev/null || { cat "$work/first.log"; fail "the first program ended"; }
     [ $status -eq 0 ] || { kill $first; fail "the second start ended with $status"; }
   }
-  touch "$work/started"
   start_first
   hand_over
   # Killed, the program leaves its socket behind; the next start replaces it.
   kill -9 $first; wait $first 2>/dev/null
   [ -S "$socket" ] || fail "no socket left to test a stale one"
-  sleep 1; touch "$work/started"; sleep 1
+  ln "$socket" "$work/stale.socket"
+  old=$(stat -c %i "$socket")
   start_first
   hand_over
-  kill $first; wait $first 2>/dev/null
+  end_first
   # Stopped past the hand-off time (a long calculation): the second start
   # gives up and says so, and the first, continued, does not open the file
   # it never confirmed; the project opens in no program twice.
   rm -f "$recent"
-  sleep 1; touch "$work/started"; sleep 1
   start_first
   kill -STOP $first
   env -i $cleanenv timeout 60 "$prefix/bin/halvane" "$work/deck-conventional.pzm" >"$work/second.log" 2>&1 &
@@ -150,16 +167,18 @@ shellopen)
   kill $second 2>/dev/null; wait $second 2>/dev/null
   kill -CONT $first
   [ $i -lt 300 ] || { kill $first; cat "$work/second.log"; fail "the second start did not say it was not answered"; }
-  sleep 3
-  grep -q deck-conventional "$recent" && { kill $first; fail "the continued program opened the file"; }
-  # It takes the next start's file, and the recent files show it.
-  hand_over
+  # It takes the next start's file, and the recent files show it. It serves
+  # its connections in order: once the next file is listed, the path it
+  # was never confirmed has been dealt with, and must not be listed.
+  cp "$work/deck-conventional.pzm" "$work/next.pzm"
+  env -i $cleanenv timeout 30 "$prefix/bin/halvane" "$work/next.pzm" || { kill $first; fail "the next start"; }
   i=0
-  while ! grep -q deck-conventional "$recent" && [ $i -lt 100 ]; do
+  while ! grep -q next.pzm "$recent" 2>/dev/null && [ $i -lt 300 ]; do
     sleep 0.1; i=$((i + 1))
   done
-  kill $first; wait $first 2>/dev/null
-  [ $i -lt 100 ] || fail "the handed-over file is not among the recent files"
+  [ $i -lt 300 ] || { kill $first; fail "the handed-over file is not among the recent files"; }
+  grep -q deck-conventional "$recent" && { kill $first; fail "the continued program opened the file"; }
+  end_first
   ;;
 manual)
   need pdftotext
@@ -192,6 +211,36 @@ userdata)
   env -i HOME="$home" PATH=/usr/bin:/bin "$local/bin/halvane" /pt "$work/jetty-si.pzs" "$work/jetty.pdf" \
     >"$work/print.log" 2>&1 || { cat "$work/print.log"; fail "printing with the registered catalogue"; }
   cmp -s "$work/registered" "$data/Wx4Buzai1.dat" || fail "printing changed the registered catalogue"
+  ;;
+keep)
+  own="$work/prefix"
+  cmake --install "$build" --prefix "$own" >"$work/log" 2>&1 || { cat "$work/log"; fail "first cmake --install"; }
+  examples="$own/share/doc/halvane/examples"
+  entry="$own/share/applications/halvane.desktop"
+  for f in "$examples/jetty-si.pzs" "$examples/deck-conventional.pzm"; do
+    [ "$(stat -c %a "$f")" = 444 ] || fail "$f is not read only: $(stat -c %a "$f")"
+  done
+  # The user makes the example writable and saves it; a menu editor
+  # overrides the entry.
+  chmod u+w "$examples/jetty-si.pzs"
+  printf 'edited' >>"$examples/jetty-si.pzs"
+  sed -i 's/^Name=.*/Name=My Halvane/' "$entry"
+  cp "$examples/jetty-si.pzs" "$work/jetty.kept"
+  cp "$entry" "$work/entry.kept"
+  rm "$examples/deck-conventional.pzm"
+  cmake --install "$build" --prefix "$own" >"$work/log" 2>&1 || { cat "$work/log"; fail "second cmake --install"; }
+  cmp -s "$work/jetty.kept" "$examples/jetty-si.pzs" || fail "the install replaced the changed example"
+  cmp -s "$work/entry.kept" "$entry" || fail "the install replaced the changed desktop entry"
+  cmp -s "$source/examples/deck-conventional.pzm" "$examples/deck-conventional.pzm" ||
+    fail "the removed example was not installed again"
+  grep -q "Keeping the changed $entry" "$work/log" || fail "the install did not say it kept the desktop entry"
+  # An uninstall by the manifest keeps what the user changed.
+  grep -qx "$entry" "$build/install_manifest.txt" && fail "the manifest names the changed desktop entry"
+  grep -qx "$examples/deck-conventional.pzm" "$build/install_manifest.txt" || fail "the manifest misses an example"
+  # Changed back to what was shipped, a file is installed over again.
+  cp "$source/examples/jetty-si.pzs" "$examples/jetty-si.pzs"
+  cmake --install "$build" --prefix "$own" >"$work/log" 2>&1 || { cat "$work/log"; fail "third cmake --install"; }
+  [ "$(stat -c %a "$examples/jetty-si.pzs")" = 444 ] || fail "the example changed back was not installed again"
   ;;
 *)
   fail "unknown step $step"

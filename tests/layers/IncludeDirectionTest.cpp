@@ -56,9 +56,9 @@ const std::vector<Layer>& layers() {
          {"halvane-screens"}},
         {"tools/halvane-print.cpp", with(core, {"tools", "platform/qt"}), true, {"halvane-print"}},
         {"tools/screens", with(core, {"tools/screens", "tools", "ui", "platform/qt"}), true, {}},
-        {"tools/manual", {"tools/manual"}, true, {"halvane-manual"}},
+        {"tools/manual", {"tools/manual", "tools", "platform"}, true, {"halvane-manual"}},
         {"tools", with(core, {"tools"}), false,
-         {"halvane_tool_support", "halvane-report", "halvane-results", "make-examples"}},
+         {"halvane_tool_support", "halvane_tool_options", "halvane-report", "halvane-results", "make-examples"}},
     };
     return table;
 }

@@ -243,3 +243,82 @@ TEST_F(FileLocks, LeftoverTemporaryFilesOfKilledWritesAreRemoved) {
 }
 
 } // namespace halvane::files
+
+namespace halvane::files {
+
+// Programs that open one project at the same moment over a stale lock: one
+// takes it, every other is told it is held.
+TEST_F(FileLocks, RacingTakersOverAStaleLockGiveOneHolder) {
+    constexpr int kTakers = 6;
+    constexpr int kTrials = 30;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        SCOPED_TRACE(trial);
+        writeLock(lockOf(m_deadPid));
+        int go[2];
+        int tried[2];
+        int done[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(tried), 0);
+        ASSERT_EQ(pipe(done), 0);
+        pid_t takers[kTakers];
+        for (pid_t& taker : takers) {
+            taker = fork();
+            ASSERT_GE(taker, 0);
+            if (taker == 0) {
+                close(go[1]);
+                close(done[1]);
+                char byte = 0;
+                (void)!read(go[0], &byte, 1);   // all start together when the parent closes it
+                const LockState state = TakeLock(m_project);
+                (void)!write(tried[1], &byte, 1);
+                // The holder stays until every taker has tried; _exit, as a
+                // release would let a late taker in.
+                (void)!read(done[0], &byte, 1);
+                _exit(state == LockState::Ours ? 0 : state == LockState::Held ? 1 : 2);
+            }
+        }
+        close(go[0]);
+        close(tried[1]);
+        close(done[0]);
+        close(go[1]);
+        char byte;
+        for (int i = 0; i < kTakers; ++i)
+            ASSERT_EQ(read(tried[0], &byte, 1), 1);
+        close(tried[0]);
+        close(done[1]);
+        int ours = 0;
+        int held = 0;
+        for (const pid_t taker : takers) {
+            int status = 0;
+            ASSERT_EQ(waitpid(taker, &status, 0), taker);
+            ASSERT_TRUE(WIFEXITED(status));
+            ours += WEXITSTATUS(status) == 0;
+            held += WEXITSTATUS(status) == 1;
+        }
+        EXPECT_EQ(ours, 1);
+        EXPECT_EQ(held, kTakers - 1);
+        std::remove(LockFileFor(m_project).c_str());
+    }
+}
+
+// A name near the system's limit is locked too, apart from another long name
+// that begins alike; the lock's own name stays within the limit.
+TEST_F(FileLocks, LongNamesAreLocked) {
+    for (const std::size_t length : {240u, 248u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string a = m_dir + std::string(length - 5, 'a') + "1.pzs";
+        const std::string b = m_dir + std::string(length - 5, 'a') + "2.pzs";
+        ASSERT_TRUE(WriteFileAtomically(a, "a"));
+        ASSERT_TRUE(WriteFileAtomically(b, "b"));
+        EXPECT_NE(LockFileFor(a), LockFileFor(b));
+        EXPECT_LE(LockFileFor(a).size() - m_dir.size(), std::size_t(NAME_MAX));
+        EXPECT_EQ(TakeLock(a), LockState::Ours);
+        EXPECT_EQ(ProbeLock(a), LockState::Ours);
+        EXPECT_EQ(TakeLock(b), LockState::Ours);
+        ReleaseLock(a);
+        ReleaseLock(b);
+        EXPECT_EQ(ProbeLock(a), LockState::Free);
+    }
+}
+
+} // namespace halvane::files

@@ -177,7 +177,8 @@ TEST(Files, OutputPathsAreCheckedBeforeWriting) {
         {dir + "pipe", FileError::NotRegular},
         {"/dev/full", FileError::NotRegular},
         {dir, FileError::Folder},
-        {dir + "missing/new", FileError::Missing},
+        {dir + "missing/new", FileError::MissingFolder},
+        {dir + std::string(256, 'n'), FileError::NameTooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

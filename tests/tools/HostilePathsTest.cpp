@@ -304,6 +304,20 @@ TEST_F(HostilePaths, FailedWritesLeaveNoHalfFile) {
         EXPECT_FALSE(fs::exists(pdf));
         EXPECT_TRUE(nothingTemporaryLeft(m_dir));
     }
+#ifdef HALVANE_VIEWER_BUILT
+    {
+        // The viewer names the cause as the program does.
+        const std::string out = m_dir + "whole/";
+        ASSERT_EQ(runProgram({tool("halvane-report"), m_project, out}).status, 0);
+        const std::string pdf = m_dir + "viewed.pdf";
+        const std::string viewer = CViewerLauncher(HALVANE_RUNTIME_DIR).ViewerExecutablePath();
+        const ProgramRun run = runProgram({viewer, "--pdf", pdf, out + "jetty.out"}, kLimit);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(pdf + ": ディスクの空き容量が足りません"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(pdf));
+        EXPECT_TRUE(nothingTemporaryLeft(m_dir));
+    }
+#endif
 }
 
 // The project file's save under a file-size limit: refused with the cause, the

@@ -34,6 +34,15 @@ TEST(ViewerArguments, ReadsTheLaunchersCommandLineAndThePdfSwitch) {
         EXPECT_EQ(a.settingsFolder, c.settings);
         EXPECT_EQ(a.pdfFile, c.pdf);
     }
+    // An option the viewer does not know is never opened as a document.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"/tmp/a.out", "-x"}, {"-x", "/tmp/a.out", "--pdf", "/tmp/a.pdf"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const viewer::ViewerArguments a = ParseViewerArguments(args);
+        EXPECT_FALSE(a.valid);
+        EXPECT_FALSE(a.unknownOption.empty());
+        EXPECT_NE(a.document, "--bogus");
+    }
 }
 
 } // namespace

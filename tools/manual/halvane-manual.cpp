@@ -1,7 +1,9 @@
 // halvane-manual OUT.pdf MANUAL_FOLDER: sets the manual's Markdown chapters
 // (MANUAL_FOLDER/*.md, in name order) into one PDF, each chapter from a new
 // page, Japanese in the IPA fonts, pictures scaled to the text width.
-// Exit status 0 when the PDF was written, 1 otherwise.
+// Exit status 0 when the PDF was written, 1 otherwise, 2 for a bad command line.
+
+#include "tools/support/ToolOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,14 +102,22 @@ void breakBeforeChapters(QTextDocument& document) {
     }
 }
 
+const halvane::tools::ToolText kText = {
+    "halvane-manual", "halvane-manual OUT.pdf MANUAL_FOLDER",
+    "Sets the manual's chapters (MANUAL_FOLDER/*.md, in name order) into the PDF OUT.pdf, each chapter from\n"
+    "a new page. Exit status: 0 written, 1 not written, 2 a bad command line.\n"};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int status = halvane::tools::AnswerInfoOptions(argc, argv, kText); status >= 0)
+        return status;
+    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-')
+        return halvane::tools::BadCommandLine(kText);
+    // It writes a PDF and opens no window: no display is needed, whatever
+    // DISPLAY says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: halvane-manual OUT.pdf MANUAL_FOLDER\n");
-        return 1;
-    }
     const QString output = QString::fromLocal8Bit(argv[1]);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     const QStringList chapters = folder.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);

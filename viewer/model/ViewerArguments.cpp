@@ -21,6 +21,10 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& args) {
                    i + 1 < args.size()) {
             // Only before the document: a document path may begin "/ini" too.
             out.settingsFolder = a.substr(4);
+        } else if (a.size() > 1 && a.front() == '-') {
+            // Never opened as a document: "./-x" names such a file.
+            out.unknownOption = a;
+            return out;
         } else if (out.document.empty()) {
             out.document = a;
         } else {

@@ -12,7 +12,8 @@ struct ViewerArguments {
     std::string document;
     std::string settingsFolder;   // from "/ini<folder>"; the viewer reads no settings
     std::string pdfFile;          // empty: show the window
-    bool valid = false;           // false: a switch without its value or a second document
+    bool valid = false;           // false: a switch without its value, a second document or an unknown option
+    std::string unknownOption;    // the first argument of '-' the viewer does not know
     bool help = false;            // --help or -h anywhere: the usage, nothing else
     bool version = false;         // --version anywhere: the version, nothing else
 };

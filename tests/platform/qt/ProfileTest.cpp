@@ -1,5 +1,7 @@
 #include "platform/qt/Profile.h"
 
+#include "platform/qt/PathNames.h"
+
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -37,4 +39,23 @@ TEST_F(ProfileTest, ListSurvivesInTheSettingsUnderKobelHalvane) {
 
     Profile().removeRecentFile(0);
     EXPECT_TRUE(Profile().recentFiles().isEmpty());
+}
+
+// A name that is not UTF-8 (CP932 bytes from a shared folder) comes back as
+// the bytes it was, and two such names of one length stay two entries.
+TEST_F(ProfileTest, KeepsTheBytesOfANameThatIsNotUtf8) {
+    const std::string file = "/share/\xcc\xa7\xb2\xd9.pzm";    // ﾌｧｲﾙ in CP932
+    const std::string other = "/share/\xcc\xa7\xb2\xda.pzm";
+    Profile().addRecentFile(halvane::PathFromBytes(file));
+    Profile().addRecentFile(halvane::PathFromBytes(other));
+    const QStringList files = Profile().recentFiles();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(halvane::PathBytes(files[0]), other);
+    EXPECT_EQ(halvane::PathBytes(files[1]), file);
+    // The settings file keeps such a name as bytes (text would turn them
+    // into U+FFFD on disk); a UTF-8 name stays readable text.
+    Profile().addRecentFile(QStringLiteral("/data/橋.pzm"));
+    QSettings settings(QStringLiteral("Kobel"), QStringLiteral("Halvane"));
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).typeId(), QMetaType::QString);
+    EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File2")).typeId(), QMetaType::QByteArray);
 }

@@ -256,7 +256,7 @@ TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     const std::string folder = reportFolder();
     // The file and its cause, once: no second word of a missing document.
     EXPECT_EQ(m_scratch.messages.shown()[0].text,
-              halvane::files::FileErrorMessage(folder + "/sub/x.out", halvane::files::FileError::Missing));
+              halvane::files::FileErrorMessage(folder + "/sub/x.out", halvane::files::FileError::MissingFolder));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
 }
