@@ -669,7 +669,7 @@ const RuleCase kRuleCases[] = {
     {2, "a deck-plate floor's arbitrary load with a share of 0 (it vanished)", kCheckFloorSystem, deckFreeLoad,
      [] { g_FreeLoads[kCheckFloorSystem].loadShare = 0.001; }, [] { g_FreeLoads[kCheckFloorSystem].loadShare = 0.0; },
      freeLoadScreen},
-    {3, "crawler shoes as far apart as they are wide", kRuleCheck, crawler,
+    {3, "crawler shoes as far apart as they are wide", kRuleCheck, crawlerCase,
      [] { g_CrawlerCrane.shoeSpacing = g_CrawlerCrane.shoeWidth + 0.01; },
      [] { g_CrawlerCrane.shoeSpacing = g_CrawlerCrane.shoeWidth; }, crawlerScreen},
     {4, "a wheel as wide as the tread", kRuleCheck, truckTravel,
