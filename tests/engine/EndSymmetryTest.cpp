@@ -108,6 +108,25 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return v;
          },
          {}},
+        // An arbitrary load in the span beside an overhang, with either
+        // overhang model: 100 at 1.33 m of a 4 m span bends it by
+        // 100 x 1.33 x 2.67 / 4 under the load and shears it by
+        // 100 x 2.67 / 4 at the near support, whichever end the overhang is at.
+        {"main girder, arbitrary load beside an overhang",
+         [&fourGirders](bool mirror) {
+             std::vector<double> v;
+             for (const int method : {0, 1}) {
+                 g_CalcConditions.overhangMethodAlong = method;
+                 setLine(fourGirders, {0.42, 2.02});
+                 setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
+                 pointFreeLoad(kCheckMainGirder, 0.0, mirror ? 4.67 : 1.33, 100.0);
+                 calculate(kCheckMainGirder);
+                 v.push_back(g_GirderResults.effect[0].freeLoads[0].effectTotal);
+                 v.push_back(g_GirderResults.effect[1].freeLoads[0].effectTotal);
+             }
+             return v;
+         },
+         {88.7775, 66.75, 88.7775, 66.75}},
         // The last girder at the tip of the right overhang across: 100 on
         // an overhang of 2.4 - 2.02 = 0.38 m.
         {"girder support, girder at the tip",

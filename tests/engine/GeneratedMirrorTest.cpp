@@ -413,11 +413,6 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         generator.build();
         const bool moving = generator.moving();
         const bool along = generator.alongMirrorable() && seed % 3 != 0;
-        // Open: the main girder's arbitrary loads are summed at sections of
-        // the girder line read as sections of each beam model, which a
-        // left overhang shifts; they take part in the mirror across only.
-        if (along)
-            g_FreeLoads[kCheckMainGirder].count = 0;
         const Outcome original = calculateAll();
         // A generated project the calculation refuses is drawn again.
         if (std::any_of(original.refusals.begin(), original.refusals.end(),
