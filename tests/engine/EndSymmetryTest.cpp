@@ -163,6 +163,23 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[1].cases[0][0].caseMax};
          },
          {2000.0, 2000.0}},
+        // Cantilevers of 0.3 m and 0.4 m across, 100 at either tip: both
+        // shear the beam by 100; the longer one, whose self weight adds
+        // more, governs the member at either end.
+        {"girder support, equal shears on both cantilevers",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> piles{0.3, 2.0};
+             setLine(fourGirders, mirror ? mirrored(piles, 2.4) : piles);
+             g_GirderReactions = {};
+             for (const int g : {0, 3})
+                 g_GirderReactions.reactionForMoment[g] = g_GirderReactions.reactionForShear[g] = 100.0;
+             CalcGirderSupport();
+             const SGirderSupportEnvelope& shear = g_GirderSupportResults.effect[1].members[0];
+             return std::vector<double>{shear.reactionForce, shear.deadForce, shear.totalForce};
+         },
+         {}},
         // Without the adjacent span (and with none there) the right overhang
         // still carries its loads: 100 at the tip of a 1 m overhang on a 5 m
         // span gives the near support 100 x 6 / 5.
