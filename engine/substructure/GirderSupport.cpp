@@ -120,13 +120,8 @@ void formEnvelope(const double* segments) {
 
             const bool found = segment >= 0 && segment <= piles;
             const double length = found ? segments[segment] : GetMaxPileSpacing();
-            const bool cantilever = found && (segment == 0 || segment == piles);
             const double w = g_GirderSupportDeadLoads.supportSelfWeight[m];
-            double dead = 0.0;
-            if (e == 0)
-                dead = cantilever ? w * length * length / 2.0 : w * length * length / 8.0;
-            else
-                dead = cantilever ? w * length : w * length / 2.0;
+            const double dead = SupportSegmentSelfWeightForce(e, found ? segment : -1, piles, w, length);
 
             // Entered reactions are the girders' whole loads, with no live
             // part of their own: the deflection takes all of them rather than
@@ -221,6 +216,8 @@ void CalcGirderSupportFromReactions() {
                                                      outValues, outForces, section);
         if (!(std::fabs(best[e] + kTolerance) < std::fabs(value)))
             continue;
+        SettleSupportBeamTie(method, e, piles, segments, girders, reactions, g_ShapeData.girderPos, value, element,
+                             contributing, outPositions, outValues, outForces, section);
         best[e] = value;
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[0][0];
         c.caseMax = std::fabs(value);

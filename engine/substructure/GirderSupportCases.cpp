@@ -306,7 +306,14 @@ void CaseSweep::writeAccepted() {
         m_governing = accepted.governing;
         sharesAt(accepted.x, accepted.variant);
         girderLoads();
-        const BeamEvaluation& eval = accepted.eval;
+        // The walk kept the first of beams with equal extremes; the case
+        // takes the one the tie rule settles on, the same for a plain and a
+        // shortened sweep.
+        BeamEvaluation eval = accepted.eval;
+        double section = 0.0;
+        SettleSupportBeamTie(m_method, e, m_pileCount, m_segments, m_girderCount, eval.loads, g_ShapeData.girderPos,
+                             eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces,
+                             section);
         writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);
     }
 }
@@ -603,6 +610,9 @@ void CalcGirderSupportDeadLoadCase(int direction, int kind) {
         const double value = CalcSupportBeamMaxForce(IsCantileverPlusSimpleBeam(1), e, ShapePileCount(), segments,
                                                      girderCount, loads, g_ShapeData.girderPos, element,
                                                      contributing, outPositions, outValues, outForces, section);
+        SettleSupportBeamTie(IsCantileverPlusSimpleBeam(1), e, ShapePileCount(), segments, girderCount, loads,
+                             g_ShapeData.girderPos, value, element, contributing, outPositions, outValues, outForces,
+                             section);
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[direction][kind];
         c.liveReaction = 0.0;
         c.governingGirder = 0;

@@ -119,6 +119,8 @@ void keepGoverning(const LineModel& m, const double* totals, SGirderSupportFreeL
             CalcSupportBeamMaxForce(methodAcross, e, pileCount, segments, girderCount, totals,
                                     g_ShapeData.girderPos, element, contributing, outPositions, outValues,
                                     outForces, section);
+        SettleSupportBeamTie(methodAcross, e, pileCount, segments, girderCount, totals, g_ShapeData.girderPos, value,
+                             element, contributing, outPositions, outValues, outForces, section);
         working.maximum = std::fabs(value);
         working.governingSegment = element;
         std::memset(working.forceRows, 0, sizeof working.forceRows);

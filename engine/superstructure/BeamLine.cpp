@@ -978,6 +978,57 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
     return walk.extreme();
 }
 
+double SupportSegmentSelfWeightForce(int effect, int segment, int n, double w, double length)
+{
+    const bool cantilever = segment == 0 || segment == n;
+    if (effect == 0)
+        return cantilever ? w * length * length / 2.0 : w * length * length / 8.0;
+    return cantilever ? w * length : w * length / 2.0;
+}
+
+void SettleSupportBeamTie(int method, int effect, int n, const double* elements, int count, const double* values,
+                          const double* positions, double extreme, int& element, int& loadCount,
+                          double* outPositions, double* outValues, double* outForces, double& section)
+{
+    if (!(std::fabs(extreme) > 0.0) || count <= 0 || count > kMaxGirders || elements == nullptr ||
+        values == nullptr || positions == nullptr || n < 0 || n > kMaxLineSupports)
+        return;
+    const auto weight = [&](int segment) {
+        return segment >= 0 && segment <= n ? SupportSegmentSelfWeightForce(effect, segment, n, 1.0, elements[segment])
+                                            : 0.0;
+    };
+    double heaviest = weight(element);
+    thread_local SupportBeamWalkScratch scratch;
+    SupportBeamModelPlan plan;
+    forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
+        // Only a beam whose weight adds more can take over: the others are
+        // not walked again.
+        const double w = weight(span.element);
+        if (!(w > heaviest))
+            return;
+        int spanElement = 0;
+        int spanLoads = 0;
+        double spanSection = 0.0;
+        double spanPositions[kMaxGirders];
+        double spanValues[kMaxGirders];
+        double spanForces[kMaxGirders];
+        SupportBeamWalk walk(count, values, positions, spanElement, spanLoads, spanPositions, spanValues, spanForces,
+                             spanSection, scratch);
+        planModel(span, count, positions, plan);
+        walk.walkFast(plan);
+        if (!(std::fabs(walk.extreme()) + kTolerance >= std::fabs(extreme)))
+            return;
+        heaviest = w;
+        element = spanElement;
+        loadCount = spanLoads;
+        section = spanSection;
+        const int listed = std::clamp(spanLoads, 0, count);
+        std::copy(spanPositions, spanPositions + listed, outPositions);
+        std::copy(spanValues, spanValues + listed, outValues);
+        std::copy(spanForces, spanForces + listed, outForces);
+    });
+}
+
 bool ForEachSupportBeamSpan(int method, int effect, int n, const double* elements,
                             const std::function<void(const SupportBeamSpan&)>& visit)
 {

@@ -82,6 +82,22 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
                                const double* values, const double* positions, int& element, int& loadCount,
                                double* outPositions, double* outValues, double* outForces, double& section);
 
+// The force the self weight w gives on segment `segment` (0 to n) of the
+// girder-support line of n piles, of the given length: a cantilever (the
+// first and the last segment) w L^2 / 2 or w L, a span w L^2 / 8 or w L / 2
+// (effect 0 moment, 1 shear).
+double SupportSegmentSelfWeightForce(int effect, int segment, int n, double w, double length);
+
+// After CalcSupportBeamMaxForce gave extreme and element: where other beams
+// of the line reach the same extreme (within kTolerance; a load over a pile
+// shears the spans on both sides alike), the one whose own weight adds the
+// most governs, whichever end of the line it lies at, so that a structure
+// and its mirror image take the same segment. Element, the lists and the
+// section are then that beam's; the extreme stays.
+void SettleSupportBeamTie(int method, int effect, int n, const double* elements, int count, const double* values,
+                          const double* positions, double extreme, int& element, int& loadCount,
+                          double* outPositions, double* outValues, double* outForces, double& section);
+
 // kSectionPositionCount ascending section positions on a segment of the given
 // length: an equal subdivision, both ends (and 1e-10 and length - 0.00001 to
 // step off them), and the start and end + 0.00001 of each of count loads.

@@ -942,6 +942,15 @@ int GirderAlongModels(int models[4]) {
     return n;
 }
 
+int GirderAlongBeams(GirderAlongBeam beams[4]) {
+    AlongModel all[4];
+    const int n = alongModels(all);
+    for (int i = 0; i < n; ++i)
+        beams[i] = {all[i].model, all[i].offset, all[i].beamLength, all[i].segmentLength, all[i].overhang,
+                    all[i].mirrored};
+    return n;
+}
+
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
                            double overhang, double x) {
     switch (model) {

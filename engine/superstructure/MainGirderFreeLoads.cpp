@@ -162,50 +162,54 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
 }  // namespace
 
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
-                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model) {
-    const double ll = g_ShapeData.overhangLeft;
-    const double l = g_ShapeData.span;
-    const double ln = g_ShapeData.adjacentSpan;
+                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model,
+                                 double& localSection) {
+    const SShapeData& shape = g_ShapeData;
+    const double line = shape.overhangLeft + shape.span + shape.adjacentSpan + shape.overhangRight;
     // The beam models of the live loads, so that a free load is carried by
-    // every beam a wheel would be: under the overhanging-beam method the
-    // left overhang and the span form one beam (model 4), and the adjacent
-    // span is a beam of its own where the live loads have it (model 2).
-    int models[4] = {};
-    const int count = GirderAlongModels(models);
-    struct Tried {
-        int model;
-        double from;      // on the girder line
-        double length;    // of the loaded beam
-        double segment;   // handed to the formulas
-    };
+    // every beam a wheel would be. The load and the section are both on the
+    // girder line and are placed on each beam alike; the right end's beams
+    // take them on the mirrored line, as they take the wheels.
+    GirderAlongBeam beams[4];
+    const int count = GirderAlongBeams(beams);
+    const bool point = std::fabs(length) < kTolerance;
     double best = 0.0;
     for (int i = 0; i < count; ++i) {
-        Tried t{models[i], 0.0, 0.0, 0.0};
-        switch (t.model) {
-        case 0: t = {0, 0.0, ll, ll}; break;
-        case 1: t = {1, ll, l, l}; break;
-        case 2: t = {2, ll + l, ln, ln}; break;
-        case 4: {
-            const int a = ClassifySpanArrangement(ll, l, ln, g_ShapeData.overhangRight);
-            const double span = a == 3 ? ln : l;
-            t = {4, 0.0, ll + span, span};
-            break;
+        const GirderAlongBeam& b = beams[i];
+        double from = start;
+        double qa = q1;
+        double qb = q2;
+        double at = x;
+        if (b.mirrored) {
+            from = line - (start + length);
+            at = line - x;
+            // A point load keeps its value in q1.
+            if (!point)
+                std::swap(qa, qb);
         }
-        default: continue;
-        }
-        double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-        if (ClipLoadToSegment(start, length, start + length, q1, q2, t.from, t.from + t.length, cs, cl, ca, cb) != 1)
+        at -= b.offset;
+        // A section off this beam takes nothing from it.
+        if (at < -kTolerance || at > b.beamLength + kTolerance)
             continue;
-        cs -= t.from;
-        const double value = effect == 0 ? GirderSegmentMoment(t.model, cs, cl, ca, cb, t.segment, ll, x)
-                                         : GirderSegmentShear(t.model, cs, cl, ca, cb, t.segment, ll, x);
+        double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+        if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + b.beamLength, cs, cl, ca,
+                              cb) != 1)
+            continue;
+        cs -= b.offset;
+        double value = effect == 0 ? GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at)
+                                   : GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
+        // Shear on the mirrored line has the opposite sign; loads on beams
+        // of both ends add up on the girder line's.
+        if (b.mirrored && effect == 1)
+            value = -value;
         if (std::fabs(value) > std::fabs(best) + kTolerance) {
             best = value;
-            model = t.model;
+            model = b.model;
             localStart = cs;
             localEnd = cs + cl;
             q1Out = ca;
             q2Out = cb;
+            localSection = at;
         }
     }
     return best;
@@ -238,7 +242,10 @@ void CalcMainGirderFreeLoads(int calc) {
     const int girders = ShapeGirderCount();
 
     double sections[kFreeLoadSectionCapacity];
-    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan;
+    // The whole line, so that the grid reaches the right end's beams and a
+    // structure and its mirror image meet the same sections.
+    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
+                         g_ShapeData.overhangRight;
     const int sectionCount = BuildFreeLoadSections(total, f, sections);
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
@@ -270,6 +277,7 @@ void CalcMainGirderFreeLoads(int calc) {
                 const double x = sections[i];
                 LoadAtSection at[kMaxFreeLoads] = {};
                 int model = 0;
+                double section = x;
                 double sum = 0.0;
                 for (int k = 0; k < loads; ++k) {
                     if (!across[k].active)
@@ -278,12 +286,12 @@ void CalcMainGirderFreeLoads(int calc) {
                     GetFreeLoadAlongByLoad(f.type[k], k, f, q1, q2, start, length, shares);
                     LoadAtSection& s = at[k];
                     s.effect = CalcFreeLoadSectionEffect(start, length, q1, q2, x, effect, s.localStart, s.localEnd,
-                                                         s.q1, s.q2, model);
+                                                         s.q1, s.q2, model, section);
                     sum += s.effect;
                 }
                 if (std::fabs(sum) > std::fabs(best) + kTolerance) {
                     best = sum;
-                    storeArrangement(block, f, loads, across, at, model, g, x);
+                    storeArrangement(block, f, loads, across, at, model, g, section);
                 }
             }
         }

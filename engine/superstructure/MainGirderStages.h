@@ -52,6 +52,19 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 // arrangement and overhang method, lowest first; returns how many (0 to 4).
 int GirderAlongModels(int models[4]);
 
+// One of those beams: its left end on the girder line (on the mirrored line,
+// measured from the far end, for the right end's models 3 and 5), its length,
+// and the segment length and overhang the formulas take.
+struct GirderAlongBeam {
+    int model;
+    double offset;
+    double beamLength;
+    double segmentLength;
+    double overhang;
+    bool mirrored;
+};
+int GirderAlongBeams(GirderAlongBeam beams[4]);
+
 // One load piece on segment model 0 to 5 (x and start from the model's left
 // end; q1 at start, q2 at start + length; a point q1 when length < 1e-10).
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
@@ -84,13 +97,14 @@ void CalcGirderLLoadAB(const SGirderAcrossResult&, const SGirderAlongResult[2], 
 // search) where its magnitude is largest; the outputs stay untouched when no
 // model takes it.
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
-                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model);
+                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model,
+                                 double& localSection);
 void CalcMainGirderFreeLoads(int calc);
 
-// The free-load grid along Ll + L + Ln: at most this many intervals (62 m at
-// 0.1 m, the longest line the input screens admit), plus the two ends of every
-// free load.
-inline constexpr int kFreeLoadGridIntervals = 620;
+// The free-load grid along the whole girder line Ll + L + Ln + Lr: at most
+// this many intervals (64 m at 0.1 m, the longest line the input screens
+// admit), plus the two ends of every free load.
+inline constexpr int kFreeLoadGridIntervals = 640;
 inline constexpr int kFreeLoadSectionCapacity = kFreeLoadGridIntervals + 1 + 2 * kMaxFreeLoads;
 
 // Fills sections with the grid positions and the load ends; returns how many.

@@ -108,6 +108,25 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return v;
          },
          {}},
+        // An arbitrary load in the span beside an overhang, with either
+        // overhang model: 100 at 1.33 m of a 4 m span bends it by
+        // 100 x 1.33 x 2.67 / 4 under the load and shears it by
+        // 100 x 2.67 / 4 at the near support, whichever end the overhang is at.
+        {"main girder, arbitrary load beside an overhang",
+         [&fourGirders](bool mirror) {
+             std::vector<double> v;
+             for (const int method : {0, 1}) {
+                 g_CalcConditions.overhangMethodAlong = method;
+                 setLine(fourGirders, {0.42, 2.02});
+                 setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
+                 pointFreeLoad(kCheckMainGirder, 0.0, mirror ? 4.67 : 1.33, 100.0);
+                 calculate(kCheckMainGirder);
+                 v.push_back(g_GirderResults.effect[0].freeLoads[0].effectTotal);
+                 v.push_back(g_GirderResults.effect[1].freeLoads[0].effectTotal);
+             }
+             return v;
+         },
+         {88.7775, 66.75, 88.7775, 66.75}},
         // The last girder at the tip of the right overhang across: 100 on
         // an overhang of 2.4 - 2.02 = 0.38 m.
         {"girder support, girder at the tip",
@@ -144,6 +163,23 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[1].cases[0][0].caseMax};
          },
          {2000.0, 2000.0}},
+        // Cantilevers of 0.3 m and 0.4 m across, 100 at either tip: both
+        // shear the beam by 100; the longer one, whose self weight adds
+        // more, governs the member at either end.
+        {"girder support, equal shears on both cantilevers",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> piles{0.3, 2.0};
+             setLine(fourGirders, mirror ? mirrored(piles, 2.4) : piles);
+             g_GirderReactions = {};
+             for (const int g : {0, 3})
+                 g_GirderReactions.reactionForMoment[g] = g_GirderReactions.reactionForShear[g] = 100.0;
+             CalcGirderSupport();
+             const SGirderSupportEnvelope& shear = g_GirderSupportResults.effect[1].members[0];
+             return std::vector<double>{shear.reactionForce, shear.deadForce, shear.totalForce};
+         },
+         {}},
         // Without the adjacent span (and with none there) the right overhang
         // still carries its loads: 100 at the tip of a 1 m overhang on a 5 m
         // span gives the near support 100 x 6 / 5.

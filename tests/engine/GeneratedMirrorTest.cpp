@@ -413,11 +413,6 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         generator.build();
         const bool moving = generator.moving();
         const bool along = generator.alongMirrorable() && seed % 3 != 0;
-        // Open: the main girder's arbitrary loads are summed at sections of
-        // the girder line read as sections of each beam model, which a
-        // left overhang shifts; they take part in the mirror across only.
-        if (along)
-            g_FreeLoads[kCheckMainGirder].count = 0;
         const Outcome original = calculateAll();
         // A generated project the calculation refuses is drawn again.
         if (std::any_of(original.refusals.begin(), original.refusals.end(),
@@ -432,14 +427,13 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const Outcome image = calculateAll();
         ++compared;
         std::string why;
-        // Held: the main girder (check 1) whole, and the girder support's
-        // maxima under arbitrary loads and entered reactions. Open, and
-        // counted below: the floor (check 0), the piles (check 3), the girder
-        // support's moving loads, and its member values, which add the self
-        // weight of the governing segment (the first of equal maxima along
-        // the pile line).
+        // Held: the main girder (check 1) whole, and the girder support
+        // (check 2) under arbitrary loads and entered reactions, its member
+        // values with the self weight of the governing segment included.
+        // Open, and counted below: the floor (check 0), the piles (check 3)
+        // and the girder support's moving loads.
         const auto held = [moving](int tag) {
-            return tag == kCheckMainGirder || (tag == kSupportMaxima && !moving);
+            return tag == kCheckMainGirder || ((tag == kSupportMaxima || tag == kCheckGirderSupport) && !moving);
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;

@@ -369,13 +369,13 @@ TEST_F(MainGirderTest, FreeLoadSectionGridIsGuardedAndBounded) {
 
     // The longest line the screens admit fills the grid exactly; longer lines
     // from a file get a coarser grid, never more positions.
-    n = BuildFreeLoadSections(62.0, loads, sections);
-    EXPECT_EQ(n, 621 + 4);
-    EXPECT_DOUBLE_EQ(sections[620], 62.0);
+    n = BuildFreeLoadSections(64.0, loads, sections);
+    EXPECT_EQ(n, 641 + 4);
+    EXPECT_DOUBLE_EQ(sections[640], 64.0);
     loads.count = 10;
     n = BuildFreeLoadSections(1.0e6, loads, sections);
     EXPECT_EQ(n, kFreeLoadSectionCapacity);
-    EXPECT_DOUBLE_EQ(sections[620], 1.0e6);
+    EXPECT_DOUBLE_EQ(sections[640], 1.0e6);
 }
 
 }  // namespace
