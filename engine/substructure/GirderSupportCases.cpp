@@ -311,7 +311,7 @@ void CaseSweep::writeAccepted() {
         // shortened sweep.
         BeamEvaluation eval = accepted.eval;
         double section = 0.0;
-        SettleSupportBeamTie(m_method, e, m_pileCount, m_segments, m_girderCount, eval.loads, g_ShapeData.girderPos,
+        SettleSupportBeamTie(m_method, e, m_pileCount, m_spans, m_girderCount, eval.loads, g_ShapeData.girderPos,
                              eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces,
                              section);
         writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);

@@ -61,12 +61,12 @@ void pointFreeLoad(int check, double across, double along, double value) {
     f.value5[0] = 0.2;
 }
 
-void calculate(int check) {
+void calculateEnd(int check) {
     const CalcRefusal refusal = calculateCheck(check);
     ASSERT_FALSE(refusal.refused()) << check << ": " << refusal.message;
 }
 
-struct Row {
+struct EndRow {
     const char* what;
     // Sets up the structure with the feature at its right end (false) or
     // the mirror image (true), calculates, and returns the governing values.
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
     const std::vector<double> fourGirders{0.0, 0.8, 1.6, 2.4};
-    const std::vector<Row> rows = {
+    const std::vector<EndRow> rows = {
         // A wheel at the tip of the right overhang bends the main girder
         // there as at the tip of the left one, with either overhang model.
         {"main girder, right overhang",
@@ -101,7 +101,7 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                  g_CalcConditions.overhangMethodAlong = method;
                  setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
                  testsupport::enableOnlyParallelLiveLoad(kTLoadA);
-                 calculate(kCheckMainGirder);
+                 calculateEnd(kCheckMainGirder);
                  v.push_back(g_GirderResults.effect[0].caseMax[0][kTLoadA][0].effect);
                  v.push_back(g_GirderResults.effect[1].caseMax[0][kTLoadA][0].effect);
              }
@@ -120,7 +120,7 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                  setLine(fourGirders, {0.42, 2.02});
                  setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
                  pointFreeLoad(kCheckMainGirder, 0.0, mirror ? 4.67 : 1.33, 100.0);
-                 calculate(kCheckMainGirder);
+                 calculateEnd(kCheckMainGirder);
                  v.push_back(g_GirderResults.effect[0].freeLoads[0].effectTotal);
                  v.push_back(g_GirderResults.effect[1].freeLoads[0].effectTotal);
              }
@@ -191,7 +191,7 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              setLine(fourGirders, {0.4, 2.0});
              setSpans(mirror ? 1.0 : 0.0, 5.0, 0.0, mirror ? 0.0 : 1.0);
              pointFreeLoad(kCheckGirderSupport, 0.8, mirror ? 0.0 : 6.0, 100.0);
-             calculate(kCheckGirderSupport);
+             calculateEnd(kCheckGirderSupport);
              return std::vector<double>{g_GirderSupportResults.effect[0].freeLoads.alongSums[1][0]};
          },
          {120.0}},
@@ -209,8 +209,8 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                  g_LiveLoadSettings[check].rangeStartAcross[0][kTLoadA] = mirror ? 1.1 : 0.9;
                  g_LiveLoadSettings[check].rangeEndAcross[0][kTLoadA] = mirror ? 3.1 : 2.9;
              }
-             calculate(kCheckGirderSupport);
-             calculate(kCheckIntermediatePile);
+             calculateEnd(kCheckGirderSupport);
+             calculateEnd(kCheckIntermediatePile);
              return std::vector<double>{g_GirderSupportResults.effect[0].cases[0][kTLoadA].caseMax,
                                         g_GirderSupportResults.effect[1].cases[0][kTLoadA].caseMax,
                                         g_PileReactionResults.cases[0][kTLoadA].liveReaction};
@@ -229,13 +229,13 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              setLine(fourGirders, mirror ? mirrored(piles, 2.4) : piles);
              setSpans(0.0, 6.0, 0.0, 0.0);
              pointFreeLoad(kCheckGirderSupport, mirror ? 0.0 : 2.4, 3.0, 100.0);
-             calculate(kCheckGirderSupport);
+             calculateEnd(kCheckGirderSupport);
              return std::vector<double>{g_GirderSupportResults.effect[0].freeLoads.maximum,
                                         g_GirderSupportResults.effect[0].members[0].deflection};
          },
          {}},
     };
-    for (const Row& row : rows) {
+    for (const EndRow& row : rows) {
         SCOPED_TRACE(row.what);
         const std::vector<double> right = row.run(false);
         const std::vector<double> left = row.run(true);

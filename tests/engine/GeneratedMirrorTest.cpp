@@ -39,7 +39,7 @@ namespace {
 
 using namespace LiveLoadKind;
 
-constexpr int kChecks = 4;
+constexpr int kMirrorChecks = 4;
 // Tag of the girder support's case and arbitrary-load maxima among the values.
 constexpr int kSupportMaxima = 10;
 // The member forces are worked out every 5 mm from a beam's left end: a
@@ -57,7 +57,7 @@ double envNumber(const char* name, double fallback) {
 }
 
 // What the check states and the result screens show of checks 0 to 3.
-struct Outcome {
+struct MirrorOutcome {
     bool loaded = false;   // a live or arbitrary load reached the piles
     std::vector<std::string> refusals;
     std::vector<int> states;
@@ -65,9 +65,9 @@ struct Outcome {
     std::vector<int> checkOf;   // the check each value belongs to
 };
 
-Outcome calculateAll() {
-    Outcome out;
-    for (int check = 0; check < kChecks; ++check) {
+MirrorOutcome calculateMirrored() {
+    MirrorOutcome out;
+    for (int check = 0; check < kMirrorChecks; ++check) {
         const CalcRefusal refusal = calculateCheck(check);
         out.refusals.push_back(refusal.refused() ? refusal.message : std::string());
         out.states.push_back(g_CheckState[check]);
@@ -108,11 +108,11 @@ Outcome calculateAll() {
 // The values whose tag held says are held (all of them when held is null),
 // and the states of the checks it holds.
 template <class Held>
-bool sameOutcome(const Outcome& a, const Outcome& b, Held held, std::string& why) {
+bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, Held held, std::string& why) {
     std::ostringstream s;
     if (a.refusals != b.refusals)
         s << "refusals differ; ";
-    for (int check = 0; check < kChecks; ++check)
+    for (int check = 0; check < kMirrorChecks; ++check)
         if (held(check) && a.states[check] != b.states[check])
             s << "state of check " << check << " differs; ";
     if (a.values.size() != b.values.size()) {
@@ -262,7 +262,7 @@ private:
         for (int i = 0; i < kinds; ++i) {
             const int kind = integer(0, kLiveLoadKindCount - 1);
             const int directions = integer(1, 2);
-            for (int calc = 0; calc < kChecks; ++calc) {
+            for (int calc = 0; calc < kMirrorChecks; ++calc) {
                 for (int d = 0; d < directions; ++d) {
                     // The old L-loads run in the parallel direction only.
                     if (d == 1 && kind >= kLLoadOld)
@@ -277,7 +277,7 @@ private:
         const SShapeData& s = g_ShapeData;
         const double width = s.girderPos[s.girderCount - 1];
         const double whole = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
-        for (int calc = 0; calc < kChecks; ++calc) {
+        for (int calc = 0; calc < kMirrorChecks; ++calc) {
             SFreeLoads& f = g_FreeLoads[calc];
             f.count = integer(1, 3);
             f.loadShare = 1.0;
@@ -413,7 +413,7 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         generator.build();
         const bool moving = generator.moving();
         const bool along = generator.alongMirrorable() && seed % 3 != 0;
-        const Outcome original = calculateAll();
+        const MirrorOutcome original = calculateMirrored();
         // A generated project the calculation refuses is drawn again.
         if (std::any_of(original.refusals.begin(), original.refusals.end(),
                         [](const std::string& r) { return !r.empty(); }))
@@ -424,7 +424,7 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
             mirrorAlong();
         else
             mirrorAcross();
-        const Outcome image = calculateAll();
+        const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
         // Held: the main girder (check 1) whole, and the girder support

@@ -82,13 +82,13 @@ struct BearingCopyDialog : BearingFormulaDialog {
     }
 };
 
-using Host = testsupport::FakeCommandHost;
+using ChangeHost = testsupport::FakeCommandHost;
 
 // Runs the input command of a screen on the check's record with `edit`.
-using Runner = std::function<void(Host&, int check, Edit)>;
+using Runner = std::function<void(ChangeHost&, int check, Edit)>;
 
 template <class Record>
-void runOn(Record& global, Edit edit, bool (*command)(InputCommandHost&, RecordDialog<Record>&), Host& host) {
+void runOn(Record& global, Edit edit, bool (*command)(InputCommandHost&, RecordDialog<Record>&), ChangeHost& host) {
     CopyDialog<Record> dialog(global, std::move(edit));
     ASSERT_TRUE(command(host, dialog));
 }
@@ -108,7 +108,7 @@ struct ScreenCase {
 // check being changed.
 template <class Record, bool (*Command)(InputCommandHost&, int, RecordDialog<Record>&), size_t N>
 ScreenCase loadScreen(Record (&records)[N], int index) {
-    return {[&records, index](Host& h, int c, Edit e) {
+    return {[&records, index](ChangeHost& h, int c, Edit e) {
                 const int which = index >= 0 ? index : c;
                 CopyDialog<Record> dialog(records[which], std::move(e));
                 ASSERT_TRUE(Command(h, which, dialog));
@@ -118,9 +118,9 @@ ScreenCase loadScreen(Record (&records)[N], int index) {
 
 const std::map<FieldScreen, ScreenCase>& screens() {
     static const std::map<FieldScreen, ScreenCase> table = {
-        {FieldScreen::Shape, {[](Host& h, int, Edit e) { runOn(g_ShapeData, e, OnShapeData, h); }, nullptr}},
+        {FieldScreen::Shape, {[](ChangeHost& h, int, Edit e) { runOn(g_ShapeData, e, OnShapeData, h); }, nullptr}},
         {FieldScreen::DeadLoads,
-         {[](Host& h, int c, Edit e) {
+         {[](ChangeHost& h, int c, Edit e) {
               DeadLoadCopyDialog dialog(c, std::move(e));
               ASSERT_TRUE(OnDeadLoadSetting(h, c, dialog));
           },
@@ -137,17 +137,17 @@ const std::map<FieldScreen, ScreenCase>& screens() {
         {FieldScreen::LLoadA, loadScreen<SLLoad, OnLLoad>(g_LLoads, 1)},
         {FieldScreen::LLoadB, loadScreen<SLLoad, OnLLoad>(g_LLoads, 2)},
         {FieldScreen::CrawlerCrane,
-         {[](Host& h, int, Edit e) { runOn(g_CrawlerCrane, e, OnCrawlerCrane, h); },
+         {[](ChangeHost& h, int, Edit e) { runOn(g_CrawlerCrane, e, OnCrawlerCrane, h); },
           [](int) { setName(g_CrawlerCrane.name, sizeof g_CrawlerCrane.name, "クローラ１２０ｔ"); }}},
         {FieldScreen::TruckCrane,
-         {[](Host& h, int, Edit e) { runOn(g_TruckCrane, e, OnTruckCrane, h); },
+         {[](ChangeHost& h, int, Edit e) { runOn(g_TruckCrane, e, OnTruckCrane, h); },
           [](int) { setName(g_TruckCrane.name, sizeof g_TruckCrane.name, "ラフタ２５ｔ"); }}},
         {FieldScreen::HandrailLoad,
-         {[](Host& h, int, Edit e) { runOn(g_HandrailLoad, e, OnHandrailLoad, h); }, nullptr}},
+         {[](ChangeHost& h, int, Edit e) { runOn(g_HandrailLoad, e, OnHandrailLoad, h); }, nullptr}},
         {FieldScreen::LiveLoads, loadScreen<SLiveLoadSetting, OnLiveLoadSetting>(g_LiveLoadSettings, -1)},
         {FieldScreen::FreeLoads, loadScreen<SFreeLoads, OnFreeLoads>(g_FreeLoads, -1)},
         {FieldScreen::BearingFormula,
-         {[](Host& h, int, Edit e) {
+         {[](ChangeHost& h, int, Edit e) {
               BearingCopyDialog dialog(std::move(e));
               ASSERT_TRUE(OnBearingFormula(h, dialog));
           },
@@ -243,7 +243,7 @@ TEST_F(FieldChangesTest, EveryValueACheckReadsClearsItAloneOrWithANameChange) {
                                  (withRename ? " with a rename" : ""));
                     const double value = otherValue(field, field.shown(check, row));
                     const auto rename = screen->second.rename;
-                    Host host;
+                    ChangeHost host;
                     screen->second.run(host, check, [&] {
                         field.store(check, row, value);
                         if (withRename)
@@ -268,7 +268,7 @@ TEST_F(FieldChangesTest, ANamesOnlyChangeKeepsEveryResult) {
         for (int check = 0; check < kLiveLoadCheckCount; ++check) {
             SCOPED_TRACE(int(screen) * 10 + check);
             SetUp();
-            Host host;
+            ChangeHost host;
             c.run(host, check, [&, rename = c.rename] { rename(check); });
             EXPECT_EQ(host.modified, 1);
             EXPECT_TRUE(host.cleared.empty()) << *host.cleared.begin();

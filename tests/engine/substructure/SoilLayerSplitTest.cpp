@@ -72,7 +72,7 @@ bool alike(const SSoilLayers& s, int a, int b) {
 
 // The layer holding `depth` strictly inside cut there into two alike; false
 // when no layer does or the table is full.
-bool splitAt(const SSoilLayers& soil, double depth, SSoilLayers& out) {
+bool splitLayerAt(const SSoilLayers& soil, double depth, SSoilLayers& out) {
     const int n = soil.layerCount;
     if (n >= kMaxSoilLayers)
         return false;
@@ -236,7 +236,7 @@ struct Shown {
     }
 };
 
-Shown calculate(bool layerMean) {
+Shown calculateSoil(bool layerMean) {
     Shown shown;
     const int kind = g_CalcConditions.bearingFormulaKind;
     // Check 4 has no command under the direct input.
@@ -392,7 +392,7 @@ protected:
         const bool layerMean =
             codes::usesRoadEarthworkFormula(g_CalcConditions.bearingFormulaKind) && g_CalcConditions.n2Method == 1;
         const SSoilLayers base = g_SoilLayers;
-        const Shown before = calculate(layerMean);
+        const Shown before = calculateSoil(layerMean);
         if (!before.pileCalculated)
             return false;
         const bool embedmentFound = before.embedmentCalculated && g_PileBearingResults[0][0].status == kPileResultOk;
@@ -414,7 +414,7 @@ protected:
         const FieldBounds depths = BoundsOf(CheckFieldOf(CheckFieldKey::SoilDepth));
         auto cut = [&](const char* name, double depth) {
             Variant v{name, {}, false, onTheSearchGrid(depth)};
-            v.made = depth >= depths.lower && splitAt(base, depth, v.soil);
+            v.made = depth >= depths.lower && splitLayerAt(base, depth, v.soil);
             variants.push_back(v);
         };
         // A random layer above the answer of check 4 (where a wrong one would
@@ -440,7 +440,7 @@ protected:
             if (!v.made)
                 continue;
             g_SoilLayers = v.soil;
-            const Shown after = calculate(layerMean);
+            const Shown after = calculateSoil(layerMean);
             std::string what = v.compareEmbedment ? difference(before, after)
                                                   : difference(withoutCheck4(before), withoutCheck4(after));
             if (!what.empty() && what.rfind("check 4", 0) == 0) {

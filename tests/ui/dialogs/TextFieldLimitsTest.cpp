@@ -35,7 +35,7 @@
 
 namespace {
 
-void settle() {
+void settleTyping() {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
 }
@@ -61,9 +61,9 @@ QLineEdit* openCell(CGridCtrl* grid, int col, int row) {
     if (grid == nullptr || !grid->GetCellRect(col, row, cell, false))
         return nullptr;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    settle();
+    settleTyping();
     QTest::keyClick(grid, Qt::Key_X);
-    settle();
+    settleTyping();
     CGridCellEdit* edit = testsupport::shown<CGridCellEdit>(*grid);
     if (edit)
         edit->selectAll();
@@ -86,12 +86,12 @@ std::string throughDeadLoads(int design, int tab, int col, int row, const std::f
     DeadLoadDialogRunner runner(
         [&](QDialog& dialog) {
             dialog.show();
-            settle();
+            settleTyping();
             auto* d = static_cast<CDeadLoadSettingDlg*>(&dialog);
             for (int tab = 2; tab >= 0; --tab)
                 d->ShowPage(tab);
             d->ShowPage(tab);
-            settle();
+            settleTyping();
             auto* page = dynamic_cast<Page*>(testsupport::tabs(dialog)->GetPage(tab));
             EXPECT_NE(page, nullptr);
             if (page == nullptr)
@@ -101,10 +101,10 @@ std::string throughDeadLoads(int design, int tab, int col, int row, const std::f
             if (edit) {
                 enter(edit);
                 QTest::keyClick(edit, Qt::Key_Down);  // stores the cell
-                settle();
+                settleTyping();
             }
             d->OnCommand(IDOK, 0);
-            settle();
+            settleTyping();
             const int result = dialog.result();
             dialog.hide();
             return result;
@@ -118,7 +118,7 @@ std::string throughDeadLoads(int design, int tab, int col, int row, const std::f
 template <class Dialog>
 std::string craneName(Dialog& dialog, int id, const std::function<void(QLineEdit*)>& enter) {
     dialog.show();
-    settle();
+    settleTyping();
     auto* name = testsupport::item<CTextEdit>(dialog, id);
     EXPECT_NE(name, nullptr);
     if (name == nullptr)
