@@ -191,7 +191,8 @@ private:
     // unit load across the deck, and what a girder's share becomes on the
     // beam per effect (see setUpRuns).
     bool m_runsBounded = false;
-    // The walk refuses the line (fewer than two piles): every value is 0.
+    // Every walk gives 0 with no element and no loads: the walk refuses the
+    // line (fewer than two piles), or every girder stands on a pile.
     bool m_lineRefused = false;
     std::vector<double> m_places;
     ReactionEnvelope m_envelopes[kMaxGirders];
@@ -252,10 +253,12 @@ CaseSweep::CaseSweep(const SLoadTrain& train, const SMaxSupportReaction& along, 
     m_listsClippedEnd = (m_kind == kCrawlerFront || m_kind == kCrawlerOblique) && m_direction == 1;
     setUpKind();
     setUpAlong();
-    // A line the walk refuses gets no table: every walk runs and gives 0.
+    // A line the walk refuses gets no table: every walk runs and gives 0. So
+    // does every walk on a line whose every girder stands on a pile.
     m_lineRefused = m_girderCount > 0;
     for (int e = 0; e < kEffectCount; ++e) {
-        if (m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos))
+        if (m_beam[e].prepare(m_method, e, m_pileCount, m_segments, m_girderCount, g_ShapeData.girderPos) &&
+            !m_beam[e].walksAllZero())
             m_lineRefused = false;
     }
     setUpRuns();

@@ -71,11 +71,18 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
         model.plan = static_cast<int>(m_plans.size()) - 1;
         model.firstLoad = static_cast<int>(m_loads.size());
         model.firstRun = static_cast<int>(m_runMax.size());
+        // A girder on a pile at a span's end adds exactly 0 to every sum, so
+        // it is left out, and with it its share of the rounding margin: with
+        // a pile under every girder each span's forces are all 0, which a
+        // margin above the tie tolerance could never tell from a win.
         for (int k = 0; k < count; ++k) {
-            if (IsWithinClosed(span.start, positions[k], span.end)) {
-                m_loads.push_back(k);
-                m_loadPlace.push_back(SupportBeamLoadPlace(span, positions[k]));
-            }
+            if (!IsWithinClosed(span.start, positions[k], span.end))
+                continue;
+            const double place = SupportBeamLoadPlace(span, positions[k]);
+            if (SupportBeamLoadIsIdle(span, place))
+                continue;
+            m_loads.push_back(k);
+            m_loadPlace.push_back(place);
         }
         model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
         if (model.loadCount == 0)
