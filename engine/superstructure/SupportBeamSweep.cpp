@@ -210,6 +210,7 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_lastBound = HUGE_VAL;
     m_modelValues.assign(m_loads.size(), 0.0);
     m_modelBound.assign(m_models.size(), HUGE_VAL);
+    m_lastAbove.assign(m_models.size(), -1);
     return m_prepared;
 }
 
@@ -398,6 +399,14 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
         // Written so that a NaN takes the groups, blocks and runs, and is
         // returned from there.
         if (!(bound <= limit)) {
+            // A section above the limit lies in a group, block and run above
+            // it, where the search below would find it or another one.
+            const int hint = m_lastAbove[index];
+            if (hint >= 0) {
+                const double at = boundAt(model, values, margin, sumMargin, hint, exact, limit);
+                if (!(at <= limit))
+                    return at;
+            }
             bound = 0.0;
             const double* groups = &m_groupMax[model.firstGroup];
             const double* blocks = &m_blockMax[model.firstBlock];
@@ -459,8 +468,10 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                         const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
                         for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
                             const double at = boundAt(model, values, margin, sumMargin, i, exact, limit);
-                            if (!(at <= limit))
+                            if (!(at <= limit)) {
+                                m_lastAbove[index] = i;
                                 return at;
+                            }
                             bound = std::max(bound, at);
                         }
                     }

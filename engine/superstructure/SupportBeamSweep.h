@@ -103,6 +103,10 @@ private:
     // and that bound with the margin of those values.
     mutable std::vector<double> m_modelValues;
     mutable std::vector<double> m_modelBound;
+    // Per model the last section whose bound exceeded the limit, or -1: while
+    // the best value rises from position to position, the next one exceeds
+    // it there again, found before the groups, blocks and runs are searched.
+    mutable std::vector<int> m_lastAbove;
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
                      bool exact, bool scaled) const;
     double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,
