@@ -11,11 +11,14 @@
 // check1-settings/* calculates check 1 alone in the same cells, for
 // working on the search along the main girder.
 // pile-layouts/* calculates all nine checks on the pile layouts the shape
-// screen admits at its edges: one pile, two piles 30 m apart with the 33 m
-// overhang on either side, two piles at the least spacing with the longest
-// overhang (62.7 m) on either side, three 29.25 m apart and the deck's ten;
-// each with both overhang methods across and the T-load's wheels as points
-// or spread. A layout and its mirror image stand side by side.
+// screen admits at its edges: two piles 30 m apart with the 33 m overhang on
+// either side, two piles at the least spacing with the longest overhang
+// (62.7 m) on either side, three 29.25 m apart and the deck's ten; and the
+// usual jetty layouts: a pile under every girder, under every other girder,
+// and two piles under the outer girders; each with both overhang methods
+// across and the T-load's wheels as points or spread. A layout and its
+// mirror image stand side by side. (One pile is no layout to time: the
+// calculate command needs two.)
 // check2-layouts/* and check3-layouts/* calculate check 2 or check 3 alone
 // in the same cells.
 //
@@ -46,13 +49,15 @@ struct Cell {
     int along, across, wheels, crawler, patternAlong, patternAcross, farPiles;
     // Pile places replacing the deck's (count 0: the deck's or farPiles').
     int pileCount = 0;
-    double piles[3] = {};
+    double piles[kMaxPiles] = {};
+    double girderSpacing = 0.0;  // 0: the deck's 7 m
 };
 
 struct Layout {
     const char* name;
     int count;
-    double piles[3];
+    double piles[kMaxPiles];
+    double girderSpacing = 0.0;
 };
 
 const Layout kLayouts[] = {
@@ -62,7 +67,11 @@ const Layout kLayouts[] = {
     {"piles33-63m", 2, {33.0, 63.0}},
     {"piles0-0.3m", 2, {0.0, 0.3}},
     {"piles62.7-63m", 2, {62.7, 63.0}},
-    {"pile31.5m", 1, {31.5}},
+    // The limits deck's girders stand 7 m apart from 0 to 63 m.
+    {"piles-every-girder", 10, {0.0, 7.0, 14.0, 21.0, 28.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+    {"piles-every-other-girder", 5, {0.0, 14.0, 28.0, 42.0, 56.0}},
+    // Piles at most 30 m apart: the ten girders 30 m wide over them.
+    {"piles-outer-girders", 2, {0.0, 30.0}, 30.0 / 9.0},
 };
 
 // A two-level design of resolution III: the first three settings in all
@@ -120,6 +129,22 @@ void settingsCell(benchmark::State& state, Cell cell, int only) {
             for (int i = 0; i < cell.pileCount; ++i)
                 g_ShapeData.pilePos[i] = cell.piles[i];
         }
+        if (cell.girderSpacing > 0.0) {
+            SShapeData& shape = g_ShapeData;
+            for (int i = 0; i < shape.girderCount; ++i)
+                shape.girderPos[i] = cell.girderSpacing * i;
+            const double width = shape.girderPos[shape.girderCount - 1];
+            for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                for (auto& ends : setting.rangeEndAcross)
+                    std::fill(std::begin(ends), std::end(ends), width);
+            // The arbitrary loads keep their places relative to the deck's width.
+            const double scale = cell.girderSpacing / 7.0;
+            for (SFreeLoads& loads : g_FreeLoads)
+                for (int i = 0; i < loads.count; ++i) {
+                    loads.startAcross[i] *= scale;
+                    loads.endAcross[i] *= scale;
+                }
+        }
         state.ResumeTiming();
         refused = 0;
         for (int check = 0; check < kDesignCheckCount; ++check) {
@@ -159,6 +184,7 @@ const bool kRegistered = [] {
             for (int wheels = 0; wheels < 2; ++wheels) {
                 Cell cell{0, across, wheels, 0, 0, 0, 0};
                 cell.pileCount = layout.count;
+                cell.girderSpacing = layout.girderSpacing;
                 std::copy(std::begin(layout.piles), std::end(layout.piles), cell.piles);
                 const std::string name = std::string("pile-layouts/") + layout.name + "-across" +
                                          std::to_string(across) + "-wheels" + std::to_string(wheels);

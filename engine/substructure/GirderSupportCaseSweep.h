@@ -127,7 +127,8 @@ private:
     // unit load across the deck, and what a girder's share becomes on the
     // beam per effect (see setUpRuns).
     bool m_runsBounded = false;
-    // The walk refuses the line (fewer than two piles): every value is 0.
+    // Every walk gives 0 with no element and no loads: the walk refuses the
+    // line (fewer than two piles), or every girder stands on a pile.
     bool m_lineRefused = false;
     std::vector<double> m_places;
     ReactionEnvelope m_envelopes[kMaxGirders];

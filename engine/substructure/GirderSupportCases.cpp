@@ -39,10 +39,12 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
     m_perEffectLive = m_kind == kLLoadA || m_kind == kLLoadB;
     setUpKind();
     setUpAlong();
-    // A line the walk refuses gets no table: every walk runs and gives 0.
+    // A line the walk refuses gets no table: every walk runs and gives 0. So
+    // does every walk on a line whose every girder stands on a pile.
     m_lineRefused = m_girderCount > 0;
     for (int e = 0; e < kEffectCount; ++e) {
-        if (m_beam[e].prepare(m_method, e, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos))
+        if (m_beam[e].prepare(m_method, e, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos) &&
+            !m_beam[e].walksAllZero())
             m_lineRefused = false;
     }
     setUpRuns();

@@ -112,6 +112,10 @@ inline int chooseSupportCase(int method, int j, int n, const double* e)
     return 5;
 }
 
+// A girder standing on a pile goes into that pile's reaction and into
+// neither span's forces, at the span's start as at its end.
+bool standsOnSpanEnd(double a, double m1) { return std::fabs(a) < kTolerance || std::fabs(a - m1) < kTolerance; }
+
 double supportBeamForce(SupportBeamModel model, int effect, double p, double a, double m1, double m2, double x)
 {
     const bool moment = effect == 0;
@@ -124,9 +128,7 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
     case SupportBeamModel::RightOverhang:
         return moment ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case SupportBeamModel::Span:
-        // A girder standing on a pile goes into that pile's reaction and
-        // into neither span's forces, at the span's start as at its end.
-        if (std::fabs(a) < kTolerance || std::fabs(a - m1) < kTolerance)
+        if (standsOnSpanEnd(a, m1))
             return 0.0;
         return moment ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::None:
@@ -1049,6 +1051,11 @@ double SupportBeamUnitForce(const SupportBeamSpan& span, double a, double xs)
 double SupportBeamForce(const SupportBeamSpan& span, double p, double a, double xs)
 {
     return supportBeamForce(span.model, span.effect, p, a, span.m1, span.m2, xs);
+}
+
+bool SupportBeamLoadIsIdle(const SupportBeamSpan& span, double a)
+{
+    return span.model == SupportBeamModel::Span && standsOnSpanEnd(a, span.m1);
 }
 
 // A cantilever's point formulas are P times a factor of the places alone

@@ -71,11 +71,18 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
         model.plan = static_cast<int>(m_plans.size()) - 1;
         model.firstLoad = static_cast<int>(m_loads.size());
         model.firstRun = static_cast<int>(m_runMax.size());
+        // A girder on a pile at a span's end adds exactly 0 to every sum, so
+        // it is left out, and with it its share of the rounding margin: with
+        // a pile under every girder each span's forces are all 0, which a
+        // margin above the tie tolerance could never tell from a win.
         for (int k = 0; k < count; ++k) {
-            if (SupportBeamSpanHolds(span, positions[k])) {
-                m_loads.push_back(k);
-                m_loadPlace.push_back(SupportBeamLoadPlace(span, positions[k]));
-            }
+            if (!SupportBeamSpanHolds(span, positions[k]))
+                continue;
+            const double place = SupportBeamLoadPlace(span, positions[k]);
+            if (SupportBeamLoadIsIdle(span, place))
+                continue;
+            m_loads.push_back(k);
+            m_loadPlace.push_back(place);
         }
         model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
         if (model.loadCount == 0)
@@ -203,6 +210,7 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_lastBound = HUGE_VAL;
     m_modelValues.assign(m_loads.size(), 0.0);
     m_modelBound.assign(m_models.size(), HUGE_VAL);
+    m_lastAbove.assign(m_models.size(), -1);
     return m_prepared;
 }
 
@@ -391,6 +399,14 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
         // Written so that a NaN takes the groups, blocks and runs, and is
         // returned from there.
         if (!(bound <= limit)) {
+            // A section above the limit lies in a group, block and run above
+            // it, where the search below would find it or another one.
+            const int hint = m_lastAbove[index];
+            if (hint >= 0) {
+                const double at = boundAt(model, values, margin, sumMargin, hint, exact, limit);
+                if (!(at <= limit))
+                    return at;
+            }
             bound = 0.0;
             const double* groups = &m_groupMax[model.firstGroup];
             const double* blocks = &m_blockMax[model.firstBlock];
@@ -452,8 +468,10 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
                         const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
                         for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
                             const double at = boundAt(model, values, margin, sumMargin, i, exact, limit);
-                            if (!(at <= limit))
+                            if (!(at <= limit)) {
+                                m_lastAbove[index] = i;
                                 return at;
+                            }
                             bound = std::max(bound, at);
                         }
                     }

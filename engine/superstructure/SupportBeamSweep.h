@@ -28,6 +28,11 @@ public:
     // walk 0, as the walk does.
     bool prepare(int method, int effect, int n, const double* elements, int count, const double* positions);
 
+    // Whether every walk of the prepared line gives 0 with no element and no
+    // loads, as on a line the walk refuses: every girder on the line stands
+    // on a pile at a span's end.
+    bool walksAllZero() const { return m_prepared && m_models.empty(); }
+
     // CalcSupportBeamMaxForce with these values (count of them, in the
     // order prepared) at the prepared places, bit for bit, outputs included.
     double walk(const double* values, int& element, int& loadCount, double* outPositions, double* outValues,
@@ -35,9 +40,10 @@ public:
 
     // An upper bound of |walk| for these values, the rounding of the walk
     // included; or, as soon as a run's bound exceeds limit, a value above
-    // limit. Not finite when a value is not, and +infinity without a table.
-    // Keeps the values of the last bound it worked out over every section,
-    // whose bound serves values that differ little: one sweep, one thread.
+    // limit. Not finite when the value of a load with forces is not, and
+    // +infinity without a table. Keeps the values of the last bound it
+    // worked out over every section, whose bound serves values that differ
+    // little: one sweep, one thread.
     double reach(const double* values, double limit) const;
     // The same for any values between 0 and these (and of their sign).
     double reachUpTo(const double* values, double limit) const;
@@ -97,6 +103,10 @@ private:
     // and that bound with the margin of those values.
     mutable std::vector<double> m_modelValues;
     mutable std::vector<double> m_modelBound;
+    // Per model the last section whose bound exceeded the limit, or -1: while
+    // the best value rises from position to position, the next one exceeds
+    // it there again, found before the groups, blocks and runs are searched.
+    mutable std::vector<int> m_lastAbove;
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
                      bool exact, bool scaled) const;
     double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,

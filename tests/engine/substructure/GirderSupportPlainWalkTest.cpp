@@ -3,6 +3,7 @@
 // the girders it starts from; the envelope it bounds runs of
 // train positions with is never below a reaction.
 
+#include "data/ResultRecords.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportCases.h"
 #include "engine/substructure/ReactionEnvelope.h"
@@ -153,6 +154,35 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesFarApart) {
     }
 }
 
+// A pile layout on the deck at the limits, both overhang methods across (and
+// with them spread and point wheels, both crawler modes), against the plain walk.
+struct PileLayout {
+    const char* name;
+    int count;
+    double piles[kMaxPiles];
+};
+
+void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const PileLayout& layout = layouts[i];
+        for (int across = 0; across < 2; ++across) {
+            SCOPED_TRACE(std::string(layout.name) + ", overhang method across " + std::to_string(across));
+            const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, across});
+            g_ShapeData.pileCount = layout.count;
+            std::copy(layout.piles, layout.piles + layout.count, g_ShapeData.pilePos);
+            g_CalcConditions.overhangMethodAcross = across;
+            g_CalcConditions.tLoadWheelMode = 1 - across;
+            testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
+                                                     CalcGirderSupport);
+            // With every girder on a pile the beam has no forces to compare.
+            if (layout.count > 1 && g_AllGirdersOnPiles == 0) {
+                EXPECT_GT(g_GirderSupportResults.effect[0].members[0].reactionForce, 0.0);
+            }
+            ProjectDocument::ResetDesignData();
+        }
+    }
+}
+
 // Two piles 30 m apart under the ten girders, the 33 m overhang on the far
 // side of the walk (its largest forces come last, so the best value rises
 // over most positions) and on the near side; both overhang methods across,
@@ -162,33 +192,27 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesFarApart) {
 // deck, which the bound must tell apart as the walk does. And one pile, a
 // line the walk refuses: every force 0, which only the T-loads' tie rule takes.
 TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSide) {
-    struct Layout {
-        const char* name;
-        int count;
-        double piles[2];
-    };
-    const Layout layouts[] = {{"overhang on the far side", 2, {0.0, 30.0}},
-                              {"overhang on the near side", 2, {33.0, 63.0}},
-                              {"longest overhang on the far side", 2, {0.0, 0.3}},
-                              {"longest overhang on the near side", 2, {62.7, 63.0}},
-                              {"one pile", 1, {31.5, 0.0}}};
-    for (const Layout& layout : layouts) {
-        for (int across = 0; across < 2; ++across) {
-            SCOPED_TRACE(std::string(layout.name) + ", overhang method across " + std::to_string(across));
-            const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, across});
-            g_ShapeData.pileCount = layout.count;
-            g_ShapeData.pilePos[0] = layout.piles[0];
-            g_ShapeData.pilePos[1] = layout.piles[1];
-            g_CalcConditions.overhangMethodAcross = across;
-            g_CalcConditions.tLoadWheelMode = 1 - across;
-            testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
-                                                     CalcGirderSupport);
-            if (layout.count > 1) {
-                EXPECT_GT(g_GirderSupportResults.effect[0].members[0].reactionForce, 0.0);
-            }
-            ProjectDocument::ResetDesignData();
-        }
-    }
+    const PileLayout layouts[] = {{"overhang on the far side", 2, {0.0, 30.0}},
+                                  {"overhang on the near side", 2, {33.0, 63.0}},
+                                  {"longest overhang on the far side", 2, {0.0, 0.3}},
+                                  {"longest overhang on the near side", 2, {62.7, 63.0}},
+                                  {"one pile", 1, {31.5}}};
+    expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
+}
+
+// The usual jetty layouts under the girders 7 m apart: a pile under every
+// girder, where every girder's load goes straight into its pile and each
+// span's forces are all exactly 0 (the tie tolerance then decides, far below
+// any rounding margin); a pile under every other girder, spans with a load
+// at either end and one in the middle, and the last girder on a 7 m
+// overhang; and two piles under the outer girders.
+TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesUnderTheGirders) {
+    const PileLayout layouts[] = {
+        {"a pile under every girder", 10, {0.0, 7.0, 14.0, 21.0, 28.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+        {"a pile under every other girder", 5, {0.0, 14.0, 28.0, 42.0, 56.0}},
+        {"a pile under every other girder and the last", 6, {0.0, 14.0, 28.0, 42.0, 56.0, 63.0}},
+        {"piles under the outer girders", 2, {0.0, 63.0}}};
+    expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
 }
 
 // The overhanging beam across with a long overhang: the cranes' cases meet
