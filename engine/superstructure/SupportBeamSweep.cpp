@@ -41,6 +41,19 @@ constexpr double kSumRounding = 4e-15;
 SupportBeamSweep::SupportBeamSweep() = default;
 SupportBeamSweep::~SupportBeamSweep() = default;
 
+namespace {
+
+// Adds a pair of extremes per load to a table, each pair empty: highest
+// -inf, lowest +inf.
+void growPairs(std::vector<double>& table, int width) {
+    for (int j = 0; j < width; j += 2) {
+        table.push_back(-HUGE_VAL);
+        table.push_back(HUGE_VAL);
+    }
+}
+
+} // namespace
+
 bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elements, int count,
                                const double* positions)
 {
@@ -50,7 +63,6 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_loadPlace.clear();
     m_sectionPlace.clear();
     m_sectionStretch.clear();
-    int stretches = 0;
     m_modelMax.clear();
     m_runMax.clear();
     m_blockMax.clear();
@@ -64,130 +76,150 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     if (!m_scratch)
         m_scratch = std::make_unique<SupportBeamWalkScratch>();
 
-    const auto tabulate = [&](const SupportBeamSpan& span) {
-        m_plans.emplace_back();
-        PlanSupportBeamModel(span, count, positions, m_plans.back());
-        Model model;
-        model.plan = static_cast<int>(m_plans.size()) - 1;
-        model.firstLoad = static_cast<int>(m_loads.size());
-        model.firstRun = static_cast<int>(m_runMax.size());
-        // A girder on a pile at a span's end adds exactly 0 to every sum, so
-        // it is left out, and with it its share of the rounding margin: with
-        // a pile under every girder each span's forces are all 0, which a
-        // margin above the tie tolerance could never tell from a win.
-        for (int k = 0; k < count; ++k) {
-            if (!SupportBeamSpanHolds(span, positions[k]))
-                continue;
-            const double place = SupportBeamLoadPlace(span, positions[k]);
-            if (SupportBeamLoadIsIdle(span, place))
-                continue;
-            m_loads.push_back(k);
-            m_loadPlace.push_back(place);
-        }
-        model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
-        if (model.loadCount == 0)
-            return;  // its sums are all 0
-        const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
-        model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
-        const int width = 2 * model.loadCount;   // per load its highest and lowest force
-        // Each pair starts empty: highest -inf, lowest +inf.
-        const auto grow = [width](std::vector<double>& table) {
-            for (int j = 0; j < width; j += 2) {
-                table.push_back(-HUGE_VAL);
-                table.push_back(HUGE_VAL);
-            }
-        };
-        grow(m_modelMax);
-        double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
-        model.firstSection = m_sectionForce.size();
-        model.firstPlace = m_sectionPlace.size();
-        // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
-        double x = 0.0;
-        for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
-             ++step, x += kMemberForceStep) {
-            if (step % kBoundRunSections == 0) {
-                grow(m_runMax);
-                ++model.runCount;
-            }
-            m_sectionForce.resize(m_sectionForce.size() + model.loadCount);
-            double* unit = &m_sectionForce[m_sectionForce.size() - model.loadCount];
-            ++model.sectionCount;
-            double* run = &m_runMax[m_runMax.size() - width];
-            const double xs = SupportBeamSection(span, x);
-            m_sectionPlace.push_back(xs);
-            if (SupportBeamForceIsScaled(span, xs)) {
-                if (model.scaledEnd != model.sectionCount - 1)
-                    model.scaledFirst = model.sectionCount - 1;
-                model.scaledEnd = model.sectionCount;
-            }
-            for (int j = 0; j < model.loadCount; ++j) {
-                const double f = SupportBeamUnitForce(span, m_loadPlace[model.firstLoad + j], xs);
-                if (!std::isfinite(f))
-                    model.margin = HUGE_VAL;
-                unit[j] = f;
-                run[2 * j] = std::max(run[2 * j], f);
-                run[2 * j + 1] = std::min(run[2 * j + 1], f);
-                top[2 * j] = std::max(top[2 * j], f);
-                top[2 * j + 1] = std::min(top[2 * j + 1], f);
-            }
-        }
-        // The stretches as the fast walk takes them: the sections between
-        // the bands around its branch places.
-        m_sectionStretch.resize(m_sectionPlace.size(), -1);
-        const SupportBeamModelPlan& plan = m_plans.back();
-        if (plan.fast && plan.sectionCount == model.sectionCount) {
-            int* stretch = &m_sectionStretch[model.firstPlace];
-            const auto number = [&](int first, int last) {
-                for (int i = first; i <= last; ++i)
-                    stretch[i] = stretches;
-                ++stretches;
-            };
-            int next = 0;
-            for (int b = 0; b < plan.bandCount; ++b) {
-                if (plan.bandStart[b] > next)
-                    number(next, plan.bandStart[b] - 1);
-                next = std::max(next, plan.bandEnd[b]);
-            }
-            if (next < model.sectionCount)
-                number(next, model.sectionCount - 1);
-        }
-        double unitTop = 0.0;
-        for (int j = 0; j < width; ++j)
-            unitTop = std::max(unitTop, std::fabs(top[j]));
-        model.sumMargin = kSumRounding * (model.loadCount + 4) * unitTop;
-        if (!std::isfinite(model.sumMargin))
-            model.scaledEnd = model.scaledFirst;
-        model.firstBlock = static_cast<int>(m_blockMax.size());
-        for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
-            grow(m_blockMax);
-            double* block = &m_blockMax[m_blockMax.size() - width];
-            const int end = std::min(model.runCount, r + kBoundBlockRuns);
-            for (int k = r; k < end; ++k) {
-                const double* run = &m_runMax[model.firstRun + static_cast<std::size_t>(k) * width];
-                for (int j = 0; j < model.loadCount; ++j) {
-                    block[2 * j] = std::max(block[2 * j], run[2 * j]);
-                    block[2 * j + 1] = std::min(block[2 * j + 1], run[2 * j + 1]);
-                }
-            }
-        }
-        const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
-        model.firstGroup = static_cast<int>(m_groupMax.size());
-        for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
-            grow(m_groupMax);
-            double* group = &m_groupMax[m_groupMax.size() - width];
-            const int end = std::min(blockCount, b + kBoundGroupBlocks);
-            for (int k = b; k < end; ++k) {
-                const double* block = &m_blockMax[model.firstBlock + static_cast<std::size_t>(k) * width];
-                for (int j = 0; j < model.loadCount; ++j) {
-                    group[2 * j] = std::max(group[2 * j], block[2 * j]);
-                    group[2 * j + 1] = std::min(group[2 * j + 1], block[2 * j + 1]);
-                }
-            }
-        }
-        m_models.push_back(model);
-    };
-    m_prepared = ForEachSupportBeamSpan(method, effect, n, elements, tabulate);
+    int stretches = 0;
+    m_prepared = ForEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
+        tabulateModel(span, count, positions, stretches);
+    });
+    summariseModels(count);
+    return m_prepared;
+}
 
+void SupportBeamSweep::tabulateModel(const SupportBeamSpan& span, int count, const double* positions,
+                                     int& stretches) {
+    m_plans.emplace_back();
+    PlanSupportBeamModel(span, count, positions, m_plans.back());
+    Model model;
+    model.plan = static_cast<int>(m_plans.size()) - 1;
+    model.firstLoad = static_cast<int>(m_loads.size());
+    model.firstRun = static_cast<int>(m_runMax.size());
+    placeLoads(model, span, count, positions);
+    if (model.loadCount == 0)
+        return;  // its sums are all 0
+    const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
+    model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
+    const int width = 2 * model.loadCount;   // per load its highest and lowest force
+    growPairs(m_modelMax, width);
+    tabulateSections(model, span, width);
+    numberStretches(model, stretches);
+    const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
+    double unitTop = 0.0;
+    for (int j = 0; j < width; ++j)
+        unitTop = std::max(unitTop, std::fabs(top[j]));
+    model.sumMargin = kSumRounding * (model.loadCount + 4) * unitTop;
+    if (!std::isfinite(model.sumMargin))
+        model.scaledEnd = model.scaledFirst;
+    foldRuns(model, width);
+    m_models.push_back(model);
+}
+
+void SupportBeamSweep::placeLoads(Model& model, const SupportBeamSpan& span, int count, const double* positions) {
+    // A girder on a pile at a span's end adds exactly 0 to every sum, so
+    // it is left out, and with it its share of the rounding margin: with
+    // a pile under every girder each span's forces are all 0, which a
+    // margin above the tie tolerance could never tell from a win.
+    for (int k = 0; k < count; ++k) {
+        if (!SupportBeamSpanHolds(span, positions[k]))
+            continue;
+        const double place = SupportBeamLoadPlace(span, positions[k]);
+        if (SupportBeamLoadIsIdle(span, place))
+            continue;
+        m_loads.push_back(k);
+        m_loadPlace.push_back(place);
+    }
+    model.loadCount = static_cast<int>(m_loads.size()) - model.firstLoad;
+}
+
+void SupportBeamSweep::tabulateSections(Model& model, const SupportBeamSpan& span, int width) {
+    double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
+    model.firstSection = m_sectionForce.size();
+    model.firstPlace = m_sectionPlace.size();
+    // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
+    double x = 0.0;
+    for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
+         ++step, x += kMemberForceStep) {
+        if (step % kBoundRunSections == 0) {
+            growPairs(m_runMax, width);
+            ++model.runCount;
+        }
+        m_sectionForce.resize(m_sectionForce.size() + model.loadCount);
+        double* unit = &m_sectionForce[m_sectionForce.size() - model.loadCount];
+        ++model.sectionCount;
+        double* run = &m_runMax[m_runMax.size() - width];
+        const double xs = SupportBeamSection(span, x);
+        m_sectionPlace.push_back(xs);
+        if (SupportBeamForceIsScaled(span, xs)) {
+            if (model.scaledEnd != model.sectionCount - 1)
+                model.scaledFirst = model.sectionCount - 1;
+            model.scaledEnd = model.sectionCount;
+        }
+        for (int j = 0; j < model.loadCount; ++j) {
+            const double f = SupportBeamUnitForce(span, m_loadPlace[model.firstLoad + j], xs);
+            if (!std::isfinite(f))
+                model.margin = HUGE_VAL;
+            unit[j] = f;
+            run[2 * j] = std::max(run[2 * j], f);
+            run[2 * j + 1] = std::min(run[2 * j + 1], f);
+            top[2 * j] = std::max(top[2 * j], f);
+            top[2 * j + 1] = std::min(top[2 * j + 1], f);
+        }
+    }
+}
+
+void SupportBeamSweep::numberStretches(const Model& model, int& stretches) {
+    // The stretches as the fast walk takes them: the sections between
+    // the bands around its branch places.
+    m_sectionStretch.resize(m_sectionPlace.size(), -1);
+    const SupportBeamModelPlan& plan = m_plans.back();
+    if (!plan.fast || plan.sectionCount != model.sectionCount)
+        return;
+    int* stretch = &m_sectionStretch[model.firstPlace];
+    const auto number = [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            stretch[i] = stretches;
+        ++stretches;
+    };
+    int next = 0;
+    for (int b = 0; b < plan.bandCount; ++b) {
+        if (plan.bandStart[b] > next)
+            number(next, plan.bandStart[b] - 1);
+        next = std::max(next, plan.bandEnd[b]);
+    }
+    if (next < model.sectionCount)
+        number(next, model.sectionCount - 1);
+}
+
+void SupportBeamSweep::foldRuns(Model& model, int width) {
+    // The runs' extremes folded into blocks, and the blocks' into groups.
+    model.firstBlock = static_cast<int>(m_blockMax.size());
+    for (int r = 0; r < model.runCount; r += kBoundBlockRuns) {
+        growPairs(m_blockMax, width);
+        double* block = &m_blockMax[m_blockMax.size() - width];
+        const int end = std::min(model.runCount, r + kBoundBlockRuns);
+        for (int k = r; k < end; ++k) {
+            const double* run = &m_runMax[model.firstRun + static_cast<std::size_t>(k) * width];
+            for (int j = 0; j < model.loadCount; ++j) {
+                block[2 * j] = std::max(block[2 * j], run[2 * j]);
+                block[2 * j + 1] = std::min(block[2 * j + 1], run[2 * j + 1]);
+            }
+        }
+    }
+    const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
+    model.firstGroup = static_cast<int>(m_groupMax.size());
+    for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
+        growPairs(m_groupMax, width);
+        double* group = &m_groupMax[m_groupMax.size() - width];
+        const int end = std::min(blockCount, b + kBoundGroupBlocks);
+        for (int k = b; k < end; ++k) {
+            const double* block = &m_blockMax[model.firstBlock + static_cast<std::size_t>(k) * width];
+            for (int j = 0; j < model.loadCount; ++j) {
+                group[2 * j] = std::max(group[2 * j], block[2 * j]);
+                group[2 * j + 1] = std::min(group[2 * j + 1], block[2 * j + 1]);
+            }
+        }
+    }
+}
+
+void SupportBeamSweep::summariseModels(int count) {
     // Each load's largest |force per unit load| on any model, and the largest
     // margin per unit value, for the bound from the values of a bound before.
     m_unitMax.assign(static_cast<std::size_t>(count), 0.0);
@@ -211,7 +243,6 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_modelValues.assign(m_loads.size(), 0.0);
     m_modelBound.assign(m_models.size(), HUGE_VAL);
     m_lastAbove.assign(m_models.size(), -1);
-    return m_prepared;
 }
 
 double SupportBeamSweep::walk(const double* values, int& element, int& loadCount, double* outPositions,
@@ -358,7 +389,6 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
     for (std::size_t index = 0; index < m_models.size(); ++index) {
         const Model& model = m_models[index];
         const int* loads = &m_loads[model.firstLoad];
-        const int width = 2 * model.loadCount;   // a pair of extremes per load
         const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
         double magnitude = 0.0;
         for (int j = 0; j < model.loadCount; ++j)
@@ -381,102 +411,14 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
         // A value that is not finite makes the margin so, and every bound below.
         const double margin = model.margin * magnitude;
         const double sumMargin = model.sumMargin * magnitude;
-        const auto over = [&](const double* extremes, int firstSection, int endSection) {
-            endSection = std::min(endSection, model.sectionCount);
-            const bool scaled = model.scaled(firstSection, endSection);
-            return boundOver(model, values, scaled ? sumMargin : margin, extremes, exact, scaled);
-        };
-        // Sections first .. end - 1 all in the shear stretch whose walk's
-        // sum is known in this reach: that sum is theirs.
-        const bool shear = exact && m_plans[static_cast<std::size_t>(model.plan)].span.effect == 1;
-        const int* stretch = &m_sectionStretch[model.firstPlace];
-        const auto inKnownStretch = [&](int first, int end) {
-            end = std::min(end, model.sectionCount);
-            return shear && m_knownStretch >= 0 && stretch[first] == m_knownStretch &&
-                   stretch[end - 1] == m_knownStretch;
-        };
+        const SectionBound over{this, model, values, margin, sumMargin, exact};
         double bound = over(top, 0, model.sectionCount);
         // Written so that a NaN takes the groups, blocks and runs, and is
         // returned from there.
         if (!(bound <= limit)) {
-            // A section above the limit lies in a group, block and run above
-            // it, where the search below would find it or another one.
-            const int hint = m_lastAbove[index];
-            if (hint >= 0) {
-                const double at = boundAt(model, values, margin, sumMargin, hint, exact, limit);
-                if (!(at <= limit))
-                    return at;
-            }
-            bound = 0.0;
-            const double* groups = &m_groupMax[model.firstGroup];
-            const double* blocks = &m_blockMax[model.firstBlock];
-            const double* runs = &m_runMax[model.firstRun];
-            const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
-            // The groups above the limit are taken largest bound first: where
-            // a section exceeds it, the search ends sooner, wherever along
-            // the model the largest forces stand. Below the limit the bounds
-            // are the same whatever the order.
-            int* pending = m_pendingGroups.data();
-            double* pendingBound = m_pendingBounds.data();
-            int pendingCount = 0;
-            for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
-                const double groupBound = over(groups + b / kBoundGroupBlocks * width, b * kBlockSections,
-                                               (b + kBoundGroupBlocks) * kBlockSections);
-                if (groupBound <= limit) {
-                    bound = std::max(bound, groupBound);
-                    continue;
-                }
-                pending[pendingCount] = b;
-                pendingBound[pendingCount] = groupBound;
-                ++pendingCount;
-            }
-            while (pendingCount > 0) {
-                int pick = 0;
-                for (int i = 1; i < pendingCount; ++i) {
-                    if (!(pendingBound[i] <= pendingBound[pick]))  // a NaN first
-                        pick = i;
-                }
-                const int b = pending[pick];
-                --pendingCount;
-                pending[pick] = pending[pendingCount];
-                pendingBound[pick] = pendingBound[pendingCount];
-                const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
-                for (int k = b; k < blockEnd; ++k) {
-                    if (inKnownStretch(k * kBlockSections, (k + 1) * kBlockSections)) {
-                        bound = std::max(bound, std::fabs(m_knownStretchSum));
-                        continue;
-                    }
-                    const double blockBound = over(blocks + k * width, k * kBlockSections, (k + 1) * kBlockSections);
-                    if (blockBound <= limit) {
-                        bound = std::max(bound, blockBound);
-                        continue;
-                    }
-                    const int runEnd = std::min(model.runCount, (k + 1) * kBoundBlockRuns);
-                    for (int r = k * kBoundBlockRuns; r < runEnd; ++r) {
-                        if (inKnownStretch(r * kBoundRunSections, (r + 1) * kBoundRunSections)) {
-                            bound = std::max(bound, std::fabs(m_knownStretchSum));
-                            continue;
-                        }
-                        const double each =
-                            over(runs + r * width, r * kBoundRunSections, (r + 1) * kBoundRunSections);
-                        if (each <= limit) {
-                            bound = std::max(bound, each);
-                            continue;
-                        }
-                        // Section by section: the loads' sum with its sign,
-                        // where the run's sides add each load's extreme.
-                        const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
-                        for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
-                            const double at = boundAt(model, values, margin, sumMargin, i, exact, limit);
-                            if (!(at <= limit)) {
-                                m_lastAbove[index] = i;
-                                return at;
-                            }
-                            bound = std::max(bound, at);
-                        }
-                    }
-                }
-            }
+            double above = 0.0;
+            if (searchAbove(index, over, limit, bound, above))
+                return above;
         }
         if (exact && std::isfinite(bound)) {
             // A section's sum as the walk works it out stands within the
@@ -500,3 +442,112 @@ double SupportBeamSweep::reachOf(const double* values, double limit, bool exact)
     return result;
 }
 
+bool SupportBeamSweep::searchAbove(std::size_t index, const SectionBound& over, double limit, double& bound,
+                                   double& above) const
+{
+    const Model& model = over.model;
+    const int width = 2 * model.loadCount;
+    // A section above the limit lies in a group, block and run above
+    // it, where the search below would find it or another one.
+    const int hint = m_lastAbove[index];
+    if (hint >= 0) {
+        const double at = over.at(hint, limit);
+        if (!(at <= limit)) {
+            above = at;
+            return true;
+        }
+    }
+    bound = 0.0;
+    const double* groups = &m_groupMax[model.firstGroup];
+    const double* blocks = &m_blockMax[model.firstBlock];
+    const double* runs = &m_runMax[model.firstRun];
+    const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
+    // The groups above the limit are taken largest bound first: where
+    // a section exceeds it, the search ends sooner, wherever along
+    // the model the largest forces stand. Below the limit the bounds
+    // are the same whatever the order.
+    int* pending = m_pendingGroups.data();
+    double* pendingBound = m_pendingBounds.data();
+    int pendingCount = 0;
+    for (int b = 0; b < blockCount; b += kBoundGroupBlocks) {
+        const double groupBound = over(groups + b / kBoundGroupBlocks * width, b * kBlockSections,
+                                       (b + kBoundGroupBlocks) * kBlockSections);
+        if (groupBound <= limit) {
+            bound = std::max(bound, groupBound);
+            continue;
+        }
+        pending[pendingCount] = b;
+        pendingBound[pendingCount] = groupBound;
+        ++pendingCount;
+    }
+    while (pendingCount > 0) {
+        int pick = 0;
+        for (int i = 1; i < pendingCount; ++i) {
+            if (!(pendingBound[i] <= pendingBound[pick]))  // a NaN first
+                pick = i;
+        }
+        const int b = pending[pick];
+        --pendingCount;
+        pending[pick] = pending[pendingCount];
+        pendingBound[pick] = pendingBound[pendingCount];
+        const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
+        for (int k = b; k < blockEnd; ++k) {
+            if (over.inKnownStretch(k * kBlockSections, (k + 1) * kBlockSections)) {
+                bound = std::max(bound, std::fabs(m_knownStretchSum));
+                continue;
+            }
+            const double blockBound = over(blocks + k * width, k * kBlockSections, (k + 1) * kBlockSections);
+            if (blockBound <= limit) {
+                bound = std::max(bound, blockBound);
+                continue;
+            }
+            const int runEnd = std::min(model.runCount, (k + 1) * kBoundBlockRuns);
+            for (int r = k * kBoundBlockRuns; r < runEnd; ++r) {
+                if (over.inKnownStretch(r * kBoundRunSections, (r + 1) * kBoundRunSections)) {
+                    bound = std::max(bound, std::fabs(m_knownStretchSum));
+                    continue;
+                }
+                const double each =
+                    over(runs + r * width, r * kBoundRunSections, (r + 1) * kBoundRunSections);
+                if (each <= limit) {
+                    bound = std::max(bound, each);
+                    continue;
+                }
+                // Section by section: the loads' sum with its sign,
+                // where the run's sides add each load's extreme.
+                const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
+                for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
+                    const double at = over.at(i, limit);
+                    if (!(at <= limit)) {
+                        m_lastAbove[index] = i;
+                        above = at;
+                        return true;
+                    }
+                    bound = std::max(bound, at);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+double SupportBeamSweep::SectionBound::operator()(const double* extremes, int firstSection, int endSection) const {
+    endSection = std::min(endSection, model.sectionCount);
+    const bool scaled = model.scaled(firstSection, endSection);
+    return sweep->boundOver(model, values, scaled ? sumMargin : margin, extremes, exact, scaled);
+}
+
+double SupportBeamSweep::SectionBound::at(int section, double limit) const {
+    return sweep->boundAt(model, values, margin, sumMargin, section, exact, limit);
+}
+
+bool SupportBeamSweep::SectionBound::inKnownStretch(int first, int end) const {
+    // Sections first .. end - 1 all in the shear stretch whose walk's sum is
+    // known in this reach: that sum is theirs.
+    const bool shear = exact && sweep->m_plans[static_cast<std::size_t>(model.plan)].span.effect == 1;
+    if (!shear || sweep->m_knownStretch < 0)
+        return false;
+    end = std::min(end, model.sectionCount);
+    const int* stretch = &sweep->m_sectionStretch[model.firstPlace];
+    return stretch[first] == sweep->m_knownStretch && stretch[end - 1] == sweep->m_knownStretch;
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct SupportBeamModelPlan;
+struct SupportBeamSpan;
 struct SupportBeamWalkScratch;
 
 class SupportBeamSweep {
@@ -112,4 +113,29 @@ private:
     double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,
                    bool exact, double limit) const;
     double reachOf(const double* values, double limit, bool exact) const;
+    // The bound of one model's sections under the values of a reach: over
+    // any of its tables of extremes, at one section, and whether sections
+    // lie in the shear stretch whose sum this reach already knows.
+    struct SectionBound {
+        const SupportBeamSweep* sweep;
+        const Model& model;
+        const double* values;
+        double margin;
+        double sumMargin;
+        bool exact;
+        double operator()(const double* extremes, int firstSection, int endSection) const;
+        double at(int section, double limit) const;
+        bool inKnownStretch(int first, int end) const;
+    };
+    // Searches a model whose bound exceeds limit group by group, block by
+    // block and run by run: true with the bound above limit of the first
+    // section found over it, else false with the model's bound in bound.
+    bool searchAbove(std::size_t index, const SectionBound& over, double limit, double& bound, double& above) const;
+    // The steps of prepare, model by model and then over the whole line.
+    void tabulateModel(const SupportBeamSpan& span, int count, const double* positions, int& stretches);
+    void placeLoads(Model& model, const SupportBeamSpan& span, int count, const double* positions);
+    void tabulateSections(Model& model, const SupportBeamSpan& span, int width);
+    void numberStretches(const Model& model, int& stretches);
+    void foldRuns(Model& model, int width);
+    void summariseModels(int count);
 };
