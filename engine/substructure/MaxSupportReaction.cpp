@@ -85,7 +85,6 @@ private:
 
     const SLoadTrain& m_train;
     SMaxSupportReaction& m_result;
-    const int m_method;
     const int m_supportCount;
     const double* m_elements;
     const double* m_modelStart;
@@ -115,7 +114,7 @@ private:
 
 AlongSearch::AlongSearch(const SLoadTrain& train, SMaxSupportReaction& result, const AlongGirdersLine& girders,
                          int method, double rangeStart, double rangeEnd, int variants, double factor)
-    : m_train(train), m_result(result), m_method(method), m_supportCount(girders.model.supportCount),
+    : m_train(train), m_result(result), m_supportCount(girders.model.supportCount),
       m_elements(girders.model.element), m_modelStart(girders.modelStart), m_rangeStart(rangeStart),
       m_rangeEnd(rangeEnd), m_variants(variants), m_factor(factor) {
     for (int s = 0; s < m_supportCount; ++s) {
