@@ -239,6 +239,24 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{g_PileReactionResults.liveReaction};
          },
          {87.5}},
+        // A load across a 1 m floor span rising from 0 to 60 at the right
+        // girder, on a member 0.2 m wide: the floor shears there by
+        // 60 x 1 / 3 x 0.2, as at the left girder for its mirror image.
+        {"floor, shear at the right girder",
+         [](bool mirror) {
+             setLine({0.0, 1.0, 2.0}, {0.0, 2.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             g_LiveLoadSettings[kCheckFloorSystem] = {};
+             SFreeLoads& f = g_FreeLoads[kCheckFloorSystem];
+             pointFreeLoad(kCheckFloorSystem, mirror ? 1.0 : 0.0, 0.0, mirror ? 60.0 : 0.0);
+             f.type[0] = 2;
+             f.endAcross[0] = mirror ? 2.0 : 1.0;
+             f.endAlong[0] = 6.0;
+             f.value2[0] = mirror ? 0.0 : 60.0;
+             calculateEnd(kCheckFloorSystem);
+             return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
+         },
+         {4.0}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",
