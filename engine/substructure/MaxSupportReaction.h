@@ -16,7 +16,7 @@ inline constexpr int kMaxSupportLoads = 62;
 struct SMaxSupportReaction {
     int32_t loadCount;                        // pieces listed below
     int32_t supportIndex;                     // support line s of the largest sum
-    int32_t supportCase;                      // 1 to 12, of support s
+    int32_t supportCase;                      // 1 to 13, of support s
     int32_t pad0;
     double positions[kMaxSupportLoads];       // piece start in girder-line coordinates, m
     double lengths[kMaxSupportLoads];         // after clipping, 0 for a point

@@ -99,6 +99,10 @@ inline int chooseSupportCase(int method, int j, int n, const double* e)
             return 12;
         if (ln > 0.0)
             return 6;
+        // One span with a left overhang: the far support of that overhanging
+        // beam, as case 3 is the far support of one with a right overhang.
+        if (l0 > 0.0 && n == 2 && method == 0)
+            return 13;
         if (l0 > 0.0 && j == 2 && method == 0)
             return 7;
         return 11;
@@ -274,6 +278,7 @@ inline void supportModelRange(int kase, double s, double u, double v, double l0,
         break;
     case 2:
     case 4:
+    case 13:
         start = 0.0;
         end = l0 + u;
         break;
@@ -405,6 +410,10 @@ double caseReaction(int kase, const LineLoad& load, double s, double u, double v
             mirror(part, v + ln);
             r += overhangReaction(part, ln, v, false);
         }
+        break;
+    case 13:
+        if (clip(load, 0.0, l0 + u, part))
+            r += overhangReaction(part, l0, u, false);
         break;
     case 12:
         // The span closes at the support and the cantilever starts after the

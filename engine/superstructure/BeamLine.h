@@ -31,7 +31,7 @@ void ShiftToSegmentStart(double origin, double& x);
 
 // Reaction at support j of the line under one load (also the function result),
 // the load clipped to the beam model used for that support in the model's own
-// coordinates, and the support case 1 to 12. A load exactly on an interior
+// coordinates, and the support case 1 to 13. A load exactly on an interior
 // support belongs to the span on its left; the next span starts 1e-9 later.
 // A line outside 2 .. kSegmentListCapacity - 1 supports or a support outside the line
 // gives 0 with case 0.

@@ -49,6 +49,9 @@ int floorSectionGrid(double span, double* sections) {
     if (!(span <= kMaxFloorSpan + 1e-9)) return 0;
     int count = 0;
     for (double x = 0.0; x <= span && count < kMaxFloorSections; x += kFloorSectionStep) sections[count++] = x;
+    // The right support is a section as the left one is, also where the
+    // rounding of the repeated addition steps past it.
+    if (count > 0 && count < kMaxFloorSections && span - sections[count - 1] > 1e-9) sections[count++] = span;
     return count;
 }
 

@@ -216,6 +216,47 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_PileReactionResults.cases[0][kTLoadA].liveReaction};
          },
          {}},
+        // One pile span of 0.8 m with a 0.2 m overhang across, the
+        // overhanging-beam model: 50 at the overhang's tip lifts the far pile
+        // by 50 x 0.2 / 0.8, which carries 100 from the girder standing on
+        // it: 100 - 12.5.
+        {"piles, far pile of one span with an overhang",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAcross = 1;
+             // No live load: its ranges from the example lie off this line.
+             g_LiveLoadSettings[kCheckIntermediatePile] = {};
+             const std::vector<double> piles{0.2, 1.0};
+             setLine({0.0, 1.0}, mirror ? mirrored(piles, 1.0) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             SFreeLoads& f = g_FreeLoads[kCheckIntermediatePile];
+             pointFreeLoad(kCheckIntermediatePile, mirror ? 1.0 : 0.0, 0.0, 50.0);
+             f.count = 2;
+             f.startAcross[1] = f.endAcross[1] = mirror ? 0.0 : 1.0;
+             f.value1[1] = 100.0;
+             f.value5[1] = f.value5[0];
+             calculateEnd(kCheckIntermediatePile);
+             return std::vector<double>{g_PileReactionResults.liveReaction};
+         },
+         {87.5}},
+        // A load across a 1 m floor span rising from 0 to 60 at the right
+        // girder, on a member 0.2 m wide: the floor shears there by
+        // 60 x 1 / 3 x 0.2, as at the left girder for its mirror image.
+        {"floor, shear at the right girder",
+         [](bool mirror) {
+             setLine({0.0, 1.0, 2.0}, {0.0, 2.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             g_LiveLoadSettings[kCheckFloorSystem] = {};
+             SFreeLoads& f = g_FreeLoads[kCheckFloorSystem];
+             pointFreeLoad(kCheckFloorSystem, mirror ? 1.0 : 0.0, 0.0, mirror ? 60.0 : 0.0);
+             f.type[0] = 2;
+             f.endAcross[0] = mirror ? 2.0 : 1.0;
+             f.endAlong[0] = 6.0;
+             f.value2[0] = mirror ? 0.0 : 60.0;
+             calculateEnd(kCheckFloorSystem);
+             return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
+         },
+         {4.0}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",
