@@ -126,7 +126,7 @@ void formEnvelope(const double* segments) {
             // Entered reactions are the girders' whole loads, with no live
             // part of their own: the deflection takes all of them rather than
             // none, so that a check the stress counts is never read as 0.
-            const bool entered = g_CalcConditions.computeGirderReactions != 1;
+            const bool entered = !GirderReactionsComputed();
             const double liveMoment =
                 entered ? best[0] : SafeDivide(governing.live, governing.total) * best[0];
             if (e == 0)
