@@ -248,7 +248,7 @@ void CaseSweep::run() {
     if (expected >= 0.0)
         m_places.reserve(static_cast<std::size_t>(expected) + 2);
     int visited = 0;
-    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited)
+    for (double x = x0; FrontNotPastEnd(x, xEnd) && visited < kMaxTrainPositions; x += step, ++visited)
         m_places.push_back(x);
     if (m_lineRefused && !m_plain) {
         sweepLists();

@@ -7,6 +7,7 @@
 // Lengths are metres; forces tf (conventional units) or kN (SI).
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,12 @@ inline constexpr int kSegmentListCapacity = kMaxGirders + 1;
 // loading range of astronomical length) reaches the cap, which keeps the
 // calculation from running for hours.
 inline constexpr int kMaxTrainPositions = 200000;
+
+// Whether a walk by repeated addition of the trial interval has not yet
+// passed its end. A front past the end by rounding alone stands on it: the
+// positions of a range whose length is a whole number of steps reach both of
+// its ends, as they do when the structure is seen from its other end.
+inline bool FrontNotPastEnd(double front, double end) { return front <= end + kTolerance; }
 static_assert(kMaxPiles == kMaxGirders);
 
 struct SegmentList {

@@ -702,7 +702,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             SpanConfig* previous = &buffers[1];
             bool previousKept = false;
             int position = 0;
-            for (double pos = tStart; pos <= tEnd && position < kMaxTrainPositions; pos += step, ++position) {
+            for (double pos = tStart; FrontNotPastEnd(pos, tEnd) && position < kMaxTrainPositions; pos += step, ++position) {
                 const uint64_t candidates = entries.at(pos);
                 if (candidates == 0) continue;
                 collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, *current);

@@ -553,7 +553,7 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
             double end = 0.0;
             GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             int visited = 0;
-            for (double x = start; x <= end && visited < kMaxTrainPositions; x += step, ++visited)
+            for (double x = start; FrontNotPastEnd(x, end) && visited < kMaxTrainPositions; x += step, ++visited)
                 visit(z, v, x);
         }
     }

@@ -51,9 +51,9 @@ void WalkFrontsInRuns(double start, double end, double step, WalkRun&& walkRun) 
     double fronts[kRunPositions];
     int visited = 0;
     double front = start;
-    while (front <= end && visited < kMaxTrainPositions) {
+    while (FrontNotPastEnd(front, end) && visited < kMaxTrainPositions) {
         int count = 0;
-        for (; count < kRunPositions && front <= end && visited < kMaxTrainPositions; front += step, ++visited)
+        for (; count < kRunPositions && FrontNotPastEnd(front, end) && visited < kMaxTrainPositions; front += step, ++visited)
             fronts[count++] = front;
         walkRun(fronts, count);
     }

@@ -257,6 +257,34 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
          },
          {4.0}},
+        // The working truck crane across a deck of 10.75 m, its floats 0.6 m
+        // wide and 5.2 m over both: the fronts run from 5.2 m to the deck's
+        // edge in 0.05 m steps, a whole number of them, so a float stands on
+        // the edge at either end (by repeated addition the last front
+        // overshoots the edge by rounding). Of a float at the edge of the
+        // 2.25 m edge span, the edge girder takes (2.25 - 0.3) / 2.25 of its
+        // load; a float one step in, (2.25 - 0.35) / 2.25.
+        {"girder support, working truck crane at the deck's edge",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 1.35, 3.15, 3.7, 4.4, 5.95, 7.45, 8.5, 10.75};
+             const std::vector<double> piles{0.0, 1.35, 3.15, 3.5, 4.0, 4.7, 5.95};
+             setLine(mirror ? mirrored(girders, 10.75) : girders, mirror ? mirrored(piles, 10.75) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             STruckCrane& truck = g_TruckCrane;
+             truck.floatSpacingAcross = 4.5;
+             truck.floatContactWidth = truck.floatContactLength = 0.6;
+             for (double& a : truck.floatLoadRatio)
+                 a = 0.25;
+             testsupport::enableOnlyParallelLiveLoad(kTruckWork);
+             calculateEnd(kCheckGirderSupport);
+             const SGirderSupportCase& c = g_GirderSupportResults.effect[0].cases[0][kTruckWork];
+             const double floatLoad = c.acrossValues[0] * (c.acrossPositions[1] - c.acrossPositions[0]);
+             const int edge = mirror ? 0 : static_cast<int>(girders.size()) - 1;
+             return std::vector<double>{c.girderRows[edge][0] / floatLoad};
+         },
+         {1.95 / 2.25}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

@@ -40,8 +40,10 @@ namespace {
 using namespace LiveLoadKind;
 
 constexpr int kMirrorChecks = 4;
-// Tag of the girder support's case and arbitrary-load maxima among the values.
+// Tag of the girder support's case and arbitrary-load maxima among the values,
+// and of its members' deflections.
 constexpr int kSupportMaxima = 10;
+constexpr int kSupportDeflection = 11;
 // The member forces are worked out every 5 mm from a beam's left end: a
 // structure whose lengths are off that grid meets its mirror image's sections
 // only within it.
@@ -87,9 +89,12 @@ MirrorOutcome calculateMirrored() {
         tag(kCheckMainGirder);
         for (int m = 0; m < members(kCheckGirderSupport); ++m) {
             const SGirderSupportEnvelope& s = g_GirderSupportResults.effect[e].members[m];
-            out.values.insert(out.values.end(), {s.totalForce, s.bendingStress, s.shearStress, s.deflection});
+            out.values.insert(out.values.end(), {s.totalForce, s.bendingStress, s.shearStress});
         }
         tag(kCheckGirderSupport);
+        for (int m = 0; m < members(kCheckGirderSupport); ++m)
+            out.values.push_back(g_GirderSupportResults.effect[e].members[m].deflection);
+        tag(kSupportDeflection);
         // The governing values themselves, apart from the member values
         // that add the self weight of the governing segment.
         for (int d = 0; d < kLoadingDirectionCount; ++d)
@@ -427,15 +432,18 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
-        // Held: the main girder (check 1) whole, and the girder support
-        // (check 2) and the piles (check 3) under arbitrary loads and entered
-        // reactions, the support's member values with the self weight of the
-        // governing segment included. Open, and counted below: the floor
-        // (check 0) and the moving loads on the support and the piles.
-        const auto held = [moving](int tag) {
-            return tag == kCheckMainGirder || ((tag == kSupportMaxima || tag == kCheckGirderSupport ||
-                                                tag == kCheckIntermediatePile) &&
-                                               !moving);
+        // Held: the main girder (check 1) whole; the girder support's
+        // (check 2) maxima and member forces and stresses, the self weight of
+        // the governing segment included, under arbitrary loads and entered
+        // reactions and under moving loads mirrored across; its deflections
+        // and the piles (check 3) under arbitrary loads and entered
+        // reactions. Open, and counted below: the floor (check 0), the
+        // moving loads on the support mirrored along, and the support's
+        // deflections and the piles under moving loads.
+        const auto held = [moving, along](int tag) {
+            return tag == kCheckMainGirder ||
+                   ((tag == kSupportMaxima || tag == kCheckGirderSupport) && (!moving || !along)) ||
+                   ((tag == kSupportDeflection || tag == kCheckIntermediatePile) && !moving);
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;

@@ -35,7 +35,7 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                 double tStart = x0;
                 double tEnd = x0 + L + tv.totalLength;
                 if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
-                for (double pos = tStart; pos <= tEnd; pos += step) {
+                for (double pos = tStart; FrontNotPastEnd(pos, tEnd); pos += step) {
                     SFloorCriticalLoading c{};
                     int n = 0;
                     for (int j = tv.count - 1; j >= 0; --j) {
@@ -102,7 +102,7 @@ void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, doub
                 GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             const int loads = std::clamp<int>(tv.count, 0, kLoadTrainCapacity);
             int visited = 0;
-            for (double x = start; x <= end && visited < kMaxTrainPositions; x += step, ++visited) {
+            for (double x = start; FrontNotPastEnd(x, end) && visited < kMaxTrainPositions; x += step, ++visited) {
                 SGirderAcrossResult c;
                 std::memset(&c, 0, sizeof c);
                 double sum = 0.0;
@@ -180,7 +180,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
 
     double best = 0.0;
     int visited = 0;
-    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
+    for (double x = x0; FrontNotPastEnd(x, xEnd) && visited < kMaxTrainPositions; x += step, ++visited) {
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& var = train.variant[v];
             const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
@@ -343,7 +343,7 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                 double end = t + len + tv.totalLength;
                 if (IsCraneLoadKind(kind) == 1)
                     GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
-                for (double x = t; x <= end; x += step) {
+                for (double x = t; FrontNotPastEnd(x, end); x += step) {
                     SGirderAlongResult c;
                     std::memset(&c, 0, sizeof c);
                     int n = 0;
