@@ -221,13 +221,18 @@ public:
     bool alongMirrorable() const { return g_ShapeData.adjacentSpan == 0.0; }
 
 private:
-    // A length on the trial-interval grid where moving loads run; otherwise
-    // on the 5 mm grid of the member-force sections but off every coarser
-    // one (an odd number of 5 mm steps).
+    // A length on the trial-interval grid and on the 5 mm grid of the
+    // member-force sections where moving loads run (the coarser of the two,
+    // which the other divides: at the fine 0.001 m interval a length off the
+    // sections' grid meets its mirror image's sections only within a step);
+    // otherwise on the 5 mm grid but off every coarser one (an odd number of
+    // 5 mm steps).
     double length(double lo, double hi) { return onGrid(real(lo, hi)); }
     double onGrid(double x) {
-        if (m_moving)
-            return std::round(x / m_interval) * m_interval;
+        if (m_moving) {
+            const double grid = std::max(m_interval, kSectionStep);
+            return std::round(x / grid) * grid;
+        }
         const double steps = std::round(x / kSectionStep);
         return (std::fmod(steps, 2.0) == 0.0 ? steps + 1.0 : steps) * kSectionStep;
     }
