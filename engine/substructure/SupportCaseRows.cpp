@@ -266,7 +266,7 @@ void placePieces(const SLoadTrain& unit, const TruckWorkLine& line, int method, 
     for (int i = var.count - 1; i >= 0; --i) {
         const double e = place.front - var.position[i];
         const double a = e - var.length[i];
-        if (!(e >= rangeStart && a <= rangeEnd))
+        if (IsLoadOnRange(rangeStart, rangeEnd, a, e) == 0)
             continue;
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
         if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa, cqb))

@@ -257,6 +257,55 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
          },
          {4.0}},
+        // Wheels across stand on the last girder as on the first: a wheel on
+        // the last of two girders 1.1 m apart gives it the whole wheel (the
+        // positions are sums of trial steps, which round past the end).
+        {"piles, wheel on the last girder",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             setLine({0.0, 1.1}, mirror ? std::vector<double>{0.1, 1.05} : std::vector<double>{0.05, 1.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadB] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             const SPileReactionCase& c = g_PileReactionResults.cases[1][kTLoadB];
+             const int g = c.governingGirder;
+             return std::vector<double>{c.girderRows[g][0] / (c.girderRows[0][0] + c.girderRows[1][0])};
+         },
+         {1.0}},
+        {"piles, wheel on the last girder: the reaction",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             setLine({0.0, 1.1}, mirror ? std::vector<double>{0.1, 1.05} : std::vector<double>{0.05, 1.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadB] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             return std::vector<double>{g_PileReactionResults.liveReaction};
+         },
+         {}},
+        // Axles along stand on the tip of either overhang: an axle exactly at
+        // the line's start is on it (the search places it by a sum of trial
+        // steps, which may round to just before it).
+        {"piles, axle at the tip of an overhang along",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAlong = 0;
+             g_CalcConditions.considerAdjacentSpan = 0;
+             setLine({0.0, 2.3, 3.8}, {0.0, 3.45});
+             setSpans(mirror ? 1.05 : 0.0, 6.5, 0.0, mirror ? 0.0 : 1.05);
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadOld] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             return std::vector<double>{g_PileReactionResults.liveReaction};
+         },
+         {}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",
