@@ -257,6 +257,18 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
          },
          {4.0}},
+        // A point load of 50 on the last girder shears the floor span beside
+        // it by 50 at that girder, as one on the first girder does.
+        {"floor, point load on the last girder",
+         [](bool mirror) {
+             setLine({0.0, 1.0, 2.0}, {0.0, 2.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             g_LiveLoadSettings[kCheckFloorSystem] = {};
+             pointFreeLoad(kCheckFloorSystem, mirror ? 0.0 : 2.0, 3.0, 50.0);
+             calculateEnd(kCheckFloorSystem);
+             return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
+         },
+         {50.0}},
         // Wheels across stand on the last girder as on the first: a wheel on
         // the last of two girders 1.1 m apart gives it the whole wheel (the
         // positions are sums of trial steps, which round past the end).
