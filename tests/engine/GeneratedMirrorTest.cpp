@@ -427,15 +427,14 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
-        // Held: the main girder (check 1) whole, and the girder support
-        // (check 2) and the piles (check 3) under arbitrary loads and entered
-        // reactions, the support's member values with the self weight of the
-        // governing segment included. Open, and counted below: the floor
-        // (check 0) and the moving loads on the support and the piles.
+        // Held: the floor (check 0), the main girder (check 1) and the piles
+        // (check 3) whole, and the girder support (check 2) under arbitrary
+        // loads and entered reactions, its member values with the self
+        // weight of the governing segment included. Open, and counted below:
+        // the moving loads on the support.
         const auto held = [moving](int tag) {
-            return tag == kCheckMainGirder || ((tag == kSupportMaxima || tag == kCheckGirderSupport ||
-                                                tag == kCheckIntermediatePile) &&
-                                               !moving);
+            return tag == kCheckFloorSystem || tag == kCheckMainGirder || tag == kCheckIntermediatePile ||
+                   ((tag == kSupportMaxima || tag == kCheckGirderSupport) && !moving);
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;
