@@ -247,8 +247,9 @@ void CaseSweep::run() {
     const double expected = std::min((xEnd - x0) / step, static_cast<double>(kMaxTrainPositions));
     if (expected >= 0.0)
         m_places.reserve(static_cast<std::size_t>(expected) + 2);
-    int visited = 0;
-    for (double x = x0; FrontNotPastEnd(x, xEnd) && visited < kMaxTrainPositions; x += step, ++visited)
+    const int positions = TrainWalkPositions(x0, xEnd, step);
+    double x = x0;
+    for (int visited = 0; visited < positions; x += step, ++visited)
         m_places.push_back(x);
     if (m_lineRefused && !m_plain) {
         sweepLists();

@@ -137,7 +137,7 @@ void AlongSearch::evaluate(double x, int v, int s) {
     for (int i = count - 1; i >= 0; --i) {
         const double e = x - var.position[i];
         const double a = e - var.length[i];
-        if (!(e >= m_rangeStart && a <= m_rangeEnd))
+        if (IsLoadOnRange(m_rangeStart, m_rangeEnd, a, e) == 0)
             continue;
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
         if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], m_rangeStart, m_rangeEnd, cx, cl, cqa,
@@ -215,7 +215,7 @@ double AlongSearch::runBound(int v, int s, double xa, double xb) const {
         const double ab = eb - len;
         // Out of the range all the run (the test is one interval of
         // starts), or out of the support's reach: no reaction.
-        if (eb < m_rangeStart || aa > m_rangeEnd)
+        if (IsLoadOnRange(m_rangeStart, m_rangeEnd, aa, eb) == 0)
             continue;
         if (eb + 1e-6 < m_reachFrom[s] - kReachMargin || aa - 1e-6 > m_reachTo[s] + kReachMargin)
             continue;

@@ -266,7 +266,7 @@ void placePieces(const SLoadTrain& unit, const TruckWorkLine& line, int method, 
     for (int i = var.count - 1; i >= 0; --i) {
         const double e = place.front - var.position[i];
         const double a = e - var.length[i];
-        if (!(e >= rangeStart && a <= rangeEnd))
+        if (IsLoadOnRange(rangeStart, rangeEnd, a, e) == 0)
             continue;
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
         if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa, cqb))
@@ -324,7 +324,7 @@ std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction,
     std::vector<AlongPlace> places;
     std::vector<double> first, second;
     int visited = 0;
-    for (double x = x0; FrontNotPastEnd(x, xEnd) && visited < kMaxTrainPositions; x += step, ++visited) {
+    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
         for (int v = 0; v < 2; ++v) {
             for (int s = 0; s < line.supportCount; ++s) {
                 const AlongPlace place{x, v, s};

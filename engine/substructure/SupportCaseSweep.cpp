@@ -125,7 +125,9 @@ bool SupportSweepBase::passes(double start, double length) const {
     case LoadWindow::Within:
         return IsSegmentWithin(m_rangeStart, m_rangeEnd, start, start + length) != 0;
     default:
-        return start <= m_rangeEnd;
+        // Its start on the range's end (a sum of trial steps) counts, as it
+        // does at the range's start.
+        return start <= m_rangeEnd + kTolerance;
     }
 }
 

@@ -7,7 +7,6 @@
 // Lengths are metres; forces tf (conventional units) or kN (SI).
 
 #include "data/DesignRecords.h"
-#include "data/Numeric.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,11 +73,12 @@ inline constexpr int kSegmentListCapacity = kMaxGirders + 1;
 // calculation from running for hours.
 inline constexpr int kMaxTrainPositions = 200000;
 
-// Whether a walk by repeated addition of the trial interval has not yet
-// passed its end. A front past the end by rounding alone stands on it: the
-// positions of a range whose length is a whole number of steps reach both of
-// its ends, as they do when the structure is seen from its other end.
-inline bool FrontNotPastEnd(double front, double end) { return front <= end + kTolerance; }
+// How many positions a walk from start to end by repeated addition of step
+// visits (at most kMaxTrainPositions). The far end counts where a whole
+// number of steps reaches it, whatever the sums round to, as the near end
+// always does: a train standing at either end of its range is one rule. None
+// where end lies before start or is not a number.
+int TrainWalkPositions(double start, double end, double step);
 static_assert(kMaxPiles == kMaxGirders);
 
 struct SegmentList {

@@ -74,20 +74,23 @@ struct FreeLoadTables {
     double start[kFloorFreeLoadTypes][kMaxFreeLoads];
 };
 
-double effectOf(int effect, int type, double start, double length, double w1, double w2, double L, double x) {
+// side: which side of a point load standing on section x the shear is taken
+// on (0 left, 1 right).
+double effectOf(int effect, int type, double start, double length, double w1, double w2, double L, double x,
+                int side = 0) {
     switch (type) {
     case kPointLoad:
-        return effect == 0 ? SimpleBeamMomentPoint(w1, start, L, x) : SimpleBeamShearPoint(w1, start, L, x, 0);
+        return effect == 0 ? SimpleBeamMomentPoint(w1, start, L, x) : SimpleBeamShearPoint(w1, start, L, x, side);
     case kVaryingAcross:
         return effect == 0 ? SimpleBeamMoment(start, length, w1, w2, L, x)
-                           : SimpleBeamShear(start, length, w1, w2, L, x, 0);
+                           : SimpleBeamShear(start, length, w1, w2, L, x, side);
     default:
         return effect == 0 ? SimpleBeamMomentUniform(w1, start, length, L, x)
                            : SimpleBeamShearUniform(w1, start, length, L, x);
     }
 }
 
-void addLoad(FreeLoadTables& t, const ClippedFreeLoad& c, int effect, double W, double L, double x) {
+void addLoad(FreeLoadTables& t, const ClippedFreeLoad& c, int effect, double W, double L, double x, int side) {
     const int type = c.type;
     const int k = t.count[type]++;
     const double D = c.depth;
@@ -102,7 +105,7 @@ void addLoad(FreeLoadTables& t, const ClippedFreeLoad& c, int effect, double W, 
     switch (type) {
     case kPointLoad:
         w1 = c.q;
-        effectValue = effectOf(effect, type, s, 0.0, w1, 0.0, L, x);
+        effectValue = effectOf(effect, type, s, 0.0, w1, 0.0, L, x, side);
         t.pointRows[k][0] = s;
         t.pointRows[k][1] = w1;
         t.pointRows[k][2] = effectValue;
@@ -118,7 +121,7 @@ void addLoad(FreeLoadTables& t, const ClippedFreeLoad& c, int effect, double W, 
     case kVaryingAcross: {
         w1 = c.q * widthTaken;
         w2 = c.qEnd * widthTaken;
-        effectValue = effectOf(effect, type, s, c.length, w1, w2, L, x);
+        effectValue = effectOf(effect, type, s, c.length, w1, w2, L, x, side);
         SimpleBeamReactions(w1, w2, s, c.length, L, ra, rb);
         const double row[10] = {s, end, c.q, c.qEnd, W, D, w1, w2, ra, effectValue};
         std::memcpy(t.varyingAcrossRows[k], row, sizeof row);
@@ -157,6 +160,17 @@ void addLoad(FreeLoadTables& t, const ClippedFreeLoad& c, int effect, double W, 
     t.length[type][k] = type == kPointLoad ? 0.0 : c.length;
     t.w1[type][k] = w1;
     t.w2[type][k] = w2;
+}
+
+// Whether a clipped point load stands on section x (within the tolerance
+// the shear formulas tell a load on a section by).
+bool pointOnSection(const ClippedFreeLoad* clipped, int count, double x) {
+    for (int i = 0; i < count; ++i) {
+        const bool point = clipped[i].type == kPointLoad ||
+                           (clipped[i].type == kVaryingAcross && clipped[i].length < kTolerance);
+        if (point && std::fabs(x - clipped[i].start) < kTolerance) return true;
+    }
+    return false;
 }
 
 // Writes the governing position into the block. Only as many rows as this
@@ -207,6 +221,7 @@ void CalcFloorSystemFreeLoads(int calc) {
     ClippedFreeLoad clipped[kMaxFreeLoads];
     double sections[kMaxFloorSections];
     FreeLoadTables tables;
+    FreeLoadTables rightSide;
     FreeLoadTables governing;
     for (int m = 0; m < members; ++m) {
         const double W = floorMemberWidth(m);
@@ -224,8 +239,20 @@ void CalcFloorSystemFreeLoads(int calc) {
                 for (int xi = 0; xi < sectionCount; ++xi) {
                     const double x = sections[xi];
                     std::memset(&tables, 0, sizeof tables);
-                    for (int i = 0; i < loadCount; ++i) addLoad(tables, clipped[i], e, W, L, x);
-                    const double total = tables.sum[0] + tables.sum[1] + tables.sum[2] + tables.sum[3];
+                    for (int i = 0; i < loadCount; ++i) addLoad(tables, clipped[i], e, W, L, x, 0);
+                    double total = tables.sum[0] + tables.sum[1] + tables.sum[2] + tables.sum[3];
+                    // A point load on the section shears it by a jump: the
+                    // side that governs counts, so that a load on the right
+                    // girder counts as one on the left girder does.
+                    if (e == 1 && pointOnSection(clipped, loadCount, x)) {
+                        std::memset(&rightSide, 0, sizeof rightSide);
+                        for (int i = 0; i < loadCount; ++i) addLoad(rightSide, clipped[i], e, W, L, x, 1);
+                        const double right = rightSide.sum[0] + rightSide.sum[1] + rightSide.sum[2] + rightSide.sum[3];
+                        if (std::fabs(right) > std::fabs(total) + kTolerance) {
+                            std::memcpy(&tables, &rightSide, sizeof tables);
+                            total = right;
+                        }
+                    }
                     // Later positions need to be larger by the tolerance: on
                     // ties the lower spacing and the smaller x stay.
                     if (std::fabs(total) > std::fabs(best) + kTolerance) {

@@ -691,18 +691,16 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, T, &tStart, &tEnd, rangeStart, rangeEnd);
             // Room for every position at once: the list runs to some 10^5
             // entries, which growing by doubling would copy over and over.
-            const double positions = (tEnd - tStart) / step + 2.0;
-            if (positions > 0.0) {
-                const double most = static_cast<double>(kMaxTrainPositions);
-                sweep.reserve(sweep.size() + static_cast<std::size_t>(positions < most ? positions : most));
-            }
+            const int walkPositions = TrainWalkPositions(tStart, tEnd, step);
+            sweep.reserve(sweep.size() + static_cast<std::size_t>(walkPositions));
             buildEntryWindows(variant, entryCount, x0, ls, le, windows);
             EntryWindowWalk entries(windows);
             SpanConfig* current = &buffers[0];
             SpanConfig* previous = &buffers[1];
             bool previousKept = false;
             int position = 0;
-            for (double pos = tStart; FrontNotPastEnd(pos, tEnd) && position < kMaxTrainPositions; pos += step, ++position) {
+            double pos = tStart;
+            for (; position < walkPositions; pos += step, ++position) {
                 const uint64_t candidates = entries.at(pos);
                 if (candidates == 0) continue;
                 collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, *current);

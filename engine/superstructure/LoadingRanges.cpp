@@ -95,6 +95,10 @@ int IsEitherEndWithin(double rangeStart, double rangeEnd, double loadStart, doub
     return withinWidened(rangeStart, rangeEnd, loadStart) || withinWidened(rangeStart, rangeEnd, loadEnd) ? 1 : 0;
 }
 
+int IsLoadOnRange(double rangeStart, double rangeEnd, double loadStart, double loadEnd) {
+    return loadEnd + kTolerance >= rangeStart && loadStart <= rangeEnd + kTolerance ? 1 : 0;
+}
+
 int IsSegmentWithin(double lo, double hi, double start, double end) {
     return start + kTolerance >= lo && hi + kTolerance >= end ? 1 : 0;
 }

@@ -31,3 +31,6 @@ void GetTravelRangeAlong(double extent, double trainLength, double* front, doubl
 int IsEitherEndWithin(double rangeStart, double rangeEnd, double loadStart, double loadEnd);
 // 1 when [start, end] lies within [lo, hi], with 1e-10 tolerance.
 int IsSegmentWithin(double lo, double hi, double start, double end);
+// 1 when the load [loadStart, loadEnd] meets the range widened by 1e-10 at
+// both ends: a load placed on either end by a sum of trial steps counts.
+int IsLoadOnRange(double rangeStart, double rangeEnd, double loadStart, double loadEnd);

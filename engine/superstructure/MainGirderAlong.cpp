@@ -851,9 +851,9 @@ public:
             // repeat this way for many positions.
             bool havePrevious = false;
             int p = 0;
-            int visited = 0;
-            for (double x = ranges[v].from; x <= ranges[v].to && visited < kMaxTrainPositions;
-                 x += m_step, ++visited) {
+            const int positions = TrainWalkPositions(ranges[v].from, ranges[v].to, m_step);
+            double x = ranges[v].from;
+            for (int visited = 0; visited < positions; x += m_step, ++visited) {
                 PositionPieces& pieces = m_clipped[p & 1];
                 pieces.clip(train, x, m_offset, lo, hi);
                 if (pieces.n == 0 || (havePrevious && pieces == m_clipped[(p + 1) & 1]))

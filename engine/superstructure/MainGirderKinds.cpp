@@ -552,8 +552,9 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
             const SLoadTrainVariant& tv = unit.variant[v];
             double end = 0.0;
             GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
-            int visited = 0;
-            for (double x = start; FrontNotPastEnd(x, end) && visited < kMaxTrainPositions; x += step, ++visited)
+            const int positions = TrainWalkPositions(start, end, step);
+            double x = start;
+            for (int visited = 0; visited < positions; x += step, ++visited)
                 visit(z, v, x);
         }
     }

@@ -49,11 +49,12 @@ inline constexpr int kLeafPositions = 16;
 template <class WalkRun>
 void WalkFrontsInRuns(double start, double end, double step, WalkRun&& walkRun) {
     double fronts[kRunPositions];
+    const int positions = TrainWalkPositions(start, end, step);
     int visited = 0;
     double front = start;
-    while (FrontNotPastEnd(front, end) && visited < kMaxTrainPositions) {
+    while (visited < positions) {
         int count = 0;
-        for (; count < kRunPositions && FrontNotPastEnd(front, end) && visited < kMaxTrainPositions; front += step, ++visited)
+        for (; count < kRunPositions && visited < positions; front += step, ++visited)
             fronts[count++] = front;
         walkRun(fronts, count);
     }

@@ -285,6 +285,96 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{c.girderRows[edge][0] / floatLoad};
          },
          {1.95 / 2.25}},
+        // A point load of 50 on the last girder shears the floor span beside
+        // it by 50 at that girder, as one on the first girder does.
+        {"floor, point load on the last girder",
+         [](bool mirror) {
+             setLine({0.0, 1.0, 2.0}, {0.0, 2.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             g_LiveLoadSettings[kCheckFloorSystem] = {};
+             pointFreeLoad(kCheckFloorSystem, mirror ? 0.0 : 2.0, 3.0, 50.0);
+             calculateEnd(kCheckFloorSystem);
+             return std::vector<double>{g_FloorResults[1].freeLoadBlocks[0].governingEffect};
+         },
+         {50.0}},
+        // Wheels across stand on the last girder as on the first: a wheel on
+        // the last of two girders 1.1 m apart gives it the whole wheel (the
+        // positions are sums of trial steps, which round past the end).
+        {"piles, wheel on the last girder",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             setLine({0.0, 1.1}, mirror ? std::vector<double>{0.1, 1.05} : std::vector<double>{0.05, 1.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadB] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             const SPileReactionCase& c = g_PileReactionResults.cases[1][kTLoadB];
+             const int g = c.governingGirder;
+             return std::vector<double>{c.girderRows[g][0] / (c.girderRows[0][0] + c.girderRows[1][0])};
+         },
+         {1.0}},
+        {"piles, wheel on the last girder: the reaction",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             setLine({0.0, 1.1}, mirror ? std::vector<double>{0.1, 1.05} : std::vector<double>{0.05, 1.0});
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadB] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             return std::vector<double>{g_PileReactionResults.liveReaction};
+         },
+         {}},
+        // A travelling truck's wheel stands on the last girder as on the
+        // first (its place there a sum of trial steps): wheels 2 m apart,
+        // one on the last girder and one 0.25 m into the 2.25 m span before
+        // it, give that girder 1 + 0.25 / 2.25 of the 2 wheels, 5/9.
+        {"piles, truck wheel on the last girder",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             const std::vector<double> girders{0.0, 1.65, 3.6, 4.8, 6.15, 6.95, 9.15, 10.15, 12.4};
+             const std::vector<double> piles{0.0, 0.6, 3.15, 11.1};
+             setLine(mirror ? mirrored(girders, 12.4) : girders, mirror ? mirrored(piles, 12.4) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             STruckCrane& truck = g_TruckCrane;
+             truck.axleCount = 2;
+             truck.treadWidth = 2.0;
+             truck.axleLoadRatio[0] = 0.4;
+             truck.axleLoadRatio[1] = 0.6;
+             truck.axleSpacing[0] = 4.0;
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[0][kTruckTravel] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             const SPileReactionCase& c = g_PileReactionResults.cases[0][kTruckTravel];
+             double sum = 0.0;
+             for (const double(&row)[6] : c.girderRows)
+                 sum += row[0];
+             return std::vector<double>{c.girderRows[c.governingGirder][0] / sum};
+         },
+         {5.0 / 9.0}},
+        // Axles along stand on the tip of either overhang: an axle exactly at
+        // the line's start is on it (the search places it by a sum of trial
+        // steps, which may round to just before it).
+        {"piles, axle at the tip of an overhang along",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAlong = 0;
+             g_CalcConditions.considerAdjacentSpan = 0;
+             setLine({0.0, 2.3, 3.8}, {0.0, 3.45});
+             setSpans(mirror ? 1.05 : 0.0, 6.5, 0.0, mirror ? 0.0 : 1.05);
+             testsupport::disableEveryLiveLoad();
+             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+                 setting = {};
+             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadOld] = 1;
+             calculateEnd(kCheckIntermediatePile);
+             return std::vector<double>{g_PileReactionResults.liveReaction};
+         },
+         {}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

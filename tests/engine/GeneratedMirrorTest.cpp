@@ -437,18 +437,18 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
-        // Held: the main girder (check 1) whole; the girder support's
-        // (check 2) maxima under arbitrary loads, entered reactions and
-        // moving loads mirrored across; its member values (the self weight of
-        // the governing segment included) and deflections and the piles
-        // (check 3) under arbitrary loads and entered reactions. Open, and
-        // counted below: the floor (check 0), the moving loads on the support
+        // Held: the floor (check 0), the main girder (check 1) and the piles
+        // (check 3) whole; the girder support's (check 2) maxima under
+        // arbitrary loads, entered reactions and moving loads mirrored
+        // across; its member values (the self weight of the governing segment
+        // included) and deflections under arbitrary loads and entered
+        // reactions. Open, and counted below: the moving loads on the support
         // mirrored along, and under moving loads the support's member values
-        // and deflections and the piles.
+        // and deflections.
         const auto held = [moving, along](int tag) {
-            return tag == kCheckMainGirder || (tag == kSupportMaxima && (!moving || !along)) ||
-                   ((tag == kCheckGirderSupport || tag == kSupportDeflection || tag == kCheckIntermediatePile) &&
-                    !moving);
+            return tag == kCheckFloorSystem || tag == kCheckMainGirder || tag == kCheckIntermediatePile ||
+                   (tag == kSupportMaxima && (!moving || !along)) ||
+                   ((tag == kCheckGirderSupport || tag == kSupportDeflection) && !moving);
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;

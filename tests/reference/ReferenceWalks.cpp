@@ -35,7 +35,9 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                 double tStart = x0;
                 double tEnd = x0 + L + tv.totalLength;
                 if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
-                for (double pos = tStart; FrontNotPastEnd(pos, tEnd); pos += step) {
+                const int positions = TrainWalkPositions(tStart, tEnd, step);
+                double pos = tStart;
+                for (int walked = 0; walked < positions; ++walked, pos += step) {
                     SFloorCriticalLoading c{};
                     int n = 0;
                     for (int j = tv.count - 1; j >= 0; --j) {
@@ -101,8 +103,9 @@ void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, doub
             if (IsCraneLoadKind(kind) == 1)
                 GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             const int loads = std::clamp<int>(tv.count, 0, kLoadTrainCapacity);
-            int visited = 0;
-            for (double x = start; FrontNotPastEnd(x, end) && visited < kMaxTrainPositions; x += step, ++visited) {
+            const int positions = TrainWalkPositions(start, end, step);
+            double x = start;
+            for (int visited = 0; visited < positions; x += step, ++visited) {
                 SGirderAcrossResult c;
                 std::memset(&c, 0, sizeof c);
                 double sum = 0.0;
@@ -179,8 +182,9 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
         reachKnown[s] = SupportReactionReach(method, s, line.supportCount, line.elements, reachFrom[s], reachTo[s]);
 
     double best = 0.0;
-    int visited = 0;
-    for (double x = x0; FrontNotPastEnd(x, xEnd) && visited < kMaxTrainPositions; x += step, ++visited) {
+    const int positions = TrainWalkPositions(x0, xEnd, step);
+    double x = x0;
+    for (int visited = 0; visited < positions; x += step, ++visited) {
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& var = train.variant[v];
             const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
@@ -193,7 +197,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
                 for (int i = count - 1; i >= 0; --i) {
                     const double e = x - var.position[i];
                     const double a = e - var.length[i];
-                    if (!(e >= rangeStart && a <= rangeEnd))
+                    if (IsLoadOnRange(rangeStart, rangeEnd, a, e) == 0)
                         continue;
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
                     if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,
@@ -343,7 +347,9 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                 double end = t + len + tv.totalLength;
                 if (IsCraneLoadKind(kind) == 1)
                     GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
-                for (double x = t; FrontNotPastEnd(x, end); x += step) {
+                const int positions = TrainWalkPositions(t, end, step);
+                double x = t;
+                for (int walked = 0; walked < positions; ++walked, x += step) {
                     SGirderAlongResult c;
                     std::memset(&c, 0, sizeof c);
                     int n = 0;

@@ -14,7 +14,10 @@
 // T-load A and B wheels act within the loading range across at either end
 // alike, a girder at the tip of the right overhang counts as the first one
 // does, one pile span takes both overhanging beams, and without the adjacent
-// span a right overhang next to the span stays.
+// span a right overhang next to the span stays. Those of the examples with
+// every kind (the girder support's old T-load across) and the long deck's
+// moved when the walks reached their far end as they reach their near one
+// and a load starting on the far end of a range counted as on its start.
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -66,20 +69,20 @@ constexpr Setting kSettings[] = {
 
 constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0x2632da662c7a831dULL, 0xc15276f9ad63be39ULL},
+    {"examples/jetty-si.pzs", 1, 0xf5c9669bf60a9bf8ULL, 0xc15276f9ad63be39ULL},
     {"examples/jetty-si.pzs", 2, 0xb14f89517eaa9b10ULL, 0x3bdac21ad7fe68f1ULL},
     {"examples/jetty-si.pzs", 3, 0x5033e75af3d64841ULL, 0x4422a98b01ff7471ULL},
-    {"examples/jetty-si.pzs", 4, 0x5c3161eca40d4160ULL, 0xab077f779f5c4008ULL},
+    {"examples/jetty-si.pzs", 4, 0x357feab5a2bc0575ULL, 0xab077f779f5c4008ULL},
     {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0x4e375af9048acc3cULL, 0x9eff4da562d6f5f6ULL},
+    {"examples/deck-conventional.pzm", 1, 0x023f5f0038cf1b42ULL, 0x9eff4da562d6f5f6ULL},
     {"examples/deck-conventional.pzm", 2, 0x0c079556b473e67eULL, 0x99a776ac5856e540ULL},
     {"examples/deck-conventional.pzm", 3, 0x6c8230f611944fbcULL, 0x912b23d7e6068976ULL},
-    {"examples/deck-conventional.pzm", 4, 0xf8777654af1cb646ULL, 0x475a0860e1bf2591ULL},
-    {"bench/long-deck.pzs", 0, 0xd59146c295e5fb0fULL, 0xa433738c17bb1ff3ULL},
-    {"bench/long-deck.pzs", 1, 0xf4ebb0173f450f08ULL, 0xa433738c17bb1ff3ULL},
-    {"bench/long-deck.pzs", 2, 0x8d12954745d0679aULL, 0x7219b860dde0d055ULL},
-    {"bench/long-deck.pzs", 3, 0xf4e400f731f5799eULL, 0xb145b752128b6feaULL},
-    {"bench/long-deck.pzs", 4, 0x3b96007846f50e9cULL, 0x6b0c0a7014320b6fULL},
+    {"examples/deck-conventional.pzm", 4, 0x0d44acd793b23614ULL, 0x475a0860e1bf2591ULL},
+    {"bench/long-deck.pzs", 0, 0x33a6ff90fa2b8edfULL, 0x715c8d49b6f09c63ULL},
+    {"bench/long-deck.pzs", 1, 0xd79cd016d7c07432ULL, 0x715c8d49b6f09c63ULL},
+    {"bench/long-deck.pzs", 2, 0xcd4d2dbd25fee7ffULL, 0xd49140e5f88daeabULL},
+    {"bench/long-deck.pzs", 3, 0x44cec2248d28684fULL, 0x31852b1ff07de9e5ULL},
+    {"bench/long-deck.pzs", 4, 0x4eb55b374a05d776ULL, 0x5d810e7421865434ULL},
 };
 
 } // namespace
