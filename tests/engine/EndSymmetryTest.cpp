@@ -108,6 +108,21 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return v;
          },
          {}},
+        // The old L-load on a 4 m span beside a 2 m cantilever: its uniform
+        // part bends both by q 2^2 / 2 = q 4^2 / 8, and of the two the
+        // cantilever governs at either end, with the line load G at its tip:
+        // G x 2 and G2 x 2^2 / 2.
+        {"main girder, cantilever as long as half the span",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 0;
+             setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
+             g_FreeLoads[kCheckMainGirder] = {};
+             testsupport::enableOnlyParallelLiveLoad(kLLoadOld);
+             calculateEnd(kCheckMainGirder);
+             const SGirderCaseRecord& r = g_GirderResults.effect[0].caseRecords[0][kLLoadOld][0];
+             return std::vector<double>{r.effectPart1 / r.girderLoad, r.effectPart2 / r.girderLoad2};
+         },
+         {2.0, 2.0}},
         // An arbitrary load in the span beside an overhang, with either
         // overhang model: 100 at 1.33 m of a 4 m span bends it by
         // 100 x 1.33 x 2.67 / 4 under the load and shears it by
