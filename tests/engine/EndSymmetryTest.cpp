@@ -290,6 +290,31 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].members[0].deflection};
          },
          {}},
+        // The L-load A over a pile span of 1.75 m with a 1.4 m overhang
+        // across, the overhanging-beam model: the overhang's moment comes
+        // from the girder at its tip alone (the others stand on the piles),
+        // so the live moment of the deflection is that girder's live
+        // reaction R times 1.4, whichever girder takes the largest share and
+        // whichever of the positions across that load the tip alike the sweep
+        // keeps.
+        {"girder support deflection, L-load on an overhang across",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 1.75, 3.15};
+             const std::vector<double> piles{0.0, 1.75};
+             setLine(mirror ? mirrored(girders, 3.15) : girders, mirror ? mirrored(piles, 3.15) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             g_FreeLoads[kCheckGirderSupport] = {};
+             testsupport::enableOnlyParallelLiveLoad(kLLoadA);
+             calculateEnd(kCheckGirderSupport);
+             const SGirderSupportEffectResults& moment = g_GirderSupportResults.effect[0];
+             const SGirderSupportCase& c = moment.cases[0][kLLoadA];
+             const double tipLive = c.girderReactions[mirror ? 0 : 2][2];
+             const double share = GirderSupportMemberShare(g_CheckMemberCount[kCheckGirderSupport] - 1);
+             return std::vector<double>{moment.liveMoment / (share * tipLive * 1.4)};
+         },
+         {1.0}},
     };
     for (const EndRow& row : rows) {
         SCOPED_TRACE(row.what);

@@ -430,12 +430,20 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         // Held: the main girder (check 1) whole, and the girder support
         // (check 2) and the piles (check 3) under arbitrary loads and entered
         // reactions, the support's member values with the self weight of the
-        // governing segment included. Open, and counted below: the floor
-        // (check 0) and the moving loads on the support and the piles.
-        const auto held = [moving](int tag) {
-            return tag == kCheckMainGirder || ((tag == kSupportMaxima || tag == kCheckGirderSupport ||
-                                                tag == kCheckIntermediatePile) &&
-                                               !moving);
+        // governing segment included; the girder support under L-loads alone
+        // mirrored across. Open, and counted below: the floor (check 0) and
+        // the other moving loads on the support and the piles.
+        bool lLoadsOnly = moving;
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            for (int k = 0; k < kLiveLoadKindCount; ++k)
+                if (g_LiveLoadSettings[kCheckGirderSupport].enabled[d][k] != 0 && k < kLLoadOld)
+                    lLoadsOnly = false;
+        const bool lLoadsAcross = lLoadsOnly && !along;
+        const auto held = [moving, lLoadsAcross](int tag) {
+            return tag == kCheckMainGirder ||
+                   ((tag == kSupportMaxima || tag == kCheckGirderSupport || tag == kCheckIntermediatePile) &&
+                    !moving) ||
+                   ((tag == kSupportMaxima || tag == kCheckGirderSupport) && lLoadsAcross);
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;

@@ -14,7 +14,10 @@
 // T-load A and B wheels act within the loading range across at either end
 // alike, a girder at the tip of the right overhang counts as the first one
 // does, one pile span takes both overhanging beams, and without the adjacent
-// span a right overhang next to the span stays.
+// span a right overhang next to the span stays. Those of the deck moved when
+// the live moment of the deflection came to count each girder load on the
+// governing segment with its own live share (the sweeps' records are as
+// they were; the members' deflection and the live moment moved).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -70,11 +73,11 @@ constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 2, 0xb14f89517eaa9b10ULL, 0x3bdac21ad7fe68f1ULL},
     {"examples/jetty-si.pzs", 3, 0x5033e75af3d64841ULL, 0x4422a98b01ff7471ULL},
     {"examples/jetty-si.pzs", 4, 0x5c3161eca40d4160ULL, 0xab077f779f5c4008ULL},
-    {"examples/deck-conventional.pzm", 0, 0xdc9fefff0fbabad6ULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0x4e375af9048acc3cULL, 0x9eff4da562d6f5f6ULL},
-    {"examples/deck-conventional.pzm", 2, 0x0c079556b473e67eULL, 0x99a776ac5856e540ULL},
-    {"examples/deck-conventional.pzm", 3, 0x6c8230f611944fbcULL, 0x912b23d7e6068976ULL},
-    {"examples/deck-conventional.pzm", 4, 0xf8777654af1cb646ULL, 0x475a0860e1bf2591ULL},
+    {"examples/deck-conventional.pzm", 0, 0xb550fdb154b4b62eULL, 0x6892996ee8c399adULL},
+    {"examples/deck-conventional.pzm", 1, 0x4877c20c11aa42d0ULL, 0x9eff4da562d6f5f6ULL},
+    {"examples/deck-conventional.pzm", 2, 0x4bb5649de2cd522fULL, 0x99a776ac5856e540ULL},
+    {"examples/deck-conventional.pzm", 3, 0x4d400f821ac830c9ULL, 0x912b23d7e6068976ULL},
+    {"examples/deck-conventional.pzm", 4, 0xd46e7fb0218077eaULL, 0x475a0860e1bf2591ULL},
     {"bench/long-deck.pzs", 0, 0xd59146c295e5fb0fULL, 0xa433738c17bb1ff3ULL},
     {"bench/long-deck.pzs", 1, 0xf4ebb0173f450f08ULL, 0xa433738c17bb1ff3ULL},
     {"bench/long-deck.pzs", 2, 0x8d12954745d0679aULL, 0x7219b860dde0d055ULL},
