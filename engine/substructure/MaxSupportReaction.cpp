@@ -137,7 +137,11 @@ void AlongSearch::evaluate(double x, int v, int s) {
     for (int i = count - 1; i >= 0; --i) {
         const double e = x - var.position[i];
         const double a = e - var.length[i];
-        if (!(e >= m_rangeStart && a <= m_rangeEnd))
+        // What the clip turns away, with its tolerance: the positions come
+        // by repeated addition from the range's start, so a wheel meant for
+        // the far end of the range stands a rounding beyond it, and must
+        // count as one at the near end does.
+        if (e + kTolerance < m_rangeStart || m_rangeEnd < a - kTolerance)
             continue;
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
         if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], m_rangeStart, m_rangeEnd, cx, cl, cqa,
@@ -215,7 +219,7 @@ double AlongSearch::runBound(int v, int s, double xa, double xb) const {
         const double ab = eb - len;
         // Out of the range all the run (the test is one interval of
         // starts), or out of the support's reach: no reaction.
-        if (eb < m_rangeStart || aa > m_rangeEnd)
+        if (eb + kTolerance < m_rangeStart || m_rangeEnd < aa - kTolerance)
             continue;
         if (eb + 1e-6 < m_reachFrom[s] - kReachMargin || aa - 1e-6 > m_reachTo[s] + kReachMargin)
             continue;

@@ -231,6 +231,26 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_PileReactionResults.cases[0][kTLoadA].liveReaction};
          },
          {}},
+        // A wheel along the girders at the tip of a 1.75 m overhang beside a
+        // 6.4 m span, the overhanging-beam model: the support next to it
+        // takes 1 + 1.75 / 6.4 of the wheel, at the right end (reached by
+        // steps of 0.05 from the left end of a 9.65 m line) as at the left.
+        {"girder support, wheel at the tip of the right overhang along",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAlong = 1;
+             setLine({0.0, 1.0, 2.0}, {0.0, 2.0});
+             setSpans(mirror ? 1.75 : 1.5, 6.4, 0.0, mirror ? 1.5 : 1.75);
+             g_FreeLoads[kCheckGirderSupport] = {};
+             testsupport::enableOnlyParallelLiveLoad(kTLoadA);
+             // No loading ranges: the whole deck and the whole girder line.
+             SLiveLoadSetting& setting = g_LiveLoadSettings[kCheckGirderSupport];
+             setting.rangeStartAcross[0][kTLoadA] = setting.rangeEndAcross[0][kTLoadA] = 0.0;
+             setting.rangeStartAlong[0][kTLoadA] = setting.rangeEndAlong[0][kTLoadA] = 0.0;
+             calculateEnd(kCheckGirderSupport);
+             return std::vector<double>{g_GirderSupportResults.effect[0].cases[0][kTLoadA].alongRows[0][2]};
+         },
+         {1.2734375}},
         // One pile span of 0.8 m with a 0.2 m overhang across, the
         // overhanging-beam model: 50 at the overhang's tip lifts the far pile
         // by 50 x 0.2 / 0.8, which carries 100 from the girder standing on

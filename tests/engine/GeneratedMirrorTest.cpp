@@ -427,20 +427,21 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
-        // Held: the main girder (check 1) whole, and the girder support
-        // (check 2) and the piles (check 3) under arbitrary loads and entered
-        // reactions, the support's member values with the self weight of the
-        // governing segment included; the girder support under L-loads alone
-        // mirrored across. Open, and counted below: the floor (check 0) and
-        // the other moving loads on the support and the piles.
+        // Held: every check mirrored along; the main girder (check 1) whole,
+        // and the girder support (check 2) and the piles (check 3) under
+        // arbitrary loads and entered reactions, the support's member values
+        // with the self weight of the governing segment included; the girder
+        // support under L-loads alone mirrored across. Open, and counted
+        // below, mirrored across: the floor (check 0) and the other moving
+        // loads on the support and the piles.
         bool lLoadsOnly = moving;
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k)
                 if (g_LiveLoadSettings[kCheckGirderSupport].enabled[d][k] != 0 && k < kLLoadOld)
                     lLoadsOnly = false;
         const bool lLoadsAcross = lLoadsOnly && !along;
-        const auto held = [moving, lLoadsAcross](int tag) {
-            return tag == kCheckMainGirder ||
+        const auto held = [moving, lLoadsAcross, along](int tag) {
+            return along || tag == kCheckMainGirder ||
                    ((tag == kSupportMaxima || tag == kCheckGirderSupport || tag == kCheckIntermediatePile) &&
                     !moving) ||
                    ((tag == kSupportMaxima || tag == kCheckGirderSupport) && lLoadsAcross);

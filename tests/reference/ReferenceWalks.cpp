@@ -193,7 +193,8 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
                 for (int i = count - 1; i >= 0; --i) {
                     const double e = x - var.position[i];
                     const double a = e - var.length[i];
-                    if (!(e >= rangeStart && a <= rangeEnd))
+                    // The clip's own tolerance at both ends of the range.
+                    if (e + kTolerance < rangeStart || rangeEnd < a - kTolerance)
                         continue;
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
                     if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,

@@ -160,9 +160,12 @@ TEST_F(GirderSupportTest, AllGirdersOnPiles) {
     }
 }
 
-// Two axles of 10 over two spans of 10 m: with one axle on the middle support
-// and the other 4 m away the support carries 10 + 10 x 6 / 10 = 16, the
-// largest reaction any position gives.
+// Two axles of 10 over two spans of 10 m: with one axle on a support and the
+// other 4 m away in a span next to it the support carries 10 + 10 x 6 / 10 =
+// 16, the largest reaction any position gives. The middle support and both
+// end supports reach it; of equal sums the later one is kept, the far end's,
+// where the axle stands at the end of the loading range as it stands at its
+// start over the near end.
 TEST_F(GirderSupportTest, TwoAxlesOverTwoSpansByHand) {
     setSpans(0.0, 10.0, 10.0, 0.0);
     g_TruckCrane.axleCount = 2;
@@ -183,7 +186,7 @@ TEST_F(GirderSupportTest, TwoAxlesOverTwoSpansByHand) {
 
     EXPECT_NEAR(result.totalReaction, 16.0, 1e-9);
     EXPECT_NEAR(result.factoredReaction, 24.0, 1e-9);
-    EXPECT_EQ(result.supportIndex, 1);
+    EXPECT_EQ(result.supportIndex, 2);
     EXPECT_EQ(result.loadCount, 2);
     EXPECT_NEAR(result.reactions[0] + result.reactions[1], 16.0, 1e-9);
     const int32_t present[4] = {0, 1, 1, 0};

@@ -17,7 +17,11 @@
 // span a right overhang next to the span stays. Those of the deck moved when
 // the live moment of the deflection came to count each girder load on the
 // governing segment with its own live share (the sweeps' records are as
-// they were; the members' deflection and the live moment moved).
+// they were; the members' deflection and the live moment moved). Those of
+// every kind on both examples (the old T-load 1 % higher) and the long
+// deck's (the same values, the tie's later position at the far end) moved
+// when a wheel at the far end of the loading range along came to count as
+// one at its near end does.
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -69,20 +73,20 @@ constexpr Setting kSettings[] = {
 
 constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0x2632da662c7a831dULL, 0xc15276f9ad63be39ULL},
+    {"examples/jetty-si.pzs", 1, 0xaa006cefa25aa14dULL, 0xc15276f9ad63be39ULL},
     {"examples/jetty-si.pzs", 2, 0xb14f89517eaa9b10ULL, 0x3bdac21ad7fe68f1ULL},
     {"examples/jetty-si.pzs", 3, 0x5033e75af3d64841ULL, 0x4422a98b01ff7471ULL},
-    {"examples/jetty-si.pzs", 4, 0x5c3161eca40d4160ULL, 0xab077f779f5c4008ULL},
+    {"examples/jetty-si.pzs", 4, 0x5693179ea96752ecULL, 0xab077f779f5c4008ULL},
     {"examples/deck-conventional.pzm", 0, 0xb550fdb154b4b62eULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0x4877c20c11aa42d0ULL, 0x9eff4da562d6f5f6ULL},
+    {"examples/deck-conventional.pzm", 1, 0x754a24717dbf0654ULL, 0x9eff4da562d6f5f6ULL},
     {"examples/deck-conventional.pzm", 2, 0x4bb5649de2cd522fULL, 0x99a776ac5856e540ULL},
     {"examples/deck-conventional.pzm", 3, 0x4d400f821ac830c9ULL, 0x912b23d7e6068976ULL},
-    {"examples/deck-conventional.pzm", 4, 0xd46e7fb0218077eaULL, 0x475a0860e1bf2591ULL},
-    {"bench/long-deck.pzs", 0, 0xd59146c295e5fb0fULL, 0xa433738c17bb1ff3ULL},
-    {"bench/long-deck.pzs", 1, 0xf4ebb0173f450f08ULL, 0xa433738c17bb1ff3ULL},
-    {"bench/long-deck.pzs", 2, 0x8d12954745d0679aULL, 0x7219b860dde0d055ULL},
-    {"bench/long-deck.pzs", 3, 0xf4e400f731f5799eULL, 0xb145b752128b6feaULL},
-    {"bench/long-deck.pzs", 4, 0x3b96007846f50e9cULL, 0x6b0c0a7014320b6fULL},
+    {"examples/deck-conventional.pzm", 4, 0x0fe5e99f7526f28eULL, 0x475a0860e1bf2591ULL},
+    {"bench/long-deck.pzs", 0, 0x33a6ff90fa2b8edfULL, 0x59bcda7227e68453ULL},
+    {"bench/long-deck.pzs", 1, 0xd79cd016d7c07432ULL, 0x59bcda7227e68453ULL},
+    {"bench/long-deck.pzs", 2, 0xcd4d2dbd25fee7ffULL, 0x1476315c89b08813ULL},
+    {"bench/long-deck.pzs", 3, 0x44cec2248d28684fULL, 0xe99e0d7d1790430dULL},
+    {"bench/long-deck.pzs", 4, 0x4eb55b374a05d776ULL, 0x367e60e38ed39544ULL},
 };
 
 } // namespace
