@@ -10,6 +10,7 @@
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/NumericUtils.h"
+#include "engine/superstructure/SupportBeamWalk.h"
 #include "platform/StringIds.h"
 
 #include <algorithm>
@@ -56,12 +57,63 @@ struct GoverningReaction {
     double total = 0.0;
 };
 
-GoverningReaction caseReaction(const SGirderSupportCase& c, int kind) {
-    const int g = std::clamp(static_cast<int>(c.governingGirder), 0, kMaxGirders - 1);
+GoverningReaction girderReaction(const SGirderSupportCase& c, int kind, int girder) {
+    const int g = std::clamp(girder, 0, kMaxGirders - 1);
     // The L-loads keep R and T in the third and fifth places.
     if (halvane::codes::isLLoad(kind))
         return {c.girderReactions[g][2], c.girderReactions[g][4]};
     return {c.girderReactions[g][0], c.girderReactions[g][2]};
+}
+
+// The live share of a case's force: each girder load on the governing
+// segment with its own share R / T, weighted by its part of the force. The
+// governing girder across may stand elsewhere (on a pile, off the segment),
+// and of positions across that give the segment the same loads the sweep
+// keeps the later one, which at the other end of the line is another: the
+// loads that bend the segment are the same at both ends, the girder with
+// the largest share is not. Where the rows cannot be read back (no live
+// load, a list longer than the rows), the governing girder's share.
+double caseLiveShare(const SGirderSupportCase& c, int kind, int effect, const double* segments) {
+    const GoverningReaction governing = girderReaction(c, kind, c.governingGirder);
+    const double fallback = SafeDivide(governing.live, governing.total);
+    const int girders = ShapeGirderCount();
+    bool read = false;
+    double weighted = 0.0;
+    double force = 0.0;
+    ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), effect, ShapePileCount(), segments,
+                           [&](const SupportBeamSpan& span) {
+                               if (read || span.element != c.governingSegment)
+                                   return;
+                               // The rows in the walk's order: the loads on the
+                               // model by girder, from the far end for the
+                               // models measured from there.
+                               int held = 0;
+                               for (int g = 0; g < girders; ++g)
+                                   held += SupportBeamSpanHolds(span, g_ShapeData.girderPos[g]) ? 1 : 0;
+                               if (held == 0 || held > kForceRowCapacity - 1)
+                                   return;
+                               double w = 0.0;
+                               double f = 0.0;
+                               int slot = 0;
+                               for (int g = 0; g < girders; ++g) {
+                                   const double p = g_ShapeData.girderPos[g];
+                                   if (!SupportBeamSpanHolds(span, p))
+                                       continue;
+                                   const double* row = c.forceRows[span.fromFarEnd ? held - 1 - slot : slot];
+                                   ++slot;
+                                   const GoverningReaction r = girderReaction(c, kind, g);
+                                   if (row[0] != SupportBeamLoadPlace(span, p) || row[1] != r.total)
+                                       return;
+                                   w += row[2] * SafeDivide(r.live, r.total);
+                                   f += row[2];
+                               }
+                               read = true;
+                               weighted = w;
+                               force = f;
+                           });
+    if (!read || !(std::fabs(force) > 0.0))
+        return fallback;
+    return weighted / force;
 }
 
 // The girder with the largest total; of equal totals (girders with the same
@@ -93,7 +145,7 @@ void formEnvelope(const double* segments) {
         SGirderSupportEffectResults& block = g_GirderSupportResults.effect[e];
         for (int m = 0; m < members; ++m) {
             double best[kEffectCount] = {};
-            GoverningReaction governing;
+            double liveShare = 0.0;   // R / T of the governing force
             block.singleLoadFlags[m] = 0;
             block.singleLoads[m] = 0.0;
             const double share = GirderSupportMemberShare(m);
@@ -108,14 +160,15 @@ void formEnvelope(const double* segments) {
                         continue;
                     best[e] = v;
                     segment = c.governingSegment;
-                    governing = caseReaction(c, k);
+                    liveShare = caseLiveShare(c, k, e, segments);
                 }
             }
             const double freeValue = std::fabs(share * block.freeLoads.maximum);
             if (freeValue > best[e]) {
                 best[e] = freeValue;
                 segment = block.freeLoads.governingSegment;
-                governing = freeLoadReaction(block.freeLoads);
+                const GoverningReaction governing = freeLoadReaction(block.freeLoads);
+                liveShare = SafeDivide(governing.live, governing.total);
             }
 
             const bool found = segment >= 0 && segment <= piles;
@@ -127,8 +180,7 @@ void formEnvelope(const double* segments) {
             // part of their own: the deflection takes all of them rather than
             // none, so that a check the stress counts is never read as 0.
             const bool entered = !GirderReactionsComputed();
-            const double liveMoment =
-                entered ? best[0] : SafeDivide(governing.live, governing.total) * best[0];
+            const double liveMoment = entered ? best[0] : liveShare * best[0];
             if (e == 0)
                 block.liveMoment = liveMoment;
 

@@ -932,11 +932,27 @@ private:
 // file must not make it endless.
 constexpr int kMaxSectionsPerModel = 2000000;
 
+// Of equal extremes on two beams the walk keeps the first one walked. The
+// end beams are walked first, the left end's before the right end's, then
+// the spans: a tie between an end beam and a span (a cantilever half as long
+// as the span carries the same uniform load's moment, and a wheel at its tip
+// shears it as one at a span's end) is then settled alike at both ends of the
+// line, where the order of the beams along the line would take the end beam
+// at the left end and the span at the right end.
+int walkOrder(AlongModel* models) {
+    const int n = alongModels(models);
+    const auto rank = [](const AlongModel& m) {
+        return m.mirrored ? 1 : m.model == 0 || m.model == 4 ? 0 : 2;
+    };
+    std::stable_sort(models, models + n, [&](const AlongModel& x, const AlongModel& y) { return rank(x) < rank(y); });
+    return n;
+}
+
 }  // namespace
 
 int GirderAlongModels(int models[4]) {
     AlongModel all[4];
-    const int n = alongModels(all);
+    const int n = walkOrder(all);
     for (int i = 0; i < n; ++i)
         models[i] = all[i].model;
     return n;
@@ -1025,7 +1041,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
     const bool crane = IsCraneLoadKind(kind) == 1;
 
     AlongModel models[4];
-    const int modelCount = alongModels(models);
+    const int modelCount = walkOrder(models);
     AlongSearch search(results, variants, step);
 
     // The models of the right end see the train and the loading range on the

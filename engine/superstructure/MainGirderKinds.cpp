@@ -366,8 +366,25 @@ void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, in
     }
 }
 
-// L-load (old): a line load G at the section itself plus the uniform load G2
-// over every piece.
+// Where the old L-load's line load bends or shears the section most: at the
+// section itself on a span, at the free end (place 0) where the section lies
+// on a cantilever or on the overhang of an overhanging beam, whose forces a
+// load standing at the section does not reach at all.
+double lineLoadPlace(const Beam& b, double section) {
+    switch (b.model) {
+    case 0:
+    case 3:
+        return 0.0;
+    case 4:
+    case 5:
+        return section <= b.first + kTolerance ? 0.0 : section;
+    default:
+        return section;
+    }
+}
+
+// L-load (old): a line load G where it acts most on the section (see
+// lineLoadPlace) plus the uniform load G2 over every piece.
 void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (!buildCoords(b, n, al.start, al.length, r.coords))
@@ -376,14 +393,15 @@ void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effec
     const double G = r.girderLoad;
     const double G2 = r.girderLoad2;
     const double x = al.section;
+    const double place = lineLoadPlace(b, x);
     double partP = 0.0;
     double partQ = 0.0;
     for (int a = 0; a < n; ++a) {
-        const PieceLoad line{x, 0.0, G, 0.0};
+        const PieceLoad line{place, 0.0, G, 0.0};
         const PieceLoad uniform{al.start[a], al.length[a], G2, G2};
         const double effP = effectAt(effect, b, line, x);
         const double effQ = effectAt(effect, b, uniform, x);
-        const double values[] = {x, G, effP, uniform.start, uniform.start + uniform.length, G2,
+        const double values[] = {place, G, effP, uniform.start, uniform.start + uniform.length, G2,
                                  leftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
         StoreAlongEntry(r, a, 8, values);
         partP += effP;

@@ -49,7 +49,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                               double rangeEnd, int variantCount, int kind);
 
 // The segment models the along search evaluates for the shape record's span
-// arrangement and overhang method, lowest first; returns how many (0 to 4).
+// arrangement and overhang method, in the order it walks them (the left
+// end's beam, the right end's, then the spans); returns how many (0 to 4).
 int GirderAlongModels(int models[4]);
 
 // One of those beams: its left end on the girder line (on the mirrored line,

@@ -108,6 +108,21 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return v;
          },
          {}},
+        // The old L-load on a 4 m span beside a 2 m cantilever: its uniform
+        // part bends both by q 2^2 / 2 = q 4^2 / 8, and of the two the
+        // cantilever governs at either end, with the line load G at its tip:
+        // G x 2 and G2 x 2^2 / 2.
+        {"main girder, cantilever as long as half the span",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 0;
+             setSpans(mirror ? 2.0 : 0.0, 4.0, 0.0, mirror ? 0.0 : 2.0);
+             g_FreeLoads[kCheckMainGirder] = {};
+             testsupport::enableOnlyParallelLiveLoad(kLLoadOld);
+             calculateEnd(kCheckMainGirder);
+             const SGirderCaseRecord& r = g_GirderResults.effect[0].caseRecords[0][kLLoadOld][0];
+             return std::vector<double>{r.effectPart1 / r.girderLoad, r.effectPart2 / r.girderLoad2};
+         },
+         {2.0, 2.0}},
         // An arbitrary load in the span beside an overhang, with either
         // overhang model: 100 at 1.33 m of a 4 m span bends it by
         // 100 x 1.33 x 2.67 / 4 under the load and shears it by
@@ -216,6 +231,26 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_PileReactionResults.cases[0][kTLoadA].liveReaction};
          },
          {}},
+        // A wheel along the girders at the tip of a 1.75 m overhang beside a
+        // 6.4 m span, the overhanging-beam model: the support next to it
+        // takes 1 + 1.75 / 6.4 of the wheel, at the right end (reached by
+        // steps of 0.05 from the left end of a 9.65 m line) as at the left.
+        {"girder support, wheel at the tip of the right overhang along",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAlong = 1;
+             setLine({0.0, 1.0, 2.0}, {0.0, 2.0});
+             setSpans(mirror ? 1.75 : 1.5, 6.4, 0.0, mirror ? 1.5 : 1.75);
+             g_FreeLoads[kCheckGirderSupport] = {};
+             testsupport::enableOnlyParallelLiveLoad(kTLoadA);
+             // No loading ranges: the whole deck and the whole girder line.
+             SLiveLoadSetting& setting = g_LiveLoadSettings[kCheckGirderSupport];
+             setting.rangeStartAcross[0][kTLoadA] = setting.rangeEndAcross[0][kTLoadA] = 0.0;
+             setting.rangeStartAlong[0][kTLoadA] = setting.rangeEndAlong[0][kTLoadA] = 0.0;
+             calculateEnd(kCheckGirderSupport);
+             return std::vector<double>{g_GirderSupportResults.effect[0].cases[0][kTLoadA].alongRows[0][2]};
+         },
+         {1.2734375}},
         // One pile span of 0.8 m with a 0.2 m overhang across, the
         // overhanging-beam model: 50 at the overhang's tip lifts the far pile
         // by 50 x 0.2 / 0.8, which carries 100 from the girder standing on
@@ -393,6 +428,31 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].members[0].deflection};
          },
          {}},
+        // The L-load A over a pile span of 1.75 m with a 1.4 m overhang
+        // across, the overhanging-beam model: the overhang's moment comes
+        // from the girder at its tip alone (the others stand on the piles),
+        // so the live moment of the deflection is that girder's live
+        // reaction R times 1.4, whichever girder takes the largest share and
+        // whichever of the positions across that load the tip alike the sweep
+        // keeps.
+        {"girder support deflection, L-load on an overhang across",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 1.75, 3.15};
+             const std::vector<double> piles{0.0, 1.75};
+             setLine(mirror ? mirrored(girders, 3.15) : girders, mirror ? mirrored(piles, 3.15) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             g_FreeLoads[kCheckGirderSupport] = {};
+             testsupport::enableOnlyParallelLiveLoad(kLLoadA);
+             calculateEnd(kCheckGirderSupport);
+             const SGirderSupportEffectResults& moment = g_GirderSupportResults.effect[0];
+             const SGirderSupportCase& c = moment.cases[0][kLLoadA];
+             const double tipLive = c.girderReactions[mirror ? 0 : 2][2];
+             const double share = GirderSupportMemberShare(g_CheckMemberCount[kCheckGirderSupport] - 1);
+             return std::vector<double>{moment.liveMoment / (share * tipLive * 1.4)};
+         },
+         {1.0}},
     };
     for (const EndRow& row : rows) {
         SCOPED_TRACE(row.what);

@@ -437,18 +437,22 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
-        // Held: the floor (check 0), the main girder (check 1) and the piles
-        // (check 3) whole; the girder support's (check 2) maxima under
-        // arbitrary loads, entered reactions and moving loads mirrored
-        // across; its member values (the self weight of the governing segment
-        // included) and deflections under arbitrary loads and entered
-        // reactions. Open, and counted below: the moving loads on the support
-        // mirrored along, and under moving loads the support's member values
-        // and deflections.
-        const auto held = [moving, along](int tag) {
-            return tag == kCheckFloorSystem || tag == kCheckMainGirder || tag == kCheckIntermediatePile ||
-                   (tag == kSupportMaxima && (!moving || !along)) ||
-                   ((tag == kCheckGirderSupport || tag == kSupportDeflection) && !moving);
+        // Held: every check mirrored along; the floor (check 0), the main
+        // girder (check 1) and the piles (check 3) whole; the girder
+        // support's (check 2) maxima; its member values (the self weight of
+        // the governing segment included) and deflections under arbitrary
+        // loads, entered reactions and L-loads alone. Open, and counted
+        // below: under the other moving loads mirrored across, the support's
+        // member values and deflections.
+        bool lLoadsOnly = moving;
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            for (int k = 0; k < kLiveLoadKindCount; ++k)
+                if (g_LiveLoadSettings[kCheckGirderSupport].enabled[d][k] != 0 && k < kLLoadOld)
+                    lLoadsOnly = false;
+        const auto held = [moving, lLoadsOnly, along](int tag) {
+            return along || tag == kCheckFloorSystem || tag == kCheckMainGirder || tag == kCheckIntermediatePile ||
+                   tag == kSupportMaxima ||
+                   ((tag == kCheckGirderSupport || tag == kSupportDeflection) && (!moving || lLoadsOnly));
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;

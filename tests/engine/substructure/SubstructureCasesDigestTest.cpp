@@ -18,6 +18,10 @@
 // every kind (the girder support's old T-load across) and the long deck's
 // moved when the walks reached their far end as they reach their near one
 // and a load starting on the far end of a range counted as on its start.
+// Those of the deck moved when the live moment of the deflection came to
+// count each girder load on the governing segment with its own live share
+// (the sweeps' records are as they were; the members' deflection and the
+// live moment moved).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"

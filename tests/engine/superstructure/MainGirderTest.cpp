@@ -98,18 +98,19 @@ TEST_F(MainGirderTest, SegmentModelsFollowTheSpanArrangementAndOverhangMethod) {
         std::vector<int> cantilever;   // overhang method along 0: cantilever plus simple beam
         std::vector<int> overhanging;  // method 1: overhanging beam
     };
+    // In walk order: the left end's beam, the right end's, then the spans.
     const Case cases[] = {
         {0, 10, 0, 0, 1, {1}, {1}},
         {0, 10, 8, 0, 2, {1, 2}, {1, 2}},
         {1, 0, 8, 0, 3, {0, 1}, {4}},
-        {0, 0, 8, 1, 4, {1, 3}, {1, 5}},
+        {0, 0, 8, 1, 4, {3, 1}, {5, 1}},
         // The right overhang is loaded as the left one: as a cantilever
         // (model 3) or with the span next to it (model 5).
-        {1, 10, 0, 1, 5, {0, 1, 3}, {4, 5}},
-        {0, 10, 0, 1, 5, {1, 3}, {5}},
-        {1, 10, 8, 1, 6, {0, 1, 2, 3}, {4, 5}},
-        {1, 10, 8, 0, 7, {0, 1, 2}, {2, 4}},
-        {0, 10, 8, 1, 8, {1, 2, 3}, {1, 5}},
+        {1, 10, 0, 1, 5, {0, 3, 1}, {4, 5}},
+        {0, 10, 0, 1, 5, {3, 1}, {5}},
+        {1, 10, 8, 1, 6, {0, 3, 1, 2}, {4, 5}},
+        {1, 10, 8, 0, 7, {0, 1, 2}, {4, 2}},
+        {0, 10, 8, 1, 8, {3, 1, 2}, {5, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrangement);
