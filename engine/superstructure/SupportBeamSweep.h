@@ -5,7 +5,9 @@
 // the places alone done once, and a bound of what the walk can reach. Each
 // section's sum is a sum of values times forces per unit load, so a table of
 // the largest |force per unit load| of every load over each short run of
-// sections bounds the walk at the cost of a few products per run.
+// sections bounds the walk at the cost of a few products per run; between
+// two of the walk's branch places, where every force is a straight line in
+// the section's place, the sums at the two ends bound all sections between.
 
 #include <cmath>
 #include <cstddef>
@@ -144,9 +146,10 @@ private:
         double piece(int index) const;
         bool inKnownStretch(int first, int end) const;
     };
-    // Searches a model whose bound exceeds limit group by group, block by
-    // block and run by run: true with the bound above limit of the first
-    // section found over it, else false with the model's bound in bound.
+    // Searches a model whose bound exceeds limit, piece by piece for the
+    // loads themselves, else group by group, block by block and run by run:
+    // true with the bound above limit of the first section found over it,
+    // else false with the model's bound in bound.
     bool searchAbove(std::size_t index, const SectionBound& over, double limit, double& bound, double& above) const;
     // Searches sections [from, to) of a model whose bound exceeds limit block
     // by block and run by run, as searchAbove, its largest bound so far
