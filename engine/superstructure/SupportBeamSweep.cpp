@@ -35,6 +35,10 @@ constexpr double kBoundSlack = 1.0 + 1e-12;
 // the bound and the walk each: this factor times (n + 4) stands some ten
 // times above that.
 constexpr double kSumRounding = 4e-15;
+// Working out a point of the straight line between a piece's ends, and its
+// distance from a force, rounds a few times, each within a unit roundoff of
+// the forces involved: this factor stands some ten times above that.
+constexpr double kLineRounding = 1e-15;
 
 } // namespace
 
@@ -63,6 +67,10 @@ bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elem
     m_loadPlace.clear();
     m_sectionPlace.clear();
     m_sectionStretch.clear();
+    m_pieceFirst.clear();
+    m_pieceLast.clear();
+    m_pieceBend.clear();
+    m_pieceFlat.clear();
     m_modelMax.clear();
     m_runMax.clear();
     m_blockMax.clear();
@@ -101,6 +109,7 @@ void SupportBeamSweep::tabulateModel(const SupportBeamSpan& span, int count, con
     growPairs(m_modelMax, width);
     tabulateSections(model, span, width);
     numberStretches(model, stretches);
+    cutPieces(model);
     const double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
     double unitTop = 0.0;
     for (int j = 0; j < width; ++j)
@@ -188,6 +197,72 @@ void SupportBeamSweep::numberStretches(const Model& model, int& stretches) {
         number(next, model.sectionCount - 1);
 }
 
+void SupportBeamSweep::cutPieces(Model& model) {
+    // Between the bands around the walk's branch places (a load, a support,
+    // a model end) every point load's force is one formula's branch, linear
+    // in the section's place; a section in a band is a piece of its own.
+    model.firstPiece = static_cast<int>(m_pieceFirst.size());
+    model.firstBend = m_pieceBend.size();
+    const SupportBeamModelPlan& plan = m_plans.back();
+    if (!plan.fast || plan.sectionCount != model.sectionCount)
+        return;
+    int next = 0;
+    for (int b = 0; b < plan.bandCount; ++b) {
+        if (plan.bandStart[b] > next)
+            addPiece(model, next, plan.bandStart[b] - 1);
+        for (int i = std::max(next, plan.bandStart[b]); i < plan.bandEnd[b]; ++i)
+            addPiece(model, i, i);
+        next = std::max(next, plan.bandEnd[b]);
+    }
+    if (next < model.sectionCount)
+        addPiece(model, next, model.sectionCount - 1);
+    model.pieceCount = static_cast<int>(m_pieceFirst.size()) - model.firstPiece;
+}
+
+void SupportBeamSweep::addPiece(const Model& model, int first, int last) {
+    // How far each load's forces stray from the straight line between the
+    // piece's ends, the rounding of that line included. Any share t in
+    // [0, 1] of the way between the ends serves, the same for every load:
+    // a section's sum is then (1 - t) times the first end's sum plus t times
+    // the last's, plus each value times its load's distance from the line.
+    m_pieceFirst.push_back(first);
+    m_pieceLast.push_back(last);
+    // Forces the same at every section, bit for bit, where each is its
+    // value times them (a cantilever's shear between two loads) or in one
+    // shear stretch of the walk: the walk's sum is the same at each of them.
+    const std::size_t firstPlace = model.firstPlace + static_cast<std::size_t>(first);
+    const std::size_t lastPlace = model.firstPlace + static_cast<std::size_t>(last);
+    const bool oneStretch = m_plans.back().span.effect == 1 && m_sectionStretch[firstPlace] >= 0 &&
+                            m_sectionStretch[firstPlace] == m_sectionStretch[lastPlace];
+    bool flat = model.scaled(first, last + 1) || oneStretch;
+    const int n = model.loadCount;
+    m_pieceBend.resize(m_pieceBend.size() + static_cast<std::size_t>(n), 0.0);
+    double* bend = &m_pieceBend[m_pieceBend.size() - static_cast<std::size_t>(n)];
+    const double* place = &m_sectionPlace[model.firstPlace];
+    const double* unit = &m_sectionForce[model.firstSection];
+    const double* start = unit + static_cast<std::size_t>(first) * n;
+    const double* end = unit + static_cast<std::size_t>(last) * n;
+    const double length = place[last] - place[first];
+    for (int i = first + 1; i < last; ++i) {
+        // Measured from the far end the places fall along the walk, and so
+        // does length: the share keeps its sign.
+        const double t = std::clamp((place[i] - place[first]) / length, 0.0, 1.0);
+        const double* at = unit + static_cast<std::size_t>(i) * n;
+        for (int j = 0; j < n; ++j) {
+            flat = flat && at[j] == start[j];
+            const double line = start[j] + t * (end[j] - start[j]);
+            const double stray = std::fabs(at[j] - line) +
+                                 kLineRounding * (std::fabs(start[j]) + std::fabs(end[j]) + std::fabs(at[j]));
+            // Written so that a NaN is kept: the piece then bounds nothing.
+            if (!(stray <= bend[j]))
+                bend[j] = stray;
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        flat = flat && end[j] == start[j];
+    m_pieceFlat.push_back(flat ? 1 : 0);
+}
+
 void SupportBeamSweep::foldRuns(Model& model, int width) {
     // The runs' extremes folded into blocks, and the blocks' into groups.
     model.firstBlock = static_cast<int>(m_blockMax.size());
@@ -233,6 +308,8 @@ void SupportBeamSweep::summariseModels(int count) {
         m_marginMax = std::max(m_marginMax, model.margin);
         const int groups = (model.runCount + kBoundBlockRuns * kBoundGroupBlocks - 1) /
                            (kBoundBlockRuns * kBoundGroupBlocks);
+        if (static_cast<int>(m_openPieces.size()) < model.pieceCount)
+            m_openPieces.resize(static_cast<std::size_t>(model.pieceCount));
         if (static_cast<int>(m_pendingGroups.size()) < groups) {
             m_pendingGroups.resize(static_cast<std::size_t>(groups));
             m_pendingBounds.resize(static_cast<std::size_t>(groups));
@@ -457,10 +534,10 @@ bool SupportBeamSweep::searchAbove(std::size_t index, const SectionBound& over, 
             return true;
         }
     }
+    if (over.exact && model.pieceCount > 0)
+        return piecesAbove(index, over, limit, bound, above);
     bound = 0.0;
     const double* groups = &m_groupMax[model.firstGroup];
-    const double* blocks = &m_blockMax[model.firstBlock];
-    const double* runs = &m_runMax[model.firstRun];
     const int blockCount = (model.runCount + kBoundBlockRuns - 1) / kBoundBlockRuns;
     // The groups above the limit are taken largest bound first: where
     // a section exceeds it, the search ends sooner, wherever along
@@ -491,44 +568,131 @@ bool SupportBeamSweep::searchAbove(std::size_t index, const SectionBound& over, 
         pending[pick] = pending[pendingCount];
         pendingBound[pick] = pendingBound[pendingCount];
         const int blockEnd = std::min(blockCount, b + kBoundGroupBlocks);
-        for (int k = b; k < blockEnd; ++k) {
-            if (over.inKnownStretch(k * kBlockSections, (k + 1) * kBlockSections)) {
+        if (searchSections(index, over, b * kBlockSections, std::min(model.sectionCount, blockEnd * kBlockSections),
+                           limit, bound, above))
+            return true;
+    }
+    return false;
+}
+
+bool SupportBeamSweep::searchSections(std::size_t index, const SectionBound& over, int from, int to, double limit,
+                                      double& bound, double& above) const
+{
+    const Model& model = over.model;
+    const int width = 2 * model.loadCount;
+    const double* blocks = &m_blockMax[model.firstBlock];
+    const double* runs = &m_runMax[model.firstRun];
+    for (int k = from / kBlockSections; k * kBlockSections < to; ++k) {
+        const int blockFrom = std::max(from, k * kBlockSections);
+        const int blockTo = std::min(to, (k + 1) * kBlockSections);
+        if (over.inKnownStretch(blockFrom, blockTo)) {
+            bound = std::max(bound, std::fabs(m_knownStretchSum));
+            continue;
+        }
+        const double blockBound = over(blocks + k * width, k * kBlockSections, (k + 1) * kBlockSections);
+        if (blockBound <= limit) {
+            bound = std::max(bound, blockBound);
+            continue;
+        }
+        for (int r = blockFrom / kBoundRunSections; r * kBoundRunSections < blockTo; ++r) {
+            const int runFrom = std::max(blockFrom, r * kBoundRunSections);
+            const int runTo = std::min(blockTo, (r + 1) * kBoundRunSections);
+            if (over.inKnownStretch(runFrom, runTo)) {
                 bound = std::max(bound, std::fabs(m_knownStretchSum));
                 continue;
             }
-            const double blockBound = over(blocks + k * width, k * kBlockSections, (k + 1) * kBlockSections);
-            if (blockBound <= limit) {
-                bound = std::max(bound, blockBound);
+            const double each = over(runs + r * width, r * kBoundRunSections, (r + 1) * kBoundRunSections);
+            if (each <= limit) {
+                bound = std::max(bound, each);
                 continue;
             }
-            const int runEnd = std::min(model.runCount, (k + 1) * kBoundBlockRuns);
-            for (int r = k * kBoundBlockRuns; r < runEnd; ++r) {
-                if (over.inKnownStretch(r * kBoundRunSections, (r + 1) * kBoundRunSections)) {
-                    bound = std::max(bound, std::fabs(m_knownStretchSum));
-                    continue;
+            // Section by section: the loads' sum with its sign, where the
+            // run's sides add each load's extreme.
+            for (int i = runFrom; i < runTo; ++i) {
+                const double at = over.at(i, limit);
+                if (!(at <= limit)) {
+                    m_lastAbove[index] = i;
+                    above = at;
+                    return true;
                 }
-                const double each =
-                    over(runs + r * width, r * kBoundRunSections, (r + 1) * kBoundRunSections);
-                if (each <= limit) {
-                    bound = std::max(bound, each);
-                    continue;
-                }
-                // Section by section: the loads' sum with its sign,
-                // where the run's sides add each load's extreme.
-                const int sectionEnd = std::min(model.sectionCount, (r + 1) * kBoundRunSections);
-                for (int i = r * kBoundRunSections; i < sectionEnd; ++i) {
-                    const double at = over.at(i, limit);
-                    if (!(at <= limit)) {
-                        m_lastAbove[index] = i;
-                        above = at;
-                        return true;
-                    }
-                    bound = std::max(bound, at);
-                }
+                bound = std::max(bound, at);
             }
         }
     }
     return false;
+}
+
+bool SupportBeamSweep::piecesAbove(std::size_t index, const SectionBound& over, double limit, double& bound,
+                                   double& above) const
+{
+    const Model& model = over.model;
+    int* open = m_openPieces.data();
+    int openCount = 0;
+    bound = 0.0;
+    for (int p = model.firstPiece; p < model.firstPiece + model.pieceCount; ++p) {
+        const std::size_t at = static_cast<std::size_t>(p);
+        if (m_pieceFlat[at]) {
+            // Every section's sum is the first one's, as the walk works it out.
+            const double each = over.at(m_pieceFirst[at], limit);
+            if (!(each <= limit)) {
+                m_lastAbove[index] = m_pieceFirst[at];
+                above = each;
+                return true;
+            }
+            bound = std::max(bound, each);
+            continue;
+        }
+        const double each = over.piece(p);
+        if (each <= limit) {
+            bound = std::max(bound, each);
+            continue;
+        }
+        // Along a straight line the largest magnitude is at an end: one
+        // above the limit is what a search of the sections would find.
+        for (const int i : {m_pieceFirst[at], m_pieceLast[at]}) {
+            const double end = over.at(i, limit);
+            if (!(end <= limit)) {
+                m_lastAbove[index] = i;
+                above = end;
+                return true;
+            }
+        }
+        open[openCount++] = p;
+    }
+    // Neither end above the limit, yet the piece's bound is: the sum stays
+    // within the rounding margin of the limit somewhere (a span's force that
+    // the train leaves as it was), which only the sections tell apart. Over
+    // the piece's sections alone: the others are bounded.
+    for (int k = 0; k < openCount; ++k) {
+        const std::size_t at = static_cast<std::size_t>(open[k]);
+        if (searchSections(index, over, m_pieceFirst[at], m_pieceLast[at] + 1, limit, bound, above))
+            return true;
+    }
+    return false;
+}
+
+double SupportBeamSweep::SectionBound::piece(int index) const {
+    // Each end's sum is worked out as the walk's sections are bounded, within
+    // the rounding of a sum of n products; the line between them adds each
+    // value times its load's stray from it.
+    const std::size_t p = static_cast<std::size_t>(index);
+    const int n = model.loadCount;
+    const int* loads = &sweep->m_loads[model.firstLoad];
+    const double* unit = &sweep->m_sectionForce[model.firstSection];
+    const double* start = unit + static_cast<std::size_t>(sweep->m_pieceFirst[p]) * n;
+    const double* end = unit + static_cast<std::size_t>(sweep->m_pieceLast[p]) * n;
+    const double* bend =
+        &sweep->m_pieceBend[model.firstBend + (p - static_cast<std::size_t>(model.firstPiece)) * n];
+    double first = 0.0;
+    double last = 0.0;
+    double stray = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const double v = values[loads[j]];
+        first += v * start[j];
+        last += v * end[j];
+        stray += std::fabs(v) * bend[j];
+    }
+    return (std::max(std::fabs(first), std::fabs(last)) + stray + margin + sumMargin) * kBoundSlack;
 }
 
 double SupportBeamSweep::SectionBound::operator()(const double* extremes, int firstSection, int endSection) const {

@@ -5,7 +5,9 @@
 // the places alone done once, and a bound of what the walk can reach. Each
 // section's sum is a sum of values times forces per unit load, so a table of
 // the largest |force per unit load| of every load over each short run of
-// sections bounds the walk at the cost of a few products per run.
+// sections bounds the walk at the cost of a few products per run; between
+// two of the walk's branch places, where every force is a straight line in
+// the section's place, the sums at the two ends bound all sections between.
 
 #include <cmath>
 #include <cstddef>
@@ -69,6 +71,9 @@ private:
         double sumMargin = 0.0;
         int plan = 0;          // into m_plans
         std::size_t firstPlace = 0;    // into m_sectionPlace, one per section
+        int firstPiece = 0;    // into m_pieceFirst and m_pieceLast, one per piece
+        int pieceCount = 0;
+        std::size_t firstBend = 0;     // into m_pieceBend, loadCount values per piece
         bool scaled(int first, int end) const { return scaledFirst <= first && end <= scaledEnd && first < end; }
     };
     bool m_prepared = false;
@@ -83,6 +88,17 @@ private:
     // holds it (numbered over the whole line), or -1: a shear's sum as the
     // walk works it out is the same at every section of a stretch.
     std::vector<int> m_sectionStretch;
+    // The model's sections cut at the walk's branch places into pieces over
+    // which every force per unit load is a straight line but for the
+    // rounding: there a sum of values times them is a straight line too,
+    // whose largest magnitude stands at one of the piece's ends. Per piece
+    // its first and last section and, per load, how far its forces stray
+    // from the straight line between the ends.
+    std::vector<int> m_pieceFirst;
+    std::vector<int> m_pieceLast;
+    std::vector<double> m_pieceBend;
+    // Per piece whether its sections' sums are all the first one's (see addPiece).
+    std::vector<unsigned char> m_pieceFlat;
     // The walk's own shear sum of the last stretch worked out, in one reach.
     mutable int m_knownStretch = -1;
     mutable double m_knownStretchSum = 0.0;
@@ -99,6 +115,8 @@ private:
     // Room for the groups of a model whose bounds exceed the limit.
     mutable std::vector<int> m_pendingGroups;
     mutable std::vector<double> m_pendingBounds;
+    // And for the pieces of a model whose bounds exceed it.
+    mutable std::vector<int> m_openPieces;
     mutable double m_lastBound = HUGE_VAL;
     // The same per model: the values of its loads at its last whole bound,
     // and that bound with the margin of those values.
@@ -125,17 +143,28 @@ private:
         bool exact;
         double operator()(const double* extremes, int firstSection, int endSection) const;
         double at(int section, double limit) const;
+        double piece(int index) const;
         bool inKnownStretch(int first, int end) const;
     };
-    // Searches a model whose bound exceeds limit group by group, block by
-    // block and run by run: true with the bound above limit of the first
-    // section found over it, else false with the model's bound in bound.
+    // Searches a model whose bound exceeds limit, piece by piece for the
+    // loads themselves, else group by group, block by block and run by run:
+    // true with the bound above limit of the first section found over it,
+    // else false with the model's bound in bound.
     bool searchAbove(std::size_t index, const SectionBound& over, double limit, double& bound, double& above) const;
+    // Searches sections [from, to) of a model whose bound exceeds limit block
+    // by block and run by run, as searchAbove, its largest bound so far
+    // raised in bound.
+    bool searchSections(std::size_t index, const SectionBound& over, int from, int to, double limit, double& bound,
+                        double& above) const;
+    // The same piece by piece, for the loads themselves.
+    bool piecesAbove(std::size_t index, const SectionBound& over, double limit, double& bound, double& above) const;
     // The steps of prepare, model by model and then over the whole line.
     void tabulateModel(const SupportBeamSpan& span, int count, const double* positions, int& stretches);
     void placeLoads(Model& model, const SupportBeamSpan& span, int count, const double* positions);
     void tabulateSections(Model& model, const SupportBeamSpan& span, int width);
     void numberStretches(const Model& model, int& stretches);
+    void cutPieces(Model& model);
+    void addPiece(const Model& model, int first, int last);
     void foldRuns(Model& model, int width);
     void summariseModels(int count);
 };

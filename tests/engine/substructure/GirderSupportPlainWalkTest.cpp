@@ -160,7 +160,27 @@ struct PileLayout {
     const char* name;
     int count;
     double piles[kMaxPiles];
+    double girderSpacing = 0.0;  // 0: the deck's 7 m
 };
+
+// The girders closer together from 0, the loading ranges across ending at the
+// last girder and the arbitrary loads keeping their places relative to the
+// deck's width, as a narrower deck of the same loads would have them.
+void narrowDeck(double girderSpacing) {
+    SShapeData& shape = g_ShapeData;
+    for (int i = 0; i < shape.girderCount; ++i)
+        shape.girderPos[i] = girderSpacing * i;
+    const double width = shape.girderPos[shape.girderCount - 1];
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+        for (auto& ends : setting.rangeEndAcross)
+            std::fill(std::begin(ends), std::end(ends), width);
+    const double scale = girderSpacing / 7.0;
+    for (SFreeLoads& loads : g_FreeLoads)
+        for (int i = 0; i < loads.count; ++i) {
+            loads.startAcross[i] *= scale;
+            loads.endAcross[i] *= scale;
+        }
+}
 
 void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -170,6 +190,8 @@ void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count
             const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, across});
             g_ShapeData.pileCount = layout.count;
             std::copy(layout.piles, layout.piles + layout.count, g_ShapeData.pilePos);
+            if (layout.girderSpacing > 0.0)
+                narrowDeck(layout.girderSpacing);
             g_CalcConditions.overhangMethodAcross = across;
             g_CalcConditions.tLoadWheelMode = 1 - across;
             testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
@@ -205,13 +227,16 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSid
 // span's forces are all exactly 0 (the tie tolerance then decides, far below
 // any rounding margin); a pile under every other girder, spans with a load
 // at either end and one in the middle, and the last girder on a 7 m
-// overhang; and two piles under the outer girders.
+// overhang; and two piles under the outer girders, 63 m apart, and 30 m apart
+// as the screens take them, the girders 30/9 m apart between the beam's
+// sections, where its forces bend.
 TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesUnderTheGirders) {
     const PileLayout layouts[] = {
         {"a pile under every girder", 10, {0.0, 7.0, 14.0, 21.0, 28.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
         {"a pile under every other girder", 5, {0.0, 14.0, 28.0, 42.0, 56.0}},
         {"a pile under every other girder and the last", 6, {0.0, 14.0, 28.0, 42.0, 56.0, 63.0}},
-        {"piles under the outer girders", 2, {0.0, 63.0}}};
+        {"piles under the outer girders", 2, {0.0, 63.0}},
+        {"piles under the outer girders 30 m apart", 2, {0.0, 30.0}, 30.0 / 9.0}};
     expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
 }
 
