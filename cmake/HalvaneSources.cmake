@@ -47,6 +47,17 @@ function(halvane_debug_unoptimised)
   endforeach()
 endfunction()
 
+# halvane_fuzz_coverage(TARGET...)
+# With HALVANE_FUZZ, the targets carry libFuzzer's coverage counters, which
+# guide its mutation; they cost time at every branch and comparison.
+function(halvane_fuzz_coverage)
+  if(HALVANE_FUZZ)
+    foreach(target ${ARGN})
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+  endif()
+endfunction()
+
 # halvane_unity(TARGET GROUPS m [SKIP file...])
 # Compiles a target's files in m unity batches: the sanitizer build spends
 # most of a small file's time on the headers and the inline code they bring,

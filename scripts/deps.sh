@@ -25,6 +25,13 @@ HALVANE_BUILD_PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
 )
 
+# Succeeds where clang++ links a program with libFuzzer.
+halvane_have_libfuzzer() {
+  command -v clang++ >/dev/null &&
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+      clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null
+}
+
 halvane_jobs() {
   nproc 2>/dev/null || echo 2
 }

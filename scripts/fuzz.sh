@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzing with libFuzzer (clang). The targets and their seeds are listed in
-# fuzz/targets; they are built in build-fuzz/ (HALVANE_FUZZ_BUILD_DIR).
+# fuzz/targets; they are built in build-fuzz/ (HALVANE_FUZZ_BUILD_DIR; a tree
+# already configured with them, as scripts/test.sh's, is built as it stands).
 #
 #   scripts/fuzz.sh TARGET [SECONDS]   a campaign of one target (30 minutes by
 #                                      default); its corpus and findings are
@@ -17,7 +18,8 @@
 # sanitizer report, 124 for an input stopped by the outer time limit, in a
 # campaign and in the smoke); its input is
 # saved as crash-*, timeout-*, oom-* or leak-* in the findings folder
-# (for --smoke, printed). Reproduce it with build-fuzz/fuzz/fuzz_TARGET FILE.
+# (for --smoke, printed). Reproduce it with build-fuzz/fuzz/fuzz_TARGET FILE
+# (build-test/fuzz/ after scripts/test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -38,7 +40,7 @@ grace_seconds=10
 outer_status=124
 
 usage() {
-  sed -n '4,13p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '5,14p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 
@@ -58,9 +60,11 @@ target_names_longest_first() {
 }
 
 build_targets() {
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_FUZZ=ON -DHALVANE_BUILD_TESTS=OFF \
-    -DHALVANE_BUILD_UI=OFF >/dev/null
+  if ! grep -qx 'HALVANE_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_FUZZ=ON -DHALVANE_BUILD_TESTS=OFF \
+      -DHALVANE_BUILD_UI=OFF >/dev/null
+  fi
   cmake --build "$build" -j "$(halvane_jobs)" --target halvane_fuzz
 }
 

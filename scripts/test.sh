@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Halvane with AddressSanitizer and UndefinedBehaviorSanitizer, warnings
 # as errors, and runs every test; then, where clang with libFuzzer is
-# installed, builds the fuzz targets and runs each over its seeds and for a
-# few seconds (HALVANE_FUZZ_SECONDS, 0 skips them). Exits non-zero on any failure.
+# installed, runs each fuzz target over its seeds and for a few seconds
+# (HALVANE_FUZZ_SECONDS, 0 skips them). Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -10,11 +10,26 @@ source "$root/scripts/deps.sh"
 halvane_ensure_packages "${HALVANE_BUILD_PACKAGES[@]}"
 
 build="${HALVANE_TEST_BUILD_DIR:-$root/build-test}"
+# Where clang with libFuzzer is installed, the tests and the fuzz targets
+# build in one tree with clang, so that the libraries compile once for both
+# (a separate fuzz tree compiled them a second time); elsewhere g++ builds
+# the tests alone. A tree keeps the compiler it was first configured with:
+# one configured with the other is started afresh.
+compiler=()
+fuzz=OFF
+if halvane_have_libfuzzer; then
+  compiler=(-DCMAKE_CXX_COMPILER=clang++)
+  fuzz=ON
+fi
+if [ -f "$build/CMakeCache.txt" ] &&
+   ! grep -qx "HALVANE_FUZZ:BOOL=$fuzz" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 # Line tables only (-g1): a sanitizer report names every frame with its file
 # and line as with full debug info, and the build is smaller and quicker.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$root" -B "$build" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DHALVANE_FUZZ="$fuzz" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build" -j "$(halvane_jobs)"
 
 cd "$build"
@@ -28,11 +43,10 @@ ctest --output-on-failure -j "$(halvane_jobs)" --timeout 1500
 "$root/scripts/count-test-cases.sh" test-results
 
 # The fuzz targets need clang's libFuzzer; without it they are left out.
+# They were built above, beside the tests.
 fuzz_seconds="${HALVANE_FUZZ_SECONDS:-3}"
-if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null &&
-   echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
-     clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
-  "$root/scripts/fuzz.sh" --smoke "$fuzz_seconds"
+if [ "$fuzz_seconds" -gt 0 ] && [ "$fuzz" = ON ]; then
+  HALVANE_FUZZ_BUILD_DIR="$build" "$root/scripts/fuzz.sh" --smoke "$fuzz_seconds"
 else
   echo "Fuzz targets not run (clang with libFuzzer not found, or HALVANE_FUZZ_SECONDS=0)"
 fi
