@@ -142,6 +142,21 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return v;
          },
          {88.7775, 66.75, 88.7775, 66.75}},
+        // A point load of 100 on a 2.035 m span 5 mm from the support next
+        // to a 0.5 m cantilever, where no section of the 0.1 m grid lies
+        // between load and support: the section under the load takes the
+        // side towards the near support, 100 x 2.03 / 2.035, at either end.
+        {"main girder, arbitrary point load by the support next to an overhang",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 0;
+             setLine(fourGirders, {0.42, 2.02});
+             setSpans(mirror ? 0.5 : 0.0, 2.035, 0.0, mirror ? 0.0 : 0.5);
+             pointFreeLoad(kCheckMainGirder, 0.0, mirror ? 0.505 : 2.03, 100.0);
+             calculateEnd(kCheckMainGirder);
+             const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
+             return std::vector<double>{shear.effectTotal, static_cast<double>(shear.segmentModel)};
+         },
+         {99.7542997543, 1.0}},
         // The last girder at the tip of the right overhang across: 100 on
         // an overhang of 2.4 - 2.02 = 0.38 m.
         {"girder support, girder at the tip",
