@@ -989,7 +989,7 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
     switch (model) {
     case 0:
     case 3:
-        return CantileverShear(start, length, q1, q2, segmentLength, x);
+        return CantileverShear(start, length, q1, q2, segmentLength, x, side);
     case 1:
     case 2: {
         // A load on a support goes into it: its shear is taken on the span's
@@ -999,7 +999,7 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
     }
     case 4:
     case 5:
-        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, 0);
+        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
     default:
         return 0.0;
     }

@@ -485,4 +485,20 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
     }
 }
 
+// A point load of 100 on a 0.5 m left overhang 3 mm from its support, where
+// no section of the grid lies between load and support: the section under
+// the load takes the support's side, so the overhang is sheared by the whole
+// load with either overhang model. (The input admits no arbitrary load that
+// starts right of the span, so this end has no mirror image here.)
+TEST_F(EndSymmetryTest, PointLoadByTheRootOfAnOverhangShearsItWhole) {
+    for (const int method : {0, 1}) {
+        g_CalcConditions.overhangMethodAlong = method;
+        setLine({0.0, 0.8, 1.6, 2.4}, {0.42, 2.02});
+        setSpans(0.5, 2.035, 0.0, 0.0);
+        pointFreeLoad(kCheckMainGirder, 0.0, 0.497, 100.0);
+        calculateEnd(kCheckMainGirder);
+        EXPECT_NEAR(g_GirderResults.effect[1].freeLoads[0].effectTotal, 100.0, 1e-9) << method;
+    }
+}
+
 }  // namespace
