@@ -68,8 +68,9 @@ int GirderAlongBeams(GirderAlongBeam beams[4]);
 
 // One load piece on segment model 0 to 5 (x and start from the model's left
 // end; q1 at start, q2 at start + length; a point q1 when length < 1e-10).
-// side: which side of a point load standing on x inside a span the shear is
-// taken on (0 left, 1 right); the end beams take their own side.
+// side: which side of a point load standing on x the shear is taken on (0
+// left, 1 right, in the model's own direction); on a span's support the
+// span's side is taken whatever is asked.
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
                            double overhang, double x);
 double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
