@@ -238,14 +238,15 @@ void overhangReactions(Shape shape, double w, double a, double c, double d, doub
     R2 = r.force - R1;
 }
 
-// One load that lies wholly on the overhang or starts in the span. Sections
-// on a load always take its left-hand side (side 0).
-double overhangForceWhole(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x)
+// One load that lies wholly on the overhang or starts in the span. A section
+// on a point load takes the side the caller asks for (0 left, 1 right).
+double overhangForceWhole(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x,
+                          int side)
 {
     const double loadEnd = shape == Shape::Point ? a : a + c;
     if (IsWithinClosed(0.0, loadEnd, d)) {
         if (IsWithinClosed(0.0, x, d))
-            return cantileverForce(effect, shape, w, a, c, d, x, 0);
+            return cantileverForce(effect, shape, w, a, c, d, x, side);
         if (IsWithinClosed(d, x, d + e)) {
             const Resultant r = resultantOf(shape, w, a, c);
             const double R1 = SafeDivide(r.force * (d + e - r.at), e);
@@ -259,17 +260,18 @@ double overhangForceWhole(Effect effect, Shape shape, double w, double a, double
         if (IsWithinClosed(0.0, x, d))
             return 0.0;
         if (IsWithinClosed(d, x, d + e))
-            return simpleForce(effect, shape, w, a - d, c, e, x - d, 0);
+            return simpleForce(effect, shape, w, a - d, c, e, x - d, side);
         return 0.0;
     }
     return 0.0;
 }
 
-double overhangForce(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x)
+double overhangForce(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x,
+                     int side = 0)
 {
     const double loadEnd = shape == Shape::Point ? a : a + c;
     if (shape == Shape::Point || IsWithinClosed(0.0, loadEnd, d) || IsWithinClosed(d, a, d + e))
-        return overhangForceWhole(effect, shape, w, a, c, d, e, x);
+        return overhangForceWhole(effect, shape, w, a, c, d, e, x, side);
     if (!IsWithinClosed(a, d, a + c))
         return 0.0;
 
@@ -279,19 +281,19 @@ double overhangForce(Effect effect, Shape shape, double w, double a, double c, d
     const double right = a + c - d;
     switch (shape) {
     case Shape::Uniform:
-        return overhangForceWhole(effect, Shape::Uniform, w, a, left, d, e, x) +
-               overhangForceWhole(effect, Shape::Uniform, w, d, right, d, e, x);
+        return overhangForceWhole(effect, Shape::Uniform, w, a, left, d, e, x, side) +
+               overhangForceWhole(effect, Shape::Uniform, w, d, right, d, e, x, side);
     case Shape::Rising: {
         const double wd = SafeDivide(left * w, c);
-        return overhangForceWhole(effect, Shape::Rising, wd, a, left, d, e, x) +
-               overhangForceWhole(effect, Shape::Uniform, wd, d, right, d, e, x) +
-               overhangForceWhole(effect, Shape::Rising, w - wd, d, right, d, e, x);
+        return overhangForceWhole(effect, Shape::Rising, wd, a, left, d, e, x, side) +
+               overhangForceWhole(effect, Shape::Uniform, wd, d, right, d, e, x, side) +
+               overhangForceWhole(effect, Shape::Rising, w - wd, d, right, d, e, x, side);
     }
     case Shape::Falling: {
         const double wd = w - SafeDivide(left * w, c);
-        return overhangForceWhole(effect, Shape::Uniform, wd, a, left, d, e, x) +
-               overhangForceWhole(effect, Shape::Falling, w - wd, a, left, d, e, x) +
-               overhangForceWhole(effect, Shape::Falling, wd, d, right, d, e, x);
+        return overhangForceWhole(effect, Shape::Uniform, wd, a, left, d, e, x, side) +
+               overhangForceWhole(effect, Shape::Falling, w - wd, a, left, d, e, x, side) +
+               overhangForceWhole(effect, Shape::Falling, wd, d, right, d, e, x, side);
     }
     case Shape::Point:
         break;
@@ -309,19 +311,19 @@ double sumSimple(Effect effect, const LoadParts& p, double a, double c, double L
     return sum;
 }
 
-double sumCantilever(Effect effect, const LoadParts& p, double a, double c, double l, double x)
+double sumCantilever(Effect effect, const LoadParts& p, double a, double c, double l, double x, int side = 0)
 {
     double sum = 0.0;
     for (int k = 0; k < p.count; ++k)
-        sum += cantileverForce(effect, p.part[k].shape, p.part[k].w, a, c, l, x, 0);
+        sum += cantileverForce(effect, p.part[k].shape, p.part[k].w, a, c, l, x, side);
     return sum;
 }
 
-double sumOverhang(Effect effect, const LoadParts& p, double a, double c, double d, double e, double x)
+double sumOverhang(Effect effect, const LoadParts& p, double a, double c, double d, double e, double x, int side = 0)
 {
     double sum = 0.0;
     for (int k = 0; k < p.count; ++k)
-        sum += overhangForce(effect, p.part[k].shape, p.part[k].w, a, c, d, e, x);
+        sum += overhangForce(effect, p.part[k].shape, p.part[k].w, a, c, d, e, x, side);
     return sum;
 }
 
@@ -411,9 +413,9 @@ double CantileverMoment(double a, double c, double q1, double q2, double l, doub
     return sumCantilever(Effect::Moment, splitByEnds(q1, q2, c), a, c, l, x);
 }
 
-double CantileverShear(double a, double c, double q1, double q2, double l, double x)
+double CantileverShear(double a, double c, double q1, double q2, double l, double x, int side)
 {
-    return sumCantilever(Effect::Shear, splitByEnds(q1, q2, c), a, c, l, x);
+    return sumCantilever(Effect::Shear, splitByEnds(q1, q2, c), a, c, l, x, side);
 }
 
 double LoadResultant(double q1, double q2, double c)
@@ -450,12 +452,12 @@ double OverhangBeamMoment(double a, double c, double q1, double q2, double d, do
     return sumOverhang(Effect::Moment, splitByEnds(q1, q2, c), a, c, d, e, x);
 }
 
-double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int /*side*/)
+double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int side)
 {
-    return overhangForce(Effect::Shear, Shape::Point, P, a, 0.0, d, e, x);
+    return overhangForce(Effect::Shear, Shape::Point, P, a, 0.0, d, e, x, side);
 }
 
-double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int /*side*/)
+double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int side)
 {
-    return sumOverhang(Effect::Shear, splitByEnds(q1, q2, c), a, c, d, e, x);
+    return sumOverhang(Effect::Shear, splitByEnds(q1, q2, c), a, c, d, e, x, side);
 }

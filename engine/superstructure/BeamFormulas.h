@@ -46,7 +46,7 @@ double CantileverShearPoint(double P, double a, double l, double x, int side);
 // load, so the section lists also evaluate l - 0.00001 to catch the fixed-end
 // value.
 double CantileverMoment(double a, double c, double q1, double q2, double l, double x);
-double CantileverShear(double a, double c, double q1, double q2, double l, double x);
+double CantileverShear(double a, double c, double q1, double q2, double l, double x, int side = 0);
 
 // (q1 + q2) c / 2, or q1 for a load shorter than 1e-10 (a point).
 double LoadResultant(double q1, double q2, double c);
@@ -58,7 +58,7 @@ void OverhangBeamReactions(double a, double c, double q1, double q2, double d, d
 double OverhangBeamMomentPoint(double P, double a, double d, double e, double x);
 double OverhangBeamMoment(double a, double c, double q1, double q2, double d, double e, double x);
 
-// A section on a point load always takes the left-hand value; side is kept
-// for symmetry with the other shear families and does not change the result.
+// A section on a point load takes the side asked for (0 left, 1 right), as
+// the other shear families do.
 double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int side);
 double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int side);

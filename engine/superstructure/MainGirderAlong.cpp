@@ -985,19 +985,21 @@ double GirderSegmentMoment(int model, double start, double length, double q1, do
 }
 
 double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
-                          double overhang, double x) {
+                          double overhang, double x, int side) {
     switch (model) {
     case 0:
     case 3:
-        return CantileverShear(start, length, q1, q2, segmentLength, x);
+        return CantileverShear(start, length, q1, q2, segmentLength, x, side);
     case 1:
     case 2: {
-        const int side = std::fabs(x - segmentLength) < kTolerance ? 1 : 0;
-        return SimpleBeamShear(start, length, q1, q2, segmentLength, x, side);
+        // A load on a support goes into it: its shear is taken on the span's
+        // side there, whichever side is asked for inside the span.
+        const int taken = std::fabs(x - segmentLength) < kTolerance ? 1 : std::fabs(x) < kTolerance ? 0 : side;
+        return SimpleBeamShear(start, length, q1, q2, segmentLength, x, taken);
     }
     case 4:
     case 5:
-        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, 0);
+        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
     default:
         return 0.0;
     }

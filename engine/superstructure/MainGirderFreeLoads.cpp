@@ -40,6 +40,49 @@ struct LoadAcross {
     double reaction;
 };
 
+// One free load's share along the governing girder.
+struct LoadAlong {
+    double q1;
+    double q2;
+    double start;
+    double length;
+};
+
+// The summed effect of every load at one section, with the parts kept for
+// the arrangement.
+struct SectionSum {
+    LoadAtSection at[kMaxFreeLoads];
+    int model;
+    double section;
+    double sum;
+};
+
+void sumAtSection(SectionSum& out, const LoadAcross* across, const LoadAlong* along, int loads, double x, int effect,
+                  int side) {
+    std::memset(out.at, 0, sizeof out.at);
+    out.model = 0;
+    out.section = x;
+    out.sum = 0.0;
+    for (int k = 0; k < loads; ++k) {
+        if (!across[k].active)
+            continue;
+        const LoadAlong& a = along[k];
+        LoadAtSection& s = out.at[k];
+        s.effect = CalcFreeLoadSectionEffect(a.start, a.length, a.q1, a.q2, x, effect, side, s.localStart,
+                                             s.localEnd, s.q1, s.q2, out.model, out.section);
+        out.sum += s.effect;
+    }
+}
+
+// Whether a point load stands on section x (within the tolerance the shear
+// formulas tell a load on a section by).
+bool pointOnSection(const LoadAcross* across, const LoadAlong* along, int loads, double x) {
+    for (int k = 0; k < loads; ++k)
+        if (across[k].active && std::fabs(along[k].length) < kTolerance && std::fabs(x - along[k].start) < kTolerance)
+            return true;
+    return false;
+}
+
 int freeLoadType(const SFreeLoads& f, int k) { return std::clamp<int>(f.type[k], 0, kFreeLoadTypeCount - 1); }
 
 // The rows of the governing arrangement.
@@ -161,7 +204,7 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
 
 }  // namespace
 
-double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
+double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
                                  double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model,
                                  double& localSection) {
     const SShapeData& shape = g_ShapeData;
@@ -180,7 +223,9 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         double qa = q1;
         double qb = q2;
         double at = x;
+        int localSide = side;
         if (b.mirrored) {
+            localSide = 1 - side;
             from = line - (start + length);
             at = line - x;
             // A point load keeps its value in q1.
@@ -197,7 +242,8 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             continue;
         cs -= b.offset;
         double value = effect == 0 ? GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at)
-                                   : GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
+                                   : GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at,
+                                                        localSide);
         // Shear on the mirrored line has the opposite sign; loads on beams
         // of both ends add up on the girder line's.
         if (b.mirrored && effect == 1)
@@ -273,25 +319,30 @@ void CalcMainGirderFreeLoads(int calc) {
                 c.active = c.reaction > kTolerance;
                 shares[k] = c.reaction;
             }
+            // The loads along this girder: the same at every section.
+            LoadAlong along[kMaxFreeLoads] = {};
+            for (int k = 0; k < loads; ++k)
+                if (across[k].active)
+                    GetFreeLoadAlongByLoad(f.type[k], k, f, along[k].q1, along[k].q2, along[k].start,
+                                           along[k].length, shares);
             for (int i = 0; i < sectionCount; ++i) {
                 const double x = sections[i];
-                LoadAtSection at[kMaxFreeLoads] = {};
-                int model = 0;
-                double section = x;
-                double sum = 0.0;
-                for (int k = 0; k < loads; ++k) {
-                    if (!across[k].active)
-                        continue;
-                    double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-                    GetFreeLoadAlongByLoad(f.type[k], k, f, q1, q2, start, length, shares);
-                    LoadAtSection& s = at[k];
-                    s.effect = CalcFreeLoadSectionEffect(start, length, q1, q2, x, effect, s.localStart, s.localEnd,
-                                                         s.q1, s.q2, model, section);
-                    sum += s.effect;
+                SectionSum left;
+                sumAtSection(left, across, along, loads, x, effect, 0);
+                // A point load on the section shears it by a jump: the side
+                // that governs counts, so that a load near the right support
+                // counts as its mirror image near the left one does (equal
+                // values keep the left side).
+                const SectionSum* taken = &left;
+                SectionSum right;
+                if (effect == 1 && pointOnSection(across, along, loads, x)) {
+                    sumAtSection(right, across, along, loads, x, effect, 1);
+                    if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
+                        taken = &right;
                 }
-                if (std::fabs(sum) > std::fabs(best) + kTolerance) {
-                    best = sum;
-                    storeArrangement(block, f, loads, across, at, model, g, section);
+                if (std::fabs(taken->sum) > std::fabs(best) + kTolerance) {
+                    best = taken->sum;
+                    storeArrangement(block, f, loads, across, taken->at, taken->model, g, taken->section);
                 }
             }
         }

@@ -68,10 +68,13 @@ int GirderAlongBeams(GirderAlongBeam beams[4]);
 
 // One load piece on segment model 0 to 5 (x and start from the model's left
 // end; q1 at start, q2 at start + length; a point q1 when length < 1e-10).
+// side: which side of a point load standing on x the shear is taken on (0
+// left, 1 right, in the model's own direction); on a span's support the
+// span's side is taken whatever is asked.
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
                            double overhang, double x);
 double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
-                          double overhang, double x);
+                          double overhang, double x, int side = 0);
 double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
                                  double segmentLength, double overhang);
 
@@ -97,7 +100,9 @@ void CalcGirderLLoadAB(const SGirderAcrossResult&, const SGirderAlongResult[2], 
 // moment (effect 0) or shear (1) at x on the model (those of the along
 // search) where its magnitude is largest; the outputs stay untouched when no
 // model takes it.
-double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect,
+// side: that of a point load standing on x on the girder line (0 left, 1
+// right), for the shear.
+double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
                                  double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model,
                                  double& localSection);
 void CalcMainGirderFreeLoads(int calc);

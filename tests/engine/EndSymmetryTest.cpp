@@ -142,6 +142,21 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return v;
          },
          {88.7775, 66.75, 88.7775, 66.75}},
+        // A point load of 100 on a 2.035 m span 5 mm from the support next
+        // to a 0.5 m cantilever, where no section of the 0.1 m grid lies
+        // between load and support: the section under the load takes the
+        // side towards the near support, 100 x 2.03 / 2.035, at either end.
+        {"main girder, arbitrary point load by the support next to an overhang",
+         [&fourGirders](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 0;
+             setLine(fourGirders, {0.42, 2.02});
+             setSpans(mirror ? 0.5 : 0.0, 2.035, 0.0, mirror ? 0.0 : 0.5);
+             pointFreeLoad(kCheckMainGirder, 0.0, mirror ? 0.505 : 2.03, 100.0);
+             calculateEnd(kCheckMainGirder);
+             const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
+             return std::vector<double>{shear.effectTotal, static_cast<double>(shear.segmentModel)};
+         },
+         {99.7542997543, 1.0}},
         // The last girder at the tip of the right overhang across: 100 on
         // an overhang of 2.4 - 2.02 = 0.38 m.
         {"girder support, girder at the tip",
@@ -467,6 +482,22 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                 EXPECT_NEAR(std::fabs(right[i]), row.hand[i], 1e-6 * row.hand[i]);
             }
         }
+    }
+}
+
+// A point load of 100 on a 0.5 m left overhang 3 mm from its support, where
+// no section of the grid lies between load and support: the section under
+// the load takes the support's side, so the overhang is sheared by the whole
+// load with either overhang model. (The input admits no arbitrary load that
+// starts right of the span, so this end has no mirror image here.)
+TEST_F(EndSymmetryTest, PointLoadByTheRootOfAnOverhangShearsItWhole) {
+    for (const int method : {0, 1}) {
+        g_CalcConditions.overhangMethodAlong = method;
+        setLine({0.0, 0.8, 1.6, 2.4}, {0.42, 2.02});
+        setSpans(0.5, 2.035, 0.0, 0.0);
+        pointFreeLoad(kCheckMainGirder, 0.0, 0.497, 100.0);
+        calculateEnd(kCheckMainGirder);
+        EXPECT_NEAR(g_GirderResults.effect[1].freeLoads[0].effectTotal, 100.0, 1e-9) << method;
     }
 }
 
