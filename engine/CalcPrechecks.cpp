@@ -205,7 +205,7 @@ CalcRefusal checkFreeLoad(int check, int i) {
         if (CompareTol(spanEnd, loads.endAlong[i]) < 0)
             return refuse(kMsgEndInAdjacentSpan, command);
     }
-    if (check == kCheckMainGirder && IsInRange(loads.startAlong[i], spanEnd, along))
+    if (check == kCheckMainGirder && MainGirderLoadStartsInAdjacentSpan(loads.startAlong[i]))
         return refuse(kMsgMainGirderAdjacentOnly, cmd::kFreeLoads[kCheckMainGirder]);
 
     return {};

@@ -338,7 +338,7 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
                 return c.fail((std::string("載荷終了位置（Ｙ）が隣接スパン側にあります。") + kAdvice).c_str(),
                               FreeValue::YEnd);
         }
-        if (c.design == kCheckMainGirder && inRange(val(FreeValue::YStart), L1, Y))
+        if (c.design == kCheckMainGirder && MainGirderLoadStartsInAdjacentSpan(val(FreeValue::YStart)))
             return c.fail("主桁の設計では、隣接スパン内のみに任意荷重を設定することは出来ません。", FreeValue::YStart);
     } else if (type != 0 && CompareTol(val(FreeValue::Depth), 0.001) < 0) {
         return c.fail("奥行き幅を入力してください｡", FreeValue::Depth);

@@ -1,6 +1,7 @@
 #include "engine/superstructure/EngineFramework.h"
 
 #include "data/DesignQueries.h"
+#include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -166,6 +167,11 @@ void GetGirderSupportSpans(double* out) {
 
 bool GirderSupportLeavesOutAdjacentSpan() {
     return g_CalcConditions.considerAdjacentSpan == 0 && g_ShapeData.adjacentSpan > kTolerance;
+}
+
+bool MainGirderLoadStartsInAdjacentSpan(double startAlong) {
+    return g_ShapeData.adjacentSpan > kTolerance &&
+           IsInRange(startAlong, g_ShapeData.overhangLeft + g_ShapeData.span, GetShapeExtent(1)) != 0;
 }
 
 SegmentList AlongGirdersModel(int calc) {

@@ -108,6 +108,12 @@ SegmentList AlongGirdersModel(int calc);
 // engine and the rules that refuse a load there ask this.
 bool GirderSupportLeavesOutAdjacentSpan();
 
+// Whether a main-girder arbitrary load starting at startAlong stands only in
+// the adjacent span or beyond it, which the main girder does not design.
+// Without an adjacent span the right overhang lies next to the span, as the
+// left one does, and takes a load as the left one does.
+bool MainGirderLoadStartsInAdjacentSpan(double startAlong);
+
 // That model with what the girder-reaction listings show of it: where the
 // beam model of support line s starts (CalcSupportReactionParts measures the
 // pieces it returns from there; an overhanging beam with the left overhang

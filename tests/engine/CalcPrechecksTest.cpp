@@ -375,6 +375,19 @@ TEST_F(CalcPrechecksTest, ArbitraryLoadPositions) {
     }
 }
 
+// Without an adjacent span the main girder's right overhang lies next to its
+// span, as the left one does: a load there is designed as its mirror image on
+// the left overhang is, not refused as one in an adjacent span.
+TEST_F(CalcPrechecksTest, MainGirderTakesLoadsOnEitherOverhang) {
+    g_ShapeData.adjacentSpan = 0.0;   // the line is 1 + 10 + 1 m
+    for (const double startAlong : {0.0, 0.5, 11.0, 11.5, 12.0}) {
+        SCOPED_TRACE(startAlong);
+        zero(g_FreeLoads);
+        setLoad(1, 0, 1.0, 0.0, startAlong, 0.0);
+        EXPECT_FALSE(CheckLoadDataBeforeCalc(1).refused());
+    }
+}
+
 TEST_F(CalcPrechecksTest, ArbitraryLoadsAreTestedLoadByLoadWithinTheArray) {
     // Load 0 fails test 10, load 1 test 4: the first load's failure is reported.
     setLoad(1, 0, 1.0, 0.0, 11.0, 0.0);

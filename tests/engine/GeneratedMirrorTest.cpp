@@ -295,7 +295,7 @@ private:
             // Along: the main girder's loads start within its span; the
             // girder support leaves the adjacent span out when told.
             double alongLo = 0.0, alongHi = whole;
-            if (calc == kCheckMainGirder) {
+            if (calc == kCheckMainGirder && s.adjacentSpan > 0.0) {
                 alongLo = s.overhangLeft;
                 alongHi = s.overhangLeft + s.span;
             } else if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0 &&
