@@ -438,17 +438,17 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         ++compared;
         std::string why;
         // Held: the main girder (check 1) whole; the girder support's
-        // (check 2) maxima under arbitrary loads, entered reactions and
-        // moving loads mirrored across; its member values (the self weight of
-        // the governing segment included) and deflections and the piles
-        // (check 3) under arbitrary loads and entered reactions. Open, and
-        // counted below: the floor (check 0), the moving loads on the support
-        // mirrored along, and under moving loads the support's member values
-        // and deflections and the piles.
+        // (check 2) maxima and member values (the self weight of the
+        // governing segment included) under arbitrary loads, entered
+        // reactions and moving loads mirrored across; its deflections and
+        // the piles (check 3) under arbitrary loads and entered reactions.
+        // Open, and counted below: the floor (check 0), the moving loads on
+        // the support mirrored along, and under moving loads the support's
+        // deflections and the piles.
         const auto held = [moving, along](int tag) {
-            return tag == kCheckMainGirder || (tag == kSupportMaxima && (!moving || !along)) ||
-                   ((tag == kCheckGirderSupport || tag == kSupportDeflection || tag == kCheckIntermediatePile) &&
-                    !moving);
+            return tag == kCheckMainGirder ||
+                   ((tag == kSupportMaxima || tag == kCheckGirderSupport) && (!moving || !along)) ||
+                   ((tag == kSupportDeflection || tag == kCheckIntermediatePile) && !moving);
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;
