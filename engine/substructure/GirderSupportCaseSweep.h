@@ -163,6 +163,9 @@ private:
     // The unit self weight of the governing segment of each effect's
     // position taken last (or carried), which decides its ties first.
     double m_takenWeight[kEffectCount] = {kNoneTaken, kNoneTaken};
+    // The largest unit self weight of any segment: a position taken with it
+    // cannot lose a tie to a heavier one.
+    double m_heaviestWeight[kEffectCount] = {};
 
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};

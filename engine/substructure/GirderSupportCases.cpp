@@ -47,6 +47,10 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
             !m_beam[e].walksAllZero())
             m_lineRefused = false;
     }
+    for (int e = 0; e < kEffectCount; ++e) {
+        for (int j = 0; j <= m_pileCount; ++j)
+            m_heaviestWeight[e] = std::max(m_heaviestWeight[e], segmentWeight(e, j));
+    }
     setUpRuns();
 }
 
@@ -250,6 +254,13 @@ int CaseSweep::heavierThanTaken(int effect, BeamEvaluation& eval) {
         return 0;
     if (taken == kNotWorkedOut)
         taken = settledWeight(effect, m_accepted[effect].eval);
+    // The tie rule within the position only turns to a heavier segment: the
+    // walk's own segment can decide without it.
+    const double own = segmentWeight(effect, eval.element);
+    if (own > taken + kTolerance)
+        return 1;
+    if (own + kTolerance >= taken && taken + kTolerance >= m_heaviestWeight[effect])
+        return 0;
     if (eval.weight == kNotWorkedOut)
         eval.weight = settledWeight(effect, eval);
     if (eval.weight > taken + kTolerance)
@@ -267,7 +278,7 @@ double CaseSweep::settledWeight(int effect, const BeamEvaluation& eval) const {
 }
 
 double CaseSweep::segmentWeight(int effect, int segment) const {
-    return segment >= 0 && segment <= m_pileCount
+    return segment >= 0 && segment <= m_pileCount && segment < kSegmentListCapacity
                ? SupportSegmentSelfWeightForce(effect, segment, m_pileCount, 1.0, m_spans[segment])
                : 0.0;
 }
@@ -522,8 +533,10 @@ void CaseSweep::take(int effect, double x, int variant, int governing, int listL
     accepted.eval.value = eval.value;
     accepted.eval.element = eval.element;
     accepted.eval.contributing = eval.contributing;
-    accepted.eval.weight = eval.weight;
-    m_takenWeight[effect] = eval.weight;
+    // On the heaviest segment the walk's own segment is the settled one.
+    const double own = segmentWeight(effect, eval.element);
+    accepted.eval.weight = eval.weight == kNotWorkedOut && own >= m_heaviestWeight[effect] ? own : eval.weight;
+    m_takenWeight[effect] = accepted.eval.weight;
     // The tie rule walks the beam again with these loads.
     std::copy(std::begin(eval.loads), std::end(eval.loads), accepted.eval.loads);
     const int listed = std::clamp(eval.contributing, 0, kMaxGirders);
