@@ -97,7 +97,7 @@ bool CaseSweep::setUpFloor() {
         m_floorGap[e] = 0.0;
         m_aboveFloor[e] = true;
         double floor = 0.0, gap = 0.0;
-        if (!FloorUnder(top[e], &floor, &gap))
+        if (!FloorUnder(top[e], &floor, &gap, kSegmentTieRelative))
             continue;
         const double best = std::fabs(m_best[e]);
         if (best >= floor && best < floor + gap)
