@@ -140,13 +140,13 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
     const double best = m_best[effect];
     const bool tLoad = m_kind <= kTLoadB;
     const double limit = tLoad ? std::fabs(best) : std::fabs(best - kTolerance);
-    const bool band = m_takenWeight[effect] != kNoneTaken &&
-                      m_takenWeight[effect] + kTolerance < m_heaviestWeight[effect];
-    const double bandLimit = std::fabs(best) - SegmentTieBand(best);
+    const double taken = m_takenWeight[effect];
+    const bool band = taken + kTolerance < m_heaviestWeight[effect] && taken != kNoneTaken;
+    const double bandLimit = band ? std::fabs(best) - SegmentTieBand(best) : limit;
     // A reach above the limit it was asked for is no bound: one call with
     // the lowest limit decides every test.
     const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
-    const double asked = std::max(band ? std::min(limit, bandLimit) : limit, floor);
+    const double asked = std::max(std::min(limit, bandLimit), floor);
     const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
     if (reach < floor)
         return true;

@@ -28,6 +28,10 @@ inline constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 inline constexpr double kRunSlack = 1e-6;
 
+// Times a sweep under the floor is made again with the floor moved below a
+// value that fell within its gap, before the sweep goes without one.
+inline constexpr int kFloorMoves = 2;
+
 // Values this close are one value for the tie between positions whose
 // governing segments differ in weight: rounding of the positions, reached
 // by repeated addition, moves the walk's value by far more than the
@@ -66,6 +70,7 @@ private:
     void evaluate(double x, int variant);
     void sweep();
     bool setUpFloor();
+    bool floorBelowMiss(int effect, double missed);
     bool prepareTieFreeze();
     void floorOnceTiesFrozen();
     void probe(int n, double* top, int* at);
@@ -85,7 +90,7 @@ private:
     struct BeamEvaluation;
     bool accepts(int effect, BeamEvaluation& eval);
     int heavierThanTaken(int effect, BeamEvaluation& eval);
-    double settledWeight(int effect, const BeamEvaluation& eval) const;
+    double settledWeight(int effect, const BeamEvaluation& eval, double lightest = -HUGE_VAL) const;
     double segmentWeight(int effect, int segment) const;
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
@@ -178,6 +183,10 @@ private:
     double m_floor[kEffectCount] = {};
     double m_floorGap[kEffectCount] = {};
     bool m_aboveFloor[kEffectCount] = {};
+    // The effect and |value| that fell within its floor's gap (effect -1:
+    // none, or the floor ended on a tie).
+    int m_floorMissEffect = -1;
+    double m_floorMissValue = 0.0;
     // The crane's load sum stops changing once |sum + tolerance| reaches
     // the largest |sum of shares| of any position (m_largestSum): no tie can
     // then take a position. m_floorPending: the floor is turned on from the

@@ -261,20 +261,31 @@ int CaseSweep::heavierThanTaken(int effect, BeamEvaluation& eval) {
         return 1;
     if (own + kTolerance >= taken && taken + kTolerance >= m_heaviestWeight[effect])
         return 0;
-    if (eval.weight == kNotWorkedOut)
-        eval.weight = settledWeight(effect, eval);
-    if (eval.weight > taken + kTolerance)
+    double weight = eval.weight;
+    if (weight == kNotWorkedOut) {
+        // A segment lighter than the taken one less the tolerance loses the
+        // tie whether it settles there or on its own segment: only the
+        // heavier ones are walked. The weight found is the settled one
+        // unless the walk stayed on a segment lighter than those walked.
+        weight = settledWeight(effect, eval, taken - kTolerance);
+        if (weight >= taken - kTolerance)
+            eval.weight = weight;
+    }
+    if (weight > taken + kTolerance)
         return 1;
-    return eval.weight + kTolerance < taken ? -1 : 0;
+    return weight + kTolerance < taken ? -1 : 0;
 }
 
-double CaseSweep::settledWeight(int effect, const BeamEvaluation& eval) const {
-    BeamEvaluation settled = eval;
+double CaseSweep::settledWeight(int effect, const BeamEvaluation& eval, double lightest) const {
+    int element = eval.element;
+    int contributing = eval.contributing;
+    double positions[kMaxGirders];
+    double values[kMaxGirders];
+    double forces[kMaxGirders];
     double section = 0.0;
-    SettleSupportBeamTie(m_method, effect, m_pileCount, m_spans, m_girderCount, settled.loads,
-                         g_ShapeData.girderPos, settled.value, settled.element, settled.contributing,
-                         settled.positions, settled.values, settled.forces, section);
-    return segmentWeight(effect, settled.element);
+    SettleSupportBeamTie(m_method, effect, m_pileCount, m_spans, m_girderCount, eval.loads, g_ShapeData.girderPos,
+                         eval.value, element, contributing, positions, values, forces, section, lightest);
+    return segmentWeight(effect, element);
 }
 
 double CaseSweep::segmentWeight(int effect, int segment) const {
@@ -322,8 +333,23 @@ void CaseSweep::run() {
         for (Accepted& accepted : m_accepted)
             accepted.due = false;
     };
-    if (setUpFloor()) {
+    bool underFloor = setUpFloor();
+    if (underFloor) {
         sweep();
+        // A value within a floor's gap: the floor moves below it and the
+        // sweep is made again under it, which costs far less than a sweep
+        // without one (the gap is wide where segments' weights decide ties).
+        for (int again = 0; again < kFloorMoves && m_floorFailed && m_floorMissEffect >= 0; ++again) {
+            const int effect = m_floorMissEffect;
+            const double missed = m_floorMissValue;
+            startAgain();
+            underFloor = floorBelowMiss(effect, missed);
+            if (!underFloor)
+                break;
+            sweep();
+        }
+    }
+    if (underFloor) {
         if (!m_floorFailed) {
             writeAccepted();
             return;
@@ -506,6 +532,8 @@ void CaseSweep::evaluate(double x, int variant) {
             if (magnitude < m_floor[e])
                 continue;
             if (magnitude < m_floor[e] + m_floorGap[e]) {
+                m_floorMissEffect = e;
+                m_floorMissValue = magnitude;
                 m_floorFailed = true;
                 return;
             }
