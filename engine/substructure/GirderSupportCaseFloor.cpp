@@ -78,6 +78,7 @@ bool CaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;
     m_floorFailedOnTie = false;
+    m_floorMissEffect = -1;
     const int total = static_cast<int>(m_places.size());
     if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
         return false;
@@ -97,7 +98,7 @@ bool CaseSweep::setUpFloor() {
         m_floorGap[e] = 0.0;
         m_aboveFloor[e] = true;
         double floor = 0.0, gap = 0.0;
-        if (!FloorUnder(top[e], &floor, &gap))
+        if (!FloorUnder(top[e], &floor, &gap, kSegmentTieRelative))
             continue;
         const double best = std::fabs(m_best[e]);
         if (best >= floor && best < floor + gap)
@@ -109,6 +110,32 @@ bool CaseSweep::setUpFloor() {
     }
     m_floorOn = any;
     return any;
+}
+
+// After a sweep that met a value within the effect's gap, with the state
+// as before it: the effect's floor moves below that value, as setUpFloor
+// sets one below a top. Any floor under the final value serves; only a
+// value within a gap cannot be told from one below it. false (the floor
+// stays off) where no floor fits below it or a best value carried in lies
+// within a gap.
+bool CaseSweep::floorBelowMiss(int effect, double missed) {
+    double floor = 0.0, gap = 0.0;
+    if (!FloorUnder(missed, &floor, &gap, kSegmentTieRelative) || !(floor < m_floor[effect]))
+        return false;
+    m_floor[effect] = floor;
+    m_floorGap[effect] = gap;
+    for (int e = 0; e < kEffectCount; ++e) {
+        const double best = std::fabs(m_best[e]);
+        if (m_floor[e] != -HUGE_VAL && best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
+            return false;
+    }
+    for (int e = 0; e < kEffectCount; ++e)
+        m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
+    m_floorOn = true;
+    m_floorFailed = false;
+    m_floorFailedOnTie = false;
+    m_floorMissEffect = -1;
+    return true;
 }
 
 // The values of the position n's variants into top, where larger. Only a

@@ -128,10 +128,11 @@ void CaseSweep::restoreGoverning(int first, int last) {
 
 // The tie rules of accepts turn away a value whose magnitude is at most
 // |best - tolerance| (the T-loads: whose magnitude plus the tolerance is at
-// most |best|); a bound of the walk that passes the same test with the same
-// arithmetic turns the walk's value away too. exact: the girders' loads
-// themselves; else bounds of them (a run of positions), each load between 0
-// and its bound.
+// most |best|) and, once a position is taken and a heavier segment exists,
+// below |best| by more than the band of the segments' tie; a bound of the walk that passes the same tests
+// with the same arithmetic turns the walk's value away too. exact: the
+// girders' loads themselves; else bounds of them (a run of positions), each
+// load between 0 and its bound.
 bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) const {
     if (m_plain)
         return false;
@@ -139,13 +140,18 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
     const double best = m_best[effect];
     const bool tLoad = m_kind <= kTLoadB;
     const double limit = tLoad ? std::fabs(best) : std::fabs(best - kTolerance);
+    const double taken = m_takenWeight[effect];
+    const bool band = taken + kTolerance < m_heaviestWeight[effect] && taken != kNoneTaken;
+    const double bandLimit = band ? std::fabs(best) - SegmentTieBand(best) : limit;
     // A reach above the limit it was asked for is no bound: one call with
-    // the higher of the two limits decides both tests.
+    // the lowest limit decides every test.
     const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
-    const double asked = std::max(limit, floor);
+    const double asked = std::max(std::min(limit, bandLimit), floor);
     const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
     if (reach < floor)
         return true;
+    if (band && !(reach < bandLimit))
+        return false;
     return tLoad ? reach + kTolerance <= limit : reach <= limit;
 }
 

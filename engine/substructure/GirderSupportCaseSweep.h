@@ -10,6 +10,8 @@
 #include "engine/substructure/SupportCaseSweep.h"
 #include "engine/superstructure/SupportBeamSweep.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace girder_support {
@@ -26,6 +28,17 @@ inline constexpr double kRunPad = 1e-9;
 // Relative widening of a run's bounds for the rounding of the formulas.
 inline constexpr double kRunSlack = 1e-6;
 
+// Times a sweep under the floor is made again with the floor moved below a
+// value that fell within its gap, before the sweep goes without one.
+inline constexpr int kFloorMoves = 2;
+
+// Values this close are one value for the tie between positions whose
+// governing segments differ in weight: rounding of the positions, reached
+// by repeated addition, moves the walk's value by far more than the
+// engines' tolerance on a long range.
+inline constexpr double kSegmentTieRelative = 1e-9;
+inline double SegmentTieBand(double best) { return std::max(kTolerance, kSegmentTieRelative * std::fabs(best)); }
+
 // The sweep of one call: the beam under the girder support walked with the
 // girders' loads at every position, the kind's constants fixed.
 class CaseSweep : SupportSweepBase {
@@ -33,13 +46,21 @@ public:
     explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
     void run();
 
+    // The unit self weight of a taken position's governing segment: none
+    // taken yet, or not worked out yet.
+    static constexpr double kNoneTaken = -2.0;
+    static constexpr double kNotWorkedOut = -1.0;
+
     struct Carry {
         double best[kEffectCount] = {};
         int acceptedListLength = 0;
         double tieSum = 0.0;
+        double weight[kEffectCount] = {kNoneTaken, kNoneTaken};
     };
     void startFrom(const Carry& carry);
-    Carry carry() const { return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum}; }
+    Carry carry() const {
+        return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum, {m_takenWeight[0], m_takenWeight[1]}};
+    }
 
 private:
     bool sharesAt(double x, int variant);
@@ -49,6 +70,7 @@ private:
     void evaluate(double x, int variant);
     void sweep();
     bool setUpFloor();
+    bool floorBelowMiss(int effect, double missed);
     bool prepareTieFreeze();
     void floorOnceTiesFrozen();
     void probe(int n, double* top, int* at);
@@ -65,7 +87,11 @@ private:
     double liveReaction(int effect) const;
     double liveReactionPart1(int effect, double liveTotal) const;
     double liveReactionPart2(int effect) const;
-    bool accepts(int effect, double value);
+    struct BeamEvaluation;
+    bool accepts(int effect, BeamEvaluation& eval);
+    int heavierThanTaken(int effect, BeamEvaluation& eval);
+    double settledWeight(int effect, const BeamEvaluation& eval, double lightest = -HUGE_VAL) const;
+    double segmentWeight(int effect, int segment) const;
     void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
                    const double* outValues, const double* outForces) const;
     int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
@@ -105,6 +131,9 @@ private:
         double positions[kMaxGirders] = {};
         double values[kMaxGirders] = {};
         double forces[kMaxGirders] = {};
+        // The unit self weight of the governing segment the tie rule settles
+        // on (kNotWorkedOut until a tie between positions asks for it).
+        double weight = kNotWorkedOut;
     };
     BeamEvaluation m_evaluation[kEffectCount];
     // Each effect's last accepted position with its walk.
@@ -136,6 +165,13 @@ private:
     bool m_moment0p8 = false;
     bool m_perEffectLive = false;
 
+    // The unit self weight of the governing segment of each effect's
+    // position taken last (or carried), which decides its ties first.
+    double m_takenWeight[kEffectCount] = {kNoneTaken, kNoneTaken};
+    // The largest unit self weight of any segment: a position taken with it
+    // cannot lose a tie to a heavier one.
+    double m_heaviestWeight[kEffectCount] = {};
+
     // Tie state, per call and shared by both effects.
     double m_best[kEffectCount] = {};
     int m_acceptedListLength = 0;
@@ -147,6 +183,10 @@ private:
     double m_floor[kEffectCount] = {};
     double m_floorGap[kEffectCount] = {};
     bool m_aboveFloor[kEffectCount] = {};
+    // The effect and |value| that fell within its floor's gap (effect -1:
+    // none, or the floor ended on a tie).
+    int m_floorMissEffect = -1;
+    double m_floorMissValue = 0.0;
     // The crane's load sum stops changing once |sum + tolerance| reaches
     // the largest |sum of shares| of any position (m_largestSum): no tie can
     // then take a position. m_floorPending: the floor is turned on from the

@@ -47,6 +47,10 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
             !m_beam[e].walksAllZero())
             m_lineRefused = false;
     }
+    for (int e = 0; e < kEffectCount; ++e) {
+        for (int j = 0; j <= m_pileCount; ++j)
+            m_heaviestWeight[e] = std::max(m_heaviestWeight[e], segmentWeight(e, j));
+    }
     setUpRuns();
 }
 
@@ -198,15 +202,25 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
     }
 }
 
-// The tie rules differ by kind family: the T-loads prefer the position with
-// more wheels listed across, the cranes the larger sum of girder shares, and
-// the L-loads take the later position.
+// Of two positions with equal values (within rounding, which grows with
+// the positions' distance from the start of the sweep), the one whose
+// governing segment adds more self weight wins, as between the beams of one
+// position: the member carries the larger force, whichever end the sweep
+// starts from. Otherwise the tie rules differ by kind family: the T-loads
+// prefer the position with more wheels listed across, the cranes the larger
+// sum of girder shares, and the L-loads take the later position.
 //
 // Under a floor, a tie that reads the shared state is decided only where no
 // position passed over can have set it: the list length once every effect
 // is above its floor, the crane's load sum once no position can change it.
-bool CaseSweep::accepts(int effect, double value) {
+// The position taken last is above the floor: its weight is the same there.
+bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
+    const double value = eval.value;
     const double best = m_best[effect];
+    if (std::fabs(std::fabs(value) - std::fabs(best)) <= SegmentTieBand(best)) {
+        if (const int heavier = heavierThanTaken(effect, eval); heavier != 0)
+            return heavier > 0;
+    }
     if (m_kind <= kTLoadB) {
         if (std::fabs(best) + kTolerance < std::fabs(value))
             return true;
@@ -229,6 +243,55 @@ bool CaseSweep::accepts(int effect, double value) {
         return UpdateLargerLoadSum(&m_tieSum, m_shares);
     }
     return true;
+}
+
+// 1 when the segment the tie rule settles on for eval adds more self weight
+// than that of the position taken last, -1 when less, 0 when as much or when
+// no position is taken.
+int CaseSweep::heavierThanTaken(int effect, BeamEvaluation& eval) {
+    double& taken = m_takenWeight[effect];
+    if (taken == kNoneTaken)
+        return 0;
+    if (taken == kNotWorkedOut)
+        taken = settledWeight(effect, m_accepted[effect].eval);
+    // The tie rule within the position only turns to a heavier segment: the
+    // walk's own segment can decide without it.
+    const double own = segmentWeight(effect, eval.element);
+    if (own > taken + kTolerance)
+        return 1;
+    if (own + kTolerance >= taken && taken + kTolerance >= m_heaviestWeight[effect])
+        return 0;
+    double weight = eval.weight;
+    if (weight == kNotWorkedOut) {
+        // A segment lighter than the taken one less the tolerance loses the
+        // tie whether it settles there or on its own segment: only the
+        // heavier ones are walked. The weight found is the settled one
+        // unless the walk stayed on a segment lighter than those walked.
+        weight = settledWeight(effect, eval, taken - kTolerance);
+        if (weight >= taken - kTolerance)
+            eval.weight = weight;
+    }
+    if (weight > taken + kTolerance)
+        return 1;
+    return weight + kTolerance < taken ? -1 : 0;
+}
+
+double CaseSweep::settledWeight(int effect, const BeamEvaluation& eval, double lightest) const {
+    int element = eval.element;
+    int contributing = eval.contributing;
+    double positions[kMaxGirders];
+    double values[kMaxGirders];
+    double forces[kMaxGirders];
+    double section = 0.0;
+    SettleSupportBeamTie(m_method, effect, m_pileCount, m_spans, m_girderCount, eval.loads, g_ShapeData.girderPos,
+                         eval.value, element, contributing, positions, values, forces, section, lightest);
+    return segmentWeight(effect, element);
+}
+
+double CaseSweep::segmentWeight(int effect, int segment) const {
+    return segment >= 0 && segment <= m_pileCount && segment < kSegmentListCapacity
+               ? SupportSegmentSelfWeightForce(effect, segment, m_pileCount, 1.0, m_spans[segment])
+               : 0.0;
 }
 
 void CaseSweep::run() {
@@ -270,8 +333,23 @@ void CaseSweep::run() {
         for (Accepted& accepted : m_accepted)
             accepted.due = false;
     };
-    if (setUpFloor()) {
+    bool underFloor = setUpFloor();
+    if (underFloor) {
         sweep();
+        // A value within a floor's gap: the floor moves below it and the
+        // sweep is made again under it, which costs far less than a sweep
+        // without one (the gap is wide where segments' weights decide ties).
+        for (int again = 0; again < kFloorMoves && m_floorFailed && m_floorMissEffect >= 0; ++again) {
+            const int effect = m_floorMissEffect;
+            const double missed = m_floorMissValue;
+            startAgain();
+            underFloor = floorBelowMiss(effect, missed);
+            if (!underFloor)
+                break;
+            sweep();
+        }
+    }
+    if (underFloor) {
         if (!m_floorFailed) {
             writeAccepted();
             return;
@@ -317,6 +395,7 @@ void CaseSweep::writeAccepted() {
         SettleSupportBeamTie(m_method, e, m_pileCount, m_spans, m_girderCount, eval.loads, g_ShapeData.girderPos,
                              eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces,
                              section);
+        m_takenWeight[e] = segmentWeight(e, eval.element);
         writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);
     }
 }
@@ -446,17 +525,20 @@ void CaseSweep::evaluate(double x, int variant) {
                              : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
                                               eval.values, eval.forces, section);
             eval.valid = true;
+            eval.weight = kNotWorkedOut;
         }
         if (m_floorOn) {
             const double magnitude = std::fabs(eval.value);
             if (magnitude < m_floor[e])
                 continue;
             if (magnitude < m_floor[e] + m_floorGap[e]) {
+                m_floorMissEffect = e;
+                m_floorMissValue = magnitude;
                 m_floorFailed = true;
                 return;
             }
         }
-        if (!accepts(e, eval.value)) {
+        if (!accepts(e, eval)) {
             if (m_floorFailed)
                 return;
             continue;
@@ -480,6 +562,12 @@ void CaseSweep::take(int effect, double x, int variant, int governing, int listL
     accepted.eval.value = eval.value;
     accepted.eval.element = eval.element;
     accepted.eval.contributing = eval.contributing;
+    // On the heaviest segment the walk's own segment is the settled one.
+    const double own = segmentWeight(effect, eval.element);
+    accepted.eval.weight = eval.weight == kNotWorkedOut && own >= m_heaviestWeight[effect] ? own : eval.weight;
+    m_takenWeight[effect] = accepted.eval.weight;
+    // The tie rule walks the beam again with these loads.
+    std::copy(std::begin(eval.loads), std::end(eval.loads), accepted.eval.loads);
     const int listed = std::clamp(eval.contributing, 0, kMaxGirders);
     std::copy_n(eval.positions, listed, accepted.eval.positions);
     std::copy_n(eval.values, listed, accepted.eval.values);
@@ -526,6 +614,8 @@ void CaseSweep::startFrom(const Carry& carry) {
     m_best[1] = carry.best[1];
     m_acceptedListLength = carry.acceptedListLength;
     m_tieSum = carry.tieSum;
+    m_takenWeight[0] = carry.weight[0];
+    m_takenWeight[1] = carry.weight[1];
 }
 
 void CaseSweep::writeCase(int effect, double value, int element, int contributing, const double* outPositions,

@@ -379,11 +379,11 @@ void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const 
     }
 }
 
-bool FloorUnder(double top, double* floor, double* gap) {
-    // Values a gap apart are told apart by the tie rules' tolerance after
-    // rounding; the floor stands 1e-7 below the values found, where few
-    // values fall within the gap above it.
-    *gap = 3.0 * kTolerance + 1e-14 * top;
+bool FloorUnder(double top, double* floor, double* gap, double relativeTie) {
+    // Values a gap apart are told apart by the tie rules' tolerance (and
+    // relative band) after rounding; the floor stands 1e-7 below the values
+    // found, where few values fall within the gap above it.
+    *gap = 3.0 * kTolerance + (1e-14 + 2.0 * relativeTie) * top;
     *floor = top * (1.0 - 1e-7) - 2.0 * *gap;
     return std::isfinite(*floor) && *floor > *gap;
 }

@@ -153,7 +153,8 @@ void CrawlerKindConstants(int calc, int kind, int direction, double* scale, doub
 // kFloorProbeNearStride-th within kFloorProbeStride of the largest found
 // (ProbeNear) give a top; FloorUnder sets the floor a little below it and the
 // gap above the floor within which a value cannot be told from one below it
-// after rounding. false: top too small for a floor.
+// after rounding, or within relativeTie times the value (a tie rule's
+// relative band). false: top too small for a floor.
 inline constexpr int kFloorProbeStride = 128;
 inline constexpr int kFloorProbeNearStride = 8;
 template <class Probe>
@@ -165,7 +166,7 @@ void ProbeNear(int total, int centre, Probe&& probe) {
          n += kFloorProbeNearStride)
         probe(n);
 }
-bool FloorUnder(double top, double* floor, double* gap);
+bool FloorUnder(double top, double* floor, double* gap, double relativeTie = 0.0);
 
 // The girders a load across reaches, for each girder's sum of reactions (both
 // sweeps): a load from start to end reaches girder g unless it ends more than

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -999,7 +1000,8 @@ double SupportSegmentSelfWeightForce(int effect, int segment, int n, double w, d
 
 void SettleSupportBeamTie(int method, int effect, int n, const double* elements, int count, const double* values,
                           const double* positions, double extreme, int& element, int& loadCount,
-                          double* outPositions, double* outValues, double* outForces, double& section)
+                          double* outPositions, double* outValues, double* outForces, double& section,
+                          double lightest)
 {
     if (!(std::fabs(extreme) > 0.0) || count <= 0 || count > kMaxGirders || elements == nullptr ||
         values == nullptr || positions == nullptr || n < 0 || n > kMaxLineSupports)
@@ -1008,15 +1010,33 @@ void SettleSupportBeamTie(int method, int effect, int n, const double* elements,
         return segment >= 0 && segment <= n ? SupportSegmentSelfWeightForce(effect, segment, n, 1.0, elements[segment])
                                             : 0.0;
     };
-    double heaviest = weight(element);
+    // Only a beam whose weight adds more can take over. The heaviest beam
+    // that reaches the extreme wins (the first along the line among equals),
+    // so the beams are walked heaviest first and the first to reach it ends
+    // the search.
+    const double own = weight(element);
+    struct Candidate {
+        SupportBeamSpan span;
+        double weight;
+    };
+    Candidate candidates[kMaxLineSupports + 2];
+    int candidateCount = 0;
+    forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
+        const double w = weight(span.element);
+        if (w > own && w >= lightest && candidateCount < static_cast<int>(std::size(candidates)))
+            candidates[candidateCount++] = {span, w};
+    });
+    // A few beams: an insertion sort, stable and without a buffer.
+    for (int c = 1; c < candidateCount; ++c) {
+        const Candidate moved = candidates[c];
+        int at = c;
+        for (; at > 0 && candidates[at - 1].weight < moved.weight; --at)
+            candidates[at] = candidates[at - 1];
+        candidates[at] = moved;
+    }
     thread_local SupportBeamWalkScratch scratch;
     SupportBeamModelPlan plan;
-    forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
-        // Only a beam whose weight adds more can take over: the others are
-        // not walked again.
-        const double w = weight(span.element);
-        if (!(w > heaviest))
-            return;
+    for (int c = 0; c < candidateCount; ++c) {
         int spanElement = 0;
         int spanLoads = 0;
         double spanSection = 0.0;
@@ -1025,11 +1045,10 @@ void SettleSupportBeamTie(int method, int effect, int n, const double* elements,
         double spanForces[kMaxGirders];
         SupportBeamWalk walk(count, values, positions, spanElement, spanLoads, spanPositions, spanValues, spanForces,
                              spanSection, scratch);
-        planModel(span, count, positions, plan);
+        planModel(candidates[c].span, count, positions, plan);
         walk.walkFast(plan);
         if (!(std::fabs(walk.extreme()) + kTolerance >= std::fabs(extreme)))
-            return;
-        heaviest = w;
+            continue;
         element = spanElement;
         loadCount = spanLoads;
         section = spanSection;
@@ -1037,7 +1056,8 @@ void SettleSupportBeamTie(int method, int effect, int n, const double* elements,
         std::copy(spanPositions, spanPositions + listed, outPositions);
         std::copy(spanValues, spanValues + listed, outValues);
         std::copy(spanForces, spanForces + listed, outForces);
-    });
+        return;
+    }
 }
 
 bool ForEachSupportBeamSpan(int method, int effect, int n, const double* elements,

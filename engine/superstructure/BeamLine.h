@@ -9,6 +9,8 @@
 // A load on a line: start x (m, line coordinates), length (0 for a point),
 // intensities qa at x and qb at x + length (a point's force is qa).
 
+#include <cmath>
+
 // Sections of the member-force walks are this far apart (m), reached by
 // repeated addition.
 inline constexpr double kMemberForceStep = 0.005;
@@ -93,10 +95,13 @@ double SupportSegmentSelfWeightForce(int effect, int segment, int n, double w, d
 // shears the spans on both sides alike), the one whose own weight adds the
 // most governs, whichever end of the line it lies at, so that a structure
 // and its mirror image take the same segment. Element, the lists and the
-// section are then that beam's; the extreme stays.
+// section are then that beam's; the extreme stays. Beams whose unit weight is
+// below lightest are not walked (a caller that only asks whether a beam at
+// least that heavy reaches the extreme).
 void SettleSupportBeamTie(int method, int effect, int n, const double* elements, int count, const double* values,
                           const double* positions, double extreme, int& element, int& loadCount,
-                          double* outPositions, double* outValues, double* outForces, double& section);
+                          double* outPositions, double* outValues, double* outForces, double& section,
+                          double lightest = -HUGE_VAL);
 
 // kSectionPositionCount ascending section positions on a segment of the given
 // length: an equal subdivision, both ends (and 1e-10 and length - 0.00001 to

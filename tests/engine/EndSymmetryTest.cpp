@@ -425,6 +425,25 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{g_PileReactionResults.liveReaction};
          },
          {}},
+        // A T-load across two girders on cantilevers of 0.3 m and 0.4 m: a
+        // wheel over either girder shears its cantilever alike, and the
+        // member takes the longer one's self weight, w x 0.4, from whichever
+        // end the wheels start.
+        {"girder support, equal moving-load shears on both cantilevers",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 1;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> piles{0.3, 2.0};
+             setLine({0.0, 2.4}, mirror ? mirrored(piles, 2.4) : piles);
+             setSpans(0.0, 6.0, 0.0, 0.0);
+             testsupport::enableOnlyParallelLiveLoad(kTLoadA);
+             g_LiveLoadSettings[kCheckGirderSupport].rangeStartAcross[0][kTLoadA] = 0.0;
+             g_LiveLoadSettings[kCheckGirderSupport].rangeEndAcross[0][kTLoadA] = 2.4;
+             calculateEnd(kCheckGirderSupport);
+             const SGirderSupportEnvelope& shear = g_GirderSupportResults.effect[1].members[0];
+             return std::vector<double>{shear.deadForce / g_GirderSupportDeadLoads.supportSelfWeight[0]};
+         },
+         {0.4}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

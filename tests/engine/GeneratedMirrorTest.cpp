@@ -438,12 +438,12 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         ++compared;
         std::string why;
         // Held: every check mirrored along; the floor (check 0), the main
-        // girder (check 1) and the piles (check 3) whole; the girder
-        // support's (check 2) maxima; its member values (the self weight of
-        // the governing segment included) and deflections under arbitrary
-        // loads, entered reactions and L-loads alone. Open, and counted
-        // below: under the other moving loads mirrored across, the support's
-        // member values and deflections.
+        // girder (check 1), the piles (check 3) and the girder support's
+        // (check 2) maxima and member values (the self weight of the
+        // governing segment included) whole; the support's deflections
+        // under arbitrary loads, entered reactions and L-loads alone. Open,
+        // and counted below: under the other moving loads mirrored across,
+        // the support's deflections.
         bool lLoadsOnly = moving;
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k)
@@ -451,8 +451,8 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
                     lLoadsOnly = false;
         const auto held = [moving, lLoadsOnly, along](int tag) {
             return along || tag == kCheckFloorSystem || tag == kCheckMainGirder || tag == kCheckIntermediatePile ||
-                   tag == kSupportMaxima ||
-                   ((tag == kCheckGirderSupport || tag == kSupportDeflection) && (!moving || lLoadsOnly));
+                   tag == kSupportMaxima || tag == kCheckGirderSupport ||
+                   (tag == kSupportDeflection && (!moving || lLoadsOnly));
         };
         if (!sameOutcome(original, image, [](int) { return true; }, why))
             ++open;

@@ -182,12 +182,13 @@ void narrowDeck(double girderSpacing) {
         }
 }
 
-void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count) {
+void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count, double interval = 0.043,
+                                    int firstMethod = 0, int lastMethod = 1) {
     for (std::size_t i = 0; i < count; ++i) {
         const PileLayout& layout = layouts[i];
-        for (int across = 0; across < 2; ++across) {
+        for (int across = firstMethod; across <= lastMethod; ++across) {
             SCOPED_TRACE(std::string(layout.name) + ", overhang method across " + std::to_string(across));
-            const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", 0.043, across});
+            const auto doc = testsupport::LoadPlainWalkProject({"bench/limits-deck.pzs", interval, across});
             g_ShapeData.pileCount = layout.count;
             std::copy(layout.piles, layout.piles + layout.count, g_ShapeData.pilePos);
             if (layout.girderSpacing > 0.0)
@@ -220,6 +221,13 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithALongOverhangOnEitherSid
                                   {"longest overhang on the near side", 2, {62.7, 63.0}},
                                   {"one pile", 1, {31.5}}};
     expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
+}
+
+// At 2 mm a value of the overhanging beam across falls within the floor's
+// gap: the floor moves below it and the sweep goes again under it.
+TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWhereAValueFallsWithinTheFloorsGap) {
+    const PileLayout layouts[] = {{"overhang on the far side", 2, {0.0, 30.0}}};
+    expectLayoutsEqualThePlainWalk(layouts, std::size(layouts), 0.002, 0, 0);
 }
 
 // The usual jetty layouts under the girders 7 m apart: a pile under every
