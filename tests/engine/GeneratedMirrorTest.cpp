@@ -110,22 +110,19 @@ MirrorOutcome calculateMirrored() {
     return out;
 }
 
-// The values whose tag held says are held (all of them when held is null),
-// and the states of the checks it holds.
-template <class Held>
-bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, Held held, std::string& why) {
+// The refusals, the states and every value equal to 1e-6 relative; why says
+// what differs.
+bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& why) {
     std::ostringstream s;
     if (a.refusals != b.refusals)
         s << "refusals differ; ";
     for (int check = 0; check < kMirrorChecks; ++check)
-        if (held(check) && a.states[check] != b.states[check])
+        if (a.states[check] != b.states[check])
             s << "state of check " << check << " differs; ";
     if (a.values.size() != b.values.size()) {
         s << "value counts differ; ";
     } else {
         for (std::size_t i = 0; i < a.values.size(); ++i) {
-            if (!held(a.checkOf[i]))
-                continue;
             const double x = a.values[i], y = b.values[i];
             const double scale = std::max({std::fabs(x), std::fabs(y), 1e-3});
             if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale)
@@ -415,7 +412,6 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
     const auto firstSeed = static_cast<std::uint64_t>(envNumber("HALVANE_MIRROR_SEED", 1));
     int compared = 0;
     int loaded = 0;
-    int open = 0;   // pairs that differ in what is not held yet
     for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
         const bool si = seed % 2 == 0;
         ASSERT_TRUE(load(si));
@@ -437,26 +433,8 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
-        // Held: every check mirrored along; the floor (check 0), the main
-        // girder (check 1), the piles (check 3) and the girder support's
-        // (check 2) maxima and member values (the self weight of the
-        // governing segment included) whole; the support's deflections
-        // under arbitrary loads, entered reactions and L-loads alone. Open,
-        // and counted below: under the other moving loads mirrored across,
-        // the support's deflections.
-        bool lLoadsOnly = moving;
-        for (int d = 0; d < kLoadingDirectionCount; ++d)
-            for (int k = 0; k < kLiveLoadKindCount; ++k)
-                if (g_LiveLoadSettings[kCheckGirderSupport].enabled[d][k] != 0 && k < kLLoadOld)
-                    lLoadsOnly = false;
-        const auto held = [moving, lLoadsOnly, along](int tag) {
-            return along || tag == kCheckFloorSystem || tag == kCheckMainGirder || tag == kCheckIntermediatePile ||
-                   tag == kSupportMaxima || tag == kCheckGirderSupport ||
-                   (tag == kSupportDeflection && (!moving || lLoadsOnly));
-        };
-        if (!sameOutcome(original, image, [](int) { return true; }, why))
-            ++open;
-        if (!sameOutcome(original, image, held, why)) {
+        // Every state and value of checks 0 to 3 is held.
+        if (!sameOutcome(original, image, why)) {
             std::ostringstream kinds;
             for (int d = 0; d < kLoadingDirectionCount; ++d)
                 for (int k = 0; k < kLiveLoadKindCount; ++k)
@@ -472,7 +450,6 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
             save(seed, "original", si);
         }
     }
-    std::printf("%d of %d pairs differ from their mirror image in values not held yet\n", open, compared);
     EXPECT_GE(compared, pairs);
     EXPECT_GE(loaded, compared * 3 / 4);
 }
