@@ -61,6 +61,15 @@ void pointFreeLoad(int check, double across, double along, double value) {
     f.value5[0] = 0.2;
 }
 
+// The one live load of a row: every other kind of every check off, and no
+// loading range (the whole structure).
+void onlyLiveLoad(int check, int direction, int kind) {
+    testsupport::disableEveryLiveLoad();
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+        setting = {};
+    g_LiveLoadSettings[check].enabled[direction][kind] = 1;
+}
+
 void calculateEnd(int check) {
     const CalcRefusal refusal = calculateCheck(check);
     ASSERT_FALSE(refusal.refused()) << check << ": " << refusal.message;
@@ -71,7 +80,7 @@ struct EndRow {
     // Sets up the structure with the feature at its right end (false) or
     // the mirror image (true), calculates, and returns the governing values.
     std::function<std::vector<double>(bool mirror)> run;
-    std::vector<double> hand;   // empty: the mirror image only
+    std::vector<double> hand;   // the first values' hand values; the rest the mirror image only
 };
 
 class EndSymmetryTest : public ::testing::Test {
@@ -355,29 +364,14 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              g_CalcConditions.computeGirderReactions = 1;
              setLine({0.0, 1.1}, mirror ? std::vector<double>{0.1, 1.05} : std::vector<double>{0.05, 1.0});
              setSpans(0.0, 6.0, 0.0, 0.0);
-             testsupport::disableEveryLiveLoad();
-             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
-                 setting = {};
-             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadB] = 1;
+             onlyLiveLoad(kCheckIntermediatePile, 1, kTLoadB);
              calculateEnd(kCheckIntermediatePile);
              const SPileReactionCase& c = g_PileReactionResults.cases[1][kTLoadB];
              const int g = c.governingGirder;
-             return std::vector<double>{c.girderRows[g][0] / (c.girderRows[0][0] + c.girderRows[1][0])};
+             return std::vector<double>{c.girderRows[g][0] / (c.girderRows[0][0] + c.girderRows[1][0]),
+                                        g_PileReactionResults.liveReaction};
          },
          {1.0}},
-        {"piles, wheel on the last girder: the reaction",
-         [](bool mirror) {
-             g_CalcConditions.computeGirderReactions = 1;
-             setLine({0.0, 1.1}, mirror ? std::vector<double>{0.1, 1.05} : std::vector<double>{0.05, 1.0});
-             setSpans(0.0, 6.0, 0.0, 0.0);
-             testsupport::disableEveryLiveLoad();
-             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
-                 setting = {};
-             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadB] = 1;
-             calculateEnd(kCheckIntermediatePile);
-             return std::vector<double>{g_PileReactionResults.liveReaction};
-         },
-         {}},
         // A travelling truck's wheel stands on the last girder as on the
         // first (its place there a sum of trial steps): wheels 2 m apart,
         // one on the last girder and one 0.25 m into the 2.25 m span before
@@ -395,10 +389,7 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              truck.axleLoadRatio[0] = 0.4;
              truck.axleLoadRatio[1] = 0.6;
              truck.axleSpacing[0] = 4.0;
-             testsupport::disableEveryLiveLoad();
-             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
-                 setting = {};
-             g_LiveLoadSettings[kCheckIntermediatePile].enabled[0][kTruckTravel] = 1;
+             onlyLiveLoad(kCheckIntermediatePile, 0, kTruckTravel);
              calculateEnd(kCheckIntermediatePile);
              const SPileReactionCase& c = g_PileReactionResults.cases[0][kTruckTravel];
              double sum = 0.0;
@@ -417,10 +408,7 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              g_CalcConditions.considerAdjacentSpan = 0;
              setLine({0.0, 2.3, 3.8}, {0.0, 3.45});
              setSpans(mirror ? 1.05 : 0.0, 6.5, 0.0, mirror ? 0.0 : 1.05);
-             testsupport::disableEveryLiveLoad();
-             for (SLiveLoadSetting& setting : g_LiveLoadSettings)
-                 setting = {};
-             g_LiveLoadSettings[kCheckIntermediatePile].enabled[1][kTLoadOld] = 1;
+             onlyLiveLoad(kCheckIntermediatePile, 1, kTLoadOld);
              calculateEnd(kCheckIntermediatePile);
              return std::vector<double>{g_PileReactionResults.liveReaction};
          },
@@ -497,7 +485,7 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
             SCOPED_TRACE(i);
             EXPECT_GT(std::fabs(left[i]), 1e-6);
             EXPECT_NEAR(std::fabs(right[i]), std::fabs(left[i]), 1e-6 * std::fabs(left[i]));
-            if (!row.hand.empty()) {
+            if (i < row.hand.size()) {
                 EXPECT_NEAR(std::fabs(right[i]), row.hand[i], 1e-6 * row.hand[i]);
             }
         }
