@@ -272,6 +272,22 @@ TEST_F(LoadScreenRulesTest, FreeLoadValidation) {
     }
 }
 
+// Without an adjacent span the screen takes a main-girder load on the right
+// overhang, as on the left one (the line is 1 + 9 + 1 m).
+TEST_F(LoadScreenRulesTest, MainGirderLoadOnEitherOverhang) {
+    g_ShapeData.adjacentSpan = 0.0;
+    for (const double y : {0.5, 10.0, 10.5}) {
+        SCOPED_TRACE(y);
+        SFreeLoads f{};
+        f.count = 1;
+        FreeLoadValue(f, FreeValue::YStart, 0) = y;
+        FreeLoadValue(f, FreeValue::QxStart, 0) = 1.0;
+        int col = 0, row = 0;
+        std::string message;
+        EXPECT_EQ(ValidateFreeLoads(kCheckMainGirder, f, &col, &row, message), FreeLoadFocus::None) << message;
+    }
+}
+
 TEST_F(LoadScreenRulesTest, FreeLoadFieldsAfterTheLoads) {
     SFreeLoads f{};
     f.impact = 1.5;
