@@ -235,35 +235,9 @@ private:
     }
 
     void liveLoads() {
-        // Cranes whose sizes sit on the grid, so that their travel (a full
-        // train length into the range) does too.
-        SCrawlerCrane& crawler = g_CrawlerCrane;
-        crawler.tumblerDistance = 4.5;
-        crawler.shoeWidth = 0.8;
-        crawler.shoeSpacing = 3.5;
-        crawler.selfWeight = 400.0;
-        crawler.liftedLoad = 100.0;
-        crawler.frontCentreRatio = 0.3;
-        crawler.sideShare = 70.0;
-        crawler.obliqueShare = 70.0;
-        crawler.obliqueCentreRatio = 0.3;
-        STruckCrane& truck = g_TruckCrane;
-        truck.axleCount = 2;
-        truck.vehicleWeight = 250.0;
-        truck.contactLength = 0.2;
-        truck.treadWidth = 2.0;
-        truck.contactWidth[0] = truck.contactWidth[1] = 0.4;
-        truck.axleLoadRatio[0] = 0.4;
-        truck.axleLoadRatio[1] = 0.6;
-        truck.axleSpacing[0] = 4.0;
-        truck.workingWeight = 300.0;
-        truck.workingLiftedLoad = 50.0;
-        truck.floatSpacingAlong = 5.0;
-        truck.floatSpacingAcross = 4.5;
-        truck.floatContactWidth = 0.6;
-        truck.floatContactLength = 0.6;
-        for (double& a : truck.floatLoadRatio)
-            a = 0.25;
+        testsupport::setGridCranes();
+        g_TruckCrane.axleLoadRatio[0] = 0.4;
+        g_TruckCrane.axleLoadRatio[1] = 0.6;
         // One or two kinds in one or both directions, in every check.
         const int kinds = integer(1, 2);
         for (int i = 0; i < kinds; ++i) {

@@ -13,6 +13,7 @@
 #include "engine/superstructure/FloorSystem.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/MainGirder.h"
+#include "tests/support/LiveLoadCases.h"
 #include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
@@ -47,34 +48,7 @@ protected:
         g_CalcConditions.computeGirderReactions = 1;
         for (SFreeLoads& f : g_FreeLoads)
             f.count = 0;
-        // Cranes of the size the jetty carries, given here so that the
-        // test does not depend on the example's choice.
-        SCrawlerCrane& c = g_CrawlerCrane;
-        c.tumblerDistance = 4.5;
-        c.shoeWidth = 0.8;
-        c.shoeSpacing = 3.5;
-        c.selfWeight = 400.0;
-        c.liftedLoad = 100.0;
-        c.frontCentreRatio = 0.3;
-        c.sideShare = 70.0;
-        c.obliqueShare = 70.0;
-        c.obliqueCentreRatio = 0.3;
-        STruckCrane& t = g_TruckCrane;
-        t.axleCount = 2;
-        t.vehicleWeight = 250.0;
-        t.contactLength = 0.2;
-        t.treadWidth = 2.0;
-        t.contactWidth[0] = t.contactWidth[1] = 0.4;
-        t.axleLoadRatio[0] = t.axleLoadRatio[1] = 0.5;
-        t.axleSpacing[0] = 4.0;
-        t.workingWeight = 300.0;
-        t.workingLiftedLoad = 50.0;
-        t.floatSpacingAlong = 5.0;
-        t.floatSpacingAcross = 4.5;
-        t.floatContactWidth = 0.6;
-        t.floatContactLength = 0.6;
-        for (double& a : t.floatLoadRatio)
-            a = 0.25;
+        testsupport::setGridCranes();
     }
 
     // Only kind in both directions of checks 0 to 3.
