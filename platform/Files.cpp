@@ -214,15 +214,20 @@ std::string ProgramFolder() {
 void SetProgramFolder(const std::string& folder) { programFolderSetting() = withSlash(folder); }
 
 std::string ExecutableProgramFolder() {
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return "./";
-    std::string path(buffer, static_cast<std::size_t>(n));
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return "./";
-    return ProgramFolderFor(path.substr(0, slash + 1));
+    // The executable does not move while it runs, and every data file's path
+    // asks for this folder: follow the link and look for the catalogue once.
+    static const std::string folder = [] {
+        char buffer[PATH_MAX];
+        const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        if (n <= 0)
+            return std::string("./");
+        std::string path(buffer, static_cast<std::size_t>(n));
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return std::string("./");
+        return ProgramFolderFor(path.substr(0, slash + 1));
+    }();
+    return folder;
 }
 
 std::string ProgramFolderFor(const std::string& executableFolder) {
