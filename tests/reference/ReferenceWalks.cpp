@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace refwalk {
 
@@ -22,56 +23,65 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
     const double step = g_CalcConditions.trialInterval;
     double maxM = 0.0;
     double maxS = 0.0;
+    // A position's loads on a span are the same at every section of it: they
+    // are clipped once per span, kept in walk order (variants, then
+    // positions), and the sections then walk the kept configurations.
+    std::vector<SFloorCriticalLoading> configurations;
     for (int s = 0; s + 1 < g_ShapeData.girderCount; ++s) {
         const double x0 = g_ShapeData.girderPos[s];
         const double L = g_ShapeData.girderPos[s + 1] - x0;
         const double ls = rangeStart - x0 < 0.0 ? 0.0 : rangeStart - x0;
         const double le = rangeEnd - x0 <= L ? rangeEnd - x0 : L;
         if (!(le >= 1e-10 && ls + 1e-10 <= L)) continue;
+        configurations.clear();
+        for (int v = 0; v < variantCount; ++v) {
+            const SLoadTrainVariant& tv = train.variant[v];
+            double tStart = x0;
+            double tEnd = x0 + L + tv.totalLength;
+            if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
+            const int positions = TrainWalkPositions(tStart, tEnd, step);
+            double pos = tStart;
+            for (int walked = 0; walked < positions; ++walked, pos += step) {
+                SFloorCriticalLoading c{};
+                int n = 0;
+                for (int j = tv.count - 1; j >= 0; --j) {
+                    const double l = tv.length[j];
+                    const double a = pos - (tv.position[j] + l) - x0;
+                    if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
+                    const bool distributed = std::fabs(l) >= 1e-10;
+                    const double qa = distributed ? tv.q2[j] : tv.q1[j];
+                    const double qb = distributed ? tv.q1[j] : 0.0;
+                    if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
+                                           c.qEnd[n])) {
+                        continue;
+                    }
+                    c.otherDim[n] = tv.otherDim[j];
+                    ++n;
+                }
+                if (n == 0) continue;
+                c.loadCount = n;
+                c.spacingIndex = s;
+                configurations.push_back(c);
+            }
+        }
         for (double x = 0.0; x <= L; x += 0.005) {
             const int endFlag = (x - L == 0.0) ? 1 : 0;
-            for (int v = 0; v < variantCount; ++v) {
-                const SLoadTrainVariant& tv = train.variant[v];
-                double tStart = x0;
-                double tEnd = x0 + L + tv.totalLength;
-                if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
-                const int positions = TrainWalkPositions(tStart, tEnd, step);
-                double pos = tStart;
-                for (int walked = 0; walked < positions; ++walked, pos += step) {
-                    SFloorCriticalLoading c{};
-                    int n = 0;
-                    for (int j = tv.count - 1; j >= 0; --j) {
-                        const double l = tv.length[j];
-                        const double a = pos - (tv.position[j] + l) - x0;
-                        if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
-                        const bool distributed = std::fabs(l) >= 1e-10;
-                        const double qa = distributed ? tv.q2[j] : tv.q1[j];
-                        const double qb = distributed ? tv.q1[j] : 0.0;
-                        if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
-                                               c.qEnd[n])) {
-                            continue;
-                        }
-                        c.otherDim[n] = tv.otherDim[j];
-                        ++n;
-                    }
-                    if (n == 0) continue;
-                    double M = 0.0;
-                    double S = 0.0;
-                    for (int i = 0; i < n; ++i) {
-                        M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
-                        S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
-                    }
-                    c.loadCount = n;
-                    c.spacingIndex = s;
-                    c.sectionX = x;
-                    if (std::fabs(M) > std::fabs(maxM)) {
-                        maxM = M;
-                        critical[0] = c;
-                    }
-                    if (std::fabs(S) > std::fabs(maxS)) {
-                        maxS = S;
-                        critical[1] = c;
-                    }
+            for (SFloorCriticalLoading& c : configurations) {
+                const int n = c.loadCount;
+                double M = 0.0;
+                double S = 0.0;
+                for (int i = 0; i < n; ++i) {
+                    M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
+                    S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
+                }
+                c.sectionX = x;
+                if (std::fabs(M) > std::fabs(maxM)) {
+                    maxM = M;
+                    critical[0] = c;
+                }
+                if (std::fabs(S) > std::fabs(maxS)) {
+                    maxS = S;
+                    critical[1] = c;
                 }
             }
         }

@@ -16,7 +16,8 @@ struct SLoadTrain;
 namespace refwalk {
 
 // Floor system (check 0): the critical loading of one live-load case, sections
-// outermost, then variants, then positions, each configuration clipped afresh.
+// outermost, then variants, then positions; a position's loads are clipped
+// once per span, as they are the same at every section of it.
 void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind);
 
