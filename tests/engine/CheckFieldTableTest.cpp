@@ -349,12 +349,11 @@ class CheckFieldTableTest : public ::testing::Test {
 protected:
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
-    // The example loaded afresh, prepared so that the check reads the field
-    // in two member rows; false when no preparation does.
+    // The example as loaded afresh, prepared so that the check reads the
+    // field in two member rows; false when no preparation does.
     bool loadReading(const Example& e, const CheckField& field, int check) {
         for (Preparation prepare : kPreparations) {
-            ProjectDocument::ResetDesignData();
-            EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file), LoadStatus::Ok);
+            loadAfresh(e);
             EXPECT_EQ(g_UnitSystem, e.unitSystem);
             if (prepare)
                 prepare();
@@ -366,7 +365,27 @@ protected:
         return false;
     }
 
+    // The file is read once per example: a load is a reset and the file's
+    // records committed over it, so a reset and the kept records give the
+    // same project without parsing the file and catalogue again.
+    void loadAfresh(const Example& e) {
+        ProjectDocument::ResetDesignData();
+        if (m_loadedExample != &e) {
+            EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file),
+                      LoadStatus::Ok);
+            captureProjectRecords(*m_loaded, m_doc->m_itemSelection);
+            m_loadedUnits = g_UnitSystem;
+            m_loadedExample = &e;
+            return;
+        }
+        commitProjectRecords(*m_loaded, m_doc->m_itemSelection);
+        g_UnitSystem = m_loadedUnits;
+    }
+
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
+    std::unique_ptr<ProjectRecords> m_loaded = std::make_unique<ProjectRecords>();
+    const Example* m_loadedExample = nullptr;
+    int m_loadedUnits = 0;
 };
 
 // Values just outside the field's range as its screen shows it: a step of
