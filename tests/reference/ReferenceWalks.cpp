@@ -295,6 +295,18 @@ struct ModelGeometry {
     double travelStart;
 };
 
+// The pieces of one variant at every position of its travel range, and the
+// range they were clipped for.
+struct VariantPieces {
+    bool made = false;
+    double start = 0.0, end = 0.0;
+    std::vector<SGirderAlongResult> at;   // positions with pieces, in walk order
+};
+
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 ModelGeometry geometryOf(int model) {
     const double ll = g_ShapeData.overhangLeft;
     const double l = g_ShapeData.span;
@@ -350,6 +362,10 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
         double t = g.travelStart;
         int k = 0;
         double xs = 0.0;
+        // A variant's pieces at a position are the same at every section:
+        // they are clipped again only where its travel range moved (a crane's
+        // start narrows as the variants go), kept in position order.
+        std::vector<VariantPieces> kept(static_cast<std::size_t>(std::max(variants, 0)));
         while (xs <= len) {
             ++k;
             for (int v = 0; v < variants; ++v) {
@@ -357,24 +373,37 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                 double end = t + len + tv.totalLength;
                 if (IsCraneLoadKind(kind) == 1)
                     GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
-                const int positions = TrainWalkPositions(t, end, step);
-                double x = t;
-                for (int walked = 0; walked < positions; ++walked, x += step) {
-                    SGirderAlongResult c;
-                    std::memset(&c, 0, sizeof c);
-                    int n = 0;
-                    for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
-                        const double l = tv.length[j];
-                        const double p = x - (tv.position[j] + l) - g.offset;
-                        const bool point = std::fabs(l) < 1e-10;
-                        const double qa = point ? tv.q1[j] : tv.q2[j];
-                        const double qb = point ? 0.0 : tv.q1[j];
-                        if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
-                                              c.qEnd[n]) == 1)
-                            ++n;
+                VariantPieces& pieces = kept[static_cast<std::size_t>(v)];
+                if (!pieces.made || !sameBits(pieces.start, t) || !sameBits(pieces.end, end)) {
+                    pieces.made = true;
+                    pieces.start = t;
+                    pieces.end = end;
+                    pieces.at.clear();
+                    const int positions = TrainWalkPositions(t, end, step);
+                    double x = t;
+                    for (int walked = 0; walked < positions; ++walked, x += step) {
+                        SGirderAlongResult c;
+                        std::memset(&c, 0, sizeof c);
+                        int n = 0;
+                        for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+                            const double l = tv.length[j];
+                            const double p = x - (tv.position[j] + l) - g.offset;
+                            const bool point = std::fabs(l) < 1e-10;
+                            const double qa = point ? tv.q1[j] : tv.q2[j];
+                            const double qb = point ? 0.0 : tv.q1[j];
+                            if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
+                                                  c.qEnd[n]) == 1)
+                                ++n;
+                        }
+                        if (n == 0)
+                            continue;
+                        c.model = model;
+                        c.count = n;
+                        pieces.at.push_back(c);
                     }
-                    if (n == 0)
-                        continue;
+                }
+                for (SGirderAlongResult& c : pieces.at) {
+                    const int n = c.count;
                     double m = 0.0;
                     double s = 0.0;
                     for (int i = 0; i < n; ++i) {
@@ -383,8 +412,6 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                         s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
                                                 g.segmentLength, overhang, xs);
                     }
-                    c.model = model;
-                    c.count = n;
                     c.section = xs;
                     if (std::fabs(m) > std::fabs(bestM)) {
                         bestM = m;

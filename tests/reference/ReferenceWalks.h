@@ -41,8 +41,8 @@ void GoverningPileWalk(const double girderLoads[], const double spans[], SPileRo
                        int* rowCount);
 
 // Main girder along (check 1): every model, section, variant and train position in
-// that order, each position's pieces clipped afresh, the first strictly
-// larger |value| kept.
+// that order, the first strictly larger |value| kept; a position's pieces,
+// the same at every section, are clipped once per travel range of a variant.
 void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
                      int variants, int kind);
 
