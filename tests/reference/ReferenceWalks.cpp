@@ -467,6 +467,10 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
     w.values.assign(count, 0.0);
     w.forces.assign(count, 0.0);
     double elementStart = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+    std::vector<int> onModel;
+    std::vector<double> places;
+    onModel.reserve(count);
+    places.reserve(count);
     int i = 0;
     while (i <= n) {
         int model = 0, next = i + 1;
@@ -512,36 +516,37 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             continue;
         const double end = start + total;
         const bool far = model == 3 || model == 5;
+        // The loads on the model and their places on it, in list order: the
+        // same at every section.
+        onModel.clear();
+        places.clear();
+        for (int k = 0; k < count; ++k) {
+            const double p = positions[k];
+            if (!(p + 1e-10 >= start && p <= end + 1e-10))
+                continue;
+            onModel.push_back(k);
+            places.push_back(std::clamp(far ? end - p : p - start, 0.0, total));
+        }
+        const int contributing = static_cast<int>(onModel.size());
         double x = 0.0;
         for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep) {
             const double xs = model == 3 ? total - x : model == 5 ? m1 - x : x;
             double sum = 0.0;
-            int contributing = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!(p + 1e-10 >= start && p <= end + 1e-10))
-                    continue;
-                sum += plainForce(model, effect, values[k], std::clamp(far ? end - p : p - start, 0.0, total), m1,
-                                  m2, xs);
-                ++contributing;
-            }
+            for (int slot = 0; slot < contributing; ++slot)
+                sum += plainForce(model, effect, values[onModel[slot]], places[slot], m1, m2, xs);
             if (!(std::fabs(sum) > std::fabs(w.value) + 1e-10))
                 continue;
             w.value = sum;
             w.element = model == 3 ? index + 1 : index;
             w.loadCount = contributing;
             w.section = xs;
-            int slot = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!(p + 1e-10 >= start && p <= end + 1e-10))
-                    continue;
-                const double a = std::clamp(far ? end - p : p - start, 0.0, total);
+            for (int slot = 0; slot < contributing; ++slot) {
+                const int k = onModel[slot];
+                const double a = places[slot];
                 const int out = far ? contributing - 1 - slot : slot;
                 w.positions[out] = a;
                 w.values[out] = values[k];
                 w.forces[out] = plainForce(model, effect, values[k], a, m1, m2, xs);
-                ++slot;
             }
         }
     }
