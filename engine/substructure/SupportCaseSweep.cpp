@@ -175,12 +175,13 @@ double SupportSweepBase::loadOnGirder(const SLoadTrainVariant& train, int g, int
     double r = 0.0, clippedEnd = 0.0;
     if (m_plain) {
         // Every load worked out in full on the girder's model, which is the
-        // one CalcSupportReaction would make afresh from the same line; the
-        // clip is only listed, so it is made only for a listed load.
+        // one CalcSupportReaction would make afresh from the same line; of
+        // the clipped load only the far end is listed, by the lifting
+        // crawlers, so only they clip it.
         const SupportReactionModel& model = m_reactionModels[g];
         if (model.supportCase != 0) {
             r = SupportReactionOf(model, start, length, q1, q2);
-            if (listed)
+            if (listed && m_listsClippedEnd)
                 clippedEnd = SupportReactionClippedEnd(model, start, length, q1, q2);
         }
     } else if (m_reach.reaches(g, start, start + length)) {
