@@ -18,6 +18,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "input/LoadScreenRules.h"
+#include "tests/engine/KeptProjectLoad.h"
 #include "tests/input/RangeCheckFixture.h"
 #include "tests/support/LoadProject.h"
 #include "tests/support/MemberConditions.h"
@@ -345,6 +346,10 @@ struct Example {
 };
 const Example kExamples[] = {{"jetty-si.pzs", 1}, {"deck-conventional.pzm", 0}};
 
+std::string examplePath(const Example& e) {
+    return std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file;
+}
+
 class CheckFieldTableTest : public ::testing::Test {
 protected:
     void TearDown() override { ProjectDocument::ResetDesignData(); }
@@ -352,8 +357,9 @@ protected:
     // The example as loaded afresh, prepared so that the check reads the
     // field in two member rows; false when no preparation does.
     bool loadReading(const Example& e, const CheckField& field, int check) {
+        KeptProjectLoad& example = m_examples[&e - kExamples];
         for (Preparation prepare : kPreparations) {
-            loadAfresh(e);
+            EXPECT_EQ(example.load(*m_doc), LoadStatus::Ok);
             EXPECT_EQ(g_UnitSystem, e.unitSystem);
             if (prepare)
                 prepare();
@@ -365,27 +371,10 @@ protected:
         return false;
     }
 
-    // The file is read once per example: a load is a reset and the file's
-    // records committed over it, so a reset and the kept records give the
-    // same project without parsing the file and catalogue again.
-    void loadAfresh(const Example& e) {
-        ProjectDocument::ResetDesignData();
-        if (m_loadedExample != &e) {
-            EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file),
-                      LoadStatus::Ok);
-            captureProjectRecords(*m_loaded, m_doc->m_itemSelection);
-            m_loadedUnits = g_UnitSystem;
-            m_loadedExample = &e;
-            return;
-        }
-        commitProjectRecords(*m_loaded, m_doc->m_itemSelection);
-        g_UnitSystem = m_loadedUnits;
-    }
-
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
-    std::unique_ptr<ProjectRecords> m_loaded = std::make_unique<ProjectRecords>();
-    const Example* m_loadedExample = nullptr;
-    int m_loadedUnits = 0;
+    // Each example read once; every later load is made from memory.
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(examplePath(kExamples[0])),
+                                     KeptProjectLoad(examplePath(kExamples[1]))};
 };
 
 // Values just outside the field's range as its screen shows it: a step of
