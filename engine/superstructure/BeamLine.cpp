@@ -148,19 +148,21 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
 // on the load alone worked out once: OverhangBeamMomentPoint and
 // OverhangBeamShearPoint evaluated by the same operations in the same order,
 // so the walk's sums stay bit for bit, at a few comparisons per section.
+// No member initialisers: every walk holds a table of them, written before
+// it is read, which would otherwise be cleared at every walk.
 struct OverhangPoint {
-    int where = 0;     // 0 off the beam, 1 on the overhang, 2 in the span
-    double p = 0.0;
-    double a = 0.0;
-    double r1 = 0.0;   // on the overhang: the span's reaction at the first support
-    double spanA = 0.0;  // in the span: the place from the first support, and
-    double ra = 0.0;     // the reactions of the span as a simple beam
-    double rb = 0.0;
+    int where;     // 0 off the beam, 1 on the overhang, 2 in the span
+    double p;
+    double a;
+    double r1;     // on the overhang: the span's reaction at the first support
+    double spanA;  // in the span: the place from the first support, and
+    double ra;     // the reactions of the span as a simple beam
+    double rb;
 };
 
 OverhangPoint overhangPoint(double p, double a, double d, double e)
 {
-    OverhangPoint t;
+    OverhangPoint t{};
     t.p = p;
     t.a = a;
     if (IsWithinClosed(0.0, a, d)) {
