@@ -18,7 +18,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "input/LoadScreenRules.h"
-#include "tests/engine/KeptProjectLoad.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/input/RangeCheckFixture.h"
 #include "tests/support/LoadProject.h"
 #include "tests/support/MemberConditions.h"

@@ -20,7 +20,7 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
-#include "tests/engine/KeptProjectLoad.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/LiveLoadCases.h"
 
 #include <gtest/gtest.h>
