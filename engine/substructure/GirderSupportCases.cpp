@@ -40,9 +40,10 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
     setUpKind();
     setUpAlong();
     // A line the walk refuses gets no table: every walk runs and gives 0. So
-    // does every walk on a line whose every girder stands on a pile.
-    m_lineRefused = m_girderCount > 0;
-    for (int e = 0; e < kEffectCount; ++e) {
+    // does every walk on a line whose every girder stands on a pile. The
+    // plain sweep walks the beam afresh and reads no table.
+    m_lineRefused = m_girderCount > 0 && !m_plain;
+    for (int e = 0; e < kEffectCount && !m_plain; ++e) {
         if (m_beam[e].prepare(m_method, e, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos) &&
             !m_beam[e].walksAllZero())
             m_lineRefused = false;

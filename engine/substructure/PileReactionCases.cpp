@@ -480,12 +480,10 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
         }
     }
 
-    // Along the girders, then on the pile line.
+    // Along the girders, then on the pile line, the one made for the sweep
+    // (the same line the plain sweep would make again at every position).
     fillGirderReactions();
-    if (m_plain)
-        FindGoverningPile(m_reactionInput, m_spans, m_rows, &m_pile, &m_rowCount);
-    else
-        FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
+    FindGoverningPile(m_pileLine, m_reactionInput, m_rows, &m_pile, &m_rowCount);
     double total = 0.0;
     for (int r = 0; r < m_rowCount; ++r)
         total += m_rows[r].R;

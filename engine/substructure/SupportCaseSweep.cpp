@@ -174,8 +174,16 @@ double SupportSweepBase::loadOnGirder(const SLoadTrainVariant& train, int g, int
     const double length = train.length[i], q1 = train.q1[i], q2 = train.q2[i];
     double r = 0.0, clippedEnd = 0.0;
     if (m_plain) {
-        double cx = 0.0, cl = 0.0, cqa = 0.0;
-        CalcSupportReaction(m_method, g, m_girderCount, m_spacings, start, length, q1, q2, cx, cl, cqa, clippedEnd, r);
+        // Every load worked out in full on the girder's model, which is the
+        // one CalcSupportReaction would make afresh from the same line; of
+        // the clipped load only the far end is listed, by the lifting
+        // crawlers, so only they clip it.
+        const SupportReactionModel& model = m_reactionModels[g];
+        if (model.supportCase != 0) {
+            r = SupportReactionOf(model, start, length, q1, q2);
+            if (listed && m_listsClippedEnd)
+                clippedEnd = SupportReactionClippedEnd(model, start, length, q1, q2);
+        }
     } else if (m_reach.reaches(g, start, start + length)) {
         r = SupportReactionOf(m_reactionModels[g], start, length, q1, q2);
         // Of the clipped load only the far end is listed, by the lifting crawlers.

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -146,19 +148,21 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
 // on the load alone worked out once: OverhangBeamMomentPoint and
 // OverhangBeamShearPoint evaluated by the same operations in the same order,
 // so the walk's sums stay bit for bit, at a few comparisons per section.
+// No member initialisers: every walk holds a table of them, written before
+// it is read, which would otherwise be cleared at every walk.
 struct OverhangPoint {
-    int where = 0;     // 0 off the beam, 1 on the overhang, 2 in the span
-    double p = 0.0;
-    double a = 0.0;
-    double r1 = 0.0;   // on the overhang: the span's reaction at the first support
-    double spanA = 0.0;  // in the span: the place from the first support, and
-    double ra = 0.0;     // the reactions of the span as a simple beam
-    double rb = 0.0;
+    int where;     // 0 off the beam, 1 on the overhang, 2 in the span
+    double p;
+    double a;
+    double r1;     // on the overhang: the span's reaction at the first support
+    double spanA;  // in the span: the place from the first support, and
+    double ra;     // the reactions of the span as a simple beam
+    double rb;
 };
 
 OverhangPoint overhangPoint(double p, double a, double d, double e)
 {
-    OverhangPoint t;
+    OverhangPoint t{};
     t.p = p;
     t.a = a;
     if (IsWithinClosed(0.0, a, d)) {
@@ -964,6 +968,47 @@ bool forEachSupportBeamSpan(int method, int effect, int n, const double* element
     return true;
 }
 
+// The plans of the last line CalcSupportBeamMaxForce walked: a sweep walks
+// the same line with its loads in the same places again and again, and only
+// their values change. A plan reads the line, the loads' places and where
+// the line starts (the first pile).
+struct KeptSupportBeamPlans {
+    bool held = false;
+    bool walked = false;   // false: the line is refused
+    int method = 0, effect = 0, n = 0, count = 0;
+    double firstPile = 0.0;
+    std::vector<double> elements, positions;
+    std::vector<SupportBeamModelPlan> plans;
+
+    bool holds(int m, int fx, int lineSupports, const double* e, int loads, const double* p) const
+    {
+        return held && e != nullptr && m == method && fx == effect && lineSupports == n && loads == count &&
+               std::memcmp(&firstPile, &g_ShapeData.pilePos[0], sizeof firstPile) == 0 &&
+               std::memcmp(elements.data(), e, sizeof(double) * elements.size()) == 0 &&
+               std::memcmp(positions.data(), p, sizeof(double) * positions.size()) == 0;
+    }
+
+    void make(int m, int fx, int lineSupports, const double* e, int loads, const double* p)
+    {
+        held = false;
+        method = m;
+        effect = fx;
+        n = lineSupports;
+        count = loads;
+        firstPile = g_ShapeData.pilePos[0];
+        // A refused line may have fewer elements than n + 1: nothing more is read.
+        const bool lineRead = e != nullptr && lineSupports >= 2 && lineSupports <= kMaxLineSupports;
+        elements.assign(e, e + (lineRead ? lineSupports + 1 : 0));
+        positions.assign(p, p + loads);
+        plans.clear();
+        walked = forEachSupportBeamSpan(m, fx, lineSupports, e, [&](const SupportBeamSpan& span) {
+            plans.emplace_back();
+            planModel(span, loads, p, plans.back());
+        });
+        held = lineRead;
+    }
+};
+
 } // namespace
 
 double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elements, int count,
@@ -979,14 +1024,17 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
 
     // Kept from call to call: the walks of one calculation allocate once.
     thread_local SupportBeamWalkScratch scratch;
+    // A line per effect: the sweeps ask for the moment and the shear in turn.
+    thread_local KeptSupportBeamPlans keptPerEffect[2];
+    KeptSupportBeamPlans& kept = keptPerEffect[effect == 1 ? 1 : 0];
+    if (!kept.holds(method, effect, n, elements, count, positions))
+        kept.make(method, effect, n, elements, count, positions);
+    if (!kept.walked)
+        return 0.0;
     SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
                          scratch);
-    SupportBeamModelPlan plan;
-    if (!forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
-            planModel(span, count, positions, plan);
-            walk.walkFast(plan);
-        }))
-        return 0.0;
+    for (const SupportBeamModelPlan& plan : kept.plans)
+        walk.walkFast(plan);
     return walk.extreme();
 }
 

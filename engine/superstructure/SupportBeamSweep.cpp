@@ -142,20 +142,26 @@ void SupportBeamSweep::tabulateSections(Model& model, const SupportBeamSpan& spa
     double* top = &m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)];
     model.firstSection = m_sectionForce.size();
     model.firstPlace = m_sectionPlace.size();
-    // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition.
+    // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition, counted
+    // first so that each table grows once per model.
+    int sections = 0;
+    for (double x = 0.0; sections < kMaxSectionsPerModel && x <= span.total + kTolerance; x += kMemberForceStep)
+        ++sections;
+    const std::size_t loads = static_cast<std::size_t>(model.loadCount);
+    const std::size_t firstRun = m_runMax.size();
+    for (int step = 0; step < sections; step += kBoundRunSections) {
+        growPairs(m_runMax, width);
+        ++model.runCount;
+    }
+    m_sectionForce.resize(model.firstSection + static_cast<std::size_t>(sections) * loads);
+    m_sectionPlace.resize(model.firstPlace + static_cast<std::size_t>(sections));
     double x = 0.0;
-    for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance;
-         ++step, x += kMemberForceStep) {
-        if (step % kBoundRunSections == 0) {
-            growPairs(m_runMax, width);
-            ++model.runCount;
-        }
-        m_sectionForce.resize(m_sectionForce.size() + model.loadCount);
-        double* unit = &m_sectionForce[m_sectionForce.size() - model.loadCount];
+    for (int step = 0; step < sections; ++step, x += kMemberForceStep) {
+        double* unit = &m_sectionForce[model.firstSection + static_cast<std::size_t>(step) * loads];
         ++model.sectionCount;
-        double* run = &m_runMax[m_runMax.size() - width];
+        double* run = &m_runMax[firstRun + static_cast<std::size_t>(step / kBoundRunSections) * width];
         const double xs = SupportBeamSection(span, x);
-        m_sectionPlace.push_back(xs);
+        m_sectionPlace[model.firstPlace + static_cast<std::size_t>(step)] = xs;
         if (SupportBeamForceIsScaled(span, xs)) {
             if (model.scaledEnd != model.sectionCount - 1)
                 model.scaledFirst = model.sectionCount - 1;

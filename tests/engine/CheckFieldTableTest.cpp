@@ -18,6 +18,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "input/LoadScreenRules.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/input/RangeCheckFixture.h"
 #include "tests/support/LoadProject.h"
 #include "tests/support/MemberConditions.h"
@@ -345,16 +346,20 @@ struct Example {
 };
 const Example kExamples[] = {{"jetty-si.pzs", 1}, {"deck-conventional.pzm", 0}};
 
+std::string examplePath(const Example& e) {
+    return std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file;
+}
+
 class CheckFieldTableTest : public ::testing::Test {
 protected:
     void TearDown() override { ProjectDocument::ResetDesignData(); }
 
-    // The example loaded afresh, prepared so that the check reads the field
-    // in two member rows; false when no preparation does.
+    // The example as loaded afresh, prepared so that the check reads the
+    // field in two member rows; false when no preparation does.
     bool loadReading(const Example& e, const CheckField& field, int check) {
+        KeptProjectLoad& example = m_examples[&e - kExamples];
         for (Preparation prepare : kPreparations) {
-            ProjectDocument::ResetDesignData();
-            EXPECT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + e.file), LoadStatus::Ok);
+            EXPECT_EQ(example.load(*m_doc), LoadStatus::Ok);
             EXPECT_EQ(g_UnitSystem, e.unitSystem);
             if (prepare)
                 prepare();
@@ -367,6 +372,9 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
+    // Each example read once; every later load is made from memory.
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(examplePath(kExamples[0])),
+                                     KeptProjectLoad(examplePath(kExamples[1]))};
 };
 
 // Values just outside the field's range as its screen shows it: a step of

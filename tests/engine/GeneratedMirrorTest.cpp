@@ -20,8 +20,8 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/LiveLoadCases.h"
-#include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
@@ -363,10 +363,7 @@ class GeneratedMirrorTest : public ::testing::Test {
 protected:
     void SetUp() override { m_document = std::make_unique<ProjectDocument>(); }
 
-    bool load(bool si) {
-        const std::string name = si ? "/examples/jetty-si.pzs" : "/examples/deck-conventional.pzm";
-        return testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + name) == LoadStatus::Ok;
-    }
+    bool load(bool si) { return m_examples[si ? 0 : 1].load(*m_document) == LoadStatus::Ok; }
 
     void save(std::uint64_t seed, const char* which, bool si) {
         const std::filesystem::path dir = std::filesystem::temp_directory_path() / "halvane-mirror";
@@ -378,6 +375,9 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> m_document;
+    // Each example read once; every later load is made from memory.
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
 };
 
 TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {

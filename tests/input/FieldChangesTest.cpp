@@ -9,8 +9,8 @@
 #include "input/InputCommands.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/FakeCommandHost.h"
-#include "tests/support/LoadProject.h"
 #include "tests/support/RecordingMessages.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +160,7 @@ class FieldChangesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         halvane::SetMessageSink(&m_messages);
-        ASSERT_EQ(testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
-                  LoadStatus::Ok);
+        ASSERT_EQ(m_example.load(m_document), LoadStatus::Ok);
         // Every load in use, so that the table's readers read as many values
         // as they can.
         for (int design = 0; design < kLiveLoadCheckCount; ++design)
@@ -197,6 +196,8 @@ protected:
 
     ProjectDocument m_document;
     halvane::RecordingMessages m_messages;
+    // Read once; every later set-up loads it from memory.
+    KeptProjectLoad m_example{std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"};
 };
 
 TEST_F(FieldChangesTest, EveryValueACheckReadsClearsItAloneOrWithANameChange) {

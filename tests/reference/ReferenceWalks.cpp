@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace refwalk {
 
@@ -22,56 +23,65 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
     const double step = g_CalcConditions.trialInterval;
     double maxM = 0.0;
     double maxS = 0.0;
+    // A position's loads on a span are the same at every section of it: they
+    // are clipped once per span, kept in walk order (variants, then
+    // positions), and the sections then walk the kept configurations.
+    std::vector<SFloorCriticalLoading> configurations;
     for (int s = 0; s + 1 < g_ShapeData.girderCount; ++s) {
         const double x0 = g_ShapeData.girderPos[s];
         const double L = g_ShapeData.girderPos[s + 1] - x0;
         const double ls = rangeStart - x0 < 0.0 ? 0.0 : rangeStart - x0;
         const double le = rangeEnd - x0 <= L ? rangeEnd - x0 : L;
         if (!(le >= 1e-10 && ls + 1e-10 <= L)) continue;
+        configurations.clear();
+        for (int v = 0; v < variantCount; ++v) {
+            const SLoadTrainVariant& tv = train.variant[v];
+            double tStart = x0;
+            double tEnd = x0 + L + tv.totalLength;
+            if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
+            const int positions = TrainWalkPositions(tStart, tEnd, step);
+            double pos = tStart;
+            for (int walked = 0; walked < positions; ++walked, pos += step) {
+                SFloorCriticalLoading c{};
+                int n = 0;
+                for (int j = tv.count - 1; j >= 0; --j) {
+                    const double l = tv.length[j];
+                    const double a = pos - (tv.position[j] + l) - x0;
+                    if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
+                    const bool distributed = std::fabs(l) >= 1e-10;
+                    const double qa = distributed ? tv.q2[j] : tv.q1[j];
+                    const double qb = distributed ? tv.q1[j] : 0.0;
+                    if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
+                                           c.qEnd[n])) {
+                        continue;
+                    }
+                    c.otherDim[n] = tv.otherDim[j];
+                    ++n;
+                }
+                if (n == 0) continue;
+                c.loadCount = n;
+                c.spacingIndex = s;
+                configurations.push_back(c);
+            }
+        }
         for (double x = 0.0; x <= L; x += 0.005) {
             const int endFlag = (x - L == 0.0) ? 1 : 0;
-            for (int v = 0; v < variantCount; ++v) {
-                const SLoadTrainVariant& tv = train.variant[v];
-                double tStart = x0;
-                double tEnd = x0 + L + tv.totalLength;
-                if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
-                const int positions = TrainWalkPositions(tStart, tEnd, step);
-                double pos = tStart;
-                for (int walked = 0; walked < positions; ++walked, pos += step) {
-                    SFloorCriticalLoading c{};
-                    int n = 0;
-                    for (int j = tv.count - 1; j >= 0; --j) {
-                        const double l = tv.length[j];
-                        const double a = pos - (tv.position[j] + l) - x0;
-                        if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
-                        const bool distributed = std::fabs(l) >= 1e-10;
-                        const double qa = distributed ? tv.q2[j] : tv.q1[j];
-                        const double qb = distributed ? tv.q1[j] : 0.0;
-                        if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
-                                               c.qEnd[n])) {
-                            continue;
-                        }
-                        c.otherDim[n] = tv.otherDim[j];
-                        ++n;
-                    }
-                    if (n == 0) continue;
-                    double M = 0.0;
-                    double S = 0.0;
-                    for (int i = 0; i < n; ++i) {
-                        M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
-                        S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
-                    }
-                    c.loadCount = n;
-                    c.spacingIndex = s;
-                    c.sectionX = x;
-                    if (std::fabs(M) > std::fabs(maxM)) {
-                        maxM = M;
-                        critical[0] = c;
-                    }
-                    if (std::fabs(S) > std::fabs(maxS)) {
-                        maxS = S;
-                        critical[1] = c;
-                    }
+            for (SFloorCriticalLoading& c : configurations) {
+                const int n = c.loadCount;
+                double M = 0.0;
+                double S = 0.0;
+                for (int i = 0; i < n; ++i) {
+                    M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
+                    S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
+                }
+                c.sectionX = x;
+                if (std::fabs(M) > std::fabs(maxM)) {
+                    maxM = M;
+                    critical[0] = c;
+                }
+                if (std::fabs(S) > std::fabs(maxS)) {
+                    maxS = S;
+                    critical[1] = c;
                 }
             }
         }
@@ -285,6 +295,18 @@ struct ModelGeometry {
     double travelStart;
 };
 
+// The pieces of one variant at every position of its travel range, and the
+// range they were clipped for.
+struct VariantPieces {
+    bool made = false;
+    double start = 0.0, end = 0.0;
+    std::vector<SGirderAlongResult> at;   // positions with pieces, in walk order
+};
+
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 ModelGeometry geometryOf(int model) {
     const double ll = g_ShapeData.overhangLeft;
     const double l = g_ShapeData.span;
@@ -340,6 +362,10 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
         double t = g.travelStart;
         int k = 0;
         double xs = 0.0;
+        // A variant's pieces at a position are the same at every section:
+        // they are clipped again only where its travel range moved (a crane's
+        // start narrows as the variants go), kept in position order.
+        std::vector<VariantPieces> kept(static_cast<std::size_t>(std::max(variants, 0)));
         while (xs <= len) {
             ++k;
             for (int v = 0; v < variants; ++v) {
@@ -347,24 +373,37 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                 double end = t + len + tv.totalLength;
                 if (IsCraneLoadKind(kind) == 1)
                     GetTravelRangeAlong(len, tv.totalLength, &t, &end, rangeStart, rangeEnd);
-                const int positions = TrainWalkPositions(t, end, step);
-                double x = t;
-                for (int walked = 0; walked < positions; ++walked, x += step) {
-                    SGirderAlongResult c;
-                    std::memset(&c, 0, sizeof c);
-                    int n = 0;
-                    for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
-                        const double l = tv.length[j];
-                        const double p = x - (tv.position[j] + l) - g.offset;
-                        const bool point = std::fabs(l) < 1e-10;
-                        const double qa = point ? tv.q1[j] : tv.q2[j];
-                        const double qb = point ? 0.0 : tv.q1[j];
-                        if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
-                                              c.qEnd[n]) == 1)
-                            ++n;
+                VariantPieces& pieces = kept[static_cast<std::size_t>(v)];
+                if (!pieces.made || !sameBits(pieces.start, t) || !sameBits(pieces.end, end)) {
+                    pieces.made = true;
+                    pieces.start = t;
+                    pieces.end = end;
+                    pieces.at.clear();
+                    const int positions = TrainWalkPositions(t, end, step);
+                    double x = t;
+                    for (int walked = 0; walked < positions; ++walked, x += step) {
+                        SGirderAlongResult c;
+                        std::memset(&c, 0, sizeof c);
+                        int n = 0;
+                        for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
+                            const double l = tv.length[j];
+                            const double p = x - (tv.position[j] + l) - g.offset;
+                            const bool point = std::fabs(l) < 1e-10;
+                            const double qa = point ? tv.q1[j] : tv.q2[j];
+                            const double qb = point ? 0.0 : tv.q1[j];
+                            if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
+                                                  c.qEnd[n]) == 1)
+                                ++n;
+                        }
+                        if (n == 0)
+                            continue;
+                        c.model = model;
+                        c.count = n;
+                        pieces.at.push_back(c);
                     }
-                    if (n == 0)
-                        continue;
+                }
+                for (SGirderAlongResult& c : pieces.at) {
+                    const int n = c.count;
                     double m = 0.0;
                     double s = 0.0;
                     for (int i = 0; i < n; ++i) {
@@ -373,8 +412,6 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                         s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
                                                 g.segmentLength, overhang, xs);
                     }
-                    c.model = model;
-                    c.count = n;
                     c.section = xs;
                     if (std::fabs(m) > std::fabs(bestM)) {
                         bestM = m;
@@ -430,6 +467,10 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
     w.values.assign(count, 0.0);
     w.forces.assign(count, 0.0);
     double elementStart = g_ShapeData.pilePos[0] <= 0.0 ? g_ShapeData.pilePos[0] : 0.0;
+    std::vector<int> onModel;
+    std::vector<double> places;
+    onModel.reserve(count);
+    places.reserve(count);
     int i = 0;
     while (i <= n) {
         int model = 0, next = i + 1;
@@ -475,36 +516,37 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             continue;
         const double end = start + total;
         const bool far = model == 3 || model == 5;
+        // The loads on the model and their places on it, in list order: the
+        // same at every section.
+        onModel.clear();
+        places.clear();
+        for (int k = 0; k < count; ++k) {
+            const double p = positions[k];
+            if (!(p + 1e-10 >= start && p <= end + 1e-10))
+                continue;
+            onModel.push_back(k);
+            places.push_back(std::clamp(far ? end - p : p - start, 0.0, total));
+        }
+        const int contributing = static_cast<int>(onModel.size());
         double x = 0.0;
         for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep) {
             const double xs = model == 3 ? total - x : model == 5 ? m1 - x : x;
             double sum = 0.0;
-            int contributing = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!(p + 1e-10 >= start && p <= end + 1e-10))
-                    continue;
-                sum += plainForce(model, effect, values[k], std::clamp(far ? end - p : p - start, 0.0, total), m1,
-                                  m2, xs);
-                ++contributing;
-            }
+            for (int slot = 0; slot < contributing; ++slot)
+                sum += plainForce(model, effect, values[onModel[slot]], places[slot], m1, m2, xs);
             if (!(std::fabs(sum) > std::fabs(w.value) + 1e-10))
                 continue;
             w.value = sum;
             w.element = model == 3 ? index + 1 : index;
             w.loadCount = contributing;
             w.section = xs;
-            int slot = 0;
-            for (int k = 0; k < count; ++k) {
-                const double p = positions[k];
-                if (!(p + 1e-10 >= start && p <= end + 1e-10))
-                    continue;
-                const double a = std::clamp(far ? end - p : p - start, 0.0, total);
+            for (int slot = 0; slot < contributing; ++slot) {
+                const int k = onModel[slot];
+                const double a = places[slot];
                 const int out = far ? contributing - 1 - slot : slot;
                 w.positions[out] = a;
                 w.values[out] = values[k];
                 w.forces[out] = plainForce(model, effect, values[k], a, m1, m2, xs);
-                ++slot;
             }
         }
     }

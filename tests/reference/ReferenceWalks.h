@@ -16,7 +16,8 @@ struct SLoadTrain;
 namespace refwalk {
 
 // Floor system (check 0): the critical loading of one live-load case, sections
-// outermost, then variants, then positions, each configuration clipped afresh.
+// outermost, then variants, then positions; a position's loads are clipped
+// once per span, as they are the same at every section of it.
 void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading critical[2], double rangeStart,
                               double rangeEnd, int variantCount, int kind);
 
@@ -40,8 +41,8 @@ void GoverningPileWalk(const double girderLoads[], const double spans[], SPileRo
                        int* rowCount);
 
 // Main girder along (check 1): every model, section, variant and train position in
-// that order, each position's pieces clipped afresh, the first strictly
-// larger |value| kept.
+// that order, the first strictly larger |value| kept; a position's pieces,
+// the same at every section, are clipped once per travel range of a variant.
 void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
                      int variants, int kind);
 

@@ -15,7 +15,7 @@
 #include "data/ScreenFields.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/substructure/PileBearing.h"
-#include "tests/support/LoadProject.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -357,8 +357,7 @@ protected:
     // the example does not load.
     bool start(std::uint64_t seed, Rng& rng) {
         const int units = int(seed % 2);
-        if (testsupport::LoadProjectFile(m_document, std::string(HALVANE_SOURCE_DIR) + exampleOf(units))
-            != LoadStatus::Ok)
+        if (m_examples[units].load(m_document) != LoadStatus::Ok)
             return false;
         generate(rng, units);
         return true;
@@ -467,6 +466,9 @@ protected:
     }
 
     ProjectDocument m_document;
+    // Each example read once; every later case loads it from memory.
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + exampleOf(0)),
+                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + exampleOf(1))};
 };
 
 std::uint64_t firstSeed() {
