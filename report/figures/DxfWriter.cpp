@@ -31,6 +31,11 @@ std::string_view padded(int value, int width, char (&buffer)[24]) {
 // "%.6f" does (exactly, ties to even) at a fraction of its cost: a report
 // writes some millions of these.
 std::string_view number(double value, char (&buffer)[400]) {
+    // Most values are whole drawing units: their digits are the integer's.
+    if (value > -1e15 && value < 1e15 && value == static_cast<double>(static_cast<long long>(value))) {
+        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        return {buffer, static_cast<std::size_t>(whole.ptr - buffer)};
+    }
     const std::to_chars_result written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     std::size_t n = written.ec == std::errc{} ? static_cast<std::size_t>(written.ptr - buffer) : 0;
@@ -52,10 +57,25 @@ void DxfWriter::group(int code, const char* value) {
 
 void DxfWriter::group(int code, std::string_view value) {
     char buffer[24];
-    m_entities += padded(code, 3, buffer);
-    m_entities += "\r\n";
-    m_entities += value;
-    m_entities += "\r\n";
+    const std::string_view codeText = padded(code, 3, buffer);
+    // A group is put together first and appended once: a report writes
+    // some millions of them, nearly all short.
+    char line[128];
+    const std::size_t size = codeText.size() + value.size() + 4;
+    if (size > sizeof line) {
+        m_entities += codeText;
+        m_entities += "\r\n";
+        m_entities += value;
+        m_entities += "\r\n";
+        return;
+    }
+    char* out = std::copy(codeText.begin(), codeText.end(), line);
+    *out++ = '\r';
+    *out++ = '\n';
+    out = std::copy(value.begin(), value.end(), out);
+    *out++ = '\r';
+    *out++ = '\n';
+    m_entities.append(line, size);
 }
 
 void DxfWriter::group(int code, double value) {
