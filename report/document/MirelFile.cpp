@@ -159,6 +159,8 @@ std::string CMirelFile::blankLine() const {
 }
 
 void CMirelFile::writeBlanks(int n) {
+    if (n <= 0)
+        return;   // nearly every line: no blank line to make up
     const std::string blank = blankLine();
     for (int i = 0; i < n; ++i)
         writeLine(blank);
