@@ -58,24 +58,28 @@ void DxfWriter::group(int code, const char* value) {
 void DxfWriter::group(int code, std::string_view value) {
     char buffer[24];
     const std::string_view codeText = padded(code, 3, buffer);
-    // A group is put together first and appended once: a report writes
-    // some millions of them, nearly all short.
-    char line[128];
     const std::size_t size = codeText.size() + value.size() + 4;
-    if (size > sizeof line) {
+    if (m_pendingSize + size > sizeof m_pending)
+        flush();
+    if (size > sizeof m_pending) {
         m_entities += codeText;
         m_entities += "\r\n";
         m_entities += value;
         m_entities += "\r\n";
         return;
     }
-    char* out = std::copy(codeText.begin(), codeText.end(), line);
+    char* out = std::copy(codeText.begin(), codeText.end(), m_pending + m_pendingSize);
     *out++ = '\r';
     *out++ = '\n';
     out = std::copy(value.begin(), value.end(), out);
     *out++ = '\r';
     *out++ = '\n';
-    m_entities.append(line, size);
+    m_pendingSize += size;
+}
+
+void DxfWriter::flush() {
+    m_entities.append(m_pending, m_pendingSize);
+    m_pendingSize = 0;
 }
 
 void DxfWriter::group(int code, double value) {
@@ -202,6 +206,7 @@ void DxfWriter::polylineVertex(double x, double y, double bulge, bool last) {
 
 std::string DxfWriter::contents() {
     closePolyline();
+    flush();
     std::string body;
     body.swap(m_entities);
 
@@ -273,11 +278,13 @@ std::string DxfWriter::contents() {
 
     group(0, "SECTION");
     group(2, "ENTITIES");
+    flush();
     std::string file;
     file.swap(m_entities);
     file += body;
     group(0, "ENDSEC");
     group(0, "EOF");
+    flush();
     file += m_entities;
     // Keep the entities, so that contents() can be asked again.
     m_entities = body;
