@@ -3,7 +3,6 @@
 #include "platform/Files.h"
 #include "platform/RecordText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,14 +15,29 @@ constexpr double kNumberMarkRadius = DxfComponent::kNumberMarkCircle;
 constexpr double kNumberMarkDrop = DxfComponent::kNumberMarkBelow;
 constexpr double kNumberMarkTextHeight = 14.0;
 
+// The decimal digits of value, signed, ending at end; returns where they
+// start. Written out by hand: a report formats some millions of these.
+char* integerDigits(long long value, char* end) {
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char* first = end;
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    return first;
+}
+
 // Right-aligned in width columns, as printf's "%*d" gives it.
 std::string_view padded(int value, int width, char (&buffer)[24]) {
     char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const int n = static_cast<int>(end - digits);
-    const int pad = std::max(0, width - n);
-    std::fill_n(buffer, pad, ' ');
-    std::copy(digits, end, buffer + pad);
+    const char* first = integerDigits(value, digits + sizeof digits);
+    const int n = static_cast<int>(digits + sizeof digits - first);
+    const int pad = width > n ? width - n : 0;
+    std::memset(buffer, ' ', static_cast<std::size_t>(pad));
+    std::memcpy(buffer + pad, first, static_cast<std::size_t>(n));
     return {buffer, static_cast<std::size_t>(pad + n)};
 }
 
@@ -33,8 +47,9 @@ std::string_view padded(int value, int width, char (&buffer)[24]) {
 std::string_view number(double value, char (&buffer)[400]) {
     // Most values are whole drawing units: their digits are the integer's.
     if (value > -1e15 && value < 1e15 && value == static_cast<double>(static_cast<long long>(value))) {
-        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-        return {buffer, static_cast<std::size_t>(whole.ptr - buffer)};
+        char* const end = buffer + sizeof buffer;
+        const char* first = integerDigits(static_cast<long long>(value), end);
+        return {first, static_cast<std::size_t>(end - first)};
     }
     const std::to_chars_result written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
@@ -68,10 +83,14 @@ void DxfWriter::group(int code, std::string_view value) {
         m_entities += "\r\n";
         return;
     }
-    char* out = std::copy(codeText.begin(), codeText.end(), m_pending + m_pendingSize);
+    char* out = m_pending + m_pendingSize;
+    std::memcpy(out, codeText.data(), codeText.size());
+    out += codeText.size();
     *out++ = '\r';
     *out++ = '\n';
-    out = std::copy(value.begin(), value.end(), out);
+    if (!value.empty())
+        std::memcpy(out, value.data(), value.size());
+    out += value.size();
     *out++ = '\r';
     *out++ = '\n';
     m_pendingSize += size;
