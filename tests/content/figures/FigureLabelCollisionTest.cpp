@@ -36,7 +36,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -76,23 +75,13 @@ TextBox glyphsOf(const PlacedText& t, bool head) {
     return {ink.left + m, ink.bottom + m, ink.right - m, ink.top - m};
 }
 
-// Whether a segment's own extent keeps clear of a box, so that it cannot
-// run through it (SegmentCrossesBox finds no part of it inside either):
-// most of a figure's lines are far from most of its texts.
-bool apart(const Segment& s, const TextBox& box) {
-    const bool finite = std::isfinite(s.a.x) && std::isfinite(s.a.y) && std::isfinite(s.b.x) && std::isfinite(s.b.y);
-    return finite && (std::max(s.a.x, s.b.x) <= box.left || std::min(s.a.x, s.b.x) >= box.right ||
-                      std::max(s.a.y, s.b.y) <= box.bottom || std::min(s.a.y, s.b.y) >= box.top);
-}
-
 // "text" for each text a segment runs through.
 std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments) {
     std::vector<std::string> out;
     for (const PlacedText& t : texts) {
         const TextBox glyphs[2] = {glyphsOf(t, false), glyphsOf(t, true)};
         for (const Segment& s : segments) {
-            const TextBox& g = glyphs[s.head ? 1 : 0];
-            if (!apart(s, g) && SegmentCrossesBox(s.a, s.b, g)) {
+            if (SegmentCrossesBox(s.a, s.b, glyphs[s.head ? 1 : 0])) {
                 out.push_back(t.text + " crossed by (" + std::to_string(s.a.x) + "," + std::to_string(s.a.y) +
                               ")-(" + std::to_string(s.b.x) + "," + std::to_string(s.b.y) + ")");
                 break;
