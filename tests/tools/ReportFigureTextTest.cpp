@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -76,9 +77,12 @@ struct FigureTexts {
 bool nextLine(std::string_view bytes, size_t& at, std::string_view& line) {
     if (at >= bytes.size())
         return false;
-    const size_t end = std::min(bytes.find('\n', at), bytes.size());
-    line = bytes.substr(at, end - at);
-    at = end + 1;
+    const char* start = bytes.data() + at;
+    const void* feed = std::memchr(start, '\n', bytes.size() - at);
+    const size_t length = feed != nullptr ? static_cast<size_t>(static_cast<const char*>(feed) - start)
+                                          : bytes.size() - at;
+    line = std::string_view(start, length);
+    at += length + 1;
     return true;
 }
 
