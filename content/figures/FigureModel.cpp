@@ -287,13 +287,13 @@ double CaptionShift(const TextBox& box, double step, const std::vector<TextBox>&
 }
 
 FigurePrimitive& FigureModel::add(PrimitiveKind kind, const ModelPoint* points, int count) {
-    FigurePrimitive p;
+    // Made in place: a figure of a long girder holds some thousands.
+    FigurePrimitive& p = m_primitives.emplace_back();
     p.kind = kind;
     p.first = static_cast<int>(m_points.size());
     p.count = std::max(count, 0);
     m_points.insert(m_points.end(), points, points + p.count);
-    m_primitives.push_back(std::move(p));
-    return m_primitives.back();
+    return p;
 }
 
 void FigureModel::Line(ModelPoint a, ModelPoint b) {
@@ -654,12 +654,11 @@ void FigureModel::breakLinesAtLabels() {
     primitives.reserve(m_primitives.size());
     points.reserve(m_points.size());
     auto emit = [&](const FigurePrimitive& like, PrimitiveKind kind, const ModelPoint* pts, int count) {
-        FigurePrimitive q = like;
+        FigurePrimitive& q = primitives.emplace_back(like);
         q.kind = kind;
         q.first = static_cast<int>(points.size());
         q.count = count;
         points.insert(points.end(), pts, pts + count);
-        primitives.push_back(std::move(q));
     };
     std::vector<Interval> pieces;
     std::vector<ModelPoint> run;
