@@ -27,6 +27,13 @@ bool startsWith(std::string_view text, size_t at, std::string_view token) {
     return text.substr(at, token.size()) == token;
 }
 
+// Every mark starts with '@': the length of the plain run at from, up to
+// the next mark or the end.
+size_t plainRun(std::string_view text, size_t from) {
+    const size_t mark = text.find('@', from);
+    return (mark == std::string_view::npos ? text.size() : mark) - from;
+}
+
 std::string_view trimmedRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ')
         s.remove_suffix(1);
@@ -79,8 +86,11 @@ void appendPrint(std::string& out, std::string_view text, bool keepPadding) {
             i = close + 1;
             continue;
         }
-        out += text[i];
-        ++i;
+        // An '@' that opens no mark is text; the plain run after it goes
+        // with it.
+        const size_t run = plainRun(text, i + 1) + 1;
+        out.append(text.substr(i, run));
+        i += run;
     }
 }
 
@@ -90,9 +100,13 @@ std::string ViewerFormula(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (startsWith(text, i, kSubscript) || startsWith(text, i, kSuperscript))
-            continue;   // the '@' of a script; the rest is copied as it stands
-        out += text[i];
+        const size_t run = plainRun(text, i);
+        out.append(text.substr(i, run));
+        i += run;
+        if (i == text.size())
+            break;
+        if (!startsWith(text, i, kSubscript) && !startsWith(text, i, kSuperscript))
+            out += '@';   // the '@' of a script is left out; the rest is copied as it stands
     }
     return out;
 }
@@ -168,8 +182,9 @@ public:
                 m_at = end;
                 continue;
             }
-            run += m_text[m_at];
-            ++m_at;
+            const size_t plain = plainRun(m_text, m_at + 1) + 1;
+            run += m_text.substr(m_at, plain);
+            m_at += plain;
         }
         flush();
         return node;

@@ -57,6 +57,19 @@ Interval insideOf(ModelPoint a, ModelPoint b, const TextBox& box) {
     return t;
 }
 
+// Whether the segment a-b lies wholly on the far side of one of the box's
+// edges: then it clips to nothing, its fraction past that edge coming out
+// at 1 or more, or at 0 or less. Infinite ends are left to the clipping.
+bool beyondAnEdge(ModelPoint a, ModelPoint b, const TextBox& box) {
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)))
+        return false;
+    const double left = a.x < b.x ? a.x : b.x;
+    const double right = a.x < b.x ? b.x : a.x;
+    const double bottom = a.y < b.y ? a.y : b.y;
+    const double top = a.y < b.y ? b.y : a.y;
+    return right <= box.left || left >= box.right || top <= box.bottom || bottom >= box.top;
+}
+
 struct Stroke {
     ModelPoint a;
     ModelPoint b;
@@ -246,6 +259,9 @@ TextBox InkOfText(const TextBox& box, double height) {
 }
 
 bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box) {
+    // Most segments of a figure are far from most of its texts.
+    if (beyondAnEdge(a, b, box))
+        return false;
     const Interval t = insideOf(a, b, box);
     return t.from < t.to;
 }
@@ -271,13 +287,13 @@ double CaptionShift(const TextBox& box, double step, const std::vector<TextBox>&
 }
 
 FigurePrimitive& FigureModel::add(PrimitiveKind kind, const ModelPoint* points, int count) {
-    FigurePrimitive p;
+    // Made in place: a figure of a long girder holds some thousands.
+    FigurePrimitive& p = m_primitives.emplace_back();
     p.kind = kind;
     p.first = static_cast<int>(m_points.size());
     p.count = std::max(count, 0);
     m_points.insert(m_points.end(), points, points + p.count);
-    m_primitives.push_back(std::move(p));
-    return m_primitives.back();
+    return p;
 }
 
 void FigureModel::Line(ModelPoint a, ModelPoint b) {
@@ -638,12 +654,11 @@ void FigureModel::breakLinesAtLabels() {
     primitives.reserve(m_primitives.size());
     points.reserve(m_points.size());
     auto emit = [&](const FigurePrimitive& like, PrimitiveKind kind, const ModelPoint* pts, int count) {
-        FigurePrimitive q = like;
+        FigurePrimitive& q = primitives.emplace_back(like);
         q.kind = kind;
         q.first = static_cast<int>(points.size());
         q.count = count;
         points.insert(points.end(), pts, pts + count);
-        primitives.push_back(std::move(q));
     };
     std::vector<Interval> pieces;
     std::vector<ModelPoint> run;

@@ -159,6 +159,8 @@ std::string CMirelFile::blankLine() const {
 }
 
 void CMirelFile::writeBlanks(int n) {
+    if (n <= 0)
+        return;   // nearly every line: no blank line to make up
     const std::string blank = blankLine();
     for (int i = 0; i < n; ++i)
         writeLine(blank);
@@ -174,11 +176,13 @@ void CMirelFile::writeLine(std::string_view text) {
     const std::string bytes = halvane::text::toCp932(text);
     std::string out;
     out.reserve(bytes.size() + 2);
-    for (char c : bytes) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
+    std::string_view rest(bytes);
+    for (std::size_t feed = rest.find('\n'); feed != std::string_view::npos; feed = rest.find('\n')) {
+        out.append(rest.substr(0, feed));
+        out += "\r\n";
+        rest.remove_prefix(feed + 1);
     }
+    out.append(rest);
     out += "\r\n";
     emit(out, lines, false);
 }

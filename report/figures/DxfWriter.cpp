@@ -3,7 +3,6 @@
 #include "platform/Files.h"
 #include "platform/RecordText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,14 +15,29 @@ constexpr double kNumberMarkRadius = DxfComponent::kNumberMarkCircle;
 constexpr double kNumberMarkDrop = DxfComponent::kNumberMarkBelow;
 constexpr double kNumberMarkTextHeight = 14.0;
 
+// The decimal digits of value, signed, ending at end; returns where they
+// start. Written out by hand: a report formats some millions of these.
+char* integerDigits(long long value, char* end) {
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char* first = end;
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = '-';
+    return first;
+}
+
 // Right-aligned in width columns, as printf's "%*d" gives it.
 std::string_view padded(int value, int width, char (&buffer)[24]) {
     char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const int n = static_cast<int>(end - digits);
-    const int pad = std::max(0, width - n);
-    std::fill_n(buffer, pad, ' ');
-    std::copy(digits, end, buffer + pad);
+    const char* first = integerDigits(value, digits + sizeof digits);
+    const int n = static_cast<int>(digits + sizeof digits - first);
+    const int pad = width > n ? width - n : 0;
+    std::memset(buffer, ' ', static_cast<std::size_t>(pad));
+    std::memcpy(buffer + pad, first, static_cast<std::size_t>(n));
     return {buffer, static_cast<std::size_t>(pad + n)};
 }
 
@@ -31,6 +45,12 @@ std::string_view padded(int value, int width, char (&buffer)[24]) {
 // "%.6f" does (exactly, ties to even) at a fraction of its cost: a report
 // writes some millions of these.
 std::string_view number(double value, char (&buffer)[400]) {
+    // Most values are whole drawing units: their digits are the integer's.
+    if (value > -1e15 && value < 1e15 && value == static_cast<double>(static_cast<long long>(value))) {
+        char* const end = buffer + sizeof buffer;
+        const char* first = integerDigits(static_cast<long long>(value), end);
+        return {first, static_cast<std::size_t>(end - first)};
+    }
     const std::to_chars_result written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     std::size_t n = written.ec == std::errc{} ? static_cast<std::size_t>(written.ptr - buffer) : 0;
@@ -52,10 +72,33 @@ void DxfWriter::group(int code, const char* value) {
 
 void DxfWriter::group(int code, std::string_view value) {
     char buffer[24];
-    m_entities += padded(code, 3, buffer);
-    m_entities += "\r\n";
-    m_entities += value;
-    m_entities += "\r\n";
+    const std::string_view codeText = padded(code, 3, buffer);
+    const std::size_t size = codeText.size() + value.size() + 4;
+    if (m_pendingSize + size > sizeof m_pending)
+        flush();
+    if (size > sizeof m_pending) {
+        m_entities += codeText;
+        m_entities += "\r\n";
+        m_entities += value;
+        m_entities += "\r\n";
+        return;
+    }
+    char* out = m_pending + m_pendingSize;
+    std::memcpy(out, codeText.data(), codeText.size());
+    out += codeText.size();
+    *out++ = '\r';
+    *out++ = '\n';
+    if (!value.empty())
+        std::memcpy(out, value.data(), value.size());
+    out += value.size();
+    *out++ = '\r';
+    *out++ = '\n';
+    m_pendingSize += size;
+}
+
+void DxfWriter::flush() {
+    m_entities.append(m_pending, m_pendingSize);
+    m_pendingSize = 0;
 }
 
 void DxfWriter::group(int code, double value) {
@@ -182,6 +225,7 @@ void DxfWriter::polylineVertex(double x, double y, double bulge, bool last) {
 
 std::string DxfWriter::contents() {
     closePolyline();
+    flush();
     std::string body;
     body.swap(m_entities);
 
@@ -253,11 +297,13 @@ std::string DxfWriter::contents() {
 
     group(0, "SECTION");
     group(2, "ENTITIES");
+    flush();
     std::string file;
     file.swap(m_entities);
     file += body;
     group(0, "ENDSEC");
     group(0, "EOF");
+    flush();
     file += m_entities;
     // Keep the entities, so that contents() can be asked again.
     m_entities = body;

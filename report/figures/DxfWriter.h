@@ -17,6 +17,7 @@
 
 #include "report/figures/DxfComponent.h"
 
+#include <cstddef>
 #include <string>
 
 class DxfWriter final : public DxfComponent {
@@ -51,7 +52,13 @@ private:
     void circle(double x, double y, double radius);
     void textEntity(double x, double y, std::string_view cp932, double height, bool centred);
 
+    void flush();
+
     std::string m_entities;
+    // Groups are put together here and reach m_entities a buffer at a time:
+    // a report writes some millions of them, nearly all short.
+    char m_pending[4096];
+    std::size_t m_pendingSize = 0;
     bool m_haveExtents = false;
     double m_minX = 0.0, m_minY = 0.0, m_maxX = 0.0, m_maxY = 0.0;
     unsigned char m_attribute = kInitialLineAttribute;

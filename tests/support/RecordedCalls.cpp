@@ -1,5 +1,7 @@
 #include "tests/support/RecordedCalls.h"
 
+#include <cstdio>
+
 namespace halvane::draw {
 
 std::vector<std::string> TextsOf(const RecordingDevice& dc) {
@@ -10,21 +12,30 @@ std::vector<std::string> TextsOf(const RecordingDevice& dc) {
     return out;
 }
 
+// " x,y" for each point; a page's dump holds some thousands of them.
 static void appendPoints(std::string& out, const std::vector<Point>& points) {
-    for (const Point& p : points)
-        out += ' ' + std::to_string(p.x) + ',' + std::to_string(p.y);
+    char buffer[32];
+    for (const Point& p : points) {
+        const int n = std::snprintf(buffer, sizeof buffer, " %d,%d", p.x, p.y);
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 std::string DumpOf(const RecordingDevice& dc) {
     std::string out;
     for (const DrawCall& c : dc.Calls()) {
         switch (c.kind) {
-        case CallKind::Text:
+        case CallKind::Text: {
             out += "text";
             appendPoints(out, c.points);
-            out += " h" + std::to_string(c.font.height) + " w" + std::to_string(c.font.width) + " e" +
-                   std::to_string(c.font.escapement) + " \"" + c.text + "\"";
+            char font[64];
+            const int n = std::snprintf(font, sizeof font, " h%d w%d e%d \"", c.font.height, c.font.width,
+                                        c.font.escapement);
+            out.append(font, static_cast<std::size_t>(n));
+            out += c.text;
+            out += '"';
             break;
+        }
         case CallKind::Line: out += "line"; appendPoints(out, c.points); break;
         case CallKind::Polyline: out += "polyline"; appendPoints(out, c.points); break;
         case CallKind::Polygon:

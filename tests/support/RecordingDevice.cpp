@@ -18,49 +18,45 @@ Colour RecordingDevice::SetTextColor(Colour colour) {
 }
 
 void RecordingDevice::TextOut(int x, int y, std::string_view text) {
-    DrawCall call;
+    // Made in place: a printed report records some hundred thousand calls.
+    DrawCall& call = m_calls.emplace_back();
     call.kind = CallKind::Text;
-    call.points = {{x, y}};
-    call.text = std::string(text);
+    call.points.push_back({x, y});
+    call.text.assign(text);
     call.font = CurrentFont();
     call.background = m_background;
     call.textColour = m_textColour;
-    m_calls.push_back(std::move(call));
 }
 
 void RecordingDevice::LineTo(int x, int y) {
-    DrawCall call;
+    DrawCall& call = m_calls.emplace_back();
     call.kind = CallKind::Line;
     call.points = {GetCurrentPosition(), {x, y}};
-    m_calls.push_back(std::move(call));
     MeasuringDevice::LineTo(x, y);
 }
 
 void RecordingDevice::Polyline(const Point* points, int count) {
     if (count <= 0)
         return;
-    DrawCall call;
+    DrawCall& call = m_calls.emplace_back();
     call.kind = CallKind::Polyline;
     call.points.assign(points, points + count);
-    m_calls.push_back(std::move(call));
 }
 
 void RecordingDevice::Polygon(const Point* points, int count) {
     if (count <= 0)
         return;
-    DrawCall call;
+    DrawCall& call = m_calls.emplace_back();
     call.kind = CallKind::Polygon;
     call.points.assign(points, points + count);
     call.brush = m_brush;
-    m_calls.push_back(std::move(call));
 }
 
 void RecordingDevice::Ellipse(const Rect& box) {
-    DrawCall call;
+    DrawCall& call = m_calls.emplace_back();
     call.kind = CallKind::Ellipse;
     call.points = {{box.left, box.top}, {box.right, box.bottom}};
     call.brush = m_brush;
-    m_calls.push_back(std::move(call));
 }
 
 } // namespace halvane::draw

@@ -27,7 +27,11 @@ std::vector<std::string> DescribeDxfCalls(const std::vector<DxfCall>& calls) {
 }
 
 void RecordingDxf::add(const char* op, std::vector<double> args, std::string text) {
-    m_log.push_back(DxfCall{op, std::move(args), std::move(text)});
+    // Made in place: a report's figures log some hundred thousand calls.
+    DxfCall& call = m_log.emplace_back();
+    call.op = op;
+    call.args = std::move(args);
+    call.text = std::move(text);
 }
 
 void RecordingDxf::addExtentPoint(double x, double y) {

@@ -16,6 +16,7 @@
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "tests/support/RecordingDevice.h"
 #include "print/render/PrintFontSet.h"
@@ -32,11 +33,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,10 @@ namespace figure_text_twin {
 using Texts = std::vector<std::string>;
 
 std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string bytes;
+    if (!halvane::files::ReadWholeFile(path.string(), bytes))
+        bytes.clear();
+    return bytes;
 }
 
 // The captions of the figures. The viewer's file holds a caption as a text
@@ -71,23 +72,37 @@ struct FigureTexts {
     void add(std::string text) { (caption(text) ? captions : labels).push_back(std::move(text)); }
 };
 
+// The next line of bytes from at, without its line feed, as getline reads
+// it; false past the last.
+bool nextLine(std::string_view bytes, size_t& at, std::string_view& line) {
+    if (at >= bytes.size())
+        return false;
+    const char* start = bytes.data() + at;
+    const void* feed = std::memchr(start, '\n', bytes.size() - at);
+    const size_t length = feed != nullptr ? static_cast<size_t>(static_cast<const char*>(feed) - start)
+                                          : bytes.size() - at;
+    line = std::string_view(start, length);
+    at += length + 1;
+    return true;
+}
+
 // The TEXT entities of a DXF file, in file order, as UTF-8. A group is two
-// lines, code then value; a text's string is its group 1.
-void dxfTexts(const std::string& bytes, FigureTexts& into) {
-    std::istringstream in(bytes);
-    std::string code;
-    std::string value;
+// lines, code then value; a text's string is its group 1. Read where the
+// file's bytes stand: a report's figures hold some millions of lines.
+void dxfTexts(std::string_view bytes, FigureTexts& into) {
+    std::string_view code;
+    std::string_view value;
     bool inText = false;
-    const auto trimmed = [](std::string s) {
+    const auto trimmed = [](std::string_view s) {
         while (!s.empty() && (s.back() == '\r' || s.back() == '\n'))
-            s.pop_back();
+            s.remove_suffix(1);
         return s;
     };
-    while (std::getline(in, code) && std::getline(in, value)) {
-        const std::string c = trimmed(code);
-        const size_t at = c.find_first_not_of(' ');
-        const std::string_view groupCode =
-            at == std::string::npos ? std::string_view() : std::string_view(c).substr(at);
+    size_t at = 0;
+    while (nextLine(bytes, at, code) && nextLine(bytes, at, value)) {
+        const std::string_view c = trimmed(code);
+        const size_t first = c.find_first_not_of(' ');
+        const std::string_view groupCode = first == std::string_view::npos ? std::string_view() : c.substr(first);
         if (groupCode == "0")
             inText = trimmed(value) == "TEXT";
         else if (inText && groupCode == "1")

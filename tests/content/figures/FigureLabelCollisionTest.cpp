@@ -79,8 +79,9 @@ TextBox glyphsOf(const PlacedText& t, bool head) {
 std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments) {
     std::vector<std::string> out;
     for (const PlacedText& t : texts) {
+        const TextBox glyphs[2] = {glyphsOf(t, false), glyphsOf(t, true)};
         for (const Segment& s : segments) {
-            if (SegmentCrossesBox(s.a, s.b, glyphsOf(t, s.head))) {
+            if (SegmentCrossesBox(s.a, s.b, glyphs[s.head ? 1 : 0])) {
                 out.push_back(t.text + " crossed by (" + std::to_string(s.a.x) + "," + std::to_string(s.a.y) +
                               ")-(" + std::to_string(s.b.x) + "," + std::to_string(s.b.y) + ")");
                 break;

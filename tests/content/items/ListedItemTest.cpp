@@ -180,9 +180,13 @@ protected:
     // and bytes of every file it writes beside the text (its figures), and
     // the printed entry's draw calls.
     std::string bothOutputs(int entry) {
+        // The folder is emptied rather than made anew: a report's entries
+        // would otherwise make and remove some thousands of folders.
         const fs::path folder = m_folder / "entry";
-        fs::remove_all(folder);
         fs::create_directories(folder);
+        const std::vector<fs::path> written(fs::directory_iterator(folder), fs::directory_iterator{});
+        for (const fs::path& path : written)
+            fs::remove_all(path);
         {
             CMirelFile file;
             file.SetOutputFolder(folder.string() + "/");
