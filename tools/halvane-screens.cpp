@@ -269,6 +269,9 @@ bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) 
         }
     }
     if (auto* withHints = qobject_cast<CStatusBarDlg*>(&dialog); withHints && templateId != QLatin1String("-")) {
+        // The hints are read, not drawn: repainting a grid for every cell
+        // the walk enters was most of the tool's time.
+        dialog.setUpdatesEnabled(false);
         QStringList hints = HintFaults(*withHints);
         for (CPageTabCtrl* tabs : holders) {
             for (int i = 0; i < tabs->tabCount(); ++i) {
@@ -278,6 +281,7 @@ bool drawScreen(QDialog& dialog, const QString& name, ScreenRecorder& recorder) 
         }
         hints.removeDuplicates();
         recorder.addFaults(name, hints);
+        dialog.setUpdatesEnabled(true);
     }
     dialog.hide();
     return ok;

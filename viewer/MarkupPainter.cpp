@@ -25,6 +25,9 @@ constexpr double kFractionAxis = 0.3;    // height of the bar over the base line
 constexpr double kFractionGap = 0.12;
 constexpr double kRuleWidth = 0.05;
 constexpr double kRootSignWidth = 0.55;
+// A document that sets ever new texts does not make the widths grow past
+// this many.
+constexpr std::size_t kMaxKeptWidths = 1u << 16;
 
 void accumulate(MarkupBox& total, const MarkupBox& part) {
     total.width += part.width;
@@ -40,8 +43,24 @@ QFont scaledFont(const QFont& font, double factor) {
     return f;
 }
 
-MarkupPainter::MarkupPainter(const QFont& font, bool formula)
-    : m_font(font), m_scriptScale(formula ? kFormulaScriptScale : kTextScriptScale) {}
+double TextWidths::advance(const QFont& font, const std::string& utf8) {
+    std::unordered_map<std::string, double>& widths = m_bySize[font.pixelSize()];
+    if (const auto it = widths.find(utf8); it != widths.end())
+        return it->second;
+    if (m_count >= kMaxKeptWidths) {
+        m_bySize.clear();
+        m_count = 0;
+        return advance(font, utf8);
+    }
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    widths.emplace(utf8, width);
+    ++m_count;
+    return width;
+}
+
+MarkupPainter::MarkupPainter(const QFont& font, bool formula, TextWidths& widths)
+    : m_font(font), m_scriptScale(formula ? kFormulaScriptScale : kTextScriptScale), m_widths(&widths) {}
 
 MarkupBox MarkupPainter::measure(const std::vector<MarkupNode>& nodes) const {
     MarkupBox box = run(nullptr, nodes, m_font, 0.0, 0.0);
@@ -75,12 +94,12 @@ MarkupBox MarkupPainter::node(QPainter* painter, const MarkupNode& n, const QFon
     pen.setWidthF(size * kRuleWidth);
     switch (n.kind) {
     case MarkupKind::Text: {
-        const QString text = QString::fromUtf8(n.text.data(), static_cast<qsizetype>(n.text.size()));
         if (painter != nullptr) {
             painter->setFont(font);
-            painter->drawText(QPointF(x, baseline), text);
+            painter->drawText(QPointF(x, baseline),
+                              QString::fromUtf8(n.text.data(), static_cast<qsizetype>(n.text.size())));
         }
-        return {fm.horizontalAdvance(text), fm.ascent(), fm.descent()};
+        return {m_widths->advance(font, n.text), fm.ascent(), fm.descent()};
     }
     case MarkupKind::Subscript:
     case MarkupKind::Superscript: {

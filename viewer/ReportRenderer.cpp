@@ -220,11 +220,12 @@ const viewer::ReportPage& ReportRenderer::pageAt(int index) {
     if (index != m_pageIndex) {
         m_page = m_document.page(index);
         m_pageIndex = index;
+        m_layouts.assign(m_page.lines.size(), TextLayout{});
     }
     return m_page;
 }
 
-const ReportRenderer::LineFont& ReportRenderer::lineFont(const viewer::FontSpec& spec) {
+ReportRenderer::LineFont& ReportRenderer::lineFont(const viewer::FontSpec& spec) {
     auto key = std::make_tuple(spec.face, spec.size, spec.scale, spec.underline);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
@@ -250,18 +251,16 @@ void ReportRenderer::paintFigure(QPainter& painter, const std::string& name, con
         drawMissingFigure(painter, name, box);
 }
 
-double ReportRenderer::lineHeight(const ReportLine& line) { return paintLine(nullptr, line, 0.0); }
-
 // Lays out one line at top; paints it when a painter is given. Returns its
-// height.
-double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, double top) {
+// height. A text line's layout is measured on the first call and kept.
+double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, TextLayout& layout, double top) {
     const double advance = lineAdvance(line.font);
     switch (line.kind) {
     case LineKind::Text:
     case LineKind::Title:
     case LineKind::Equation: {
         const bool formula = line.kind == LineKind::Equation;
-        const LineFont& font = lineFont(line.font);
+        LineFont& font = lineFont(line.font);
         // A line takes its pitch (font size and leading), or its ink when
         // that is taller (a fraction), whose neighbours' leading then keeps
         // it apart. The pitch holds scripts: the IPA faces declare 1.1 of
@@ -269,15 +268,19 @@ double ReportRenderer::paintLine(QPainter* painter, const ReportLine& line, doub
         // A blank line is only its height: blank lines cost next to nothing.
         if (line.text.empty())
             return std::max(advance, font.ascent + font.descent);
-        const MarkupPainter markup(font.font, formula);
-        const std::vector<viewer::MarkupNode> nodes =
-            viewer::ParseMarkup(line.text, formula ? viewer::MarkupMode::Formula : viewer::MarkupMode::Text);
-        const MarkupBox box = markup.measure(nodes);
+        const MarkupPainter markup(font.font, formula, font.widths);
+        if (!layout.measured) {
+            layout.nodes =
+                viewer::ParseMarkup(line.text, formula ? viewer::MarkupMode::Formula : viewer::MarkupMode::Text);
+            layout.box = markup.measure(layout.nodes);
+            layout.measured = true;
+        }
+        const MarkupBox& box = layout.box;
         const double height = std::max(advance, box.ascent + box.descent);
         if (painter != nullptr) {
             // The base line sits so that the ink is centred in the line.
             const double baseline = top + (height - box.ascent - box.descent) / 2.0 + box.ascent;
-            markup.paint(*painter, nodes, kLeft + line.font.leftMargin * cellWidth(line.font), baseline);
+            markup.paint(*painter, layout.nodes, kLeft + line.font.leftMargin * cellWidth(line.font), baseline);
         }
         return height;
     }
@@ -325,7 +328,8 @@ double ReportRenderer::paintTable(QPainter* painter, const Table& table, double 
     x[0] = kLeft + face.leftMargin * cell;
     for (int c = 0; c < columns; ++c)
         x[c + 1] = x[c] + table.widths[c] * cell;
-    const MarkupPainter markup(lineFont(face).font, false);
+    LineFont& font = lineFont(face);
+    const MarkupPainter markup(font.font, false, font.widths);
 
     for (int r = 0; r < table.rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -408,9 +412,10 @@ ReportRenderer::PageFit ReportRenderer::fitPage(int index) {
     m_figureScale = 1.0;
     double figures = 0.0;
     LineFlow flow(0.0);
-    for (const ReportLine& line : page.lines) {
+    for (std::size_t i = 0; i < page.lines.size(); ++i) {
+        const ReportLine& line = page.lines[i];
         flow.top(line);
-        const double h = lineHeight(line);
+        const double h = paintLine(nullptr, line, m_layouts[i], 0.0);
         flow.took(h);
         if (line.kind == LineKind::Figure)
             figures += h - line.font.externalLeading * kLeadingPoints * kUnitsPerPoint;
@@ -450,8 +455,9 @@ void ReportRenderer::paintPage(QPainter& painter, int index, const QRectF& targe
     }
     m_figureScale = fit.figures;
     LineFlow flow(kTop);
-    for (const ReportLine& line : pageAt(index).lines)
-        flow.took(paintLine(&painter, line, flow.top(line)));
+    const viewer::ReportPage& page = pageAt(index);
+    for (std::size_t i = 0; i < page.lines.size(); ++i)
+        flow.took(paintLine(&painter, page.lines[i], m_layouts[i], flow.top(page.lines[i])));
     m_figureScale = 1.0;
     painter.restore();
 }

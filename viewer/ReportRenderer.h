@@ -5,6 +5,7 @@
 // scaled down as a whole, so a page of the document is always one printed
 // page.
 
+#include "viewer/MarkupPainter.h"
 #include "viewer/model/DxfFigure.h"
 #include "viewer/model/ReportModel.h"
 
@@ -53,24 +54,31 @@ public:
     static constexpr double kPageHeight = 8418.9;
 
 private:
-    // A line font made once: its Qt font and the metrics of it that a blank
-    // line needs.
+    // A line font made once: its Qt font, the metrics of it that a blank
+    // line needs and the widths of the texts set in it.
     struct LineFont {
         QFont font;
         double ascent = 0.0;
         double descent = 0.0;
+        TextWidths widths;
+    };
+    // A text line of the page as measured to fit the page, so that painting
+    // it parses and measures it no more.
+    struct TextLayout {
+        bool measured = false;
+        std::vector<viewer::MarkupNode> nodes;
+        MarkupBox box;
     };
 
     // The page, parsed once for all the repaints of it.
     const viewer::ReportPage& pageAt(int index);
-    const LineFont& lineFont(const viewer::FontSpec& spec);
+    LineFont& lineFont(const viewer::FontSpec& spec);
     struct PageFit {
         double figures = 1.0;   // the factor the page's figures are drawn at
         double page = 1.0;      // the factor the whole page is drawn at
     };
     PageFit fitPage(int index);
-    double lineHeight(const viewer::ReportLine& line);
-    double paintLine(QPainter* painter, const viewer::ReportLine& line, double top);
+    double paintLine(QPainter* painter, const viewer::ReportLine& line, TextLayout& layout, double top);
     double paintTable(QPainter* painter, const viewer::Table& table, double top);
     void paintFigure(QPainter& painter, const std::string& name, const QString& face, const QRectF& box);
 
@@ -78,6 +86,7 @@ private:
     FigureCache m_figures;
     int m_pageIndex = -1;
     viewer::ReportPage m_page;
+    std::vector<TextLayout> m_layouts;   // by line of m_page
     std::map<std::tuple<std::string, double, double, int>, LineFont> m_fonts;
     double m_figureScale = 1.0;   // of the page being laid out
 };
