@@ -53,6 +53,8 @@ struct EditingPrompts : ScriptedPrompts {
         if (!edit)
             return ScriptedPrompts::runDialog(dialog);
         dialogsRun << dialog.objectName();
+        // Edited and confirmed, never looked at: nothing need be drawn.
+        dialog.setUpdatesEnabled(false);
         dialog.show();
         settle();
         for (CPageTabCtrl* tabs : dialog.findChildren<CPageTabCtrl*>())

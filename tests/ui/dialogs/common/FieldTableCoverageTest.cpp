@@ -98,6 +98,8 @@ struct CollectingPrompts : ScriptedPrompts {
     // with the page that showed it first.
     int runDialog(QDialog& dialog) override {
         seen.clear();
+        // The controls are read, not looked at: nothing need be drawn.
+        dialog.setUpdatesEnabled(false);
         dialog.show();
         QApplication::processEvents();
         for (CPageTabCtrl* tabs : dialog.findChildren<CPageTabCtrl*>())

@@ -49,6 +49,9 @@ struct ResultPrompts : ScriptedPrompts {
         auto* results = qobject_cast<CCalcResultDlg*>(&dialog);
         if (!results)
             return ScriptedPrompts::runDialog(dialog);
+        // Its pages, cells and sizes are read, never looked at: nothing need
+        // be drawn.
+        dialog.setUpdatesEnabled(false);
         dialog.show();
         QApplication::processEvents();
         checksShown.push_back(checkOf(*results));
