@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 
 namespace {
 
@@ -39,7 +40,17 @@ std::string formatString(const char* format, ...) {
     return out;
 }
 
-void appendInt(std::string& s, const char* format, int value) { s += formatString(format, value); }
+void appendInt(std::string& s, const char* format, int value) {
+    // Formatted in place: every document line carries a few of these.
+    char buffer[128];
+    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+    if (n < 0)
+        return;
+    if (static_cast<size_t>(n) < sizeof buffer)
+        s.append(buffer, static_cast<size_t>(n));
+    else
+        s += formatString(format, value);
+}
 
 char alignmentLetter(int alignment) {
     switch (alignment) {
