@@ -6,6 +6,7 @@
 #include "app/Qm7App.h"
 #include "app/Qm7Doc.h"
 #include "app/Qm7View.h"
+#include "app/ResourceText.h"
 #include "app/ScaleView.h"
 #include "data/ProjectDocument.h"
 #include "data/UnitSwitch.h"
@@ -16,7 +17,6 @@
 #include "input/InputCommands.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
-#include "platform/StringTable.h"
 #include "ui/controls/FlatToolBar.h"
 #include "ui/dialogs/BatchOutputDlg.h"
 #include "ui/dialogs/CalcProgressDlg.h"
@@ -52,11 +52,6 @@ namespace {
 namespace cmd = halvane::cmd;
 
 constexpr int kRecentFileSlots = halvane::Profile::kMaxRecentFiles;
-
-QString resourceString(unsigned id) {
-    const std::string_view text = halvane::LoadResourceString(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Tool-bar pictures by command id.
 QString toolBarIcon(int id) {
@@ -276,9 +271,9 @@ void CMainFrame::OnCreate() {
     m_modifiedIndicator->setObjectName(QStringLiteral("indicator59143"));
     m_modifiedIndicator->setAlignment(Qt::AlignCenter);
     m_modifiedIndicator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const QString indicatorText = resourceString(halvane::str::kModifiedIndicator);
+    const QString indicatorText = halvane::ResourceText(halvane::str::kModifiedIndicator);
     m_modifiedIndicator->setMinimumWidth(m_modifiedIndicator->fontMetrics().horizontalAdvance(indicatorText) + 12);
-    m_messagePane = new QLabel(resourceString(halvane::str::kIdleMessage), statusBar());
+    m_messagePane = new QLabel(halvane::ResourceText(halvane::str::kIdleMessage), statusBar());
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(m_modifiedIndicator, 0);
     statusBar()->addWidget(m_messagePane, 1);
@@ -398,7 +393,7 @@ void CMainFrame::OnIdle() {
     m_commands.updateActions();
     action(cmd::kViewToolBar)->setChecked(!m_toolBar->isHidden());
     action(cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
-    m_modifiedIndicator->setText(m_doc.IsModified() ? resourceString(halvane::str::kModifiedIndicator) : QString());
+    m_modifiedIndicator->setText(m_doc.IsModified() ? halvane::ResourceText(halvane::str::kModifiedIndicator) : QString());
 }
 
 void CMainFrame::refreshRecentFiles() {
@@ -432,7 +427,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        m_messagePane->setText(tip.isEmpty() ? resourceString(halvane::str::kIdleMessage) : tip);
+        m_messagePane->setText(tip.isEmpty() ? halvane::ResourceText(halvane::str::kIdleMessage) : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -546,7 +541,7 @@ void CMainFrame::OnCalcProgress(int direction, int kind) {
         return;
     const unsigned first =
         direction == kLoadingParallel ? halvane::str::kProgressParallelFirst : halvane::str::kProgressOrthogonalFirst;
-    const QString text = resourceString(first + unsigned(kind)) + QStringLiteral(" を計算中");
+    const QString text = halvane::ResourceText(first + unsigned(kind)) + QStringLiteral(" を計算中");
     m_progressDlg->SetProgressText(text);
     m_progressDlg->StepProgress();
     emit calcProgressStepped(m_progressDlg);

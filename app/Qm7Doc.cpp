@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/Prompts.h"
 #include "app/Qm7App.h"
+#include "app/ResourceText.h"
 #include "data/Catalog.h"
 #include "data/Defaults.h"
 #include "data/ProjectDocument.h"
@@ -29,11 +30,6 @@ namespace str = halvane::str;
 namespace {
 
 constexpr unsigned kDocumentStrings = 128;
-
-QString resourceString(unsigned id) {
-    const std::string_view text = halvane::LoadResourceString(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // File names are kept as the bytes the system gave (see PathNames).
 std::string localPath(const QString& path) {
@@ -95,7 +91,7 @@ CQm7Doc::~CQm7Doc() {
 
 QString CQm7Doc::defaultTitle() {
     // The second field of the document strings is the name of a new project.
-    return resourceString(kDocumentStrings).section(u'\n', 1, 1);
+    return halvane::ResourceText(kDocumentStrings).section(u'\n', 1, 1);
 }
 
 void CQm7Doc::SetModifiedFlag(bool modified) {
@@ -207,7 +203,7 @@ bool CQm7Doc::saveDocument(const QString& path, halvane::files::FileError& cause
     cause = SaveProjectFileWithCause(*m_data, localPath(path));
     if (cause != halvane::files::FileError::None) {
         const std::string why = halvane::files::FileErrorMessage(localPath(QDir::toNativeSeparators(path)), cause);
-        halvane::ShowMessage(resourceString(str::kSaveFailed).toStdString() + "\n" + why, {},
+        halvane::ShowMessage(halvane::ResourceText(str::kSaveFailed).toStdString() + "\n" + why, {},
                              halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         return false;
     }
@@ -246,7 +242,7 @@ bool CQm7Doc::SaveModified() {
     if (!m_modified)
         return true;
     const QString name = m_pathName.isEmpty() ? m_title : QDir::toNativeSeparators(m_pathName);
-    const QString prompt = resourceString(str::kAskToSave).arg(name);
+    const QString prompt = halvane::ResourceText(str::kAskToSave).arg(name);
     switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
                                  halvane::MessageIcon::Question)) {
     case halvane::MessageAnswer::Cancel:
@@ -276,7 +272,7 @@ int CQm7Doc::AskSaveBeforeOpen() {
     // so that Open always asks at the same point.
     const bool named = !m_pathName.isEmpty();
     const QString path = named ? withUnitExtension(m_pathName) : QString();
-    const QString prompt = resourceString(str::kAskToSave).arg(named ? QDir::toNativeSeparators(path) : m_title);
+    const QString prompt = halvane::ResourceText(str::kAskToSave).arg(named ? QDir::toNativeSeparators(path) : m_title);
     switch (halvane::ShowMessage(prompt.toStdString(), {}, halvane::MessageButtons::YesNoCancel,
                                  halvane::MessageIcon::Question)) {
     case halvane::MessageAnswer::Cancel:
