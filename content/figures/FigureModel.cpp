@@ -18,13 +18,13 @@ constexpr double kHeadFitShare = 15.0 / 22.0;
 // and its half width again.
 constexpr double kOutsideRunShare = 20.0 / 22.0;
 constexpr double kJunctionShare = 5.0 / 22.0;   // a junction mark's radius
-constexpr double kExtensionOvershoot = 0.3;
-constexpr double kLabelLift = 0.2;
+constexpr double kDimensionOvershoot = 0.3;
+constexpr double kDimensionLabelLift = 0.2;
 // Between two labels, in text heights: a tenth keeps two rows apart and
 // the rest allows for the outputs placing in whole units. Along a line the
 // gap is wider: set small, two numbers a tenth apart still read as one
 // ("1.7501.000").
-constexpr double kLabelGap = 0.15;
+constexpr double kLabelGapAcross = 0.15;
 constexpr double kRunGap = 0.25;
 constexpr double kLineGap = 0.15;        // between a label and a line broken around it, in text heights
 
@@ -70,15 +70,15 @@ bool beyondAnEdge(ModelPoint a, ModelPoint b, const TextBox& box) {
     return right <= box.left || left >= box.right || top <= box.bottom || bottom >= box.top;
 }
 
-struct Stroke {
+struct FixedStroke {
     ModelPoint a;
     ModelPoint b;
 };
 
 // The strokes a label moves away from: the lines of load blocks (their
 // arrows every step, as the back-ends draw them) and the outlines of fills.
-std::vector<Stroke> fixedStrokesOf(const FigureModel& m) {
-    std::vector<Stroke> out;
+std::vector<FixedStroke> fixedStrokesOf(const FigureModel& m) {
+    std::vector<FixedStroke> out;
     for (const FigurePrimitive& p : m.Primitives()) {
         const ModelPoint* pts = m.Points().data() + p.first;
         if (p.kind == PrimitiveKind::Hatch) {
@@ -266,7 +266,7 @@ bool SegmentCrossesBox(ModelPoint a, ModelPoint b, const TextBox& box) {
     return t.from < t.to;
 }
 
-double LabelGap(double height) { return kLabelGap * height; }
+double LabelGap(double height) { return kLabelGapAcross * height; }
 
 int FreeLabelRow(const TextBox& box, double stepX, double stepY, const std::vector<TextBox>& placed, double gap) {
     for (int row = 0; row <= kMaxLabelRows; ++row) {
@@ -405,7 +405,7 @@ void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, co
     if (x == nullptr || count < 2)
         return;
     const double y = base.y + offset;
-    const double overshoot = kExtensionOvershoot * textHeight * (offset < 0 ? -1 : 1);
+    const double overshoot = kDimensionOvershoot * textHeight * (offset < 0 ? -1 : 1);
     for (int i = 0; i < count; ++i)
         Line({x[i], base.y}, {x[i], y + overshoot});
     Line({x[0], y}, {x[count - 1], y});
@@ -419,7 +419,7 @@ void FigureModel::DimensionChain(ModelPoint base, const double* x, int count, co
         // lines: at an end of the chain it stands outside, beside the last
         // extension line; inside the chain it stands a row higher, clear of
         // the lines' ends and of its neighbours' labels.
-        const double lift = kLabelLift * textHeight;
+        const double lift = kDimensionLabelLift * textHeight;
         const double width = 0.5 * textHeight * halvane::text::displayWidth(labels[i]);
         if (width + 2 * lift <= b - a)
             Text({(a + b) / 2, y + lift}, labels[i], textHeight, HAlign::Centre, VAlign::Bottom);
@@ -439,12 +439,12 @@ void FigureModel::VerticalDimensionChain(ModelPoint base, const double* y, int c
         return;
     const double x = base.x + offset;
     const double side = offset < 0 ? -1 : 1;  // from the base toward the dimension line
-    const double overshoot = kExtensionOvershoot * textHeight * side;
+    const double overshoot = kDimensionOvershoot * textHeight * side;
     for (int i = 0; i < count; ++i)
         Line({base.x, y[i]}, {x + overshoot, y[i]});
     Line({x, y[0]}, {x, y[count - 1]});
     chainHeads(y, count, textHeight, [x](double s) { return ModelPoint{x, s}; });
-    const double lift = kLabelLift * textHeight;
+    const double lift = kDimensionLabelLift * textHeight;
     const bool descending = y[count - 1] < y[0];
     for (int i = 0; i + 1 < count; ++i) {
         const double a = y[i];
@@ -473,7 +473,7 @@ void FigureModel::VerticalDimensionChain(ModelPoint base, const double* y, int c
 }
 
 void FigureModel::SeparateLabels() {
-    const std::vector<Stroke> strokes = fixedStrokesOf(*this);
+    const std::vector<FixedStroke> strokes = fixedStrokesOf(*this);
     std::vector<TextBox> placed;
     placed.reserve(m_primitives.size());
     std::vector<std::string> listed;   // the texts the keys stand for, in key order
@@ -489,16 +489,16 @@ void FigureModel::SeparateLabels() {
         // number ("1.2501.000"), and two rows that touch read as a block: a
         // label keeps a gap all round, a wider one along its run.
         const double run = kRunGap * p.size;
-        const double across = kLabelGap * p.size;
+        const double across = kLabelGapAcross * p.size;
         const double gapX = p.vertical ? across : run;
         const double gapY = p.vertical ? run : across;
         const TextBox spaced{box.left - gapX, box.bottom - gapY, box.right + gapX, box.top + gapY};
         // Tiers reach further than rows: fewer of them keep a figure's
         // labels within its frame.
         const int rows = p.staggerAlong ? kMaxLabelTiers : kMaxLabelRows;
-        const auto crosses = [](const std::vector<Stroke>& lines, const TextBox& b) {
+        const auto crosses = [](const std::vector<FixedStroke>& lines, const TextBox& b) {
             return std::any_of(lines.begin(), lines.end(),
-                               [&b](const Stroke& s) { return SegmentCrossesBox(s.a, s.b, b); });
+                               [&b](const FixedStroke& s) { return SegmentCrossesBox(s.a, s.b, b); });
         };
         for (int r = 0; r <= rows; ++r) {
             const TextBox apart = shifted(spaced, r * stepX, r * stepY);

@@ -17,9 +17,9 @@ namespace halvane::figure {
 namespace {
 
 // The diagram frame on the viewer's sheet: the segment from x 200 to 790.
-constexpr int kFrameLeft = kSupportDiagramLeft;
+constexpr int kGirderFrameLeft = kSupportDiagramLeft;
 constexpr int kFrameRight = kSupportDiagramRight;
-constexpr int kFrameWidth = kFrameRight - kFrameLeft;
+constexpr int kGirderFrameWidth = kFrameRight - kGirderFrameLeft;
 constexpr int kAxisOvershoot = 50;
 constexpr int kCaptionY = 110;
 constexpr int kMarkLength = 100;
@@ -28,9 +28,9 @@ constexpr int kCanvasTop = 530;
 
 // Text placements: low nibble 8 starts a far gap right of x; high nibble 1
 // above, 2 below the point.
-constexpr int kRightOf = kSheetFarAfter;
-constexpr int kAbove = kSheetAbove;
-constexpr int kBelow = kSheetBelow;
+constexpr int kTextRightOf = kSheetFarAfter;
+constexpr int kTextAbove = kSheetAbove;
+constexpr int kTextBelow = kSheetBelow;
 
 // A distance on the sheet, truncated as the viewer draws it. Rows that do
 // not fit their segment, or an extreme next to nothing, would reach far off
@@ -64,9 +64,9 @@ int boundedRows(const double (*rows)[3], int count) {
     return rows == nullptr ? 0 : std::clamp(count, 0, kForceRowCapacity);
 }
 
-std::string valueText(double v, int decimals) { return SchematicSheet::Fixed(v, decimals); }
+std::string fixedValueText(double v, int decimals) { return SchematicSheet::Fixed(v, decimals); }
 
-std::string positionText(double x) { return "Xmax ＝ " + SchematicSheet::Fixed(x, 2); }
+std::string xmaxText(double x) { return "Xmax ＝ " + SchematicSheet::Fixed(x, 2); }
 
 // ---------------------------------------------------------------------------
 // The section-force diagram
@@ -87,7 +87,7 @@ struct Diagram {
     int count;
     int decimals;  // of the values
 
-    int X(double x) const { return kFrameLeft + onSheet(kx * x, kCanvasRight); }
+    int X(double x) const { return kGirderFrameLeft + onSheet(kx * x, kCanvasRight); }
     // Scale of the ordinates: h for |C|; nothing when C is zero.
     double ky(int h) const { return IsNonZero(C) ? h / std::fabs(C) : 0.0; }
     // The ordinate of value off the base line, upwards.
@@ -95,25 +95,25 @@ struct Diagram {
     int Y(int base, int h, double value) const { return base + rise(h, value); }
 };
 
-void xAxis(SchematicSheet& s, int base) {
+void drawXAxis(SchematicSheet& s, int base) {
     const int right = kFrameRight + kAxisOvershoot;
-    s.Line(right, base, kFrameLeft, base);
+    s.Line(right, base, kGirderFrameLeft, base);
     s.ArrowHead(right, base, Head::Right);
-    s.Text(right, base, "＋", kRightOf, 0);
+    s.Text(right, base, "＋", kTextRightOf, 0);
 }
 
 // The y axis from tail to head with its arrowhead (and sign) at the head.
 void yAxis(SchematicSheet& s, int tail, int head, std::string_view sign, int signAlign) {
-    s.Line(kFrameLeft, tail, kFrameLeft, head);
-    s.ArrowHead(kFrameLeft, head, head > tail ? Head::Up : Head::Down);
-    s.Text(kFrameLeft, head, sign, signAlign, 0);
+    s.Line(kGirderFrameLeft, tail, kGirderFrameLeft, head);
+    s.ArrowHead(kGirderFrameLeft, head, head > tail ? Head::Up : Head::Down);
+    s.Text(kGirderFrameLeft, head, sign, signAlign, 0);
 }
 
 void drawCantileverMoment(const Diagram& g) {
     constexpr int base = 270, h = 150;
     SchematicSheet& s = g.s;
-    xAxis(s, base);
-    yAxis(s, base, base + h, "－", kAbove);
+    drawXAxis(s, base);
+    yAxis(s, base, base + h, "－", kTextAbove);
     const int top = IsNonZero(g.C) ? base + h : base;
     if (g.count > 0) {
         int px = g.X(g.loads[0].x);
@@ -131,16 +131,16 @@ void drawCantileverMoment(const Diagram& g) {
         s.Line(px, py, kFrameRight, top);
     }
     s.Line(kFrameRight, base, kFrameRight, top);
-    s.Text(kFrameRight, base, positionText(g.L), kBelow, 0);
-    s.Text(kFrameRight, top, valueText(g.C, g.decimals), kAbove | kRightOf, 0);
+    s.Text(kFrameRight, base, xmaxText(g.L), kTextBelow, 0);
+    s.Text(kFrameRight, top, fixedValueText(g.C, g.decimals), kTextAbove | kTextRightOf, 0);
 }
 
 void drawCantileverShear(const Diagram& g) {
     constexpr int base = 450, h = 150;
     SchematicSheet& s = g.s;
-    xAxis(s, base);
-    yAxis(s, base, 270, "－", kBelow);
-    int px = kFrameLeft;
+    drawXAxis(s, base);
+    yAxis(s, base, 270, "－", kTextBelow);
+    int px = kGirderFrameLeft;
     int py = base;
     double sum = 0.0;
     for (int t = 0; t < g.count; ++t) {
@@ -159,8 +159,8 @@ void drawCantileverShear(const Diagram& g) {
         s.Line(px, py, kFrameRight, py);
     const int bottom = IsNonZero(g.C) ? base - h : base;
     s.Line(kFrameRight, base, kFrameRight, bottom);
-    s.Text(kFrameRight, base, positionText(g.L), kAbove, 0);
-    s.Text(kFrameRight, bottom, valueText(g.C, g.decimals), kBelow | kRightOf, 0);
+    s.Text(kFrameRight, base, xmaxText(g.L), kTextAbove, 0);
+    s.Text(kFrameRight, bottom, fixedValueText(g.C, g.decimals), kTextBelow | kTextRightOf, 0);
 }
 
 // The extreme of larger magnitude among the largest and the smallest value
@@ -189,21 +189,21 @@ void markExtreme(const Diagram& g, int base, Extreme e, bool positionOnLineSide)
     const int x = g.X(e.x);
     const bool downward = e.value > 0.0;
     const int end = downward ? base - kMarkLength : base + kMarkLength;
-    const int lineSide = downward ? kBelow : kAbove;
-    const int otherSide = downward ? kAbove : kBelow;
+    const int lineSide = downward ? kTextBelow : kTextAbove;
+    const int otherSide = downward ? kTextAbove : kTextBelow;
     g.s.Line(x, base, x, end);
-    g.s.Text(x, base, positionText(e.x), positionOnLineSide ? lineSide : otherSide, 0);
-    g.s.Text(x, end, valueText(e.value, g.decimals), (positionOnLineSide ? otherSide : lineSide) | kRightOf, 0);
+    g.s.Text(x, base, xmaxText(e.x), positionOnLineSide ? lineSide : otherSide, 0);
+    g.s.Text(x, end, fixedValueText(e.value, g.decimals), (positionOnLineSide ? otherSide : lineSide) | kTextRightOf, 0);
 }
 
 void drawOverhangMoment(const Diagram& g) {
     constexpr int base = 350, h = 100;
     SchematicSheet& s = g.s;
-    xAxis(s, base);
-    yAxis(s, base + h, base - h, "＋", kBelow);
+    drawXAxis(s, base);
+    yAxis(s, base + h, base - h, "＋", kTextBelow);
     double M[kForceRowCapacity + 2] = {};
     double xs[kForceRowCapacity + 2] = {};
-    int px = kFrameLeft;
+    int px = kGirderFrameLeft;
     int py = base;
     for (int t = 0; t < g.count; ++t) {
         double m = 0.0;
@@ -224,8 +224,8 @@ void drawOverhangMoment(const Diagram& g) {
 void drawOverhangShear(const Diagram& g) {
     constexpr int base = 350, h = 100;
     SchematicSheet& s = g.s;
-    xAxis(s, base);
-    yAxis(s, base - h, base + h, "＋", kAbove);
+    drawXAxis(s, base);
+    yAxis(s, base - h, base + h, "＋", kTextAbove);
     double S[kForceRowCapacity + 2] = {};
     double xs[kForceRowCapacity + 2] = {};
     if (g.count > 0) {
@@ -264,10 +264,10 @@ double leftReaction(const Diagram& g) {
 void drawSpanMoment(const Diagram& g) {
     constexpr int base = 450, h = 180;
     SchematicSheet& s = g.s;
-    xAxis(s, base);
-    yAxis(s, base, 220, "＋", kBelow);
+    drawXAxis(s, base);
+    yAxis(s, base, 220, "＋", kTextBelow);
     const double R = leftReaction(g);
-    int px = kFrameLeft;
+    int px = kGirderFrameLeft;
     int py = base;
     for (int t = 0; t < g.count; ++t) {
         const double x = g.loads[t].x;
@@ -284,28 +284,28 @@ void drawSpanMoment(const Diagram& g) {
     const int x = g.X(g.xAtRunningMax);
     if (g.C > 0.0) {
         s.Line(x, base, x, base - h);
-        s.Text(x, base, positionText(g.xAtRunningMax), kAbove, 0);
-        s.Text(x, base - h, valueText(g.C, g.decimals), kRightOf, 0);
+        s.Text(x, base, xmaxText(g.xAtRunningMax), kTextAbove, 0);
+        s.Text(x, base - h, fixedValueText(g.C, g.decimals), kTextRightOf, 0);
     } else {
-        const SheetPoint end = s.Text(x, base, positionText(g.xAtRunningMax), kBelow, 0);
-        s.Text(end.x, base, valueText(g.C, g.decimals), kBelow | kRightOf, 0);
+        const SheetPoint end = s.Text(x, base, xmaxText(g.xAtRunningMax), kTextBelow, 0);
+        s.Text(end.x, base, fixedValueText(g.C, g.decimals), kTextBelow | kTextRightOf, 0);
     }
 }
 
 void drawSpanShear(const Diagram& g) {
     constexpr int base = 320, h = 90;
     SchematicSheet& s = g.s;
-    xAxis(s, base);
-    yAxis(s, 220, 450, "＋", kAbove);
+    drawXAxis(s, base);
+    yAxis(s, 220, 450, "＋", kTextAbove);
     const double R = leftReaction(g);
     double sumP = 0.0;
     for (int t = 0; t < g.count; ++t)
         sumP += g.loads[t].P;
     const double right = sumP - R;
     const double start = g.count > 0 && CompareTol(g.loads[0].x, 0.0) == 0 ? R - g.loads[0].P : R;
-    int px = kFrameLeft;
+    int px = kGirderFrameLeft;
     int py = g.Y(base, h, start);
-    s.Line(kFrameLeft, base, px, py);
+    s.Line(kGirderFrameLeft, base, px, py);
     double sum = 0.0;
     for (int t = 0; t < g.count; ++t) {
         const int x = g.X(g.loads[t].x);
@@ -329,8 +329,8 @@ void drawSpanShear(const Diagram& g) {
     if (g.count > 0 && std::fabs(g.loads[g.count - 1].part) >= std::fabs(g.loads[0].part))
         markAt = g.L;
     const int x = g.X(markAt);
-    s.Text(x, base, positionText(markAt), kAbove, 0);
-    s.Text(x, g.Y(base, h, g.C), valueText(g.C, g.decimals), kAbove | kRightOf, 0);
+    s.Text(x, base, xmaxText(markAt), kTextAbove, 0);
+    s.Text(x, g.Y(base, h, g.C), fixedValueText(g.C, g.decimals), kTextAbove | kTextRightOf, 0);
 }
 
 } // namespace
@@ -463,7 +463,7 @@ bool BuildGirderSupportDiagram(FigureModel& model, const SShapeData& shape, cons
 
     SchematicSheet s(model);
     if (CompareTol(L, 0.0) > 0) {
-        const Diagram g{s, kFrameWidth / L, C, L, xAtRunningMax, loads, points, in.valueDecimals};
+        const Diagram g{s, kGirderFrameWidth / L, C, L, xAtRunningMax, loads, points, in.valueDecimals};
         const bool moment = in.forceKind == 0;
         switch (kind) {
         case Model::Cantilever: moment ? drawCantileverMoment(g) : drawCantileverShear(g); break;
@@ -472,11 +472,11 @@ bool BuildGirderSupportDiagram(FigureModel& model, const SShapeData& shape, cons
         }
     } else {
         // No length to scale by: the axes alone.
-        xAxis(s, 350);
-        yAxis(s, 250, 450, "＋", kAbove);
+        drawXAxis(s, 350);
+        yAxis(s, 250, 450, "＋", kTextAbove);
     }
     if (in.caption)
-        s.Caption(kFrameLeft, kCaptionY, kFrameRight, "主桁直角方向");
+        s.Caption(kGirderFrameLeft, kCaptionY, kFrameRight, "主桁直角方向");
     model.SeparateLabels();
     return true;
 }

@@ -27,7 +27,7 @@ struct Layout : InfluenceFrame {
 
 // ---- the code table ----
 
-constexpr signed char kNone = -1;
+constexpr signed char kNoPlace = -1;
 // Places of a stroke end besides supports 0 to 4.
 constexpr signed char kLeftEnd = 10;
 constexpr signed char kRightEnd = 11;
@@ -47,7 +47,7 @@ struct FreeEnd {
     signed char at;   // support
     signed char pair; // 0 left pair, 1 right pair
 };
-struct Stroke {
+struct InfluenceStroke {
     signed char from, fromValue, to, toValue;
 };
 struct InfluenceCase {
@@ -57,18 +57,18 @@ struct InfluenceCase {
     Pair right;
     int clamp;
     FreeEnd e[2];
-    Stroke strokes[5];
+    InfluenceStroke strokes[5];
 };
 
-constexpr Pair kNoPair{kNone, kNone};
-constexpr FreeEnd kNoEnd{kNone, 0};
-constexpr Stroke V(signed char at, signed char value) {
+constexpr Pair kNoPair{kNoPlace, kNoPlace};
+constexpr FreeEnd kNoEnd{kNoPlace, 0};
+constexpr InfluenceStroke V(signed char at, signed char value) {
     return {at, value, kVertical, kZero};
 }
-constexpr Stroke S(signed char a, signed char av, signed char b, signed char bv) {
+constexpr InfluenceStroke S(signed char a, signed char av, signed char b, signed char bv) {
     return {a, av, b, bv};
 }
-constexpr Stroke kEnd{kNone, 0, kNone, 0};
+constexpr InfluenceStroke kEnd{kNoPlace, 0, kNoPlace, 0};
 
 // clang-format off
 constexpr InfluenceCase kCases[] = {
@@ -140,7 +140,7 @@ int highestSupport(const InfluenceCase& c) {
     note(c.right.unit);
     for (const FreeEnd& e : c.e)
         note(e.at);
-    for (const Stroke& s : c.strokes) {
+    for (const InfluenceStroke& s : c.strokes) {
         note(s.from);
         note(s.to);
     }
@@ -148,7 +148,7 @@ int highestSupport(const InfluenceCase& c) {
 }
 
 bool hasPair(const Pair& p) {
-    return p.zero != kNone;
+    return p.zero != kNoPlace;
 }
 
 // Load positions rebuilt from the profile's 3-decimal length texts, so that
@@ -263,7 +263,7 @@ void buildReactionInfluenceLine(FigureModel& m, const Layout& f, const SLoadProf
 
     double e[2] = {};
     for (int k = 0; k < 2; ++k) {
-        if (c.e[k].at == kNone)
+        if (c.e[k].at == kNoPlace)
             continue;
         const Pair& p = c.e[k].pair == 0 ? c.left : c.right;
         e[k] = InfluenceOrdinate(pos(p.zero), pos(p.unit), pos(c.e[k].at), 0);
@@ -271,8 +271,8 @@ void buildReactionInfluenceLine(FigureModel& m, const Layout& f, const SLoadProf
     auto value = [&e](signed char v) { return v == kOne ? 1.0 : v == kE ? e[0] : v == kE2 ? e[1] : 0.0; };
     auto placeX = [&](signed char place) { return double(place == kPeak ? xs : xOf(place)); };
 
-    for (const Stroke& s : c.strokes) {
-        if (s.from == kNone)
+    for (const InfluenceStroke& s : c.strokes) {
+        if (s.from == kNoPlace)
             break;
         const double x1 = placeX(s.from);
         if (s.to == kVertical) {

@@ -34,7 +34,7 @@ struct SheetArea {
     int captionY;
 };
 constexpr int kSheetWidth = 900;
-constexpr int kBeamRise = 50;
+constexpr int kReactionBeamRise = 50;
 // The dead loads across and along the girders; the live loads across all
 // girders; the loads on the pile line and along the governing girder; the
 // arbitrary loads across the girders. A caption starts under the area's
@@ -126,8 +126,8 @@ bool BuildLoadedBeam(FigureModel& model, const ReactionFigureInput& input, BeamL
     if (viewer) {
         in.namedByIntensity = true;
         in.width = area.right - area.left;
-        in.wallBelow = kBeamRise;
-        in.wallAbove = area.bottom - area.top - kBeamRise;
+        in.wallBelow = kReactionBeamRise;
+        in.wallAbove = area.bottom - area.top - kReactionBeamRise;
     } else {
         in.loadSymbol = loadSymbol;
     }
@@ -147,7 +147,7 @@ PageFigure ReactionView(const ReactionFigureInput& input, ReactionSheet sheet, B
     (void)BuildLoadedBeam(f.model, input, naming, loadSymbol, output, {area.left, area.top, area.right, area.bottom},
                           records, valueDecimals);
     f.sheet = {kSheetWidth, area.height};
-    f.placement = {1.0, static_cast<double>(area.left), static_cast<double>(area.top + kBeamRise)};
+    f.placement = {1.0, static_cast<double>(area.left), static_cast<double>(area.top + kReactionBeamRise)};
     f.sheetCaption = caption;
     f.sheetCaptionAt = {area.left, area.right, area.captionY};
     f.frame.caption = caption;

@@ -16,11 +16,11 @@ constexpr int kSideMask = 0xF000;
 constexpr int kSideBelow = 0x1000;
 constexpr int kSideLeft = 0x2000;
 constexpr int kSideRight = 0x4000;
-constexpr double kExtensionOvershoot = 10.0;
+constexpr double kExtensionLineOvershoot = 10.0;
 constexpr double kExtensionGap = 6.0;
-constexpr double kFarGap = 15.0;
-constexpr double kNearGap = 5.0;
-constexpr double kTextOffset = 8.0;
+constexpr double kFarTextGap = 15.0;
+constexpr double kNearTextGap = 5.0;
+constexpr double kTextAboveOffset = 8.0;
 
 bool isVerticalSide(int code) {
     const int side = code & kSideMask;
@@ -90,17 +90,17 @@ SheetTextPlacement PlaceSheetText(int x, int y, std::string_view text, int align
     int X = x;
     switch (align & 0x0F) {
     case 0x0: X = x - w / 2; break;
-    case 0x1: X = static_cast<int>(x - (w + kNearGap)); break;
-    case 0x2: X = static_cast<int>(x + kNearGap); break;
-    case 0x4: X = static_cast<int>(x - (w + kFarGap)); break;
-    case 0x8: X = static_cast<int>(x + kFarGap); break;
+    case 0x1: X = static_cast<int>(x - (w + kNearTextGap)); break;
+    case 0x2: X = static_cast<int>(x + kNearTextGap); break;
+    case 0x4: X = static_cast<int>(x - (w + kFarTextGap)); break;
+    case 0x8: X = static_cast<int>(x + kFarTextGap); break;
     default: break;
     }
     int Y = y;
     switch (align & 0xF0) {
     case 0x00: Y = y - s * static_cast<int>(height * 0.5); break;
-    case 0x10: Y = static_cast<int>(y + s * kTextOffset); break;
-    case 0x20: Y = y - s * static_cast<int>(height + kTextOffset); break;
+    case 0x10: Y = static_cast<int>(y + s * kTextAboveOffset); break;
+    case 0x20: Y = y - s * static_cast<int>(height + kTextAboveOffset); break;
     default: break;
     }
     if (turned) {
@@ -177,20 +177,20 @@ SchematicSheet::Layout SchematicSheet::layout(int code, int offset, std::string_
 
     d.dim[0] = {x1, static_cast<int>(y1 - s * kExtensionGap)};
     d.dim[1] = {x1, Y};
-    d.dim[2] = {x1, static_cast<int>(Y - s * kExtensionOvershoot)};
+    d.dim[2] = {x1, static_cast<int>(Y - s * kExtensionLineOvershoot)};
     d.dim[3] = {x2, static_cast<int>(y2 - s * kExtensionGap)};
     d.dim[4] = {x2, Y};
-    d.dim[5] = {x2, static_cast<int>(Y - s * kExtensionOvershoot)};
+    d.dim[5] = {x2, static_cast<int>(Y - s * kExtensionLineOvershoot)};
     const int length = std::abs(x2 - x1);
 
     const int placement = code & 0x0F;
     const int labelWidth = Cells(label) * static_cast<int>(m_textHeight);
-    d.outside = labelWidth > length || length < static_cast<int>(2 * kFarGap) || placement == 4 || placement == 8;
+    d.outside = labelWidth > length || length < static_cast<int>(2 * kFarTextGap) || placement == 4 || placement == 8;
 
     // Arrowheads point outwards to the extension lines when they fit
     // inside, and stand beyond them pointing inwards when not.
-    const int L = d.outside ? -static_cast<int>(kFarGap) : static_cast<int>(kFarGap);
-    const int W = static_cast<int>(kNearGap);
+    const int L = d.outside ? -static_cast<int>(kFarTextGap) : static_cast<int>(kFarTextGap);
+    const int W = static_cast<int>(kNearTextGap);
     const SheetPoint d1 = d.dim[1];
     const SheetPoint d2 = d.dim[4];
     d.arrow1[0] = {d1.x + L, Y + W};
@@ -227,7 +227,7 @@ void SchematicSheet::drawDimension(const Layout& d, int arrows) {
         Line(a[2].x, a[2].y, a[1].x, a[1].y);
     };
     if (arrows == 2 || arrows == 3)
-        m_model.Circle(at(d.dim[1]), kNearGap);
+        m_model.Circle(at(d.dim[1]), kNearTextGap);
     if (arrows == 0 || arrows == 1)
         head(d.arrow1);
     if (arrows == 0 || arrows == 3)

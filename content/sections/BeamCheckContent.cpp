@@ -32,9 +32,9 @@ using content::TableFamily;
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kPartMargin = 6;
-constexpr int kLegendMargin = 12;
+constexpr int kBeamMargin = 8;
+constexpr int kBeamPartMargin = 6;
+constexpr int kBeamLegendMargin = 12;
 constexpr int kLegendText = 16;
 constexpr const char* kNone = "----";
 
@@ -43,12 +43,12 @@ using beam_check::members;
 
 // Without a document only the height is asked: the words of the heading do
 // not change it.
-void subtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
+void beamSubtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
     out.subtitle(content::ItemSubtitleText(item, text, index));
 }
 
-void legend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
-    out.legend(kLegendMargin, symbol, kLegendText, meaning);
+void beamLegend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
+    out.legend(kBeamLegendMargin, symbol, kLegendText, meaning);
 }
 
 Table memberTable(int layout, const std::vector<std::string>& headers, std::span<const SMemberSection> list,
@@ -58,7 +58,7 @@ Table memberTable(int layout, const std::vector<std::string>& headers, std::span
 
 // "No" over the numbered rows (a closing "Σ" row when sum), then the value
 // columns under headerRows header rows; headers and values row by row.
-Table valueTable(int layout, int rows, const std::vector<std::string>& headers, const std::vector<std::string>& values,
+Table beamValueTable(int layout, int rows, const std::vector<std::string>& headers, const std::vector<std::string>& values,
                  int columns, int headerRows, bool sum) {
     Table t;
     t.layout = {TableFamily::Chart, layout + 1};
@@ -87,15 +87,15 @@ Table valueTable(int layout, int rows, const std::vector<std::string>& headers, 
 // ---------------------------------------------------------------------------
 // Title, shape, members, allowable stresses
 
-void buildNothing(ItemContent&, const ItemContext&) {}
+void beamBuildNothing(ItemContent&, const ItemContext&) {}
 
-void buildTitle(ItemContent& out, const ItemContext& item) {
+void beamBuildTitle(ItemContent& out, const ItemContext& item) {
     out.chapterTitle(content::ChapterTitleText(item.check));
 }
 
 // A length line of the shape section: label, symbol at 25, value at 28.
 void lengthLine(ItemContent& out, const char* label, const char* symbol, double value) {
-    out.legend({{kMargin, label}, {25, symbol}, {28, FormatRounded("%7.2lf m", value)}});
+    out.legend({{kBeamMargin, label}, {25, symbol}, {28, FormatRounded("%7.2lf m", value)}});
 }
 
 void buildShape(ItemContent& out, const ItemContext& item) {
@@ -138,9 +138,9 @@ void buildShape(ItemContent& out, const ItemContext& item) {
 void buildMemberProperties(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     out.sectionTitle("部材", UnpackBeamEntry(item.words).section);
-    subtitle(out, item, "諸元", UnpackBeamEntry(item.words).subsection);
+    beamSubtitle(out, item, "諸元", UnpackBeamEntry(item.words).subsection);
     if (DeckPlateFloor(check))
-        out.text(kMargin, "１）覆工板　Ｈ鋼１本当たり");
+        out.text(kBeamMargin, "１）覆工板　Ｈ鋼１本当たり");
     else
         out.blank();
 
@@ -156,14 +156,14 @@ void buildMemberProperties(ItemContent& out, const ItemContext& item) {
         const auto row = cellsOf(m.unitWeight, m.secondMoment * 0.0001, m.sectionModulus * 0.001, m.webArea);
         cells.insert(cells.end(), row.begin(), row.end());
     }
-    out.table(kMargin, memberTable(5, headers, members(check), memberCount(check), cells, 4));
+    out.table(kBeamMargin, memberTable(5, headers, members(check), memberCount(check), cells, 4));
     out.blank();
-    content::AddSectionDimensionLegend(out, kLegendMargin, kLegendText);
+    content::AddSectionDimensionLegend(out, kBeamLegendMargin, kLegendText);
 
     if (ReinforcedDeckPlateFloor(check)) {
         const SDeckReinforcement& r = g_DeckReinforcement;
         out.blank();
-        out.text(kMargin, "２）補強桁");
+        out.text(kBeamMargin, "２）補強桁");
         SMemberSection girder{};
         girder.shapeType = 0;
         girder.H = r.H;
@@ -173,36 +173,36 @@ void buildMemberProperties(ItemContent& out, const ItemContext& item) {
         // The record holds cm4 and cm3 (or 10^4 mm4, 10^3 mm3) already.
         const auto row = cellsOf(r.unitWeight, r.secondMoment * 10000.0 * 0.0001, r.sectionModulus * 1000.0 * 0.001,
                                  r.webArea);
-        out.table(kMargin, memberTable(5, headers, std::span<const SMemberSection>(&girder, 1), 1, row, 4));
+        out.table(kBeamMargin, memberTable(5, headers, std::span<const SMemberSection>(&girder, 1), 1, row, 4));
         out.blank();
-        content::AddSectionDimensionLegend(out, kLegendMargin, kLegendText);
+        content::AddSectionDimensionLegend(out, kBeamLegendMargin, kLegendText);
     }
     content::EndSection(out, item.words);
 }
 
-void buildAllowableStress(ItemContent& out, const ItemContext& item) {
-    subtitle(out, item, "許容応力度", UnpackBeamEntry(item.words).subsection);
+void beamBuildAllowableStress(ItemContent& out, const ItemContext& item) {
+    beamSubtitle(out, item, "許容応力度", UnpackBeamEntry(item.words).subsection);
     out.blank();
     const bool computed = GetDesignSelector(5) != 0;
     if (computed)
-        content::AddBucklingLengths(out, item.check, kMargin);
-    content::AddAllowableStressTable(out, item.check, kMargin, content::StressTable::Pair, computed, item.notation, 0);
+        content::AddBucklingLengths(out, item.check, kBeamMargin);
+    content::AddAllowableStressTable(out, item.check, kBeamMargin, content::StressTable::Pair, computed, item.notation, 0);
     const int column = computed ? 19 : kLegendText;
-    out.legend(kLegendMargin, "σ@_{a } ", column, "：許容曲げ圧縮応力度" + UnitLabelStress(1, item.notation));
-    out.legend(kLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1, item.notation));
+    out.legend(kBeamLegendMargin, "σ@_{a } ", column, "：許容曲げ圧縮応力度" + UnitLabelStress(1, item.notation));
+    out.legend(kBeamLegendMargin, "τ@_{a } ", column, "：許容せん断応力度" + UnitLabelStress(1, item.notation));
     if (computed)
-        content::AddSteelGradeLegend(out, kLegendMargin, 18, 19);
+        content::AddSteelGradeLegend(out, kBeamLegendMargin, 18, 19);
     content::EndSection(out, item.words);
 }
 
-void buildLoadHeading(ItemContent& out, const ItemContext& item) {
+void beamBuildLoadHeading(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("荷重", UnpackBeamEntry(item.words).section);
 }
 
 // ---------------------------------------------------------------------------
 // The dead load, the live-load list, the calculation conditions
 
-void buildDeadLoad(ItemContent& out, const ItemContext& item) {
+void beamBuildDeadLoad(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     if (check != kCheckFloorSystem && check != kCheckMainGirder)
         return;
@@ -216,12 +216,12 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
     // Parts are numbered in the order shown, from "１".
     int part = 0;
     const auto partHeading = [&](const std::string& text) {
-        out.text(kPartMargin, "　" + std::string(ReportSectionNumber(part)) + "）" + text);
+        out.text(kBeamPartMargin, "　" + std::string(ReportSectionNumber(part)) + "）" + text);
         ++part;
         out.blank();
     };
 
-    subtitle(out, item, "死荷重", UnpackBeamEntry(item.words).subsection);
+    beamSubtitle(out, item, "死荷重", UnpackBeamEntry(item.words).subsection);
     if (misc) {
         partHeading("雑荷重");
         const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
@@ -234,7 +234,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         cells.push_back("");
         cells.push_back(FormatAreaLoadValue(dl.intensity, 0));
         const std::vector<std::string> headers = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0, item.notation)};
-        out.table(kMargin, valueTable(0, entries + 1, headers, cells, 2, 3, true));
+        out.table(kBeamMargin, beamValueTable(0, entries + 1, headers, cells, 2, 3, true));
         out.blank();
     }
 
@@ -244,7 +244,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         for (int m = 0; m < count; ++m)
             cells.push_back(FormatLineLoadValue(dl.selfWeight[m], 0));
         const std::vector<std::string> headers = {"荷重強度", "W@_{d2}", UnitLabelLineLoad(0)};
-        out.table(kMargin, memberTable(0, headers, members(check), count, cells, 1));
+        out.table(kBeamMargin, memberTable(0, headers, members(check), count, cells, 1));
         out.blank();
     }
 
@@ -260,7 +260,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         cells.push_back("");
         cells.push_back(FormatLineLoadValue(dl.handrail[0], 0));
         const std::vector<std::string> headers = {"名称", "荷重強度", "", "W@_{d3}", "", UnitLabelLineLoad(0)};
-        out.table(kMargin, valueTable(0, rows + 1, headers, cells, 2, 3, true));
+        out.table(kBeamMargin, beamValueTable(0, rows + 1, headers, cells, 2, 3, true));
         out.blank();
     }
 
@@ -299,18 +299,18 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
             cells.push_back(FormatLineLoadValue(dl.handrail[m], 0));
         cells.push_back(FormatLineLoadValue(dl.lineLoad[m], 0));
     }
-    out.table(kMargin, memberTable(layout, headers, members(check), count, cells, columns));
+    out.table(kBeamMargin, memberTable(layout, headers, members(check), count, cells, columns));
     out.blank();
 
     if (misc)
-        legend(out, "W@_{d1}", "：雑荷重による荷重強度" + UnitLabelAreaLoad(1, item.notation));
-    legend(out, "W@_{d2}",
+        beamLegend(out, "W@_{d1}", "：雑荷重による荷重強度" + UnitLabelAreaLoad(1, item.notation));
+    beamLegend(out, "W@_{d2}",
            std::string(floor ? "：床組自重による荷重強度" : "：主桁自重による荷重強度") + UnitLabelLineLoad(1));
     if (misc)
-        legend(out, width, floor ? "：床組幅（m）" : "：主桁に負荷する分布下の面積（m）");
+        beamLegend(out, width, floor ? "：床組幅（m）" : "：主桁に負荷する分布下の面積（m）");
     if (handrail)
-        legend(out, "W@_{d3}", "：手摺荷重による荷重強度" + UnitLabelLineLoad(1));
-    legend(out, "W@_{d }", "：死荷重強度" + UnitLabelLineLoad(1));
+        beamLegend(out, "W@_{d3}", "：手摺荷重による荷重強度" + UnitLabelLineLoad(1));
+    beamLegend(out, "W@_{d }", "：死荷重強度" + UnitLabelLineLoad(1));
 
     const char* formula = "W@_{d} ＝ W@_{d2}";
     if (handrail && misc)
@@ -319,19 +319,19 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         formula = "W@_{d} ＝ W@_{d2}＋W@_{d3}";
     else if (misc)
         formula = floor ? "W@_{d} ＝ W@_{d1}･B＋W@_{d2}" : "W@_{d} ＝ W@_{d1}･a＋W@_{d2}";
-    legend(out, " @_{  }", formula);
+    beamLegend(out, " @_{  }", formula);
     content::EndSection(out, item.words);
 }
 
 void buildLiveLoadList(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    subtitle(out, item, "活荷重", UnpackBeamEntry(item.words).subsection);
-    out.text(kPartMargin, "　１）活荷重一覧");
+    beamSubtitle(out, item, "活荷重", UnpackBeamEntry(item.words).subsection);
+    out.text(kBeamPartMargin, "　１）活荷重一覧");
     out.blank();
     const live_load_cases::CaseTable t = live_load_cases::Build(check, DeckPlateFloor(check));
-    out.table(kMargin, valueTable(t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows, false));
+    out.table(kBeamMargin, beamValueTable(t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows, false));
     out.blank();
-    out.legend({{kMargin, "方向"}, {12, "：方向は、主桁方向に対する車両進行方向とする。"}});
+    out.legend({{kBeamMargin, "方向"}, {12, "：方向は、主桁方向に対する車両進行方向とする。"}});
     content::EndSection(out, item.words);
 }
 
@@ -343,9 +343,9 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("計算条件", UnpackBeamEntry(item.words).section);
     out.blank();
     if (check == kCheckFloorSystem) {
-        out.text(kMargin, std::string("主桁") + kSimple);
+        out.text(kBeamMargin, std::string("主桁") + kSimple);
         if (DeckPlateFloor(check))
-            out.text(kMargin, "覆工板はＨ鋼１本当たりの曲げ応力度、せん断応力度を照査する。");
+            out.text(kBeamMargin, "覆工板はＨ鋼１本当たりの曲げ応力度、せん断応力度を照査する。");
     } else {
         // Girders beyond the outer piles are the overhang across; the
         // question needs two piles to have an outside.
@@ -354,11 +354,11 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
                                  : GetDesignSelector(1) == 1      ? kOverhangBeam
                                                                   : kCantilever;
         const char* alongText = HasOverhang() == 0 ? kSimple : GetDesignSelector(0) == 1 ? kOverhangBeam : kCantilever;
-        subtitle(out, item, "主桁直角方向", 0);
-        out.text(kMargin, std::string("杭") + acrossText);
+        beamSubtitle(out, item, "主桁直角方向", 0);
+        out.text(kBeamMargin, std::string("杭") + acrossText);
         out.blank();
-        subtitle(out, item, "主桁方向", 1);
-        out.text(kMargin, std::string("杭") + alongText);
+        beamSubtitle(out, item, "主桁方向", 1);
+        out.text(kBeamMargin, std::string("杭") + alongText);
     }
     content::EndSection(out, item.words);
 }
@@ -366,22 +366,22 @@ void buildCalcConditions(ItemContent& out, const ItemContext& item) {
 // ---------------------------------------------------------------------------
 // Section forces
 
-const SDeadLoadEffects* deadLoadsOf(int check) {
+const SDeadLoadEffects* beamDeadLoadsOf(int check) {
     return check == kCheckFloorSystem ? &g_FloorDeadLoads : check == kCheckMainGirder ? &g_GirderDeadLoads : nullptr;
 }
 
-void buildMomentShearHeading(ItemContent& out, const ItemContext& item) {
+void beamBuildMomentShearHeading(ItemContent& out, const ItemContext& item) {
     const BeamEntryWords words = UnpackBeamEntry(item.words);
     out.sectionTitle(words.variant == 0 ? "最大曲げモーメント" : "最大せん断力", words.section);
 }
 
 void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    const SDeadLoadEffects* dl = deadLoadsOf(check);
+    const SDeadLoadEffects* dl = beamDeadLoadsOf(check);
     if (dl == nullptr)
         return;
     const bool shear = UnpackBeamEntry(item.words).variant != 0;
-    subtitle(out, item, shear ? "死荷重による最大せん断力" : "死荷重による最大曲げモーメント",
+    beamSubtitle(out, item, shear ? "死荷重による最大せん断力" : "死荷重による最大曲げモーメント",
              UnpackBeamEntry(item.words).subsection);
     out.blank();
     const std::vector<std::string> headers = {"死荷重強度",           shear ? "せん断力" : "曲げﾓｰﾒﾝﾄ",
@@ -392,7 +392,7 @@ void buildDeadLoadMomentShear(ItemContent& out, const ItemContext& item) {
         cells.push_back(FormatLineLoadValue(dl->lineLoad[m], 0));
         cells.push_back(shear ? FormatForceValue(dl->shear[m], 0) : FormatMomentValue(dl->moment[m], 0));
     }
-    out.table(kMargin, memberTable(0, headers, members(check), memberCount(check), cells, 2));
+    out.table(kBeamMargin, memberTable(0, headers, members(check), memberCount(check), cells, 2));
     content::EndSection(out, item.words);
 }
 
@@ -401,7 +401,7 @@ void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
     const int effect = UnpackBeamEntry(item.words).variant != 0 ? 1 : 0;
     const bool shear = effect == 1;
     const std::string heading = shear ? "最大せん断力" : "最大曲げモーメント";
-    subtitle(out, item, heading.c_str(), UnpackBeamEntry(item.words).subsection);
+    beamSubtitle(out, item, heading.c_str(), UnpackBeamEntry(item.words).subsection);
     out.blank();
     const std::string unit = shear ? UnitLabelForce(0) : UnitLabelMoment(0);
     const char* const symbols[4] = {shear ? "S@_{d}" : "M@_{d}", shear ? "S@_{l}" : "M@_{l}",
@@ -416,12 +416,12 @@ void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
         for (double v : {e.dead, e.live, e.impact, e.maximum})
             cells.push_back(value(v));
     }
-    out.table(kMargin, memberTable(0, headers, members(check), memberCount(check), cells, 4));
+    out.table(kBeamMargin, memberTable(0, headers, members(check), memberCount(check), cells, 4));
     out.blank();
     const std::string bracketed = shear ? UnitLabelForce(1) : UnitLabelMoment(1);
     const char* const prefixes[4] = {"：死荷重による", "：活荷重による", "：衝撃荷重による", "："};
     for (int i = 0; i < 4; ++i)
-        legend(out, symbols[i], prefixes[i] + heading + bracketed);
+        beamLegend(out, symbols[i], prefixes[i] + heading + bracketed);
     content::EndSection(out, item.words);
 }
 
@@ -432,7 +432,7 @@ void buildMaxMomentShear(ItemContent& out, const ItemContext& item) {
 // line; six columns need the room of three more characters on the left.
 void stressTable(ItemContent& out, int check, int effect, UnitNotation notation) {
     const beam_check::StressTable t = beam_check::StressTableOf(check, effect, false, notation);
-    out.table(t.reinforced ? kMargin - 3 : kMargin,
+    out.table(t.reinforced ? kBeamMargin - 3 : kBeamMargin,
               memberTable(t.layout, t.headers, members(check), memberCount(check), t.cells, t.columns));
     out.blank();
 }
@@ -441,36 +441,36 @@ void buildStressCheck(ItemContent& out, const ItemContext& item) {
     const bool reinforced = ReinforcedDeckPlateFloor(item.check);
     out.sectionTitle("応力度", UnpackBeamEntry(item.words).section);
 
-    subtitle(out, item, "曲げ応力度", 0);
+    beamSubtitle(out, item, "曲げ応力度", 0);
     out.text(6, "　　曲げ応力度");
     out.formula(12, reinforced ? "σ ＝ @frac{ M@_{max} }{Z+Z@_{h}}" : "σ ＝ @frac{ M@_{max} }{Z}");
     out.blank();
     stressTable(out, item.check, 0, item.notation);
-    legend(out, "M@_{max}　", "：最大曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
+    beamLegend(out, "M@_{max}　", "：最大曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
     if (reinforced) {
-        legend(out, "Z@_{   }　", "：覆工板断面係数" + UnitLabelVolumeMarkup(1));
-        legend(out, "Z@_{h  }　", "：補強桁断面係数" + UnitLabelVolumeMarkup(1));
+        beamLegend(out, "Z@_{   }　", "：覆工板断面係数" + UnitLabelVolumeMarkup(1));
+        beamLegend(out, "Z@_{h  }　", "：補強桁断面係数" + UnitLabelVolumeMarkup(1));
     } else {
-        legend(out, "Z@_{   }　", "：断面係数" + UnitLabelVolumeMarkup(1));
+        beamLegend(out, "Z@_{   }　", "：断面係数" + UnitLabelVolumeMarkup(1));
     }
-    legend(out, "σ@_{   } ", "：曲げ応力度" + UnitLabelStress(1, item.notation));
-    legend(out, "σ@_{a  } ", "：許容曲げ応力度" + UnitLabelStress(1, item.notation));
+    beamLegend(out, "σ@_{   } ", "：曲げ応力度" + UnitLabelStress(1, item.notation));
+    beamLegend(out, "σ@_{a  } ", "：許容曲げ応力度" + UnitLabelStress(1, item.notation));
     out.blank();
 
-    subtitle(out, item, "せん断応力度", 1);
+    beamSubtitle(out, item, "せん断応力度", 1);
     out.text(6, "　　せん断応力度");
     out.formula(12, reinforced ? "τ ＝ @frac{ S@_{max} }{A@_{w}+A@_{wh}}" : "τ ＝ @frac{ S@_{max} }{A@_{w}}");
     out.blank();
     stressTable(out, item.check, 1, item.notation);
-    legend(out, "S@_{max}　", "：最大せん断力" + UnitLabelScaledForce(1, item.notation));
+    beamLegend(out, "S@_{max}　", "：最大せん断力" + UnitLabelScaledForce(1, item.notation));
     if (reinforced) {
-        legend(out, "A@_{w  }　", "：覆工板ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
-        legend(out, "A@_{wh}", "：補強桁ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
+        beamLegend(out, "A@_{w  }　", "：覆工板ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
+        beamLegend(out, "A@_{wh}", "：補強桁ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
     } else {
-        legend(out, "A@_{w  }　", "：ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
+        beamLegend(out, "A@_{w  }　", "：ウェブの有効断面積" + UnitLabelSectionArea(1, item.notation));
     }
-    legend(out, "τ@_{   } ", "：せん断応力度" + UnitLabelStress(1, item.notation));
-    legend(out, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1, item.notation));
+    beamLegend(out, "τ@_{   } ", "：せん断応力度" + UnitLabelStress(1, item.notation));
+    beamLegend(out, "τ@_{a  } ", "：許容せん断応力度" + UnitLabelStress(1, item.notation));
     content::EndSection(out, item.words);
 }
 
@@ -522,23 +522,23 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     const std::vector<std::string> headers = {
         "曲げﾓｰﾒﾝﾄ", "集中荷重", "断面2次ﾓｰﾒﾝﾄ", "たわみ量", "判定", "M@_{l}", "P", "I", "δ@_{max}", "",
         UnitLabelScaledMoment(0, item.notation), UnitLabelScaledForce(0, item.notation), UnitLabelMomentOfInertia(0, item.notation), UnitLabelSectionLength(0), ""};
-    out.table(kMargin, content::MemberTable({TableFamily::Member, 9}, headers, members(check), count, cells, 5));
+    out.table(kBeamMargin, content::MemberTable({TableFamily::Member, 9}, headers, members(check), count, cells, 5));
     out.blank();
-    legend(out, "M@_{l  }　", "：活荷重による曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
-    legend(out, "δ@_{max} ", "：活荷重によるたわみ量" + UnitLabelSectionLength(1));
+    beamLegend(out, "M@_{l  }　", "：活荷重による曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
+    beamLegend(out, "δ@_{max} ", "：活荷重によるたわみ量" + UnitLabelSectionLength(1));
     if (!fromFreeLoads.empty())
-        out.text(kLegendMargin, freeLoadDeflectionNote(fromFreeLoads, count));
+        out.text(kBeamLegendMargin, freeLoadDeflectionNote(fromFreeLoads, count));
     out.formula(kLegendText,
                 "δ@_{max} ＝ M@_{l}･@frac{L@^{2}}{ 9.6･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");
     out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 48･E･I }（集中荷重が一個載荷される場合）");
 
-    legend(out, "E@_{   }　", "：弾性係数");
+    beamLegend(out, "E@_{   }　", "：弾性係数");
     const double e = g_CalcConditions.youngModulus;
     out.formula(kLegendText, si ? FormatRounded("＝ %.2lf×10@^{5}（N/mm@^{2}）", e * 0.00001)
                                 : FormatRounded("＝ %.2lf×10@^{6}（kgf/cm@^{2}）", e * 0.000001));
-    legend(out, "L@_{   }　", "：支間長");
+    beamLegend(out, "L@_{   }　", "：支間長");
     out.formula(kLegendText, FormatRounded(si ? "＝ %.0lf（mm）" : "＝ %.1lf（cm）", span));
-    out.text(kLegendMargin, "たわみの許容値");
+    out.text(kBeamLegendMargin, "たわみの許容値");
 
     // Formatted directly, as the verdict rounds them; a divisor of 0 gives no
     // ratio, as the verdict treats it.
@@ -550,7 +550,7 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
         const double w = RoundToDecimals(SafeDivide(span * 10.0, divisor), 2);
         allowed = FormatPlain("＝ %.3lf（cm）以下で、かつ%.1lf（cm）以下とする。", w * 0.1, limit * 0.1);
     }
-    out.formula(kLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
+    out.formula(kBeamLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
     content::EndSection(out, item.words);
 }
 
@@ -558,26 +558,26 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
 
 std::span<const ContentBinding> BeamCheckContent() {
     static constexpr ContentBinding kBindings[] = {
-        {ReportItem::BeamCheckTitle, buildTitle},
+        {ReportItem::BeamCheckTitle, beamBuildTitle},
         {ReportItem::StructureShape, buildShape},
         {ReportItem::MemberProperties, buildMemberProperties},
-        {ReportItem::AllowableStress, buildAllowableStress},
-        {ReportItem::LoadHeading, buildLoadHeading},
-        {ReportItem::DeadLoad, buildDeadLoad},
+        {ReportItem::AllowableStress, beamBuildAllowableStress},
+        {ReportItem::LoadHeading, beamBuildLoadHeading},
+        {ReportItem::DeadLoad, beamBuildDeadLoad},
         {ReportItem::LiveLoadList, buildLiveLoadList},
         {ReportItem::CalcConditions, buildCalcConditions},
-        {ReportItem::MomentShearHeading, buildMomentShearHeading},
-        {ReportItem::MomentShearHeadingSecond, buildMomentShearHeading},
+        {ReportItem::MomentShearHeading, beamBuildMomentShearHeading},
+        {ReportItem::MomentShearHeadingSecond, beamBuildMomentShearHeading},
         {ReportItem::DeadLoadMomentShear, buildDeadLoadMomentShear},
         {ReportItem::DeadLoadMomentShearSecond, buildDeadLoadMomentShear},
         // The live-load and arbitrary-load forces and the live summary are
         // items of their own.
-        {ReportItem::LiveForcesPlaceholder, buildNothing},
-        {ReportItem::LiveForcesPlaceholderSecond, buildNothing},
-        {ReportItem::FreeForcesPlaceholder, buildNothing},
-        {ReportItem::FreeForcesPlaceholderSecond, buildNothing},
-        {ReportItem::LiveSummaryPlaceholder, buildNothing},
-        {ReportItem::LiveSummaryPlaceholderSecond, buildNothing},
+        {ReportItem::LiveForcesPlaceholder, beamBuildNothing},
+        {ReportItem::LiveForcesPlaceholderSecond, beamBuildNothing},
+        {ReportItem::FreeForcesPlaceholder, beamBuildNothing},
+        {ReportItem::FreeForcesPlaceholderSecond, beamBuildNothing},
+        {ReportItem::LiveSummaryPlaceholder, beamBuildNothing},
+        {ReportItem::LiveSummaryPlaceholderSecond, beamBuildNothing},
         {ReportItem::MaxMomentShear, buildMaxMomentShear},
         {ReportItem::MaxMomentShearSecond, buildMaxMomentShear},
         {ReportItem::StressCheck, buildStressCheck},
@@ -585,7 +585,7 @@ std::span<const ContentBinding> BeamCheckContent() {
         // The girder support and the intermediate piles share these.
         {ReportItem::GirderSupportShape, buildShape},
         {ReportItem::GirderSupportMembers, buildMemberProperties},
-        {ReportItem::GirderSupportAllowableStress, buildAllowableStress},
+        {ReportItem::GirderSupportAllowableStress, beamBuildAllowableStress},
         {ReportItem::GirderSupportLiveLoadList, buildLiveLoadList},
         {ReportItem::GirderSupportCalcConditions, buildCalcConditions},
         {ReportItem::GirderSupportStressCheck, buildStressCheck},

@@ -19,13 +19,13 @@ using content::TableCell;
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kTextMargin = 6;
-constexpr int kLegendMargin = 12;
-constexpr int kLegendColumn = 16;
-constexpr int kValueColumns = 5;
+constexpr int kBoltMargin = 8;
+constexpr int kBoltTextMargin = 6;
+constexpr int kBoltLegendMargin = 12;
+constexpr int kBoltLegendColumn = 16;
+constexpr int kBoltValueColumns = 5;
 
-int memberCount() { return std::clamp(g_CheckMemberCount[kCheckBolt], 1, kMaxCheckMembers); }
+int boltMemberCount() { return std::clamp(g_CheckMemberCount[kCheckBolt], 1, kMaxCheckMembers); }
 
 const char* verdict(int member, double stress, double allowable) {
     return IsBoltStressWithinLimit(member, stress, allowable) != 0 ? "OK" : "OUT";
@@ -35,11 +35,11 @@ const char* verdict(int member, double stress, double allowable) {
 // member's stress, the check's allowable, the verdict.
 void addBoltTable(ItemContent& out, const char* title, const std::vector<std::string>& headers,
                   std::string (*firstCell)(int member), const double* stresses, double allowable) {
-    out.text(kTextMargin, title);
+    out.text(kBoltTextMargin, title);
     out.blank();
-    const int count = memberCount();
+    const int count = boltMemberCount();
     std::vector<TableCell> values;
-    values.reserve(static_cast<size_t>(count * kValueColumns));
+    values.reserve(static_cast<size_t>(count * kBoltValueColumns));
     for (int m = 0; m < count; ++m) {
         values.push_back({firstCell(m)});
         values.push_back({FormatForceValue(g_BoltData.shearForce[m], 0)});
@@ -47,13 +47,13 @@ void addBoltTable(ItemContent& out, const char* title, const std::vector<std::st
         values.push_back({FormatStressValue(allowable, 0)});
         values.push_back({verdict(m, stresses[m], allowable), true});
     }
-    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+    out.table(kBoltMargin, content::MemberTable(content::kMemberFiveValues, headers,
                                             std::span<const SMemberSection>(g_CheckMembers[kCheckBolt]), count,
-                                            values, kValueColumns));
+                                            values, kBoltValueColumns));
     out.blank();
 }
 
-void buildTitle(ItemContent& out, const ItemContext&) {
+void boltBuildTitle(ItemContent& out, const ItemContext&) {
     out.chapterTitle(content::ChapterTitleText(kCheckBolt));
 }
 
@@ -64,9 +64,9 @@ void buildBearingStress(ItemContent& out, const ItemContext& item) {
                   UnitLabelMillimetre(0), UnitLabelForce(0), stress, stress, ""},
                  [](int m) { return FormatFixed3p0(g_BoltData.boltDiameter[m]); }, g_BoltData.bearingStress,
                  g_BoltData.allowableBearingStress);
-    out.legend(kLegendMargin, "σ@_{ }", kLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1, item.notation));
-    out.formula(kLegendColumn, "σ ＝ @frac{S@_{max}}{n･t･D}");
-    out.legend(kLegendMargin, "σ@_{a}", kLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1, item.notation));
+    out.legend(kBoltLegendMargin, "σ@_{ }", kBoltLegendColumn, "：ボルトの支圧応力度" + UnitLabelStress(1, item.notation));
+    out.formula(kBoltLegendColumn, "σ ＝ @frac{S@_{max}}{n･t･D}");
+    out.legend(kBoltLegendMargin, "σ@_{a}", kBoltLegendColumn, "：ボルトの許容支圧応力度" + UnitLabelStress(1, item.notation));
     content::EndSection(out, item.words);
 }
 
@@ -77,10 +77,10 @@ void buildShearStress(ItemContent& out, const ItemContext& item) {
                   UnitLabelForce(0), stress, stress, ""},
                  [](int m) { return FormatInt3(g_BoltData.boltCount[m]); }, g_BoltData.shearStress,
                  g_BoltData.allowableShearStress);
-    out.legend(kLegendMargin, "τ@_{ }", kLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1, item.notation));
-    out.formula(kLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");
-    out.formula(kLegendColumn, "A  ＝ @frac{1}{4}･π･D@^{2}");
-    out.legend(kLegendMargin, "τ@_{a}", kLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1, item.notation));
+    out.legend(kBoltLegendMargin, "τ@_{ }", kBoltLegendColumn, "：ボルトのせん断応力度" + UnitLabelStress(1, item.notation));
+    out.formula(kBoltLegendColumn, "τ ＝ @frac{S@_{max}}{n･A}");
+    out.formula(kBoltLegendColumn, "A  ＝ @frac{1}{4}･π･D@^{2}");
+    out.legend(kBoltLegendMargin, "τ@_{a}", kBoltLegendColumn, "：ボルトの許容せん断応力度" + UnitLabelStress(1, item.notation));
     content::EndSection(out, item.words);
 }
 
@@ -100,7 +100,7 @@ const char* BoltShearVerdictText(int member) {
 
 std::span<const ContentBinding> BoltContent() {
     static constexpr ContentBinding kBindings[] = {
-        {ReportItem::BoltTitle, buildTitle},
+        {ReportItem::BoltTitle, boltBuildTitle},
         {ReportItem::BoltBearingStress, buildBearingStress},
         {ReportItem::BoltShearStress, buildShearStress},
     };

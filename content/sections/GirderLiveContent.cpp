@@ -29,14 +29,14 @@ using content::ItemContent;
 
 namespace {
 
-constexpr int kCaptionMargin = 6;
-constexpr int kMargin = 8;
-constexpr int kSymbolColumn = 12;
-constexpr int kTextColumn = 16;
+constexpr int kGirderLiveCaptionMargin = 6;
+constexpr int kGirderLiveMargin = 8;
+constexpr int kGirderLiveSymbolColumn = 12;
+constexpr int kGirderLiveTextColumn = 16;
 
 // The layouts of the load tables: a range heads a wide first column.
 constexpr int kRangeLayout = 41;
-constexpr int kPointLayout = 43;
+constexpr int kGirderLivePointLayout = 43;
 
 // How a table column shows its entry value; the influence-line ordinates
 // have no unit.
@@ -54,8 +54,8 @@ struct LoadTable {
 };
 
 // Item 22: position or range, intensity, ordinate or area, reaction share.
-constexpr LoadTable kPointReaction{kPointLayout, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ratio, 2}, {Fmt::Force, 3}}};
-constexpr LoadTable kPointLineReaction{kPointLayout, 4,
+constexpr LoadTable kPointReaction{kGirderLivePointLayout, 4, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Ratio, 2}, {Fmt::Force, 3}}};
+constexpr LoadTable kPointLineReaction{kGirderLivePointLayout, 4,
                                         {{Fmt::X, 0}, {Fmt::Line, 1}, {Fmt::Ratio, 2}, {Fmt::Line, 3}}};
 constexpr LoadTable kAreaReaction{kRangeLayout, 4,
                                    {{Fmt::Range, 0}, {Fmt::Area, 2}, {Fmt::Ratio, 3}, {Fmt::Line, 4}}};
@@ -66,13 +66,13 @@ constexpr LoadTable kTrapezoidAreaReaction{kRangeLayout, 4,
 constexpr LoadTable kTrapezoidStripReaction{kRangeLayout, 4,
                                              {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}}};
 // Item 23: the loads along the girder and their contributions.
-constexpr LoadTable kPointForce{kPointLayout, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
+constexpr LoadTable kPointForce{kGirderLivePointLayout, 3, {{Fmt::X, 0}, {Fmt::Force, 1}, {Fmt::Section, 2}}};
 constexpr LoadTable kUniformForce{kRangeLayout, 4,
                                    {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Force, 3}, {Fmt::Section, 4}}};
 constexpr LoadTable kTrapezoidForce{
     kRangeLayout, 5, {{Fmt::Range, 0}, {Fmt::Line, 2}, {Fmt::Line, 3}, {Fmt::Force, 4}, {Fmt::Section, 5}}};
 
-std::string sectionUnit(int effect, int bracketed) {
+std::string girderLiveSectionUnit(int effect, int bracketed) {
     return effect == 0 ? UnitLabelMoment(bracketed) : UnitLabelForce(bracketed);
 }
 
@@ -133,20 +133,20 @@ public:
                                t.column[j].cell, offset + t.column[j].field});
         }
         const content::EntryRows entries{&rows[0][0], kGirderEntryValues, boundedCount(count)};
-        m_out.table(kMargin, content::EntryTable(t.layout, columns, entries, sigma, m_effect, m_notation));
+        m_out.table(kGirderLiveMargin, content::EntryTable(t.layout, columns, entries, sigma, m_effect, m_notation));
         m_out.blank();
     }
 
     void legend(const char* symbol, const std::string& text) const {
-        m_out.legend(kSymbolColumn, forEffect(symbol, m_effect), kTextColumn, text);
+        m_out.legend(kGirderLiveSymbolColumn, forEffect(symbol, m_effect), kGirderLiveTextColumn, text);
     }
     std::string sectionText() const {
         return (m_effect == 0 ? "：x@_{max}に生じる曲げモーメント" : "：x@_{max}に生じるせん断力") +
-               sectionUnit(m_effect, 1);
+               girderLiveSectionUnit(m_effect, 1);
     }
     void formula(int margin, const std::string& text) const { m_out.formula(margin, text); }
     void valueLine(const char* symbol, const ReportFormatPair& fmt, double value) const {
-        m_out.legend(kSymbolColumn, symbol, kTextColumn, FormatRounded(fmt, value));
+        m_out.legend(kGirderLiveSymbolColumn, symbol, kGirderLiveTextColumn, FormatRounded(fmt, value));
     }
     void blank() const { m_out.blank(); }
     ItemContent& out() const { return m_out; }
@@ -190,7 +190,7 @@ std::string fractionLine(const std::string& lead, const std::string& numerator, 
     return lead + "@frac{" + numerator + "  }{" + denominator + denominatorClose + first;
 }
 
-std::string force(double v) { return FormatForceValue(v, 0); }
+std::string girderLiveForce(double v) { return FormatForceValue(v, 0); }
 std::string eqForce(double v) { return FormatRounded(ReportFmtEqForce, v); }
 std::string eqLineLoad(double v) { return FormatRounded(ReportFmtEqLineLoad, v); }
 
@@ -200,18 +200,18 @@ void secondTrackLines(const CaseBlocks& w, double q1, double q2, double sum0, do
                       const char* areaClose) {
     w.blank();
     if (!lineMode) {
-        w.formula(kSymbolColumn, "Q@_{1}　" + eqLineLoad(sum0));
-        w.formula(kSymbolColumn, "Q@_{2}　＝ @frac{q@_{2}}{q@_{1}}･Q@_{1}");
-        w.formula(kSymbolColumn, fractionLine(" @_{ }　＝ ", FormatAreaLoadValue(q2, 0), FormatAreaLoadValue(q1, 0),
+        w.formula(kGirderLiveSymbolColumn, "Q@_{1}　" + eqLineLoad(sum0));
+        w.formula(kGirderLiveSymbolColumn, "Q@_{2}　＝ @frac{q@_{2}}{q@_{1}}･Q@_{1}");
+        w.formula(kGirderLiveSymbolColumn, fractionLine(" @_{ }　＝ ", FormatAreaLoadValue(q2, 0), FormatAreaLoadValue(q1, 0),
                                               areaClose, FormatLineLoadValue(sum0, 0)));
-        w.formula(kSymbolColumn, " @_{ }　" + eqLineLoad(sum1));
+        w.formula(kGirderLiveSymbolColumn, " @_{ }　" + eqLineLoad(sum1));
         return;
     }
     w.valueLine("Q@_{1}", ReportFmtEqForce, sum0);
-    w.formula(kSymbolColumn, "Q@_{2} ＝ @frac{q@_{2}}{q@_{1}}･Q@_{1}");
-    w.formula(kSymbolColumn, fractionLine("Q@_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
-                                          force(sum0)));
-    w.formula(kTextColumn, eqForce(sum1));
+    w.formula(kGirderLiveSymbolColumn, "Q@_{2} ＝ @frac{q@_{2}}{q@_{1}}･Q@_{1}");
+    w.formula(kGirderLiveSymbolColumn, fractionLine("Q@_{2} ＝ ", FormatLineLoadValue(q2, 0), FormatLineLoadValue(q1, 0), " }×",
+                                          girderLiveForce(sum0)));
+    w.formula(kGirderLiveTextColumn, eqForce(sum1));
 }
 
 // ---- the blocks of item 22 ----
@@ -231,10 +231,10 @@ void tLoadReaction(const CaseBlocks& w, const GirderCase& c) {
     if (c.direction == 0) {
         // The rear-to-front wheel-load ratio of the T load is 4.
         w.blank();
-        w.formula(kSymbolColumn, "P@_{f} " + eqForce(sum1));
-        w.formula(kSymbolColumn, "P@_{r} ＝ @frac{p@_{r}}{p@_{f}}･P@_{f}");
-        w.formula(kSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqProductOne, 4.0, sum1));
-        w.formula(kSymbolColumn, " @_{ } " + eqForce(sum0));
+        w.formula(kGirderLiveSymbolColumn, "P@_{f} " + eqForce(sum1));
+        w.formula(kGirderLiveSymbolColumn, "P@_{r} ＝ @frac{p@_{r}}{p@_{f}}･P@_{f}");
+        w.formula(kGirderLiveSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqProductOne, 4.0, sum1));
+        w.formula(kGirderLiveSymbolColumn, " @_{ } " + eqForce(sum0));
         return;
     }
     if (!full)
@@ -243,30 +243,30 @@ void tLoadReaction(const CaseBlocks& w, const GirderCase& c) {
     const double P1 = sum0;
     const double P2 = SafeDivide(W[1], W[0]) * P1;
     const double P3 = SafeDivide(W[2], W[0]) * P1;
-    const std::string w1 = withoutLeadingBlanks(force(W[0]));
+    const std::string w1 = withoutLeadingBlanks(girderLiveForce(W[0]));
     w.blank();
     w.valueLine("P@_{1}", ReportFmtEqForce, P1);
     switch (ClassifyTLoadPattern(0)) {
-    case 0: w.formula(kSymbolColumn, "P@_{2} ＝ P@_{3} ＝ P@_{1}"); break;
+    case 0: w.formula(kGirderLiveSymbolColumn, "P@_{2} ＝ P@_{3} ＝ P@_{1}"); break;
     case 1:
-        w.formula(kSymbolColumn, "P@_{2} ＝ P@_{1}");
-        w.formula(kSymbolColumn, "P@_{3} ＝ @frac{W@_{3}}{W@_{1}}･P@_{1}");
-        w.formula(kSymbolColumn, fractionLine("P@_{3} ＝", force(W[2]), w1, " }×", force(P1)));
-        w.formula(kTextColumn, eqForce(P3));
+        w.formula(kGirderLiveSymbolColumn, "P@_{2} ＝ P@_{1}");
+        w.formula(kGirderLiveSymbolColumn, "P@_{3} ＝ @frac{W@_{3}}{W@_{1}}･P@_{1}");
+        w.formula(kGirderLiveSymbolColumn, fractionLine("P@_{3} ＝", girderLiveForce(W[2]), w1, " }×", girderLiveForce(P1)));
+        w.formula(kGirderLiveTextColumn, eqForce(P3));
         break;
     case 2:
-        w.formula(kSymbolColumn, "P@_{2} ＝ @frac{W@_{2}}{W@_{1}}･P@_{1}");
-        w.formula(kTextColumn, fractionLine("＝ ", force(W[1]), w1, " }×", force(P1)));
-        w.out().text(kTextColumn, eqForce(P2));
-        w.formula(kSymbolColumn, "P@_{3} ＝ P@_{2}");
+        w.formula(kGirderLiveSymbolColumn, "P@_{2} ＝ @frac{W@_{2}}{W@_{1}}･P@_{1}");
+        w.formula(kGirderLiveTextColumn, fractionLine("＝ ", girderLiveForce(W[1]), w1, " }×", girderLiveForce(P1)));
+        w.out().text(kGirderLiveTextColumn, eqForce(P2));
+        w.formula(kGirderLiveSymbolColumn, "P@_{3} ＝ P@_{2}");
         break;
     default:
-        w.formula(kSymbolColumn, "P@_{2} ＝ @frac{W@_{2}}{W@_{1}}･P@_{1}");
-        w.formula(kSymbolColumn, fractionLine(" @_{ } ＝ ", force(W[1]), w1, " }×", force(P1)));
-        w.formula(kTextColumn, eqForce(P2));
-        w.formula(kSymbolColumn, "P@_{3} ＝ @frac{W@_{3}}{W@_{1}}･P@_{1}");
-        w.formula(kTextColumn, fractionLine("＝ ", force(W[2]), w1, " }×", force(P1)));
-        w.formula(kTextColumn, eqForce(P3));
+        w.formula(kGirderLiveSymbolColumn, "P@_{2} ＝ @frac{W@_{2}}{W@_{1}}･P@_{1}");
+        w.formula(kGirderLiveSymbolColumn, fractionLine(" @_{ } ＝ ", girderLiveForce(W[1]), w1, " }×", girderLiveForce(P1)));
+        w.formula(kGirderLiveTextColumn, eqForce(P2));
+        w.formula(kGirderLiveSymbolColumn, "P@_{3} ＝ @frac{W@_{3}}{W@_{1}}･P@_{1}");
+        w.formula(kGirderLiveTextColumn, fractionLine("＝ ", girderLiveForce(W[2]), w1, " }×", girderLiveForce(P1)));
+        w.formula(kGirderLiveTextColumn, eqForce(P3));
         break;
     }
 }
@@ -287,13 +287,13 @@ void tLoadABReaction(const CaseBlocks& w, const GirderCase& c) {
     w.blank();
     w.valueLine(reaction, ReportFmtEqForce, P1);
     if (ClassifyTLoadPattern(record) == 0) {
-        w.out().legend({{kSymbolColumn, "P@_{2} ＝ P@_{1}"}});
+        w.out().legend({{kGirderLiveSymbolColumn, "P@_{2} ＝ P@_{1}"}});
         return;
     }
-    w.formula(kSymbolColumn, "P@_{2} ＝ @frac{p@_{2}}{p@_{1}}･P@_{1}");
-    w.formula(kSymbolColumn,
-              fractionLine(" @_{ } ＝ ", force(p2), force(p1), " }×", withoutLeadingBlanks(force(P1))));
-    w.formula(kTextColumn, eqForce(SafeDivide(p2, p1) * P1));
+    w.formula(kGirderLiveSymbolColumn, "P@_{2} ＝ @frac{p@_{2}}{p@_{1}}･P@_{1}");
+    w.formula(kGirderLiveSymbolColumn,
+              fractionLine(" @_{ } ＝ ", girderLiveForce(p2), girderLiveForce(p1), " }×", withoutLeadingBlanks(girderLiveForce(P1))));
+    w.formula(kGirderLiveTextColumn, eqForce(SafeDivide(p2, p1) * P1));
 }
 
 // Kinds 4 and 6: running (state 0) or lifting sideways (state 2).
@@ -369,7 +369,7 @@ void truckCraneRunReaction(const CaseBlocks& w, const GirderCase& c) {
     w.table(kPointReaction, {"x", "p@_{1}", "y", "P@_{1}"}, r.across, r.acrossCount[0], 0, sum0);
     pointReactionLegend(w, "x@_{ }", "p@_{1}", "y@_{ }", "P@_{1}", false);
     w.blank();
-    w.formula(kSymbolColumn, "P@_{1}　" + eqForce(sum0));
+    w.formula(kGirderLiveSymbolColumn, "P@_{1}　" + eqForce(sum0));
     // Each further axle's reaction follows from the first by the ratio of
     // the wheel loads.
     const STruckLoadCase& wheels = truckCase(c.check);
@@ -378,8 +378,8 @@ void truckCraneRunReaction(const CaseBlocks& w, const GirderCase& c) {
     for (int i = 2; i <= axles; ++i) {
         const double pi = wheels[i - 1];
         const std::string symbol = FormatPlain("P@_{%d}　＝ @frac{p@_{%d}}{p@_{1}}･ΣP@_{1i}", i, i);
-        w.formula(kSymbolColumn, symbol + fractionLine("＝ ", force(pi), force(p1), "  }×", force(sum0)));
-        w.formula(kSymbolColumn, " @_{ }　" + eqForce(SafeDivide(pi * sum0, p1)));
+        w.formula(kGirderLiveSymbolColumn, symbol + fractionLine("＝ ", girderLiveForce(pi), girderLiveForce(p1), "  }×", girderLiveForce(sum0)));
+        w.formula(kGirderLiveSymbolColumn, " @_{ }　" + eqForce(SafeDivide(pi * sum0, p1)));
     }
 }
 
@@ -477,17 +477,17 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
     const bool second = listing_kind::componentOf(w.listingKind) == 1;
     const bool lLoad = halvane::codes::isLLoad(listing_kind::recordOf(w.listingKind));
     if (!second)
-        out.text(kCaptionMargin, LoadCaseCaptionText(item.check, w.listingKind, loadCounter, w.direction, 0, false, 1));
+        out.text(kGirderLiveCaptionMargin, LoadCaseCaptionText(item.check, w.listingKind, loadCounter, w.direction, 0, false, 1));
     if (lLoad) {
         if (!second)
             out.blank();
-        out.formula(kMargin, componentLine(w.listingKind, w.effect));
+        out.formula(kGirderLiveMargin, componentLine(w.listingKind, w.effect));
     }
     out.blank();
-    out.text(kMargin, "ａ）最大主桁反力");
+    out.text(kGirderLiveMargin, "ａ）最大主桁反力");
     out.blank();
     if (!second)
-        out.text(kMargin, "　　" + std::string(ReportSectionNumber(record->girder[0])) +
+        out.text(kGirderLiveMargin, "　　" + std::string(ReportSectionNumber(record->girder[0])) +
                               "本目の主桁に対して下図のように載荷したとき最大主桁反力が生じる");
     // The viewer's headings take a line where the printed page takes two:
     // the figure takes what the page list leaves it.
@@ -518,10 +518,10 @@ void buildReaction(ItemContent& out, const ItemContext& item) {
 
 constexpr int kAlongFigureLines = 8;
 
-void buildMomentShear(ItemContent& out, const ItemContext& item) {
+void girderLiveBuildMomentShear(ItemContent& out, const ItemContext& item) {
     const LiveCaseEntryWords cw = UnpackLiveCaseEntry(item.words);
     const bool moment = cw.effect == 0;
-    out.text(kMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
+    out.text(kGirderLiveMargin, moment ? "ｂ）最大曲げモーメント" : "ｂ）最大せん断力");
     const SGirderCaseRecord* record = GirderLiveCaseRecord(cw.effect, cw.direction, cw.member, cw.listingKind);
     if (record == nullptr) {
         content::EndSection(out, item.words);
@@ -533,7 +533,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
     // The section-force figure has its caption on a line of its own.
     out.figure(ContentFigure::GirderLiveForceAlong, item.check, numbers, kAlongFigureLines + 1);
     out.blank();
-    out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
+    out.legend(kGirderLiveSymbolColumn, "x@_{max}", kGirderLiveTextColumn,
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
 
@@ -610,7 +610,7 @@ const SGirderCaseRecord* GirderLiveCaseRecord(int effect, int direction, int mem
 std::span<const ContentBinding> GirderLiveContent() {
     static constexpr ContentBinding kBindings[] = {
         {ReportItem::MainGirderLiveReaction, buildReaction},
-        {ReportItem::MainGirderLiveMomentShear, buildMomentShear},
+        {ReportItem::MainGirderLiveMomentShear, girderLiveBuildMomentShear},
     };
     return kBindings;
 }

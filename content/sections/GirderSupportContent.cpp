@@ -38,10 +38,10 @@ using content::TableCell;
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kPartMargin = 6;
-constexpr int kLegendMargin = 12;
-constexpr int kLegendColumn = 16;
+constexpr int kSupportMargin = 8;
+constexpr int kSupportPartMargin = 6;
+constexpr int kSupportLegendMargin = 12;
+constexpr int kSupportLegendColumn = 16;
 // Girder reactions computed (1) or entered (0).
 constexpr int kReactionsComputed = 13;
 // The value layouts: a list with its sum row, the live-load results list.
@@ -50,13 +50,13 @@ constexpr int kResultList = 7;
 // "主桁No" and the reaction P: the entered reactions, no sum row.
 constexpr content::TableLayout kGirderReactions{content::TableFamily::Value, 50};
 
-int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
+int supportGirderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
 int freeLoadCount() { return std::clamp(g_FreeLoads[kCheckGirderSupport].count, 0, kMaxFreeLoads); }
 bool reactionsEntered() { return GetDesignSelector(kReactionsComputed) == 0; }
 bool shearOf(const ItemWords& words) { return UnpackBeamEntry(words).variant == 1; }
 bool supportOrPiles(int check) { return check == kCheckGirderSupport || check == kCheckIntermediatePile; }
 
-const SSupportDeadLoads& deadLoadsOf(int check) {
+const SSupportDeadLoads& supportDeadLoadsOf(int check) {
     return check == kCheckIntermediatePile ? g_PileReactionDeadLoads : g_GirderSupportDeadLoads;
 }
 
@@ -65,8 +65,8 @@ std::string forceOrMomentUnit(bool shear, int bracketed) {
     return shear ? UnitLabelForce(bracketed) : UnitLabelMoment(bracketed);
 }
 
-void legend(ItemContent& out, std::string symbol, std::string meaning) {
-    out.legend(kLegendMargin, std::move(symbol), kLegendColumn, std::move(meaning));
+void supportLegend(ItemContent& out, std::string symbol, std::string meaning) {
+    out.legend(kSupportLegendMargin, std::move(symbol), kSupportLegendColumn, std::move(meaning));
 }
 
 // "　１）name", numbered in the order added.
@@ -74,7 +74,7 @@ class PartHeadings {
 public:
     explicit PartHeadings(ItemContent& out) : m_out(out) {}
     void add(const char* name) {
-        m_out.text(kPartMargin, "　" + std::string(ReportSectionNumber(m_part++)) + name);
+        m_out.text(kSupportPartMargin, "　" + std::string(ReportSectionNumber(m_part++)) + name);
     }
 
 private:
@@ -91,7 +91,7 @@ void buildBareTitle(ItemContent& out, const ItemContext& item) {
 
 // ---- item 204
 
-void buildLoadHeading(ItemContent& out, const ItemContext& item) {
+void supportBuildLoadHeading(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("荷重", UnpackBeamEntry(item.words).section);
 }
 
@@ -108,11 +108,11 @@ void addMiscDeadLoads(ItemContent& out, int check, UnitNotation notation) {
         sum += input.misc[i].intensity;
     }
     // The calculated total stands whenever there is one.
-    const double total = deadLoadsOf(check).intensity;
+    const double total = supportDeadLoadsOf(check).intensity;
     cells.push_back("");
     cells.push_back(FormatAreaLoadValue(IsNonZero(total) ? total : sum, 0));
     const std::string headers[] = {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0, notation)};
-    out.table(kMargin, content::ValueTable(kSummedList, entries + 1, headers, cells, 2, 3));
+    out.table(kSupportMargin, content::ValueTable(kSummedList, entries + 1, headers, cells, 2, 3));
 }
 
 // P1 and, when it acts as well, P2; the sum adds both as they stand.
@@ -126,14 +126,14 @@ void addHandrailLoads(ItemContent& out, int rows) {
     cells.push_back("");
     cells.push_back(FormatAreaLoadValue(P[0] + P[1], 0));
     const std::string headers[] = {"名称", "荷重強度", "", "W@_{d3}", "", UnitLabelLineLoad(0)};
-    out.table(kMargin, content::ValueTable(kSummedList, rows + 1, headers, cells, 2, 3));
+    out.table(kSupportMargin, content::ValueTable(kSummedList, rows + 1, headers, cells, 2, 3));
 }
 
-void buildDeadLoad(ItemContent& out, const ItemContext& item) {
+void supportBuildDeadLoad(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     if (!supportOrPiles(check))
         return;
-    const SSupportDeadLoads& dl = deadLoadsOf(check);
+    const SSupportDeadLoads& dl = supportDeadLoadsOf(check);
     const SCheckDeadLoad& input = g_CheckDeadLoads[check];
     PartHeadings part(out);
 
@@ -152,7 +152,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         const double value = IsNonZero(dl.girderSelfWeight) ? dl.girderSelfWeight : entry.intensity;
         const std::string headers[] = {"荷重強度", "W@_{d2}", UnitLabelLineLoad(0)};
         const TableCell cells[] = {{FormatLineLoadValue(value, 0)}};
-        out.table(kMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers, {&entry, 1}, 1,
+        out.table(kSupportMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers, {&entry, 1}, 1,
                                                     cells, 1));
         out.blank();
     }
@@ -163,14 +163,14 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
         const std::string headers[] = {"荷重強度", "W@_{d3}", UnitLabelLineLoad(0)};
         if (check == kCheckIntermediatePile) {
             const TableCell cells[] = {{FormatLineLoadValue(dl.supportSelfWeight[0], 0)}};
-            out.table(kMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers,
+            out.table(kSupportMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers,
                                                         {&input.supportSelfWeight, 1}, 1, cells, 1));
         } else {
             const int count = beam_check::memberCount(check);
             std::vector<TableCell> cells;
             for (int m = 0; m < count; ++m)
                 cells.push_back({FormatLineLoadValue(dl.supportSelfWeight[m], 0)});
-            out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+            out.table(kSupportMargin, content::MemberTable(content::kMemberFiveValues, headers,
                                                     beam_check::members(check), count, cells, 1));
         }
     }
@@ -189,7 +189,7 @@ void buildDeadLoad(ItemContent& out, const ItemContext& item) {
 
 // The entered reaction of every main girder for one effect.
 void addEnteredReactions(ItemContent& out, int effect) {
-    const int girders = girderCount();
+    const int girders = supportGirderCount();
     content::Table t;
     t.layout = kGirderReactions;
     t.columns = 2;
@@ -204,9 +204,9 @@ void addEnteredReactions(ItemContent& out, int effect) {
         t.at(0, i + 2).text = FormatPlain("%2d", i + 1);
         t.at(1, i + 2).text = FormatForceValue(EnteredGirderReaction(effect, i), 0);
     }
-    out.table(kMargin, std::move(t));
+    out.table(kSupportMargin, std::move(t));
     out.blank();
-    out.text(kLegendMargin, "P ：主桁反力" + UnitLabelForce(1));
+    out.text(kSupportLegendMargin, "P ：主桁反力" + UnitLabelForce(1));
 }
 
 void buildReactionTitle(ItemContent& out, const ItemContext& item) {
@@ -214,10 +214,10 @@ void buildReactionTitle(ItemContent& out, const ItemContext& item) {
     if (!reactionsEntered())
         return;
     out.blank();
-    out.text(kMargin, "①最大曲げモーメントが発生する時の主桁反力");
+    out.text(kSupportMargin, "①最大曲げモーメントが発生する時の主桁反力");
     addEnteredReactions(out, 0);
     out.blank();
-    out.text(kMargin, "②最大せん断力が発生する時の主桁反力");
+    out.text(kSupportMargin, "②最大せん断力が発生する時の主桁反力");
     addEnteredReactions(out, 1);
 }
 
@@ -234,7 +234,7 @@ constexpr int kReactionColumns = 6;
 constexpr int kHandrailReactionColumns = 28;
 
 void addFigurePair(ItemContent& out, const char* label, int check, content::DeadLoadPart part, int lines) {
-    out.text(kMargin, label);
+    out.text(kSupportMargin, label);
     out.figure(content::ContentFigure::DeadLoadReactionPair, check, content::DeadLoadNumbers{static_cast<int>(part)},
                lines);
 }
@@ -245,7 +245,7 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
         return;
     if (check == kCheckGirderSupport && reactionsEntered())
         return;
-    const SSupportDeadLoads& dl = deadLoadsOf(check);
+    const SSupportDeadLoads& dl = supportDeadLoadsOf(check);
     const bool pile = check == kCheckIntermediatePile;
     const bool handrail = SupportHandrailRows(dl) > 0;
 
@@ -253,9 +253,9 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
                                      UnpackBeamEntry(item.words).subsection));
     out.blank();
     if (pile) {
-        out.text(kPartMargin, "　１）雑荷重および主桁自重による中間杭の最大反力");
+        out.text(kSupportPartMargin, "　１）雑荷重および主桁自重による中間杭の最大反力");
         out.blank();
-        out.text(kMargin, "①主桁反力");
+        out.text(kSupportMargin, "①主桁反力");
     }
     out.blank();
 
@@ -266,42 +266,42 @@ void buildDeadLoadReaction(ItemContent& out, const ItemContext& item) {
     if (handrail)
         addFigurePair(out, "手摺荷重", check, content::DeadLoadPart::Handrail, kHandrailFigureLines);
 
-    const int girders = girderCount();
+    const int girders = supportGirderCount();
     const support_dead_load::Table t = support_dead_load::ReactionTable(dl, girders, item.notation);
     if (t.handrail) {
         // Thirteen columns need the whole width of a page of their own.
         out.pageBreak();
         out.table(0, content::ValueTable(kHandrailReactionColumns, girders, t.headers, t.cells, t.columns, 2));
     } else {
-        out.table(kMargin, content::ValueTable(kReactionColumns, girders, t.headers, t.cells, t.columns, 2));
+        out.table(kSupportMargin, content::ValueTable(kReactionColumns, girders, t.headers, t.cells, t.columns, 2));
     }
     out.blank();
 
     const std::string area = UnitLabelAreaLoad(1, item.notation);
     const std::string line = UnitLabelLineLoad(1);
     const std::string force = UnitLabelForce(1);
-    legend(out, "W@_{d1}", "：雑荷重の重量" + area);
-    legend(out, "h@_{1 }", "：主桁に負荷する分布下の面積（m）");
-    legend(out, "Q@_{d1}", "：雑荷重による主桁反力影響値" + line);
-    out.formula(kLegendColumn, "　Q@_{d1} ＝ W@_{d1}･h@_{1}");
-    legend(out, "h@_{2 }", "：桁受けに負荷する分布下の面積（m）");
-    legend(out, "P@_{d1}", "：雑荷重による主桁反力" + force);
-    out.formula(kLegendColumn, "　P@_{d1} ＝ Q@_{d1}･h@_{2}");
-    legend(out, "W@_{d2}", "：主桁自重" + line);
-    legend(out, "Q@_{d2}", "：主桁自重による主桁反力影響値" + line);
-    out.formula(kLegendColumn, "　Q@_{d2} ＝ W@_{d2}");
-    legend(out, "P@_{d2}", "：主桁自重による主桁反力" + force);
-    out.formula(kLegendColumn, "　P@_{d2} ＝ Q@_{d2}･h@_{2}");
+    supportLegend(out, "W@_{d1}", "：雑荷重の重量" + area);
+    supportLegend(out, "h@_{1 }", "：主桁に負荷する分布下の面積（m）");
+    supportLegend(out, "Q@_{d1}", "：雑荷重による主桁反力影響値" + line);
+    out.formula(kSupportLegendColumn, "　Q@_{d1} ＝ W@_{d1}･h@_{1}");
+    supportLegend(out, "h@_{2 }", "：桁受けに負荷する分布下の面積（m）");
+    supportLegend(out, "P@_{d1}", "：雑荷重による主桁反力" + force);
+    out.formula(kSupportLegendColumn, "　P@_{d1} ＝ Q@_{d1}･h@_{2}");
+    supportLegend(out, "W@_{d2}", "：主桁自重" + line);
+    supportLegend(out, "Q@_{d2}", "：主桁自重による主桁反力影響値" + line);
+    out.formula(kSupportLegendColumn, "　Q@_{d2} ＝ W@_{d2}");
+    supportLegend(out, "P@_{d2}", "：主桁自重による主桁反力" + force);
+    out.formula(kSupportLegendColumn, "　P@_{d2} ＝ Q@_{d2}･h@_{2}");
     if (handrail) {
-        legend(out, "Q@_{d3}", "：手摺荷重P1による主桁反力影響値" + line);
-        legend(out, "P@_{d3}", "：手摺荷重P1による主桁反力" + force);
-        out.formula(kLegendColumn, "　P@_{d3} ＝ Q@_{d3}･h@_{2}");
-        legend(out, "Q@_{d4}", "：手摺荷重P2による主桁反力影響値" + line);
-        legend(out, "P@_{d4}", "：手摺荷重P2による主桁反力" + force);
-        out.formula(kLegendColumn, "　P@_{d4} ＝ Q@_{d4}･h@_{2}");
+        supportLegend(out, "Q@_{d3}", "：手摺荷重P1による主桁反力影響値" + line);
+        supportLegend(out, "P@_{d3}", "：手摺荷重P1による主桁反力" + force);
+        out.formula(kSupportLegendColumn, "　P@_{d3} ＝ Q@_{d3}･h@_{2}");
+        supportLegend(out, "Q@_{d4}", "：手摺荷重P2による主桁反力影響値" + line);
+        supportLegend(out, "P@_{d4}", "：手摺荷重P2による主桁反力" + force);
+        out.formula(kSupportLegendColumn, "　P@_{d4} ＝ Q@_{d4}･h@_{2}");
     }
-    legend(out, "P@_{d }", "：死荷重による主桁反力" + force);
-    out.formula(kLegendColumn, handrail ? "　P@_{d} ＝ P@_{d1}＋P@_{d2}＋P@_{d3}＋P@_{d4}"
+    supportLegend(out, "P@_{d }", "：死荷重による主桁反力" + force);
+    out.formula(kSupportLegendColumn, handrail ? "　P@_{d} ＝ P@_{d1}＋P@_{d2}＋P@_{d3}＋P@_{d4}"
                                         : "　P@_{d} ＝ P@_{d1}＋P@_{d2}");
     content::EndSection(out, item.words);
 }
@@ -316,11 +316,11 @@ void buildPileDeadLoadReaction(ItemContent& out, const ItemContext& item) {
 }
 
 // The page list puts other items in these places.
-void buildNothing(ItemContent&, const ItemContext&) {}
+void supportBuildNothing(ItemContent&, const ItemContext&) {}
 
 // ---- items 214 to 221
 
-void buildMomentShearHeading(ItemContent& out, const ItemContext& item) {
+void supportBuildMomentShearHeading(ItemContent& out, const ItemContext& item) {
     out.sectionTitle(shearOf(item.words) ? "最大せん断力" : "最大曲げモーメント",
                      UnpackBeamEntry(item.words).section);
 }
@@ -340,7 +340,7 @@ void buildSelfWeightForces(ItemContent& out, const ItemContext& item) {
         cells.push_back({FormatLineLoadValue(dl.supportSelfWeight[m], 0)});
         cells.push_back({forceOrMoment(shear, shear ? dl.selfWeightShear[m] : dl.selfWeightMoment[m])});
     }
-    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+    out.table(kSupportMargin, content::MemberTable(content::kMemberFiveValues, headers,
                                             beam_check::members(kCheckGirderSupport), count, cells, 2));
     content::EndSection(out, item.words);
 }
@@ -372,7 +372,7 @@ void buildForceTotal(ItemContent& out, const ItemContext& item) {
         cells.push_back({forceOrMoment(shear, e.reactionForce)});
         cells.push_back({forceOrMoment(shear, e.totalForce)});
     }
-    out.table(kMargin, content::MemberTable(content::kMemberFiveValues, headers,
+    out.table(kSupportMargin, content::MemberTable(content::kMemberFiveValues, headers,
                                             beam_check::members(kCheckGirderSupport), count, cells, 4));
     out.blank();
 
@@ -383,16 +383,16 @@ void buildForceTotal(ItemContent& out, const ItemContext& item) {
     else
         note = shareMode ? "分担率：全曲げモーメントのうち桁受け１本当たりが受け持つモーメントの分担率"
                          : "本数　：曲げモーメントを受け持つ桁受の本数";
-    out.text(kLegendMargin, note);
+    out.text(kSupportLegendMargin, note);
     const std::string bracketed = forceOrMomentUnit(shear, 1);
     if (shear) {
-        legend(out, "S@_{d   }", "  ：桁受け１本当たりの自重による最大せん断力" + bracketed);
-        legend(out, "S@_{l   }", "  ：主桁反力による桁受け１本当たりの最大せん断力" + bracketed);
-        legend(out, "S@_{max }", "  ：桁受け１本当たりの最大せん断力" + bracketed);
+        supportLegend(out, "S@_{d   }", "  ：桁受け１本当たりの自重による最大せん断力" + bracketed);
+        supportLegend(out, "S@_{l   }", "  ：主桁反力による桁受け１本当たりの最大せん断力" + bracketed);
+        supportLegend(out, "S@_{max }", "  ：桁受け１本当たりの最大せん断力" + bracketed);
     } else {
-        legend(out, "M@_{d   }", "  ：桁受け１本当たりの自重による最大曲げモーメント" + bracketed);
-        legend(out, "M@_{l   }", "  ：主桁反力による桁受け１本当たりの最大曲げモーメント" + bracketed);
-        legend(out, "M@_{max }", "  ：桁受け１本当たりの最大曲げモーメント" + bracketed);
+        supportLegend(out, "M@_{d   }", "  ：桁受け１本当たりの自重による最大曲げモーメント" + bracketed);
+        supportLegend(out, "M@_{l   }", "  ：主桁反力による桁受け１本当たりの最大曲げモーメント" + bracketed);
+        supportLegend(out, "M@_{max }", "  ：桁受け１本当たりの最大曲げモーメント" + bracketed);
     }
     content::EndSection(out, item.words);
 }
@@ -402,11 +402,11 @@ void buildForceTotal(ItemContent& out, const ItemContext& item) {
 // The lines of the loading figure and the force diagram under it, so the
 // item keeps the height the pages were laid out with.
 constexpr int kCaseFigureLines = 14;
-constexpr int kCaptionMargin = 6;
+constexpr int kSupportCaptionMargin = 6;
 constexpr int kCaseRows = 43;
 
 // The listing kind runs 1 to 16.
-void buildMomentShear(ItemContent& out, const ItemContext& item) {
+void supportBuildMomentShear(ItemContent& out, const ItemContext& item) {
     const LiveCaseEntryWords words = UnpackLiveCaseEntry(item.words);
     const int entry = words.number;
     const int effect = words.effect == 1 ? 1 : 0;
@@ -425,7 +425,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
         !reactionsEntered() && (kind == listing_kind::kArbitraryLoads ? freeLoadCount() > 0
                                                                       : CountEnabledLoadCases(kCheckGirderSupport) != 0);
     if (captioned)
-        out.text(kCaptionMargin, LoadCaseCaptionText(item.check, kind, entry, direction, 0, false, 1));
+        out.text(kSupportCaptionMargin, LoadCaseCaptionText(item.check, kind, entry, direction, 0, false, 1));
 
     const int record = content::GirderSupportRecordOf(kind);
     auto own = std::make_unique<SGirderSupportCase>();
@@ -434,7 +434,7 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
                content::SupportCaseNumbers{effect, direction, record}, kCaseFigureLines);
     out.blank();
 
-    legend(out, "x@_{max}", moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
+    supportLegend(out, "x@_{max}", moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
 
     const std::string headers[] = {"x", "P", moment ? "M@_{l}" : "S@_{l}", "m", UnitLabelForce(0),
@@ -447,15 +447,15 @@ void buildMomentShear(ItemContent& out, const ItemContext& item) {
                                    forceOrMoment(!moment, row[2])});
     }
     cells.insert(cells.end(), {"", "", forceOrMoment(!moment, c.data->caseMax)});
-    out.table(kMargin, content::ValueTable(kCaseRows, c.rows + 1, headers, cells, 3, 2));
+    out.table(kSupportMargin, content::ValueTable(kCaseRows, c.rows + 1, headers, cells, 3, 2));
     out.blank();
 
-    legend(out, "x@_{ }", "：荷重載荷位置（m）");
-    legend(out, "P@_{ }", "：荷重強度" + UnitLabelForce(1));
+    supportLegend(out, "x@_{ }", "：荷重載荷位置（m）");
+    supportLegend(out, "P@_{ }", "：荷重強度" + UnitLabelForce(1));
     if (moment)
-        legend(out, "M@_{l  }", "：x@_{max}に生じる曲げモーメント" + UnitLabelMoment(1));
+        supportLegend(out, "M@_{l  }", "：x@_{max}に生じる曲げモーメント" + UnitLabelMoment(1));
     else
-        legend(out, "S@_{l  }", "：x@_{max}に生じるせん断力" + UnitLabelForce(1));
+        supportLegend(out, "S@_{l  }", "：x@_{max}に生じるせん断力" + UnitLabelForce(1));
     content::EndSection(out, item.words);
 }
 
@@ -465,7 +465,7 @@ void buildNoMoment(ItemContent& out, const ItemContext& item) {
     out.subtitle(content::SubtitleOf(item, "主桁反力による最大曲げモーメント",
                                      UnpackLiveCaseEntry(item.words).subsection));
     out.blank();
-    out.text(kMargin, "主桁が全て杭に載っているためモーメントは発生しない。");
+    out.text(kSupportMargin, "主桁が全て杭に載っているためモーメントは発生しない。");
     content::EndSection(out, item.words);
 }
 
@@ -479,7 +479,7 @@ void buildResultList(ItemContent& out, const ItemContext& item) {
 
     out.pageBreak();
     out.blank();
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(number)) + "）計算結果一覧");
+    out.text(kSupportPartMargin, "　" + std::string(ReportSectionNumber(number)) + "）計算結果一覧");
     out.blank();
 
     const auto format = [asMoments](double v) { return asMoments ? FormatMomentValue(v, 0) : FormatForceValue(v, 0); };
@@ -505,12 +505,12 @@ void buildResultList(ItemContent& out, const ItemContext& item) {
         cells.insert(cells.end(), {"任意荷重", "", "", format(block.freeLoads.maximum)});
         ++rows;
     }
-    out.table(kMargin, content::ValueTable(kResultList, rows, headers, cells, 4, 2));
+    out.table(kSupportMargin, content::ValueTable(kResultList, rows, headers, cells, 4, 2));
     out.blank();
     if (moment)
-        legend(out, "M@_{l}", "：主桁反力による最大曲げモーメント" + UnitLabelMoment(1));
+        supportLegend(out, "M@_{l}", "：主桁反力による最大曲げモーメント" + UnitLabelMoment(1));
     else
-        legend(out, "S@_{l}", "：主桁反力による最大せん断力" + UnitLabelForce(1));
+        supportLegend(out, "S@_{l}", "：主桁反力による最大せん断力" + UnitLabelForce(1));
     content::EndSection(out, item.words);
 }
 
@@ -565,26 +565,26 @@ std::span<const ContentBinding> GirderSupportContent() {
     static constexpr ContentBinding kBindings[] = {
         {ReportItem::GirderSupportTitle, buildBareTitle},
         {ReportItem::PileReactionTitle, buildBareTitle},
-        {ReportItem::GirderSupportLoadHeading, buildLoadHeading},
-        {ReportItem::GirderSupportDeadLoad, buildDeadLoad},
-        {ReportItem::PileReactionDeadLoad, buildDeadLoad},
+        {ReportItem::GirderSupportLoadHeading, supportBuildLoadHeading},
+        {ReportItem::GirderSupportDeadLoad, supportBuildDeadLoad},
+        {ReportItem::PileReactionDeadLoad, supportBuildDeadLoad},
         {ReportItem::MainGirderReactionTitle, buildReactionTitle},
         {ReportItem::DeadLoadReaction, buildDeadLoadReaction},
         {ReportItem::PileDeadLoadReaction, buildPileDeadLoadReaction},
-        {ReportItem::LiveReactionPlaceholder, buildNothing},
-        {ReportItem::FreeReactionPlaceholder, buildNothing},
-        {ReportItem::ReactionSummaryPlaceholder, buildNothing},
-        {ReportItem::GirderSupportMomentShearHeading, buildMomentShearHeading},
-        {ReportItem::GirderSupportMomentShearHeadingSecond, buildMomentShearHeading},
+        {ReportItem::LiveReactionPlaceholder, supportBuildNothing},
+        {ReportItem::FreeReactionPlaceholder, supportBuildNothing},
+        {ReportItem::ReactionSummaryPlaceholder, supportBuildNothing},
+        {ReportItem::GirderSupportMomentShearHeading, supportBuildMomentShearHeading},
+        {ReportItem::GirderSupportMomentShearHeadingSecond, supportBuildMomentShearHeading},
         {ReportItem::GirderSupportSelfWeightForces, buildSelfWeightForces},
         {ReportItem::GirderSupportSelfWeightForcesSecond, buildSelfWeightForces},
-        {ReportItem::GirderSupportLiveForcesPlaceholder, buildNothing},
-        {ReportItem::GirderSupportLiveForcesPlaceholderSecond, buildNothing},
+        {ReportItem::GirderSupportLiveForcesPlaceholder, supportBuildNothing},
+        {ReportItem::GirderSupportLiveForcesPlaceholderSecond, supportBuildNothing},
         {ReportItem::GirderSupportForceTotal, buildForceTotal},
         {ReportItem::GirderSupportForceTotalSecond, buildForceTotal},
         {ReportItem::GirderSupportNoMoment, buildNoMoment},
         {ReportItem::GirderSupportResultList, buildResultList},
-        {ReportItem::GirderSupportMomentShear, buildMomentShear},
+        {ReportItem::GirderSupportMomentShear, supportBuildMomentShear},
     };
     return kBindings;
 }

@@ -28,13 +28,13 @@ using listing_kind::CaptionForm;
 
 namespace {
 
-constexpr int kCaptionMargin = 6;
-constexpr int kMargin = 8;
+constexpr int kLiveLoadCaptionMargin = 6;
+constexpr int kLiveLoadMargin = 8;
 constexpr int kSumTitleMargin = 10;
-constexpr int kSymbolColumn = 12;
-constexpr int kTextColumn = 16;
+constexpr int kLiveLoadSymbolColumn = 12;
+constexpr int kLiveLoadTextColumn = 16;
 // The loading and the section-force curve of a case, each eight lines.
-constexpr int kFigurePairLines = 16;
+constexpr int kLiveLoadFigurePairLines = 16;
 
 // The intermediate piles' maximum reaction: one record per case, no member.
 constexpr int kPileReaction = 2;
@@ -53,7 +53,7 @@ int headingOptionOf(const ItemContext& item) {
 void addMemberCaption(ItemContent& out, int check, int member) {
     std::string caption;
     FormatCheckedMemberCaption(caption, check, member, 0);
-    out.text(kCaptionMargin, caption);
+    out.text(kLiveLoadCaptionMargin, caption);
 }
 
 // The viewer document writes a blank line under the subtitle whether or not
@@ -82,10 +82,10 @@ std::string sectionValue(double value, int effect) {
 void addCaseLegend(ItemContent& out, const floor_case::Legend& legend, int effect) {
     for (const floor_case::Line& l : legend.lines) {
         switch (l.kind) {
-        case floor_case::LineKind::Legend: out.legend(kSymbolColumn, l.symbol, kTextColumn, l.text); break;
+        case floor_case::LineKind::Legend: out.legend(kLiveLoadSymbolColumn, l.symbol, kLiveLoadTextColumn, l.text); break;
         case floor_case::LineKind::Text:
-        case floor_case::LineKind::Share: out.text(kTextColumn, l.text); break;
-        case floor_case::LineKind::Formula: out.formula(kTextColumn, l.text); break;
+        case floor_case::LineKind::Share: out.text(kLiveLoadTextColumn, l.text); break;
+        case floor_case::LineKind::Formula: out.formula(kLiveLoadTextColumn, l.text); break;
         case floor_case::LineKind::Factor:
             AddLiveForceFactorLines(out, effect, legend.factorSum, legend.factorValue, legend.k);
             break;
@@ -115,21 +115,21 @@ void buildFloorCase(ItemContent& out, const ItemContext& item) {
     // The uniform part of the old L load goes on under the line part's
     // caption.
     if (listingKind != listing_kind::kLLoadOld + 1)
-        out.text(kCaptionMargin, LoadCaseCaptionText(item.check, listingKind, loadCounter, direction, effect, true,
+        out.text(kLiveLoadCaptionMargin, LoadCaseCaptionText(item.check, listingKind, loadCounter, direction, effect, true,
                                                      headingOptionOf(item)));
     if (listingKind == listing_kind::kLLoadOld) {
         out.blank();
-        out.text(kMargin, moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力");
+        out.text(kLiveLoadMargin, moment ? "線荷重pによる曲げモーメント" : "線荷重pによるせん断力");
     } else if (listingKind == listing_kind::kLLoadOld + 1) {
-        out.text(kMargin, moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力");
+        out.text(kLiveLoadMargin, moment ? "等分布荷重qによる曲げモーメント" : "等分布荷重qによるせん断力");
     }
     if (headed)
         AddPrintedSpacing(out);
 
     out.figure(content::ContentFigure::FloorLiveCase, item.check,
-               content::LiveCaseNumbers{effect, direction, member, listingKind}, kFigurePairLines);
+               content::LiveCaseNumbers{effect, direction, member, listingKind}, kLiveLoadFigurePairLines);
     out.blank();
-    out.legend(kSymbolColumn, "x@_{max}", kTextColumn,
+    out.legend(kLiveLoadSymbolColumn, "x@_{max}", kLiveLoadTextColumn,
                moment ? "：最大曲げモーメント発生位置（m）" : "：最大せん断力発生位置（m）");
     out.blank();
     AddFloorCasePositions(out, item.check, member, listing_kind::floorTableKind(listingKind), direction, effect,
@@ -237,7 +237,7 @@ void AddFloorCasePositions(ItemContent& out, int check, int member, int tableKin
                            UnitNotation notation) {
     floor_case::Table t;
     if (floor_case::BuildTable(check, member, tableKind, direction, effect, notation, t))
-        out.table(kMargin, std::move(t.table));
+        out.table(kLiveLoadMargin, std::move(t.table));
     out.blank();
     floor_case::Legend legend;
     if (floor_case::BuildLegend(check, member, tableKind, direction, effect, notation, legend))
@@ -292,13 +292,13 @@ void AddLiveSummary(ItemContent& out, const ItemContext& item, int subsection, i
             ++rows;
         }
     }
-    out.table(kMargin, content::ValueTable(7, rows, headers, cells, kColumns, 2));
+    out.table(kLiveLoadMargin, content::ValueTable(7, rows, headers, cells, kColumns, 2));
 
     out.blank();
     const std::string bracketed = effect == 0 ? UnitLabelMoment(1) : UnitLabelForce(1);
-    out.legend(kSymbolColumn, t.value, kTextColumn, t.valueText + bracketed);
-    out.legend(kSymbolColumn, "i@_{ }", kTextColumn, "：衝撃係数");
-    out.legend(kSymbolColumn, t.impact, kTextColumn, t.impactText + bracketed);
+    out.legend(kLiveLoadSymbolColumn, t.value, kLiveLoadTextColumn, t.valueText + bracketed);
+    out.legend(kLiveLoadSymbolColumn, "i@_{ }", kLiveLoadTextColumn, "：衝撃係数");
+    out.legend(kLiveLoadSymbolColumn, t.impact, kLiveLoadTextColumn, t.impactText + bracketed);
     if (trailingBlank)
         out.blank();
 }
@@ -306,13 +306,13 @@ void AddLiveSummary(ItemContent& out, const ItemContext& item, int subsection, i
 void AddLiveForceFactorLines(ItemContent& out, int effect, double sumBefore, double value, double k) {
     const bool moment = effect == 0;
     out.blank();
-    out.legend(kSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kTextColumn, moment ? "＝ ΣM@_{li}･k" : "＝ ΣS@_{li}･k");
+    out.legend(kLiveLoadSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kLiveLoadTextColumn, moment ? "＝ ΣM@_{li}･k" : "＝ ΣS@_{li}･k");
     const std::string format = std::string(ReportFmtEqNumber.Select()) + "×%.3lf";
-    out.legend(kSymbolColumn, " @_{   }", kTextColumn, FormatRounded(format.c_str(), sumBefore, k));
-    out.legend(kSymbolColumn, " @_{   }", kTextColumn,
+    out.legend(kLiveLoadSymbolColumn, " @_{   }", kLiveLoadTextColumn, FormatRounded(format.c_str(), sumBefore, k));
+    out.legend(kLiveLoadSymbolColumn, " @_{   }", kLiveLoadTextColumn,
                FormatRounded(moment ? ReportFmtEqMoment : ReportFmtEqForce, value));
     out.blank();
-    out.text(kTextColumn, "k：断面力に掛ける割増し係数");
+    out.text(kLiveLoadTextColumn, "k：断面力に掛ける割増し係数");
 }
 
 void AddLiveForceSum(ItemContent& out, int effect, const double* sums) {
@@ -320,10 +320,10 @@ void AddLiveForceSum(ItemContent& out, int effect, const double* sums) {
     out.blank();
     out.text(kSumTitleMargin, moment ? "最大曲げモーメント" : "最大せん断力");
     out.blank();
-    out.legend(kSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kTextColumn,
+    out.legend(kLiveLoadSymbolColumn, moment ? "M@_{l  }" : "S@_{l  }", kLiveLoadTextColumn,
                moment ? "＝ M@_{l1}＋M@_{l2}" : "＝ S@_{l1}＋S@_{l2}");
-    out.legend(kSymbolColumn, " @_{   }", kTextColumn, FormatRounded(ReportFmtEqSum, sums[1], sums[2]));
-    out.legend(kSymbolColumn, " @_{   }", kTextColumn,
+    out.legend(kLiveLoadSymbolColumn, " @_{   }", kLiveLoadTextColumn, FormatRounded(ReportFmtEqSum, sums[1], sums[2]));
+    out.legend(kLiveLoadSymbolColumn, " @_{   }", kLiveLoadTextColumn,
                FormatRounded(moment ? ReportFmtEqMoment : ReportFmtEqForce, sums[0]));
 }
 

@@ -22,10 +22,10 @@ using content::TableCell;
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kPartMargin = 6;
-constexpr int kLegendMargin = 12;
-constexpr int kLegendColumn = 16;
+constexpr int kPileReactionMargin = 8;
+constexpr int kPileReactionPartMargin = 6;
+constexpr int kPileReactionLegendMargin = 12;
+constexpr int kPileReactionLegendColumn = 16;
 constexpr int kSelfWeightRowCapacity = 10;
 // Symbols over force units over values, columns 12 wide, no number column.
 constexpr content::TableLayout kForceChart{content::TableFamily::Chart, 0};
@@ -44,11 +44,11 @@ void addForceChart(ItemContent& out, std::span<const char* const> symbols, std::
         t.at(c, 1).text = unit;
         t.at(c, 2).text = FormatForceValue(values[static_cast<size_t>(c)], 0);
     }
-    out.table(kMargin, std::move(t));
+    out.table(kPileReactionMargin, std::move(t));
     out.blank();
 }
 
-void buildLoadHeading(ItemContent& out, const ItemContext& item) {
+void pileReactionBuildLoadHeading(ItemContent& out, const ItemContext& item) {
     out.sectionTitle("荷重", UnpackBeamEntry(item.words).section);
 }
 
@@ -58,7 +58,7 @@ void buildMaxReactionHeading(ItemContent& out, const ItemContext& item) {
 
 // The page list puts the dead, live and free reaction items in these places;
 // the places themselves show nothing.
-void buildNothing(ItemContent&, const ItemContext&) {}
+void pileReactionBuildNothing(ItemContent&, const ItemContext&) {}
 
 // Item 311: the live loads' results list of the piles' reaction, a
 // top-level item whose variant stands for the member.
@@ -76,10 +76,10 @@ void buildMaxReactionSummary(ItemContent& out, const ItemContext& item) {
     const double values[] = {r.deadReaction, r.liveReaction, r.impactReaction, r.maxReaction};
     addForceChart(out, kSymbols, values);
     const std::string force = UnitLabelForce(1);
-    out.legend(kLegendMargin, "R@_{d  }", kLegendColumn, "：死荷重による中間杭の最大反力" + force);
-    out.legend(kLegendMargin, "R@_{l  }", kLegendColumn, "：活荷重による中間杭の最大反力" + force);
-    out.legend(kLegendMargin, "R@_{i  }", kLegendColumn, "：衝撃係数による中間杭の最大反力" + force);
-    out.legend(kLegendMargin, "R@_{max}", kLegendColumn, "：中間杭の最大反力" + force);
+    out.legend(kPileReactionLegendMargin, "R@_{d  }", kPileReactionLegendColumn, "：死荷重による中間杭の最大反力" + force);
+    out.legend(kPileReactionLegendMargin, "R@_{l  }", kPileReactionLegendColumn, "：活荷重による中間杭の最大反力" + force);
+    out.legend(kPileReactionLegendMargin, "R@_{i  }", kPileReactionLegendColumn, "：衝撃係数による中間杭の最大反力" + force);
+    out.legend(kPileReactionLegendMargin, "R@_{max}", kPileReactionLegendColumn, "：中間杭の最大反力" + force);
     content::EndSection(out, item.words);
 }
 
@@ -90,8 +90,8 @@ constexpr int kInfluenceFigureLines = 15;
 constexpr int kMiscRows = 43;
 constexpr int kSelfWeightRows = 41;
 
-void legend(ItemContent& out, std::string symbol, std::string meaning) {
-    out.legend(kLegendMargin, std::move(symbol), kLegendColumn, std::move(meaning));
+void pileReactionLegend(ItemContent& out, std::string symbol, std::string meaning) {
+    out.legend(kPileReactionLegendMargin, std::move(symbol), kPileReactionLegendColumn, std::move(meaning));
 }
 
 void addInfluenceFigure(ItemContent& out, const ItemContext& item, content::PileDeadPart part) {
@@ -103,7 +103,7 @@ void addInfluenceFigure(ItemContent& out, const ItemContext& item, content::Pile
 void buildDeadReactionMisc(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadMiscRowCount();
-    out.text(kMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
+    out.text(kPileReactionMargin, "②雑荷重及び主桁自重による中間杭の最大反力");
     addInfluenceFigure(out, item, content::PileDeadPart::MiscAndGirders);
 
     const std::string line = UnitLabelLineLoad(0);
@@ -115,13 +115,13 @@ void buildDeadReactionMisc(ItemContent& out, const ItemContext& item) {
                                    FormatMetreValue(row.y, 0), FormatLineLoadValue(row.R, 0)});
     }
     cells.insert(cells.end(), {"", "", "", FormatLineLoadValue(PileDeadMiscSum(), 0)});
-    out.table(kMargin, content::ValueTable(kMiscRows, rows + 1, headers, cells, 4, 2));
+    out.table(kPileReactionMargin, content::ValueTable(kMiscRows, rows + 1, headers, cells, 4, 2));
     out.blank();
 
-    legend(out, "x@_{  }", "：荷重載荷位置（m）");
-    legend(out, "P@_{d }", "：主桁反力" + UnitLabelLineLoad(1));
-    legend(out, "y@_{  }", "：影響線縦距");
-    legend(out, "R@_{d1}", "：雑荷重および主桁自重による中間杭の最大反力" + UnitLabelLineLoad(1));
+    pileReactionLegend(out, "x@_{  }", "：荷重載荷位置（m）");
+    pileReactionLegend(out, "P@_{d }", "：主桁反力" + UnitLabelLineLoad(1));
+    pileReactionLegend(out, "y@_{  }", "：影響線縦距");
+    pileReactionLegend(out, "R@_{d1}", "：雑荷重および主桁自重による中間杭の最大反力" + UnitLabelLineLoad(1));
     content::EndSection(out, item.words);
 }
 
@@ -134,7 +134,7 @@ int deadPartOf(const ItemContext& item) {
 void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
     const SPileDeadReaction& dr = g_PileDeadReaction;
     const int rows = PileDeadSelfWeightRowCount();
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）桁受け自重による中間杭の最大反力");
+    out.text(kPileReactionPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）桁受け自重による中間杭の最大反力");
     addInfluenceFigure(out, item, content::PileDeadPart::SupportSelfWeight);
 
     const std::string headers[] = {"荷重載荷位置", "W@_{d3}", "a", "R@_{d2}", "m", UnitLabelLineLoad(0),
@@ -146,17 +146,17 @@ void buildDeadReactionSelfWeight(ItemContent& out, const ItemContext& item) {
                                    FormatMetreValue(row[3], 0), FormatForceValue(row[4], 0)});
     }
     cells.insert(cells.end(), {"", "", "", FormatForceValue(PileDeadSelfWeightSum(), 0)});
-    out.table(kMargin, content::ValueTable(kSelfWeightRows, rows + 1, headers, cells, 4, 2));
+    out.table(kPileReactionMargin, content::ValueTable(kSelfWeightRows, rows + 1, headers, cells, 4, 2));
     out.blank();
 
-    legend(out, "W@_{d3}", "：桁受け自重" + UnitLabelLineLoad(1));
-    legend(out, "a@_{  }", "：分布下の面積（m）");
-    legend(out, "R@_{d2}", "：杭反力" + UnitLabelForce(1));
+    pileReactionLegend(out, "W@_{d3}", "：桁受け自重" + UnitLabelLineLoad(1));
+    pileReactionLegend(out, "a@_{  }", "：分布下の面積（m）");
+    pileReactionLegend(out, "R@_{d2}", "：杭反力" + UnitLabelForce(1));
     content::EndSection(out, item.words);
 }
 
 void buildDeadReactionTotal(ItemContent& out, const ItemContext& item) {
-    out.text(kPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）死荷重による中間杭の最大反力");
+    out.text(kPileReactionPartMargin, "　" + std::string(ReportSectionNumber(deadPartOf(item))) + "）死荷重による中間杭の最大反力");
     out.blank();
     const double d1 = PileDeadMiscSum();
     const double d2 = PileDeadSelfWeightSum();
@@ -164,10 +164,10 @@ void buildDeadReactionTotal(ItemContent& out, const ItemContext& item) {
     const double values[] = {d1, d2, d1 + d2};
     addForceChart(out, kSymbols, values);
     const std::string force = UnitLabelForce(1);
-    out.legend(kLegendMargin, "R@_{d1}", kLegendColumn, "：雑荷重および主桁自重による中間杭の最大反力" + force);
-    out.legend(kLegendMargin, "R@_{d2}", kLegendColumn, "：桁受け自重による中間杭の最大反力" + force);
-    out.legend(kLegendMargin, "R@_{d }", kLegendColumn, "：死荷重による中間杭の最大反力" + force);
-    out.formula(kLegendColumn, "　R@_{d} ＝ R@_{d1}＋R@_{d2}");
+    out.legend(kPileReactionLegendMargin, "R@_{d1}", kPileReactionLegendColumn, "：雑荷重および主桁自重による中間杭の最大反力" + force);
+    out.legend(kPileReactionLegendMargin, "R@_{d2}", kPileReactionLegendColumn, "：桁受け自重による中間杭の最大反力" + force);
+    out.legend(kPileReactionLegendMargin, "R@_{d }", kPileReactionLegendColumn, "：死荷重による中間杭の最大反力" + force);
+    out.formula(kPileReactionLegendColumn, "　R@_{d} ＝ R@_{d1}＋R@_{d2}");
     content::EndSection(out, item.words);
 }
 
@@ -193,11 +193,11 @@ double PileDeadSelfWeightSum() {
 
 std::span<const ContentBinding> PileReactionContent() {
     static constexpr ContentBinding kBindings[] = {
-        {ReportItem::PileReactionLoadHeading, buildLoadHeading},
+        {ReportItem::PileReactionLoadHeading, pileReactionBuildLoadHeading},
         {ReportItem::PileMaxReactionHeading, buildMaxReactionHeading},
-        {ReportItem::PileDeadReactionPlaceholder, buildNothing},
-        {ReportItem::PileLiveReactionPlaceholder, buildNothing},
-        {ReportItem::PileFreeReactionPlaceholder, buildNothing},
+        {ReportItem::PileDeadReactionPlaceholder, pileReactionBuildNothing},
+        {ReportItem::PileLiveReactionPlaceholder, pileReactionBuildNothing},
+        {ReportItem::PileFreeReactionPlaceholder, pileReactionBuildNothing},
         {ReportItem::PileLiveSummary, buildLiveSummary},
         {ReportItem::PileMaxReactionSummary, buildMaxReactionSummary},
         {ReportItem::PileDeadReactionTotal, buildDeadReactionTotal},

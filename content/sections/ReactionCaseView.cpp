@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kSupportCheck = 2;
-constexpr int kPileReactionKinds = 20;
+constexpr int kCaseViewSupportCheck = 2;
+constexpr int kCaseViewPileReactionKinds = 20;
 
-bool inRange(int v, int n) { return v >= 0 && v < n; }
+bool caseViewInRange(int v, int n) { return v >= 0 && v < n; }
 
 } // namespace
 
@@ -25,12 +25,12 @@ bool ReactionCaseViewOf(int check, int effect, int direction, int kind, Reaction
 
 bool ReactionCaseViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
                         int effect, int direction, int kind, ReactionCaseView& v) {
-    if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount))
+    if (!caseViewInRange(direction, kLoadingDirectionCount) || !caseViewInRange(kind, kLiveLoadKindCount))
         return false;
     const auto bound = [](int girder) { return std::clamp(girder, 0, kMaxGirders - 1); };
     const auto rows = [](int count) { return std::clamp(count, 0, kAlongRowCapacity); };
-    if (check == kSupportCheck) {
-        if (!inRange(effect, kEffectCount))
+    if (check == kCaseViewSupportCheck) {
+        if (!caseViewInRange(effect, kEffectCount))
             return false;
         const SGirderSupportCase& c = support.effect[effect].cases[direction][kind];
         v.girderRows = c.girderRows;
@@ -77,10 +77,10 @@ int CountInfluenceValues(const double* values) {
 
 bool ReactionFreeViewOf(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
                         int effect, int group, ReactionFreeView& v) {
-    if (!inRange(group, kFreeLoadTypeCount))
+    if (!caseViewInRange(group, kFreeLoadTypeCount))
         return false;
-    if (check == kSupportCheck) {
-        if (!inRange(effect, kEffectCount))
+    if (check == kCaseViewSupportCheck) {
+        if (!caseViewInRange(effect, kEffectCount))
             return false;
         const SGirderSupportFreeLoadResult& r = support.effect[effect].freeLoads;
         const double* lists[4][2] = {{r.pointLoadPositions, r.pointLoadValues},
@@ -173,7 +173,7 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part) {
     case LiveLoadKind::kLLoadA:
     case LiveLoadKind::kLLoadB: add("P"); break;
     default:
-        if (kind >= kPileReactionKinds + 9 && kind <= kPileReactionKinds + 11) {
+        if (kind >= kCaseViewPileReactionKinds + 9 && kind <= kCaseViewPileReactionKinds + 11) {
             add("P", "l1");
             add("P", "l2");
         }
@@ -184,14 +184,14 @@ PerGirderColumns LivePerGirderColumns(int kind, int direction, int part) {
     using namespace LiveLoadKind;
     const bool crane = kind >= kCrawlerTravel && kind <= kCrawlerOblique;
     c.forceUnit = kind == kTLoadOld || kind == kTLoadA || kind == kTLoadB || kind == kTruckTravel ||
-                  (kind == kLLoadOld && part == 0) || (crane && orthogonal && lineMode) || kind >= kPileReactionKinds;
+                  (kind == kLLoadOld && part == 0) || (crane && orthogonal && lineMode) || kind >= kCaseViewPileReactionKinds;
     c.slotOffset = part == 1 && halvane::codes::isLLoad(kind) ? 1 : 0;
     return c;
 }
 
 double LivePerGirderValue(const ReactionCaseView* v, const PerGirderColumns& columns, bool pileReactions, int g,
                           int j) {
-    if (v == nullptr || !inRange(g, kMaxGirders) || !inRange(j, columns.count))
+    if (v == nullptr || !caseViewInRange(g, kMaxGirders) || !caseViewInRange(j, columns.count))
         return 0.0;
     if (pileReactions)
         return v->girderReactions[g][std::min(j, 4)];

@@ -31,24 +31,24 @@ using content::TableFamily;
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kCaptionMargin = 6;
-constexpr int kPartMargin = 6;
-constexpr int kSymbolColumn = 12;
-constexpr int kTextColumn = 16;
-constexpr int kSupportCheck = 2;
+constexpr int kReactionMargin = 8;
+constexpr int kReactionCaptionMargin = 6;
+constexpr int kReactionPartMargin = 6;
+constexpr int kReactionSymbolColumn = 12;
+constexpr int kReactionTextColumn = 16;
+constexpr int kReactionSupportCheck = 2;
 constexpr int kPileCheck = 3;
-constexpr int kArbitraryKind = 12;
-constexpr int kPileReactionKinds = 20;   // the pile's girder reactions: 20 + kind
+constexpr int kReactionArbitraryKind = 12;
+constexpr int kReactionPileReactionKinds = 20;   // the pile's girder reactions: 20 + kind
 constexpr int kFreeTotalType = 4;
 constexpr int kContinuedTableMargin = 55;
 constexpr int kFirstTableRows = 26;      // a long train continues in a second table
 
 // The value layouts these sections name; their grids are in TableLayouts.
-constexpr int kSummaryLayout = 8;
+constexpr int kReactionTotalsLayout = 8;
 constexpr int kFirstHalfLayout = 10;
 constexpr int kStripLayout = 41;
-constexpr int kPointLayout = 43;
+constexpr int kReactionPointLayout = 43;
 constexpr int kSecondHalfLayout = 44;
 // The per-girder reactions and the arbitrary-load lists: "主桁No" or "No",
 // the values in columns of their own without inner rules.
@@ -66,15 +66,15 @@ constexpr int kAlongLines = 13;
 constexpr int kLowAlongLines = 8;
 constexpr int kPileLineLines = 14;
 
-constexpr const char* kPartTexts[kFreeLoadTypeCount] = {"）集中荷重分", "）等分布荷重分",
+constexpr const char* kReactionPartTexts[kFreeLoadTypeCount] = {"）集中荷重分", "）等分布荷重分",
                                                         "）Ｘ方向に変化する分布荷重分",
                                                         "）Ｙ方向に変化する分布荷重分"};
 
-int girderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
-bool inRange(int v, int n) { return v >= 0 && v < n; }
-std::string number(int index) { return std::string(ReportSectionNumber(index)); }
-std::string force(int bracketed = 1) { return UnitLabelForce(bracketed); }
-std::string line(int bracketed = 1) { return UnitLabelLineLoad(bracketed); }
+int reactionGirderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
+bool reactionInRange(int v, int n) { return v >= 0 && v < n; }
+std::string reactionNumber(int index) { return std::string(ReportSectionNumber(index)); }
+std::string reactionForce(int bracketed = 1) { return UnitLabelForce(bracketed); }
+std::string reactionLine(int bracketed = 1) { return UnitLabelLineLoad(bracketed); }
 
 // The words of a live-load case (items 26, 27, 31 to 34) and of an
 // arbitrary-load group (items 35 to 38); the items of each share one layout.
@@ -85,8 +85,8 @@ ReactionEntryWords freeGroupWords(const ItemContext& item) {
     return UnpackReactionEntry(ReportItem::FreeReactionInfluence, item.words);
 }
 
-void legend(ItemContent& out, const std::string& symbol, const std::string& meaning) {
-    out.legend(kSymbolColumn, symbol, kTextColumn, meaning);
+void legendLine(ItemContent& out, const std::string& symbol, const std::string& meaning) {
+    out.legend(kReactionSymbolColumn, symbol, kReactionTextColumn, meaning);
 }
 
 void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c, int lines) {
@@ -96,12 +96,12 @@ void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c,
 
 // Without a document only the height is asked: the words of the heading do
 // not change it.
-void subtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
+void reactionSubtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
     out.subtitle(content::ItemSubtitleText(item, text, index));
 }
 
 void caption(ItemContent& out, int check, int kind, int entry, int direction) {
-    out.text(kCaptionMargin, LoadCaseCaptionText(check, ReactionCaptionKind(kind), entry, direction, 0, false, 1));
+    out.text(kReactionCaptionMargin, LoadCaseCaptionText(check, ReactionCaptionKind(kind), entry, direction, 0, false, 1));
 }
 
 // "①" or "②" and the case's text; the shear case alone when the girders
@@ -164,12 +164,12 @@ static_assert(kPileFreeListCapacity == kFreeLoadListCapacity, "both checks list 
 int freeListRows(const ReactionFreeView& v, int check, int group) {
     const FreeListEntries entries(v);
     const LineCounters counters(check, nullptr, &entries);
-    const int rows = check == kSupportCheck ? counters.CountFreeLoadResultRows(0, group)
+    const int rows = check == kReactionSupportCheck ? counters.CountFreeLoadResultRows(0, group)
                                             : counters.CountPileFreeLoadResultRows(group);
     return std::clamp(rows, 0, group == 0 ? kFreeLoadListCapacity : kMaxFreeLoads);
 }
 
-void valueTable(ItemContent& out, int margin, int layout, int rows, const std::vector<std::string>& headers,
+void reactionValueTable(ItemContent& out, int margin, int layout, int rows, const std::vector<std::string>& headers,
                 const std::vector<std::string>& cells, int columns) {
     out.table(margin, content::ValueTable(layout, rows, headers, cells, columns, 2));
 }
@@ -177,12 +177,12 @@ void valueTable(ItemContent& out, int margin, int layout, int rows, const std::v
 // One reaction per main girder under "P", "Q" or "P@_{l}".
 void addGirderReactions(ItemContent& out, const double* values, int header) {
     constexpr const char* kHeaders[3] = {"P", "Q", "P@_{l}"};
-    const int girders = girderCount();
+    const int girders = reactionGirderCount();
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(girders));
     for (int g = 0; g < girders; ++g)
         cells.push_back(FormatForceValue(values != nullptr ? values[g] : 0.0, 0));
-    out.table(kMargin, listTable(kGirderLayout, "主桁No", {kHeaders[std::clamp(header, 0, 2)]}, {force(0)}, cells,
+    out.table(kReactionMargin, listTable(kGirderLayout, "主桁No", {kHeaders[std::clamp(header, 0, 2)]}, {reactionForce(0)}, cells,
                                  girders));
 }
 
@@ -196,12 +196,12 @@ void addLiveGirderReactions(ItemContent& out, int check, int kind, int effect, i
                               ? std::string(columns.base[j])
                               : std::string(columns.base[j]) + "@_{" + columns.subscript[j] + "}");
     const std::vector<std::string> units(static_cast<size_t>(columns.count),
-                                         columns.forceUnit ? force(0) : line(0));
-    const int girders = girderCount();
-    const bool pileReactions = kind >= kPileReactionKinds;
+                                         columns.forceUnit ? reactionForce(0) : reactionLine(0));
+    const int girders = reactionGirderCount();
+    const bool pileReactions = kind >= kReactionPileReactionKinds;
     ReactionCaseView v;
     const bool known = ReactionCaseViewOf(pileReactions ? kPileCheck : check, effect, direction,
-                                          pileReactions ? kind - kPileReactionKinds : kind, v);
+                                          pileReactions ? kind - kReactionPileReactionKinds : kind, v);
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(girders * columns.count));
     for (int g = 0; g < girders; ++g) {
@@ -210,14 +210,14 @@ void addLiveGirderReactions(ItemContent& out, int check, int kind, int effect, i
             cells.push_back(columns.forceUnit ? FormatForceValue(value, 0) : FormatLineLoadValue(value, 0));
         }
     }
-    out.table(kMargin, listTable(kGirderLayout, "主桁No", symbols, units, cells, girders));
+    out.table(kReactionMargin, listTable(kGirderLayout, "主桁No", symbols, units, cells, girders));
 }
 
 // The pile table of items 34 and 38: x, P_l, y, R and the sum of R, then
 // the legend.
 void addPileTable(ItemContent& out, const SPileRow* rows, int count, const char* reaction) {
     const int n = std::clamp(count, 0, kPileRowCapacity);
-    const std::vector<std::string> headers = {"x", "P@_{l}", "y", reaction, "m", force(0), "", force(0)};
+    const std::vector<std::string> headers = {"x", "P@_{l}", "y", reaction, "m", reactionForce(0), "", reactionForce(0)};
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(4 * (n + 1)));
     double sum = 0.0;
@@ -230,37 +230,37 @@ void addPileTable(ItemContent& out, const SPileRow* rows, int count, const char*
         sum += r.R;
     }
     cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
-    valueTable(out, kMargin, kPointLayout, n + 1, headers, cells, 4);
+    reactionValueTable(out, kReactionMargin, kReactionPointLayout, n + 1, headers, cells, 4);
     out.blank();
-    legend(out, "x@_{ }", "：荷重載荷位置（m）");
-    legend(out, "P@_{l}", "：主桁反力" + force());
-    legend(out, "y@_{ }", "：杭反力影響比");
-    legend(out, reaction, "：杭反力" + force());
+    legendLine(out, "x@_{ }", "：荷重載荷位置（m）");
+    legendLine(out, "P@_{l}", "：主桁反力" + reactionForce());
+    legendLine(out, "y@_{ }", "：杭反力影響比");
+    legendLine(out, reaction, "：杭反力" + reactionForce());
 }
 
 // ---------------------------------------------------------------------------
 // The reactions of the governing cases (check 2)
 
 void addSummaryTable(ItemContent& out, int kind, int direction, int effect) {
-    const int girders = girderCount();
-    const std::string f = force(0);
+    const int girders = reactionGirderCount();
+    const std::string f = reactionForce(0);
     std::vector<std::string> headers;
     std::vector<std::string> cells;
     int columns = 0;
-    if (kind == kArbitraryKind) {
+    if (kind == kReactionArbitraryKind) {
         headers = {"P@_{d}", "P@_{p}", "P@_{w}", "P@_{x}", "P@_{y}", "P", f, f, f, f, f, f};
         columns = 6;
         const SGirderSupportFreeLoadResult& r = g_GirderSupportResults.effect[effect].freeLoads;
         for (int g = 0; g < girders; ++g)
             for (int j = 0; j < columns; ++j)
                 cells.push_back(FormatForceValue(r.girderTotals[g][j], 0));
-        valueTable(out, kMargin, kSummaryLayout, girders, headers, cells, columns);
+        reactionValueTable(out, kReactionMargin, kReactionTotalsLayout, girders, headers, cells, columns);
         return;
     }
     ReactionCaseView v;
-    const bool known = ReactionCaseViewOf(kSupportCheck, effect, direction, kind, v);
-    const double impact = inRange(direction, kLoadingDirectionCount) && inRange(kind, kLiveLoadKindCount)
-                              ? g_LiveLoadSettings[kSupportCheck].impact[direction][kind]
+    const bool known = ReactionCaseViewOf(kReactionSupportCheck, effect, direction, kind, v);
+    const double impact = reactionInRange(direction, kLoadingDirectionCount) && reactionInRange(kind, kLiveLoadKindCount)
+                              ? g_LiveLoadSettings[kReactionSupportCheck].impact[direction][kind]
                               : 0.0;
     const std::string i = FormatRounded("%5.2lf", impact);
     const bool lLoad = halvane::codes::isLLoad(kind);
@@ -280,32 +280,32 @@ void addSummaryTable(ItemContent& out, int kind, int direction, int effect) {
         else
             cells.insert(cells.end(), {value(0), i, value(1), value(2)});
     }
-    valueTable(out, kMargin, kSummaryLayout, girders, headers, cells, columns);
+    reactionValueTable(out, kReactionMargin, kReactionTotalsLayout, girders, headers, cells, columns);
 }
 
 void addSummaryLegend(ItemContent& out, int kind) {
-    legend(out, "P@_{d }", "：死荷重による主桁反力" + force());
-    if (kind == kArbitraryKind) {
-        legend(out, "P@_{p }", "：集中荷重による主桁反力" + force());
-        legend(out, "P@_{w }", "：等分布荷重による主桁反力" + force());
-        legend(out, "P@_{x }", "：ｘ方向に変化する分布荷重による主桁反力" + force());
-        legend(out, "P@_{y }", "：ｙ方向に変化する分布荷重による主桁反力" + force());
-        legend(out, "P@_{  }", "：主桁反力" + force());
-        out.formula(kTextColumn, "　P ＝ P@_{d}＋P@_{p}＋P@_{w}＋P@_{x}＋P@_{y}");
+    legendLine(out, "P@_{d }", "：死荷重による主桁反力" + reactionForce());
+    if (kind == kReactionArbitraryKind) {
+        legendLine(out, "P@_{p }", "：集中荷重による主桁反力" + reactionForce());
+        legendLine(out, "P@_{w }", "：等分布荷重による主桁反力" + reactionForce());
+        legendLine(out, "P@_{x }", "：ｘ方向に変化する分布荷重による主桁反力" + reactionForce());
+        legendLine(out, "P@_{y }", "：ｙ方向に変化する分布荷重による主桁反力" + reactionForce());
+        legendLine(out, "P@_{  }", "：主桁反力" + reactionForce());
+        out.formula(kReactionTextColumn, "　P ＝ P@_{d}＋P@_{p}＋P@_{w}＋P@_{x}＋P@_{y}");
         return;
     }
     if (kind == LiveLoadKind::kLLoadOld) {
-        legend(out, "P@_{l1}", "：線荷重pによる主桁反力" + force());
-        legend(out, "P@_{l2}", "：等分布荷重qによる主桁反力" + force());
+        legendLine(out, "P@_{l1}", "：線荷重pによる主桁反力" + reactionForce());
+        legendLine(out, "P@_{l2}", "：等分布荷重qによる主桁反力" + reactionForce());
     } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
-        legend(out, "P@_{l1}", "：荷重q@_{1}による主桁反力" + force());
-        legend(out, "P@_{l2}", "：荷重q@_{2}による主桁反力" + force());
+        legendLine(out, "P@_{l1}", "：荷重q@_{1}による主桁反力" + reactionForce());
+        legendLine(out, "P@_{l2}", "：荷重q@_{2}による主桁反力" + reactionForce());
     }
-    legend(out, "P@_{l }", "：活荷重による主桁反力" + force());
-    legend(out, "i@_{  }", "：衝撃係数");
-    legend(out, "P@_{i }", "：衝撃係数による主桁反力" + force());
-    legend(out, "P@_{  }", "：主桁反力" + force());
-    out.formula(kTextColumn, "　P ＝ P@_{d}＋P@_{l}＋P@_{i}");
+    legendLine(out, "P@_{l }", "：活荷重による主桁反力" + reactionForce());
+    legendLine(out, "i@_{  }", "：衝撃係数");
+    legendLine(out, "P@_{i }", "：衝撃係数による主桁反力" + reactionForce());
+    legendLine(out, "P@_{  }", "：主桁反力" + reactionForce());
+    out.formula(kReactionTextColumn, "　P ＝ P@_{d}＋P@_{l}＋P@_{i}");
 }
 
 void buildReactionSummary(ItemContent& out, const ItemContext& item) {
@@ -315,7 +315,7 @@ void buildReactionSummary(ItemContent& out, const ItemContext& item) {
     const int direction = words.direction;
     const bool flags[2] = {words.momentShown != 0, words.shearShown != 0};
     if (entry == 0)
-        subtitle(out, item, "主桁反力", words.subsection);
+        reactionSubtitle(out, item, "主桁反力", words.subsection);
     out.blank();
     bool first = true;
     for (int effect = 0; effect < 2; ++effect) {
@@ -325,7 +325,7 @@ void buildReactionSummary(ItemContent& out, const ItemContext& item) {
             caption(out, item.check, kind, entry, direction);
             out.blank();
         }
-        out.text(kMargin, caseText(effect, effect == 1 && first && GirdersAbovePiles() != 0));
+        out.text(kReactionMargin, caseText(effect, effect == 1 && first && GirdersAbovePiles() != 0));
         out.blank();
         first = false;
         addSummaryTable(out, kind, direction, effect);
@@ -341,11 +341,11 @@ void buildReactionSummary(ItemContent& out, const ItemContext& item) {
 
 void addInfluenceHeading(ItemContent& out, const ItemContext& item, int effect, int kind, int direction, int part) {
     const ReactionEntryWords words = liveCaseWords(item);
-    const bool support = item.check == kSupportCheck;
+    const bool support = item.check == kReactionSupportCheck;
     const bool abovePiles = GirdersAbovePiles() != 0;
     const int entry = words.number;
     if (entry == 0 && part == 0 && (effect == 0 || abovePiles))
-        subtitle(out, item, support ? "活荷重による主桁反力" : "活荷重による中間杭の最大反力", words.subsection);
+        reactionSubtitle(out, item, support ? "活荷重による主桁反力" : "活荷重による中間杭の最大反力", words.subsection);
     out.blank();
     if (part != 0)
         return;
@@ -357,7 +357,7 @@ void addInfluenceHeading(ItemContent& out, const ItemContext& item, int effect, 
         caption(out, item.check, kind, entry, direction);
         out.blank();
     }
-    out.text(kMargin, caseText(effect, effect == 1 && abovePiles));
+    out.text(kReactionMargin, caseText(effect, effect == 1 && abovePiles));
 }
 
 // The load of an L load's part, over its influence values.
@@ -371,7 +371,7 @@ void addLoadPart(ItemContent& out, int kind, int part) {
         return;
     if (part == 0)
         out.blank();
-    out.formula(kMargin, text);
+    out.formula(kReactionMargin, text);
 }
 
 // The lines of an entry of the influence values: its headings (a subsection
@@ -384,10 +384,10 @@ int influenceEntryLines(const ItemContext& item, int effect, int kind, int part)
     if (liveCaseWords(item).number == 0 && part == 0 && (effect == 0 || aligned))
         lines += 2;
     if (part == 0)
-        lines += item.check == kSupportCheck && (effect == 0 || aligned) ? 4 : 2;
+        lines += item.check == kReactionSupportCheck && (effect == 0 || aligned) ? 4 : 2;
     if (halvane::codes::isLLoad(kind))
         lines += 2;
-    lines += girderCount() + 12;
+    lines += reactionGirderCount() + 12;
     if (kind == LiveLoadKind::kTruckWork)
         lines += 3;
     return lines;
@@ -403,10 +403,10 @@ void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
     addInfluenceHeading(out, item, effect, kind, direction, part);
     addLoadPart(out, kind, part);
     out.blank();
-    out.formula(kMargin, check == kSupportCheck ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
+    out.formula(kReactionMargin, check == kReactionSupportCheck ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
     // The figure takes the lines the entry has left after its headings and
     // before the reactions and notes under it.
-    const int after = 1 + girderCount() + 2 + (kind == LiveLoadKind::kTruckWork ? 3 : 0);
+    const int after = 1 + reactionGirderCount() + 2 + (kind == LiveLoadKind::kTruckWork ? 3 : 0);
     figure(out, ContentFigure::LiveReactionInfluence,
            {.check = check, .effect = effect, .direction = direction, .part = part, .kind = kind},
            std::max(kMinAcrossLines, influenceEntryLines(item, effect, kind, part) - out.lines() - after));
@@ -414,12 +414,12 @@ void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
     addLiveGirderReactions(out, check, kind, effect, direction, part);
     if (kind == LiveLoadKind::kTruckWork) {
         out.blank();
-        out.formula(kSymbolColumn, std::string(direction == 0 ? "Q@_{1} ：q@_{1},q@_{2}による主桁反力"
+        out.formula(kReactionSymbolColumn, std::string(direction == 0 ? "Q@_{1} ：q@_{1},q@_{2}による主桁反力"
                                                               : "Q@_{1} ：q@_{1},q@_{3}による主桁反力") +
-                                       line());
-        out.formula(kSymbolColumn, std::string(direction == 0 ? "Q@_{2} ：q@_{3},q@_{4}による主桁反力"
+                                       reactionLine());
+        out.formula(kReactionSymbolColumn, std::string(direction == 0 ? "Q@_{2} ：q@_{3},q@_{4}による主桁反力"
                                                               : "Q@_{2} ：q@_{2},q@_{4}による主桁反力") +
-                                       line());
+                                       reactionLine());
     }
     content::EndSection(out, item.words);
 }
@@ -430,23 +430,23 @@ void buildLiveInfluence(ItemContent& out, const ItemContext& item) {
 // The girder's reaction in a detail table's total row: check 2 the recorded
 // total of the slot, check 3 the sum of the rows.
 double detailTotal(int check, const ReactionCaseView& v, int slot, double sum) {
-    return check == kSupportCheck ? v.totals[std::clamp(slot, 0, 2)] : sum;
+    return check == kReactionSupportCheck ? v.totals[std::clamp(slot, 0, 2)] : sum;
 }
 
 // The T load of the B standard: the girder's reaction times the increase
 // factor of the check and direction.
 void addIncreaseFactor(ItemContent& out, int check, const ReactionCaseView& v, int direction, double sum) {
-    const double k = inRange(direction, 2) && inRange(check, kLiveLoadCheckCount)
+    const double k = reactionInRange(direction, 2) && reactionInRange(check, kLiveLoadCheckCount)
                          ? g_TLoads[2].increaseFactor[check][direction]
                          : 0.0;
-    const double before = check == kSupportCheck ? v.totals[1] : sum;
-    const double after = check == kSupportCheck ? v.totals[0] : RoundToDecimals(sum * k, g_UnitSystem == 1 ? 2 : 3);
+    const double before = check == kReactionSupportCheck ? v.totals[1] : sum;
+    const double after = check == kReactionSupportCheck ? v.totals[0] : RoundToDecimals(sum * k, g_UnitSystem == 1 ? 2 : 3);
     out.blank();
-    out.formula(kSymbolColumn, "P@_{l} ＝ ΣP@_{l}･k");
-    out.formula(kSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqProduct, before, k));
-    out.formula(kSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqForce, after));
+    out.formula(kReactionSymbolColumn, "P@_{l} ＝ ΣP@_{l}･k");
+    out.formula(kReactionSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqProduct, before, k));
+    out.formula(kReactionSymbolColumn, " @_{ } " + FormatRounded(ReportFmtEqForce, after));
     out.blank();
-    out.text(kTextColumn, "k：断面力に掛ける割増し係数");
+    out.text(kReactionTextColumn, "k：断面力に掛ける割増し係数");
 }
 
 void addConcentratedDetail(ItemContent& out, int check, const ReactionCaseView& v, int kind, int direction, int part) {
@@ -455,7 +455,7 @@ void addConcentratedDetail(ItemContent& out, int check, const ReactionCaseView& 
     const int slot = kind == LiveLoadKind::kTLoadB || old ? 1 : 0;
     const int n = v.loadCount[part];
     const std::vector<std::string> headers = {"x", crane ? "Q" : "P", "y", old ? "P@_{l1}" : "P@_{l}",
-                                              "m", force(0),         "",  force(0)};
+                                              "m", reactionForce(0),         "",  reactionForce(0)};
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(4 * (n + 1)));
     double sum = 0.0;
@@ -473,17 +473,17 @@ void addConcentratedDetail(ItemContent& out, int check, const ReactionCaseView& 
         // the total, numbered on from 27.
         const std::vector<std::string> head(cells.begin(), cells.begin() + 4 * kFirstTableRows);
         const std::vector<std::string> tail(cells.begin() + 4 * kFirstTableRows, cells.end());
-        valueTable(out, kMargin, kFirstHalfLayout, kFirstTableRows, headers, head, 4);
+        reactionValueTable(out, kReactionMargin, kFirstHalfLayout, kFirstTableRows, headers, head, 4);
         out.tableBeside(kContinuedTableMargin, content::ValueTable(kSecondHalfLayout, n - kFirstTableRows + 1,
                                                                    headers, tail, 4, 2));
     } else {
-        valueTable(out, kMargin, kPointLayout, n + 1, headers, cells, 4);
+        reactionValueTable(out, kReactionMargin, kReactionPointLayout, n + 1, headers, cells, 4);
     }
     out.blank();
-    legend(out, "x@_{  }", "：荷重載荷位置（m）");
-    legend(out, crane ? "Q@_{  }" : "P@_{  }", "：荷重強度" + force());
-    legend(out, "y@_{  }", "：縦距");
-    legend(out, old ? "P@_{l1}" : "P@_{l }", "：主桁反力" + force());
+    legendLine(out, "x@_{  }", "：荷重載荷位置（m）");
+    legendLine(out, crane ? "Q@_{  }" : "P@_{  }", "：荷重強度" + reactionForce());
+    legendLine(out, "y@_{  }", "：縦距");
+    legendLine(out, old ? "P@_{l1}" : "P@_{l }", "：主桁反力" + reactionForce());
     if (kind == LiveLoadKind::kTLoadB)
         addIncreaseFactor(out, check, v, direction, sum);
 }
@@ -493,23 +493,23 @@ void addDistributedDetail(ItemContent& out, int check, const ReactionCaseView& v
     const char* load = "Q";
     const char* reaction = "P@_{l}";
     const char* loadLegend = "Q@_{  }";
-    const char* reactionLegend = "P@_{l }";
+    const char* girderSymbol = "P@_{l }";
     int slot = 0;
     if (kind == LiveLoadKind::kLLoadOld) {
         offset = 4;
         reaction = "P@_{l2}";
-        reactionLegend = "P@_{l2}";
+        girderSymbol = "P@_{l2}";
         slot = 2;
     } else if (kind == LiveLoadKind::kLLoadA || kind == LiveLoadKind::kLLoadB) {
         offset = part == 1 ? 5 : 0;
         load = "P";
         loadLegend = "P@_{  }";
         reaction = part == 1 ? "P@_{l2}" : "P@_{l1}";
-        reactionLegend = reaction;
+        girderSymbol = reaction;
         slot = part == 1 ? 2 : 1;
     }
     const int n = v.loadCount[part];
-    const std::vector<std::string> headers = {"荷重載荷位置", load, "a", reaction, "m", line(0), "m", force(0)};
+    const std::vector<std::string> headers = {"荷重載荷位置", load, "a", reaction, "m", reactionLine(0), "m", reactionForce(0)};
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(4 * (n + 1)));
     double sum = 0.0;
@@ -522,17 +522,17 @@ void addDistributedDetail(ItemContent& out, int check, const ReactionCaseView& v
         sum += e[4];
     }
     cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(check, v, slot, sum), 0)});
-    valueTable(out, kMargin, kStripLayout, n + 1, headers, cells, 4);
+    reactionValueTable(out, kReactionMargin, kStripLayout, n + 1, headers, cells, 4);
     out.blank();
-    legend(out, loadLegend, "：荷重強度" + line());
-    legend(out, "a@_{  }", "：分布下の面積（m）");
-    legend(out, reactionLegend, "：主桁反力" + force());
+    legendLine(out, loadLegend, "：荷重強度" + reactionLine());
+    legendLine(out, "a@_{  }", "：分布下の面積（m）");
+    legendLine(out, girderSymbol, "：主桁反力" + reactionForce());
 }
 
 void addTrapezoidDetail(ItemContent& out, int check, const ReactionCaseView& v, int part) {
     const int n = v.loadCount[part];
     const std::vector<std::string> headers = {"荷重載荷位置", "Q@_{s}", "Q@_{e}", "P@_{l}",
-                                              "m",            line(0),  line(0),  force(0)};
+                                              "m",            reactionLine(0),  reactionLine(0),  reactionForce(0)};
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(4 * (n + 1)));
     double sum = 0.0;
@@ -545,11 +545,11 @@ void addTrapezoidDetail(ItemContent& out, int check, const ReactionCaseView& v, 
         sum += e[4];
     }
     cells.insert(cells.end(), {"", "", "", FormatForceValue(detailTotal(check, v, 0, sum), 0)});
-    valueTable(out, kMargin, kStripLayout, n + 1, headers, cells, 4);
+    reactionValueTable(out, kReactionMargin, kStripLayout, n + 1, headers, cells, 4);
     out.blank();
-    legend(out, "Q@_{s}", "：載荷開始点における荷重強度" + line());
-    legend(out, "Q@_{e}", "：載荷終了点における荷重強度" + line());
-    legend(out, "P@_{l}", "：主桁反力" + force());
+    legendLine(out, "Q@_{s}", "：載荷開始点における荷重強度" + reactionLine());
+    legendLine(out, "Q@_{e}", "：載荷終了点における荷重強度" + reactionLine());
+    legendLine(out, "P@_{l}", "：主桁反力" + reactionForce());
 }
 
 void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
@@ -564,7 +564,7 @@ void buildLiveNthGirder(ItemContent& out, const ItemContext& item) {
         content::EndSection(out, item.words);
         return;
     }
-    out.text(kMargin, std::string(check == kSupportCheck ? "ｂ）" : "②　") + number(v.nthGirder[part]) +
+    out.text(kReactionMargin, std::string(check == kReactionSupportCheck ? "ｂ）" : "②　") + reactionNumber(v.nthGirder[part]) +
                           "本目の主桁反力");
     const bool low = direction == 0 && (kind == LiveLoadKind::kCrawlerFront || kind == LiveLoadKind::kCrawlerOblique);
     figure(out, ContentFigure::LiveReactionAlong,
@@ -590,15 +590,15 @@ void buildPileGirderReactions(ItemContent& out, const ItemContext& item) {
     // An L load shows its one table with its second part.
     if (halvane::codes::isLLoad(kind) && part == 0)
         return;
-    out.text(kMargin, "③　主桁反力");
+    out.text(kReactionMargin, "③　主桁反力");
     out.blank();
-    addLiveGirderReactions(out, item.check, kPileReactionKinds + kind, 0, direction, part);
+    addLiveGirderReactions(out, item.check, kReactionPileReactionKinds + kind, 0, direction, part);
     if (part == 1) {
         const bool old = kind == LiveLoadKind::kLLoadOld;
         out.blank();
-        legend(out, "P@_{l1}", std::string(old ? "：線荷重pによる主桁反力" : "：等分布荷重p@_{1}による主桁反力") + force());
-        legend(out, "P@_{l2}", std::string(old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + force());
-        legend(out, "P@_{l }", "：活荷重による主桁反力" + force());
+        legendLine(out, "P@_{l1}", std::string(old ? "：線荷重pによる主桁反力" : "：等分布荷重p@_{1}による主桁反力") + reactionForce());
+        legendLine(out, "P@_{l2}", std::string(old ? "：等分布荷重qによる主桁反力" : "：等分布荷重p@_{2}による主桁反力") + reactionForce());
+        legendLine(out, "P@_{l }", "：活荷重による主桁反力" + reactionForce());
     }
     content::EndSection(out, item.words);
 }
@@ -610,8 +610,8 @@ void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
     const int part = words.part != 0 ? 1 : 0;
     if (halvane::codes::isLLoad(kind) && part == 0)
         return;
-    out.text(kMargin, "④　活荷重による中間杭の最大反力");
-    if (!inRange(direction, kLoadingDirectionCount) || !inRange(kind, kLiveLoadKindCount)) {
+    out.text(kReactionMargin, "④　活荷重による中間杭の最大反力");
+    if (!reactionInRange(direction, kLoadingDirectionCount) || !reactionInRange(kind, kLiveLoadKindCount)) {
         content::EndSection(out, item.words);
         return;
     }
@@ -628,7 +628,7 @@ void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
 
 // The pile's total over the groups (check 3).
 void addPileFreeTotal(ItemContent& out, int counter) {
-    out.text(kPartMargin, number(counter) + "）任意荷重による主桁反力合計");
+    out.text(kReactionPartMargin, reactionNumber(counter) + "）任意荷重による主桁反力合計");
     const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
     constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p} ", "R@_{w} ", "R@_{x} ", "R@_{y} "};
     std::string symbols = "＝ ";
@@ -645,15 +645,15 @@ void addPileFreeTotal(ItemContent& out, int counter) {
         numbers += FormatRounded("%.3lf", r.typeReactions[p]);
         ++parts;
     }
-    legend(out, "R@_{ } ", symbols);
+    legendLine(out, "R@_{ } ", symbols);
     if (parts > 1)
-        out.text(kSymbolColumn, "   @_{ }" + numbers + " " + force(0));
-    out.text(kSymbolColumn, "   @_{ }" + FormatRounded("＝ %.3lf", r.total) + " " + force(0));
+        out.text(kReactionSymbolColumn, "   @_{ }" + numbers + " " + reactionForce(0));
+    out.text(kReactionSymbolColumn, "   @_{ }" + FormatRounded("＝ %.3lf", r.total) + " " + reactionForce(0));
 }
 
 void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    const bool support = check == kSupportCheck;
+    const bool support = check == kReactionSupportCheck;
     const ReactionEntryWords words = freeGroupWords(item);
     const int counter = words.number;
     const int type = words.type;
@@ -670,20 +670,20 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
         return;
     }
     if (counter == 0 && position == 0)
-        subtitle(out, item, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
+        reactionSubtitle(out, item, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
                  words.subsection);
     if (position == 0)
-        out.text(kPartMargin, number(counter) + kPartTexts[type]);
+        out.text(kReactionPartMargin, reactionNumber(counter) + kReactionPartTexts[type]);
     // The mark counts the cases of the group; the text names the case.
     if (support)
-        out.text(kMargin, std::string(position == 0 ? "①" : "②") + ReactionCaseText(effect));
-    out.text(kMargin, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
+        out.text(kReactionMargin, std::string(position == 0 ? "①" : "②") + ReactionCaseText(effect));
+    out.text(kReactionMargin, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
     // The load list stands beside the figure and the reactions under it: the
     // figure draws it and takes the lines the entry has left, headings
     // counted at two lines each and the taller of the two columns.
     const int rows = freeListRows(v, check, type);
-    const int after = 1 + girderCount() + 2;
-    int lines = 1 + std::max(girderCount() + 14, rows + 2);
+    const int after = 1 + reactionGirderCount() + 2;
+    int lines = 1 + std::max(reactionGirderCount() + 14, rows + 2);
     if (counter == 0 && position == 0)
         lines += 2;
     if (position == 0)
@@ -699,17 +699,17 @@ void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
 
 void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
     const int type = freeGroupWords(item).type;
-    out.text(kMargin, "③　主桁反力");
+    out.text(kReactionMargin, "③　主桁反力");
     out.blank();
-    if (inRange(type, kPileFreeLoadTypeCount))
+    if (reactionInRange(type, kPileFreeLoadTypeCount))
         addGirderReactions(out, g_PileReactionResults.freeLoads.alongSums[type], 2);
     content::EndSection(out, item.words);
 }
 
 void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
     const int type = freeGroupWords(item).type;
-    out.text(kMargin, "④　任意荷重による中間杭の最大反力");
-    if (!inRange(type, kPileFreeLoadTypeCount)) {
+    out.text(kReactionMargin, "④　任意荷重による中間杭の最大反力");
+    if (!reactionInRange(type, kPileFreeLoadTypeCount)) {
         content::EndSection(out, item.words);
         return;
     }
@@ -724,38 +724,38 @@ void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
 void addFreeAlongLegend(ItemContent& out, int type) {
     switch (type) {
     case 0:
-        legend(out, "x@_{ }", "：荷重載荷位置（m）");
-        legend(out, "P@_{p}", "：荷重強度" + force());
-        legend(out, "y@_{ }", "：縦距");
+        legendLine(out, "x@_{ }", "：荷重載荷位置（m）");
+        legendLine(out, "P@_{p}", "：荷重強度" + reactionForce());
+        legendLine(out, "y@_{ }", "：縦距");
         break;
     case 3:
-        legend(out, "Q@_{s}", "：載荷開始位置における荷重強度" + line());
-        legend(out, "Q@_{e}", "：載荷終了位置における荷重強度" + line());
+        legendLine(out, "Q@_{s}", "：載荷開始位置における荷重強度" + reactionLine());
+        legendLine(out, "Q@_{e}", "：載荷終了位置における荷重強度" + reactionLine());
         break;
     default:
-        legend(out, type == 1 ? "Q@_{w}" : "Q@_{x}", "：荷重強度" + line());
-        legend(out, "a@_{ }", "：分布下の面積（m）");
+        legendLine(out, type == 1 ? "Q@_{w}" : "Q@_{x}", "：荷重強度" + reactionLine());
+        legendLine(out, "a@_{ }", "：分布下の面積（m）");
         break;
     }
-    legend(out, "P@_{l}", "：主桁反力" + force());
+    legendLine(out, "P@_{l}", "：主桁反力" + reactionForce());
 }
 
 void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
-    const bool support = check == kSupportCheck;
+    const bool support = check == kReactionSupportCheck;
     const ReactionEntryWords words = UnpackReactionEntry(ReportItem::FreeReactionNthGirder, item.words);
     const int n = words.number;
     const int girder = words.girder;
     const int type = words.type;
     const int effect = support ? words.effect : 0;
     ReactionFreeView v;
-    if (!inRange(girder, kMaxGirders) || !ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, type, v)) {
+    if (!reactionInRange(girder, kMaxGirders) || !ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, type, v)) {
         content::EndSection(out, item.words);
         return;
     }
     if (n == 0)
-        out.text(kMargin, support ? "ｂ）Ｎ本目の主桁反力" : "②  Ｎ本目の主桁反力");
-    out.text(kMargin, "　・" + number(girder) + "本目");
+        out.text(kReactionMargin, support ? "ｂ）Ｎ本目の主桁反力" : "②  Ｎ本目の主桁反力");
+    out.text(kReactionMargin, "　・" + reactionNumber(girder) + "本目");
     figure(out, ContentFigure::FreeReactionAlong, {.check = check, .effect = effect, .group = type, .girder = girder},
            type == 3 ? kLowAlongLines : kAlongLines);
     out.blank(2);
@@ -764,10 +764,10 @@ void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
     const int width = type == 0 ? 4 : 5;
     std::vector<std::string> headers;
     switch (type) {
-    case 0: headers = {"x", "P@_{p}", "y", "P@_{l}", "m", force(0), "m", force(0)}; break;
-    case 1: headers = {"x@_{s}～x@_{e}", "Q@_{w}", "a", "P@_{l}", "m", line(0), "m", force(0)}; break;
-    case 2: headers = {"x@_{s}～x@_{e}", "Q@_{x}", "a", "P@_{l}", "m", line(0), "m", force(0)}; break;
-    default: headers = {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}", "P@_{l}", "m", line(0), line(0), force(0)}; break;
+    case 0: headers = {"x", "P@_{p}", "y", "P@_{l}", "m", reactionForce(0), "m", reactionForce(0)}; break;
+    case 1: headers = {"x@_{s}～x@_{e}", "Q@_{w}", "a", "P@_{l}", "m", reactionLine(0), "m", reactionForce(0)}; break;
+    case 2: headers = {"x@_{s}～x@_{e}", "Q@_{x}", "a", "P@_{l}", "m", reactionLine(0), "m", reactionForce(0)}; break;
+    default: headers = {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}", "P@_{l}", "m", reactionLine(0), reactionLine(0), reactionForce(0)}; break;
     }
     std::vector<std::string> cells;
     cells.reserve(static_cast<size_t>(4 * (m + 1)));
@@ -787,7 +787,7 @@ void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
         sum += e[4];
     }
     cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
-    valueTable(out, kMargin, type == 0 ? kPointLayout : kStripLayout, m + 1, headers, cells, 4);
+    reactionValueTable(out, kReactionMargin, type == 0 ? kReactionPointLayout : kStripLayout, m + 1, headers, cells, 4);
     if (n == 0) {
         out.blank();
         addFreeAlongLegend(out, type);
@@ -797,7 +797,7 @@ void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
 
 // The page list keeps its place between the influence values and the N-th
 // girders; it shows nothing.
-void buildNothing(ItemContent&, const ItemContext&) {}
+void reactionBuildNothing(ItemContent&, const ItemContext&) {}
 
 } // namespace
 
@@ -867,10 +867,10 @@ Table FreeLoadListTable(const SGirderSupportResults& support, const SPileReactio
             cells.push_back(FormatLineLoadValue(v.values[2 * i + 1], 0));
     }
     if (group == 0)
-        return listTable(kPointListLayout, "No", {"x", "P@_{p}"}, {"m", force(0)}, cells, rows);
+        return listTable(kPointListLayout, "No", {"x", "P@_{p}"}, {"m", reactionForce(0)}, cells, rows);
     if (!pair)
-        return listTable(kStripListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{w}"}, {"m", line(0)}, cells, rows);
-    return listTable(kPairListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}"}, {"m", line(0), line(0)}, cells,
+        return listTable(kStripListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{w}"}, {"m", reactionLine(0)}, cells, rows);
+    return listTable(kPairListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}"}, {"m", reactionLine(0), reactionLine(0)}, cells,
                      rows);
 }
 
@@ -884,7 +884,7 @@ std::span<const ContentBinding> ReactionContent() {
         {ReportItem::LiveReactionTable, buildPileGirderReactions},
         {ReportItem::PileMaxReactionLive, buildPileMaxLive},
         {ReportItem::FreeReactionInfluence, buildFreeInfluence},
-        {ReportItem::FreeNthGirderPlaceholder, buildNothing},
+        {ReportItem::FreeNthGirderPlaceholder, reactionBuildNothing},
         {ReportItem::FreeReactionTable, buildFreeGirderReactions},
         {ReportItem::PileMaxReactionFree, buildPileMaxFree},
         {ReportItem::FreeReactionNthGirder, buildFreeNthGirder},

@@ -34,11 +34,11 @@ namespace {
 
 // The table's own grid (content/blocks/TableLayouts.cpp): widths 14, 18,
 // 10, 8, 30 and 25.
-constexpr content::TableLayout kSummaryLayout{content::TableFamily::Value, 70};
+constexpr content::TableLayout kSummaryTableLayout{content::TableFamily::Value, 70};
 
 constexpr int kColumns = 6;
 constexpr int kItemColumn = 1;
-constexpr int kSymbolColumn = 2;
+constexpr int kSummarySymbolColumn = 2;
 constexpr int kUnitColumn = 3;
 constexpr int kResultColumn = 4;
 constexpr int kRemarkColumn = 5;
@@ -46,7 +46,7 @@ constexpr int kSummaryMargin = 3;
 constexpr int kShapePrefixCount = 9;
 constexpr int kMostDigits = 6;
 
-bool si() { return g_UnitSystem == 1; }
+bool summarySi() { return g_UnitSystem == 1; }
 
 // ---------------------------------------------------------------------------
 // The rows
@@ -164,10 +164,10 @@ Label labelOf(int check, Row row) {
 const char* unitText(Unit unit) {
     switch (unit) {
     case Unit::None: return "－";
-    case Unit::Moment: return si() ? "kN･m" : "tf･m";
-    case Unit::Force: return si() ? "kN" : "tf";
-    case Unit::Stress: return si() ? "N/mm@^{2}" : "kgf/cm@^{2}";
-    case Unit::Deflection: return si() ? "mm" : "cm";
+    case Unit::Moment: return summarySi() ? "kN･m" : "tf･m";
+    case Unit::Force: return summarySi() ? "kN" : "tf";
+    case Unit::Stress: return summarySi() ? "N/mm@^{2}" : "kgf/cm@^{2}";
+    case Unit::Deflection: return summarySi() ? "mm" : "cm";
     }
     return "";
 }
@@ -205,7 +205,7 @@ std::string trimmed(std::string s) {
 
 // value to the digits with the report's rounding; a value that rounds to
 // zero reads as zero, never "-0.00".
-std::string number(double value, int digits) {
+std::string summaryNumber(double value, int digits) {
     const std::string format = "%." + std::to_string(digits) + "lf";
     std::string text = FormatRounded(format.c_str(), value);
     if (value < 0.0 && text.find_first_of("123456789") == std::string::npos)
@@ -228,7 +228,7 @@ struct Judged {
     std::string words = {};
 };
 
-int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
+int summaryMemberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
 
 bool isOk(const char* verdict) { return std::string_view(verdict) == "OK"; }
 
@@ -266,7 +266,7 @@ using MemberValues = std::array<Judged, kMaxCheckMembers>;
 // the last cell of each member's row (the headers are not read).
 void beamStresses(int check, int effect, MemberValues& out) {
     const beam_check::StressTable table = beam_check::StressTableOf(check, effect, false, UnitNotation::Screen);
-    for (int m = 0; m < memberCount(check); ++m) {
+    for (int m = 0; m < summaryMemberCount(check); ++m) {
         const beam_check::MemberEnvelope e = beam_check::envelopeOf(check, effect, m);
         const size_t verdict = static_cast<size_t>((m + 1) * table.columns - 1);
         out[m].value = effect == 0 ? e.bendingStress : e.shearStress;
@@ -280,13 +280,13 @@ void beamStresses(int check, int effect, MemberValues& out) {
 // divisor to two decimals of a millimetre, or the fixed limit when smaller),
 // judged by the chapter's rule, in the row's unit (mm, or cm).
 void beamDeflections(int check, MemberValues& out) {
-    const double toMm = si() ? 1.0 : 10.0;
+    const double toMm = summarySi() ? 1.0 : 10.0;
     const double spanMm = GetDeflectionSpan(check) * toMm;
     const double divisor = g_CalcConditions.deflectionDivisor[check];
     const double fixedMm = g_CalcConditions.deflectionLimitMm[check];
     const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
     const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
-    for (int m = 0; m < memberCount(check); ++m) {
+    for (int m = 0; m < summaryMemberCount(check); ++m) {
         const double deflection = beam_check::envelopeOf(check, 0, m).deflection;
         out[m] = {deflection, allowableMm / toMm,
                   IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0};
@@ -304,7 +304,7 @@ MemberValues judgedMembers(int check, SummaryQuantity q) {
     case Q::Deflection: beamDeflections(check, out); return out;
     default: break;
     }
-    for (int m = 0; m < memberCount(check); ++m) {
+    for (int m = 0; m < summaryMemberCount(check); ++m) {
         Judged& j = out[m];
         switch (q) {
         case Q::Bearing: {
@@ -366,7 +366,7 @@ template <class LoadOf>
 int heaviestMember(int check, LoadOf loadOf) {
     int governing = 0;
     Load heaviest = loadOf(0);
-    for (int m = 1; m < memberCount(check); ++m) {
+    for (int m = 1; m < summaryMemberCount(check); ++m) {
         const Load load = loadOf(m);
         if (load.heavierThan(heaviest)) {
             heaviest = load;
@@ -419,7 +419,7 @@ bool listed(const ProjectDocument* document, int check) {
 // "No.2" for member 2 of a check with several members, so that each row
 // says whose value it shows; nothing for a check of one member.
 std::string memberTag(int check, int member) {
-    return memberCount(check) > 1 ? FormatPlain("No.%d", member + 1) : std::string();
+    return summaryMemberCount(check) > 1 ? FormatPlain("No.%d", member + 1) : std::string();
 }
 
 void remark(Table& t, int row, int check, int member, bool out) {
@@ -459,8 +459,8 @@ void verdictRow(Table& t, int row, int check, int member, const Judged& j, int d
     }
     std::string v, l;
     for (int d = digits; d <= kMostDigits; ++d) {
-        v = number(j.value, d);
-        l = limitText != nullptr ? std::string(limitText) : number(j.limit, d);
+        v = summaryNumber(j.value, d);
+        l = limitText != nullptr ? std::string(limitText) : summaryNumber(j.limit, d);
         if (j.within || v != l)
             break;
     }
@@ -508,7 +508,7 @@ void memberRow(Table& t, int check, std::string name) {
 }
 
 void SetSummaryLayout(Table& t) {
-    t.layout = kSummaryLayout;
+    t.layout = kSummaryTableLayout;
     t.columns = kColumns;
     t.headerRows = 1;
     t.rows = kRows;
@@ -525,7 +525,7 @@ void SetSummaryLayout(Table& t) {
             if (symbol && run < 0)
                 run = first + i;
             if (!symbol && run >= 0) {
-                t.rules.push_back({true, kSymbolColumn, run, first + i});
+                t.rules.push_back({true, kSummarySymbolColumn, run, first + i});
                 run = -1;
             }
         }
@@ -556,7 +556,7 @@ void WriteSummaryLabels(Table& t) {
             if (*label.item != '\0')
                 cell(t, kItemColumn, row, label.item, label.spansSymbol ? Align::Right : Align::Centre);
             if (*label.symbol != '\0')
-                cell(t, kSymbolColumn, row, label.symbol);
+                cell(t, kSummarySymbolColumn, row, label.symbol);
             cell(t, kUnitColumn, row, unitText(label.unit));
         }
         first += static_cast<int>(b.rows.size());

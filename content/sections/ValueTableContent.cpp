@@ -16,7 +16,7 @@ constexpr int kJoinedLayout = 2;         // its loading range heads two columns
 constexpr int kContinuedLayout = 44;     // the second half of a long list, numbered from 27
 constexpr int kContinuedFirstNumber = 27;
 
-std::string textAt(std::span<const std::string> texts, long index) {
+std::string valueTableTextAt(std::span<const std::string> texts, long index) {
     return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
                                                                     : std::string();
 }
@@ -68,7 +68,7 @@ Table ValueTable(int layout, int rows, std::span<const std::string> headers, std
     t.at(0, 0).text = "No";
     for (int g = 0; g < headerRows; ++g) {
         for (int j = 0; j < columns; ++j) {
-            const std::string text = textAt(headers, static_cast<long>(columns) * g + j);
+            const std::string text = valueTableTextAt(headers, static_cast<long>(columns) * g + j);
             if (layout == kJoinedLayout && g == 0 && j == 3) {
                 t.at(4, 0) = {text, false, false, 5};
                 continue;
@@ -85,7 +85,7 @@ Table ValueTable(int layout, int rows, std::span<const std::string> headers, std
             t.at(0, r).text = FormatPlain("%2d", layout == kContinuedLayout ? i + kContinuedFirstNumber : i + 1);
         }
         for (int j = 0; j < columns; ++j)
-            t.at(j + 1, r).text = textAt(cells, static_cast<long>(columns) * i + j);
+            t.at(j + 1, r).text = valueTableTextAt(cells, static_cast<long>(columns) * i + j);
     }
     return t;
 }
