@@ -295,7 +295,7 @@ CalcRefusal checkBearingInput(int check) {
 // a number) the stress would compute to 0, or change sign, and pass.
 constexpr double kMinDivisor = 0.00001;
 
-bool usableDivisor(double value) {
+bool precheckUsableDivisor(double value) {
     return value >= kMinDivisor;
 }
 
@@ -347,7 +347,7 @@ CalcRefusal checkBoltPlates() {
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckBolt][i];
         const bool flange = IsWeakAxisSection(m.shapeType) != 0;
-        if (!usableDivisor(flange ? m.t2 : m.t1))
+        if (!precheckUsableDivisor(flange ? m.t2 : m.t1))
             return CalcRefusal{memberInputMessage(kCheckBolt, flange ? "ﾌﾗﾝｼﾞ厚" : "ｳｪﾌﾞ厚"), cmd::kBoltDesign};
     }
     return {};
@@ -368,7 +368,7 @@ CalcRefusal checkEmbedmentPiles() {
     const int count = bounded(g_CheckMemberCount[kCheckEmbedment], kMaxCheckMembers);
     for (int i = 0; i < count; ++i)
         for (const auto& v : values)
-            if (!usableDivisor(g_PileMembers[0][i].*v.field))
+            if (!precheckUsableDivisor(g_PileMembers[0][i].*v.field))
                 return CalcRefusal{memberInputMessage(kCheckEmbedment, v.name), cmd::kEmbedmentMembers};
     return {};
 }
@@ -382,7 +382,7 @@ CalcRefusal checkMemberSections(int check) {
     const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
     for (int i = 0; i < count; ++i)
         for (const SectionValue& v : sections.values)
-            if (!usableDivisor(g_CheckMembers[check][i].*v.field))
+            if (!precheckUsableDivisor(g_CheckMembers[check][i].*v.field))
                 return CalcRefusal{memberInputMessage(check, v.name), sections.command};
     return {};
 }
@@ -404,7 +404,7 @@ CalcRefusal checkConditionsYoungModulus() {
 
 // The main girder's deflection divides by E I as the girder support's does.
 CalcRefusal checkMainGirderInput() {
-    if (!usableDivisor(g_CalcConditions.youngModulus))
+    if (!precheckUsableDivisor(g_CalcConditions.youngModulus))
         return CalcRefusal{std::string(halvane::LoadResourceString(halvane::str::kSupportYoungModulus)),
                            cmd::kCalcConditions};
     if (CalcRefusal r = checkYoungModulus(g_CalcConditions.youngModulus, cmd::kCalcConditions); r.refused())
@@ -419,7 +419,7 @@ CalcRefusal checkMainGirderInput() {
 // force: the width is at least 0.3 m, the height at most 7 m.
 CalcRefusal checkBracingInput() {
     const SBracingData& b = g_BracingData;
-    if (b.tierCount < 1 || b.setCount < 1 || !usableDivisor(b.horizontalDimension))
+    if (b.tierCount < 1 || b.setCount < 1 || !precheckUsableDivisor(b.horizontalDimension))
         return CalcRefusal{"斜材の設計条件に不正な値があります。\n\n幅、段数と組数の入力値を確認してください。",
                            cmd::kBracingConditions};
     return checkMemberSections(kCheckBracing);
@@ -473,7 +473,7 @@ CalcRefusal checkPileAllowables() {
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         for (const Divisor& d : divisors) {
-            if (usableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]) || d.slot == beyondFormulaSlot)
+            if (precheckUsableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]) || d.slot == beyondFormulaSlot)
                 continue;
             const bool euler = d.slot == 2 || d.slot == 4;
             return CalcRefusal{memberInputMessage(kCheckPile, computed && euler ? "有効座屈長" : d.name),
@@ -493,7 +493,7 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
-    if (!usableDivisor(g_PileConditions.youngModulus))
+    if (!precheckUsableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
     return {};
 }
@@ -713,19 +713,19 @@ CalcRefusal CheckPileSectionInput() {
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckPile][i];
-        if (!usableDivisor(m.secondMoment))
+        if (!precheckUsableDivisor(m.secondMoment))
             return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
-        if (!usableDivisor(m.radiusOfGyration))
+        if (!precheckUsableDivisor(m.radiusOfGyration))
             return refuse(kMsgPileRadius, cmd::kPileMembers);
-        if (!usableDivisor(m.sectionModulus))
+        if (!precheckUsableDivisor(m.sectionModulus))
             return refuse(kMsgPileModulus, cmd::kPileMembers);
         if (!bothAxes)
             continue;
-        if (!usableDivisor(m.secondMomentOther))
+        if (!precheckUsableDivisor(m.secondMomentOther))
             return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
-        if (!usableDivisor(m.radiusOfGyrationOther))
+        if (!precheckUsableDivisor(m.radiusOfGyrationOther))
             return refuse(kMsgPileRadius, cmd::kPileMembers);
-        if (!usableDivisor(m.sectionModulusOther))
+        if (!precheckUsableDivisor(m.sectionModulusOther))
             return refuse(kMsgPileModulus, cmd::kPileMembers);
     }
     return {};

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kCalc = kCheckGirderSupport;
+constexpr int kSupportCalc = kCheckGirderSupport;
 
 // The screen that fixes a refusal about the members.
 constexpr int kCmdGirderSupportMembers = halvane::cmd::kSuperstructureMembers[kCheckGirderSupport];
 
-int memberCount() {
-    return std::clamp(static_cast<int>(g_CheckMemberCount[kCalc]), 0, kMaxCheckMembers);
+int supportMemberCount() {
+    return std::clamp(static_cast<int>(g_CheckMemberCount[kSupportCalc]), 0, kMaxCheckMembers);
 }
 
 int allGirdersOnPiles() {
@@ -135,7 +135,7 @@ GoverningReaction freeLoadReaction(const SGirderSupportFreeLoadResult& f) {
 // Envelope of every member for both effects, with self weight, stresses and
 // the live-load deflection.
 void formEnvelope(const double* segments) {
-    const int members = memberCount();
+    const int members = supportMemberCount();
     const int piles = ShapePileCount();
     const bool si = g_DataUnitSystem == 1;
     // Carried across members and effects: a member whose share makes every
@@ -195,7 +195,7 @@ void formEnvelope(const double* segments) {
 
             // Section properties are mm-based in both unit systems; a zero
             // property is refused before a calculation and gives 0 here.
-            const SMemberSection& section = g_CheckMembers[kCalc][m];
+            const SMemberSection& section = g_CheckMembers[kSupportCalc][m];
             if (e == 0) {
                 out.bendingStress = SafeDivide(out.totalForce * (si ? 1e6 : 1e8), section.sectionModulus);
                 const double stiffness = 9.6 * g_CalcConditions.youngModulus * section.secondMoment;
@@ -212,13 +212,13 @@ void formEnvelope(const double* segments) {
 double GirderSupportMemberShare(int member) {
     if (member < 0 || member >= kMaxCheckMembers)
         return 0.0;
-    const double value = g_CheckMembers[kCalc][member].shareOrCount;
+    const double value = g_CheckMembers[kSupportCalc][member].shareOrCount;
     if (GirderShareAsRatio())
         return value / 100.0;
     return SafeDivide(1.0, value);
 }
 
-static bool usableDivisor(double value) {
+static bool supportUsableDivisor(double value) {
     return value >= 0.00001;
 }
 
@@ -226,26 +226,26 @@ GirderSupportInputFault FindGirderSupportInputFault() {
     if (GirderReactionsComputed() &&
         !IsTrialIntervalInRange(g_CalcConditions.trialInterval))
         return {halvane::str::kSupportTrialInterval, halvane::cmd::kCalcConditions};
-    const int members = memberCount();
+    const int members = supportMemberCount();
     for (int m = 0; m < members; ++m) {
-        const SMemberSection& section = g_CheckMembers[kCalc][m];
+        const SMemberSection& section = g_CheckMembers[kSupportCalc][m];
         // Below SafeDivide's threshold, or negative, a quotient would give
         // no stress (or one of the wrong sign) and pass.
         // A share ratio is no divisor, but at 0 % (or below) the member
         // would carry no live load at all and pass on its self weight.
-        if (!usableDivisor(section.shareOrCount)) {
+        if (!supportUsableDivisor(section.shareOrCount)) {
             const bool ratio = GirderShareAsRatio();
             return {static_cast<int>(ratio ? halvane::str::kSupportShareRatio : halvane::str::kSupportShareCount),
                     kCmdGirderSupportMembers};
         }
-        if (!usableDivisor(section.sectionModulus))
+        if (!supportUsableDivisor(section.sectionModulus))
             return {halvane::str::kSupportSectionModulus, kCmdGirderSupportMembers};
-        if (!usableDivisor(section.webArea))
+        if (!supportUsableDivisor(section.webArea))
             return {halvane::str::kSupportWebArea, kCmdGirderSupportMembers};
-        if (!usableDivisor(section.secondMoment))
+        if (!supportUsableDivisor(section.secondMoment))
             return {halvane::str::kSupportSecondMoment, kCmdGirderSupportMembers};
     }
-    if (members > 0 && !usableDivisor(g_CalcConditions.youngModulus))
+    if (members > 0 && !supportUsableDivisor(g_CalcConditions.youngModulus))
         return {halvane::str::kSupportYoungModulus, halvane::cmd::kCalcConditions};
     return {0, 0};
 }
@@ -284,7 +284,7 @@ void CalcGirderSupportFromReactions() {
 void CalcGirderSupport() { CalcGirderSupport(SweepShortcuts::Taken); }
 
 void CalcGirderSupport(SweepShortcuts shortcuts) {
-    const int members = memberCount();
+    const int members = supportMemberCount();
     const CalculationBracket bracket;
     std::memset(&g_GirderSupportResults, 0, sizeof g_GirderSupportResults);
     std::memset(&g_GirderSupportDeadLoads, 0, sizeof g_GirderSupportDeadLoads);
@@ -292,11 +292,11 @@ void CalcGirderSupport(SweepShortcuts shortcuts) {
     double segments[kSegmentListCapacity] = {};
     GetGirderSupportSpans(segments);
     g_AllGirdersOnPiles = allGirdersOnPiles();
-    CalcSupportDeadLoads(g_CheckDeadLoads[kCalc], g_GirderSupportDeadLoads, members, kCalc,
+    CalcSupportDeadLoads(g_CheckDeadLoads[kSupportCalc], g_GirderSupportDeadLoads, members, kSupportCalc,
                          g_CalcConditions.computeGirderReactions);
     if (GirderReactionsComputed()) {
-        PrepareLoadCases(kCalc);
-        RunGirderSupportCases(kCalc, shortcuts);
+        PrepareLoadCases(kSupportCalc);
+        RunGirderSupportCases(kSupportCalc, shortcuts);
     } else {
         CalcGirderSupportFromReactions();
     }

@@ -6,6 +6,7 @@
 // final value).
 
 #include "data/CommonRecords.h"
+#include "data/Numeric.h"
 #include "engine/substructure/ReactionEnvelope.h"
 #include "engine/substructure/SupportCaseSweep.h"
 #include "engine/superstructure/SupportBeamSweep.h"

@@ -682,10 +682,8 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
 
 } // namespace girder_support
 
-using namespace girder_support;
-
 void SweepGirderSupportKinds(int first, int last, const SupportKindCall& call) {
-    SweepKinds<CaseSweep>(kCalc, first, last, call);
+    SweepKinds<girder_support::CaseSweep>(girder_support::kCalc, first, last, call);
 }
 
 void CalcGirderSupportDeadLoadCase(int direction, int kind) {

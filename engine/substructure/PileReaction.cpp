@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCalc = kCheckIntermediatePile;
+constexpr int kPileCalc = kCheckIntermediatePile;
 
 constexpr SupportKindCalculators kCalculators = {
     CalcPileTLoad,         CalcPileTLoadAB,     CalcPileCrawlerTravel, CalcPileCrawlerFront, CalcPileCrawlerSide,
@@ -35,7 +35,7 @@ void ClearPileReactionResults() {
 }
 
 void RunPileReactionCases(int calc, SweepShortcuts shortcuts) {
-    if (calc != kCalc)
+    if (calc != kPileCalc)
         return;
     SPileReactionResults& res = g_PileReactionResults;
     const auto work = std::make_unique<SupportCaseWork>();
@@ -75,12 +75,12 @@ void RunPileReactionCases(int calc, SweepShortcuts shortcuts) {
 void CalcPileMaxReaction() { CalcPileMaxReaction(SweepShortcuts::Taken); }
 
 void CalcPileMaxReaction(SweepShortcuts shortcuts) {
-    const int memberCount = std::clamp(static_cast<int>(g_CheckMemberCount[kCalc]), 0, kMaxCheckMembers);
+    const int memberCount = std::clamp(static_cast<int>(g_CheckMemberCount[kPileCalc]), 0, kMaxCheckMembers);
     const CalculationBracket bracket;   // L-loads into engine units, impact into the arbitrary loads
     ClearPileReactionResults();
-    CalcSupportDeadLoads(g_CheckDeadLoads[kCalc], g_PileReactionDeadLoads, memberCount, kCalc, 1);
-    PrepareLoadCases(kCalc);
+    CalcSupportDeadLoads(g_CheckDeadLoads[kPileCalc], g_PileReactionDeadLoads, memberCount, kPileCalc, 1);
+    PrepareLoadCases(kPileCalc);
     CalcPileDeadReaction();
     g_PileReactionResults.deadReaction = PileDeadReactionTotal();
-    RunPileReactionCases(kCalc, shortcuts);
+    RunPileReactionCases(kPileCalc, shortcuts);
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kCalc = kCheckIntermediatePile;
+constexpr int kPileCaseCalc = kCheckIntermediatePile;
 
 using namespace LiveLoadKind;
 
@@ -50,9 +50,9 @@ private:
     void setUpAlong();
     void setUpBounds();
     double inputPerLoad(double governingLoad, double* magnitude);
-    double runBound(const SLoadTrainVariant& train, double frontA, double frontB);
-    void walkRun(const double* fronts, int count);
-    void evaluate(double front, int v);
+    double boundOfRun(const SLoadTrainVariant& train, double frontA, double frontB);
+    void walkFronts(const double* fronts, int count);
+    void evaluateFront(double front, int v);
     double totalAt(double front, int v, bool* governed);
     bool setUpFloor();
     bool belowAll(double bound) const;
@@ -121,7 +121,7 @@ private:
 };
 
 PileCaseSweep::PileCaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
-    : SupportSweepBase(kCalc, call, corner, kPileCaseRules) {
+    : SupportSweepBase(kPileCaseCalc, call, corner, kPileCaseRules) {
     m_pileLine = PreparePileLine(m_spans);
     m_lLoad = m_kind >= kLLoadOld;
     setUpKind();
@@ -146,7 +146,7 @@ void PileCaseSweep::setUpKind() {
         // carries none: a zero wheel load must not make the truck vanish.
         m_w = m_f.axleWeight;
         const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
-        m_truckU = d == 0 ? SafeDivide(m_w, g_TruckLoadCases[kCalc][m]) : 1.0;
+        m_truckU = d == 0 ? SafeDivide(m_w, g_TruckLoadCases[kPileCaseCalc][m]) : 1.0;
         m_listWeight = m_truckU;
         break;
     }
@@ -334,7 +334,7 @@ void PileCaseSweep::setUpBounds() {
 // front from frontA to frontB: each girder's sum of reactions lies within
 // half the variation of its loads over the run about the mean of its end
 // values; every pile takes the positive part of each girder's input.
-double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, double frontB) {
+double PileCaseSweep::boundOfRun(const SLoadTrainVariant& train, double frontA, double frontB) {
     double atA[kMaxGirders] = {}, atB[kMaxGirders] = {};
     reachedSums(train, collectInside(train, frontA), atA);
     reachedSums(train, collectInside(train, frontB), atB);
@@ -380,13 +380,13 @@ double PileCaseSweep::runBound(const SLoadTrainVariant& train, double frontA, do
 // The positions fronts[0 .. count) in walk order, each with every variant:
 // a variant whose bound over the run cannot be accepted against the best
 // value at its turn is not evaluated.
-void PileCaseSweep::walkRun(const double* fronts, int count) {
+void PileCaseSweep::walkFronts(const double* fronts, int count) {
     if (m_floorFailed)
         return;
     double bounds[kLoadTrainVariantCount];
     bool skipAll = true;
     for (int v = 0; v < m_variants; ++v) {
-        bounds[v] = count > 1 ? runBound(m_train.variant[v], fronts[0], fronts[count - 1])
+        bounds[v] = count > 1 ? boundOfRun(m_train.variant[v], fronts[0], fronts[count - 1])
                               : std::numeric_limits<double>::infinity();
         skipAll = skipAll && belowAll(bounds[v]);
     }
@@ -394,7 +394,7 @@ void PileCaseSweep::walkRun(const double* fronts, int count) {
         m_governingSkipped = true;
         return;
     }
-    if (SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkRun(f, n); }))
+    if (SplitRunInQuarters(fronts, count, [this](const double* f, int n) { walkFronts(f, n); }))
         return;
     for (int i = 0; i < count && !m_floorFailed; ++i) {
         for (int v = 0; v < m_variants && !m_floorFailed; ++v) {
@@ -402,7 +402,7 @@ void PileCaseSweep::walkRun(const double* fronts, int count) {
                 m_governingSkipped = true;
                 continue;
             }
-            evaluate(fronts[i], v);
+            evaluateFront(fronts[i], v);
         }
     }
 }
@@ -413,7 +413,7 @@ bool PileCaseSweep::belowAll(double bound) const {
     return bound + kTolerance < m_bestTotal || (m_floorOn && bound < m_floor);
 }
 
-void PileCaseSweep::evaluate(double front, int v) {
+void PileCaseSweep::evaluateFront(double front, int v) {
     bool governed = false;
     const double total = totalAt(front, v, &governed);
     if (governed)
@@ -499,7 +499,7 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
 // above it is accepted whatever came before: its case overwrites theirs.
 // Those positions are passed over; the governing girder they may have set is
 // kept by the rule of the passed runs (m_governingSkipped), and the crane's
-// load sum, which only a tie reads, ends the floor (see evaluate). Not for the
+// load sum, which only a tie reads, ends the floor (see evaluateFront). Not for the
 // working crane's corners, whose best values pass from sweep to sweep.
 bool PileCaseSweep::setUpFloor() {
     m_floorOn = false;
@@ -551,12 +551,12 @@ void PileCaseSweep::sweep() {
         return;
     WalkFrontsInRuns(start, end, step, [this](const double* fronts, int count) {
         if (m_bounded) {
-            walkRun(fronts, count);
+            walkFronts(fronts, count);
             return;
         }
         for (int i = 0; i < count; ++i)
             for (int v = 0; v < m_variants; ++v)
-                evaluate(fronts[i], v);
+                evaluateFront(fronts[i], v);
     });
 }
 
@@ -684,5 +684,5 @@ void PileCaseSweep::writeCase() const {
 } // namespace
 
 void SweepPileKinds(int first, int last, const SupportKindCall& call) {
-    SweepKinds<PileCaseSweep>(kCalc, first, last, call);
+    SweepKinds<PileCaseSweep>(kPileCaseCalc, first, last, call);
 }

@@ -42,7 +42,7 @@ struct SupportLineWork {
 using ReactionTable = double[kMaxFreeLoads][kMaxGirders];
 
 // What every support line is worked out from.
-struct LineModel {
+struct PileFreeLineModel {
     const SFreeLoads& record;
     int loadCount, girderCount, pileCount, modelAcross;
     double pileSpans[kSegmentListCapacity];
@@ -56,7 +56,7 @@ struct LineModel {
 
 // Per girder, each load's reaction on the support line, listed by type; the
 // shares and reactions as tables for the sums and the pile line.
-void addAlongRows(const LineModel& m, const FreeLoadLineReactions& loads, FreeLoadShareTable& acrossShare,
+void addAlongRows(const PileFreeLineModel& m, const FreeLoadLineReactions& loads, FreeLoadShareTable& acrossShare,
                   ReactionTable& alongReaction, SPileFreeLoadResult& b) {
     for (int g = 0; g < m.girderCount; ++g) {
         for (int i = 0; i < m.loadCount; ++i) {
@@ -83,7 +83,7 @@ void addAlongRows(const LineModel& m, const FreeLoadLineReactions& loads, FreeLo
 }
 
 // The loads across as entered (point loads by position) and their sums.
-void listAcross(const LineModel& m, const FreeLoadShareTable& acrossShare, const ReactionTable& alongReaction,
+void pileFreeListAcross(const PileFreeLineModel& m, const FreeLoadShareTable& acrossShare, const ReactionTable& alongReaction,
                 SPileFreeLoadResult& b) {
     const SFreeLoads& record = m.record;
     const int loadCount = m.loadCount, girderCount = m.girderCount;
@@ -114,7 +114,7 @@ void listAcross(const LineModel& m, const FreeLoadShareTable& acrossShare, const
 }
 
 // The girder reactions on the pile line, per load and pile.
-void addPileLine(const LineModel& m, const ReactionTable& alongReaction, PileLineDetails& d) {
+void addPileLine(const PileFreeLineModel& m, const ReactionTable& alongReaction, PileLineDetails& d) {
     const int loadCount = m.loadCount, girderCount = m.girderCount, pileCount = m.pileCount;
     const int modelAcross = m.modelAcross;
     const double* pileSpans = m.pileSpans;
@@ -141,7 +141,7 @@ void addPileLine(const LineModel& m, const ReactionTable& alongReaction, PileLin
 }
 
 // The governing pile; the lower pile wins a tie within 1e-10.
-void takeGoverningPile(const LineModel& m, SupportLineWork& work) {
+void takeGoverningPile(const PileFreeLineModel& m, SupportLineWork& work) {
     const int loadCount = m.loadCount, girderCount = m.girderCount, pileCount = m.pileCount;
     const auto typeOf = [&m](int i) { return m.typeOf(i); };
     SPileFreeLoadResult& b = work.block;
@@ -180,7 +180,7 @@ void takeGoverningPile(const LineModel& m, SupportLineWork& work) {
 
 void buildSupportLine(int calc, const AlongGirdersLine& line, int s, SupportLineWork& work) {
     const SFreeLoads& record = g_FreeLoads[calc];
-    LineModel m{record, FreeLoadCount(record), ShapeGirderCount(), ShapePileCount(), IsCantileverPlusSimpleBeam(1),
+    PileFreeLineModel m{record, FreeLoadCount(record), ShapeGirderCount(), ShapePileCount(), IsCantileverPlusSimpleBeam(1),
                 {}};
     GetGirderSupportSpans(m.pileSpans);
 
@@ -192,7 +192,7 @@ void buildSupportLine(int calc, const AlongGirdersLine& line, int s, SupportLine
     FreeLoadShareTable acrossShare = {};
     ReactionTable alongReaction = {};
     addAlongRows(m, work.loads, acrossShare, alongReaction, b);
-    listAcross(m, acrossShare, alongReaction, b);
+    pileFreeListAcross(m, acrossShare, alongReaction, b);
     addPileLine(m, alongReaction, work.details);
     takeGoverningPile(m, work);
 }

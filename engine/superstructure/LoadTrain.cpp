@@ -38,7 +38,7 @@ void MirrorLoadTrain(const SLoadTrain& train, int variantCount, SLoadTrain& out)
     }
 }
 
-static bool isLiveLoadCheck(int calc) { return calc >= 0 && calc < kLiveLoadCheckCount; }
+static bool trainIsLiveLoadCheck(int calc) { return calc >= 0 && calc < kLiveLoadCheckCount; }
 
 double LighterToHeavier(double first, double second) {
     // A share of 50 % or more puts the heavier load first: first / second
@@ -49,7 +49,7 @@ double LighterToHeavier(double first, double second) {
 }
 
 int TruckTravelReferenceAxle(int calc) {
-    if (!isLiveLoadCheck(calc))
+    if (!trainIsLiveLoadCheck(calc))
         return 0;
     // The threshold of SafeDivide: every quotient by the reference divides.
     if (std::fabs(g_TruckLoadCases[calc][0]) >= 0.00001)
@@ -106,7 +106,7 @@ static int transverseWheelCount(int vehicles) {
     }
 }
 
-static double totalGirderLength() {
+static double trainTotalGirderLength() {
     return g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan + g_ShapeData.overhangRight;
 }
 
@@ -161,7 +161,7 @@ int BuildTLoadOldTrain(SLoadTrain* train, int pattern, int calc) {
         // Vehicles follow one another while each starts within the girder
         // line. When even the 31st does, the train is filled to its capacity
         // rather than left without any wheel.
-        const double lt = totalGirderLength();
+        const double lt = trainTotalGirderLength();
         n = kLoadTrainCapacity;
         for (int i = 0; i <= 60; i += 2) {
             if ((i / 2) * (c + d) + contact > lt) {
@@ -229,7 +229,7 @@ int BuildTLoadTrain(SLoadTrain* train, int pattern, int calc, int kind) {
 }
 
 int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind) {
-    if (kind < 3 || kind > 6 || !isLiveLoadCheck(calc))
+    if (kind < 3 || kind > 6 || !trainIsLiveLoadCheck(calc))
         return 0;
     const SCrawlerCrane& crane = g_CrawlerCrane;
     const SCrawlerLoadCase& loadCase = g_CrawlerLoadCases[calc];
@@ -286,7 +286,7 @@ int BuildCrawlerCraneTrain(SLoadTrain* train, int pattern, int calc, int kind) {
 
 int SpreadAxlesAcross(int calc, int axles[kLoadTrainVariantCount]) {
     const STruckCrane& crane = g_TruckCrane;
-    const STruckLoadCase& loadCase = g_TruckLoadCases[isLiveLoadCheck(calc) ? calc : 0];
+    const STruckLoadCase& loadCase = g_TruckLoadCases[trainIsLiveLoadCheck(calc) ? calc : 0];
     const int n = std::clamp<int>(crane.axleCount, 0, kMaxTruckAxles);
     // An axle covers another when its wheels press at least as hard over at
     // least as wide a contact: on a floor span, whose influence lines keep
@@ -327,7 +327,7 @@ int SpreadAxlesAcross(int calc, int axles[kLoadTrainVariantCount]) {
 }
 
 int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc) {
-    if (!isLiveLoadCheck(calc))
+    if (!trainIsLiveLoadCheck(calc))
         return 0;
     const STruckCrane& crane = g_TruckCrane;
     const STruckLoadCase& loadCase = g_TruckLoadCases[calc];
@@ -375,7 +375,7 @@ int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc) {
 }
 
 void TruckCraneWorkFloatLoads(int calc, double loads[2][2]) {
-    const STruckLoadCase& loadCase = g_TruckLoadCases[isLiveLoadCheck(calc) ? calc : 0];
+    const STruckLoadCase& loadCase = g_TruckLoadCases[trainIsLiveLoadCheck(calc) ? calc : 0];
     loads[0][0] = loadCase[16];
     loads[0][1] = loadCase[17];
     loads[1][0] = loadCase[18];
@@ -417,7 +417,7 @@ void BuildTruckCraneWorkLine(SLoadTrain* train, int pattern, double lead, double
 }
 
 int BuildTruckCraneWorkTrain(SLoadTrain* train, int pattern, int calc) {
-    if (!isLiveLoadCheck(calc) || (pattern != 0 && pattern != 1))
+    if (!trainIsLiveLoadCheck(calc) || (pattern != 0 && pattern != 1))
         return 0;
     double p[2][2];
     TruckCraneWorkFloatLoads(calc, p);
@@ -473,7 +473,7 @@ int BuildLLoadOldTrain(SLoadTrain* train, int pattern) {
         buildLLoadAcross(v, deckWidth(), 1.0, 0.0);
         return 1;
     }
-    const double lt = totalGirderLength();
+    const double lt = trainTotalGirderLength();
     SetLoadTrainEntry(&v, 0, kTrainLLoadStrip, 0.0, lt, 1.0, 1.0, 0.0);
     v.count = 1;
     v.totalLength = lt;
@@ -491,7 +491,7 @@ int BuildLLoadTrain(SLoadTrain* train, int kind, int pattern) {
         buildLLoadAcross(v, deckWidth(), qm, dl);
         return 1;
     }
-    const double lt = totalGirderLength();
+    const double lt = trainTotalGirderLength();
     if (lt <= dl) {
         SetLoadTrainEntry(&v, 0, kTrainLLoadStrip, 0.0, lt, qm, qm, kMainStripWidth);
         v.count = 1;
@@ -508,7 +508,7 @@ int BuildLLoadTrain(SLoadTrain* train, int kind, int pattern) {
 }
 
 int BuildLoadTrain(int calc, int pattern, int kind, SLoadTrain* train) {
-    if (!isLiveLoadCheck(calc) || (pattern != 0 && pattern != 1))
+    if (!trainIsLiveLoadCheck(calc) || (pattern != 0 && pattern != 1))
         return 0;
     switch (kind) {
     case 0: return BuildTLoadOldTrain(train, pattern, calc);

@@ -12,11 +12,11 @@ static bool isCase(int calc, int direction, int kind) {
            kind >= 0 && kind < kLiveLoadKindCount;
 }
 
-static double totalGirderLength() {
+static double rangeTotalGirderLength() {
     return g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan + g_ShapeData.overhangRight;
 }
 
-static double lastGirderPosition() {
+static double rangeLastGirderPosition() {
     const int n = ShapeGirderCount();
     return n > 0 ? g_ShapeData.girderPos[n - 1] : 0.0;
 }
@@ -37,7 +37,7 @@ int GetLoadingRangeAcross(int calc, int direction, int kind, double* start, doub
         }
     }
     *start = 0.0;
-    *end = widthMode == 1 ? GetMaxGirderSpacing() : lastGirderPosition();
+    *end = widthMode == 1 ? GetMaxGirderSpacing() : rangeLastGirderPosition();
     return 1;
 }
 
@@ -53,7 +53,7 @@ void GetLoadingRangeAlong(int calc, int direction, int kind, double* start, doub
         }
     }
     *start = 0.0;
-    *end = totalGirderLength();
+    *end = rangeTotalGirderLength();
 }
 
 int IsCraneLoadKind(int kind) {
@@ -78,14 +78,14 @@ static void narrowTravelRange(int trialPattern, double modelEnd, double trainLen
 void GetTravelRangeAcross(double extent, double trainLength, double* front, double* frontEnd, double rangeStart,
                           double rangeEnd) {
     *frontEnd = extent + *front + trainLength;
-    narrowTravelRange(g_CalcConditions.trialPatternAcross, lastGirderPosition(), trainLength, front, frontEnd,
+    narrowTravelRange(g_CalcConditions.trialPatternAcross, rangeLastGirderPosition(), trainLength, front, frontEnd,
                       rangeStart, rangeEnd);
 }
 
 void GetTravelRangeAlong(double extent, double trainLength, double* front, double* frontEnd, double rangeStart,
                          double rangeEnd) {
     *frontEnd = extent + *front + trainLength;
-    narrowTravelRange(g_CalcConditions.trialPatternAlong, totalGirderLength(), trainLength, front, frontEnd,
+    narrowTravelRange(g_CalcConditions.trialPatternAlong, rangeTotalGirderLength(), trainLength, front, frontEnd,
                       rangeStart, rangeEnd);
 }
 

@@ -24,7 +24,7 @@ constexpr GirderKindCalculator kKindCalculators[] = {
     CalcGirderLLoadOld,         CalcGirderLLoadAB,
 };
 
-int memberCount(int calc) { return std::clamp(g_CheckMemberCount[calc], 0, kMaxCheckMembers); }
+int girderMemberCount(int calc) { return std::clamp(g_CheckMemberCount[calc], 0, kMaxCheckMembers); }
 
 void runCase(int calc, int direction, int kind) {
     ReportCalcProgress(direction, kind);
@@ -55,7 +55,7 @@ void CalcMainGirder() {
     CalculationBracket bracket;
     std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
     std::memset(&g_GirderDeadLoads, 0, sizeof g_GirderDeadLoads);
-    CalcDeadLoadEffects(g_CheckDeadLoads[calc], g_GirderDeadLoads, memberCount(calc), calc);
+    CalcDeadLoadEffects(g_CheckDeadLoads[calc], g_GirderDeadLoads, girderMemberCount(calc), calc);
     PrepareLoadCases(calc);
     RunMainGirderCases(calc);
 }
@@ -71,7 +71,7 @@ void RunMainGirderCases(int calc) {
     if (g_FreeLoads[calc].count > 0)
         CalcMainGirderFreeLoads(calc);
     for (int effect = 0; effect < kGirderEffectCount; ++effect)
-        for (int member = 0; member < memberCount(calc); ++member)
+        for (int member = 0; member < girderMemberCount(calc); ++member)
             CalcGirderEnvelope(effect, member);
 }
 

@@ -162,14 +162,14 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
 
 // Place of a configuration in the plain walk: model, then section, then
 // variant, then position.
-struct WalkKey {
+struct AlongWalkKey {
     int model;
     int section;
     int variant;
     int position;
 };
 
-bool comesBefore(const WalkKey& a, const WalkKey& b) {
+bool alongComesBefore(const AlongWalkKey& a, const AlongWalkKey& b) {
     if (a.model != b.model)
         return a.model < b.model;
     if (a.section != b.section)
@@ -179,30 +179,30 @@ bool comesBefore(const WalkKey& a, const WalkKey& b) {
     return a.position < b.position;
 }
 
-struct Best {
+struct AlongBest {
     bool set = false;
     double magnitude = 0.0;
-    WalkKey key{};
+    AlongWalkKey key{};
 };
 
 // The plain walk keeps the first configuration whose |value| is strictly
 // larger than every one before it: the largest |value|, and of equal ones
 // the first in the walk.
-bool takesOver(double value, const Best& best, const WalkKey& key) {
+bool alongTakesOver(double value, const AlongBest& best, const AlongWalkKey& key) {
     const double magnitude = std::fabs(value);
     if (magnitude > best.magnitude)
         return true;
-    return best.set && magnitude == best.magnitude && comesBefore(key, best.key);
+    return best.set && magnitude == best.magnitude && alongComesBefore(key, best.key);
 }
 
 // ---- bounds of |moment| and |shear| from the influence lines ----
 
 // Margins of the bound: far above the rounding of the beam formulas (a few
 // ulps of the load times the beam length), far below any real difference.
-constexpr double kBoundRelativeMargin = 1e-6;
-constexpr double kBoundAbsoluteMargin = 1e-8;
+constexpr double kAlongBoundRelativeMargin = 1e-6;
+constexpr double kAlongBoundAbsoluteMargin = 1e-8;
 // A load this close to a section counts as standing on it.
-constexpr double kNear = 1e-9;
+constexpr double kAlongNear = 1e-9;
 // Shortest beam the bound covers: the formulas divide by the span through
 // SafeDivide, which gives 0 below 1e-5.
 constexpr double kShortestBoundedBeam = 1e-3;
@@ -257,7 +257,7 @@ struct Influence {
 // Cantilever free at 0: only the load left of a section acts there, with
 // the lever x - t.
 Influence cantileverInfluence(double s, double xb) {
-    if (s > xb + kNear)
+    if (s > xb + kAlongNear)
         return {0.0, 0.0};
     return {std::max(xb - s, 0.0), 1.0};
 }
@@ -445,8 +445,8 @@ void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBou
 }
 
 Influence withMargins(const PositionBound& b, double beamLength, double moment, double shear) {
-    const double absolute = b.total * (1.0 + beamLength) * kBoundAbsoluteMargin;
-    return {moment * (1.0 + kBoundRelativeMargin) + absolute, shear * (1.0 + kBoundRelativeMargin) + absolute};
+    const double absolute = b.total * (1.0 + beamLength) * kAlongBoundAbsoluteMargin;
+    return {moment * (1.0 + kAlongBoundRelativeMargin) + absolute, shear * (1.0 + kAlongBoundRelativeMargin) + absolute};
 }
 
 // The simple beam, the common case, summed times L and divided once; no
@@ -464,10 +464,10 @@ Influence simpleBeamRaw(const PositionBound& b, double L, double xa, double xb, 
     const int np = b.pointCount;
     if (np > 0) {
         int left = 0;
-        while (left < np && b.pointT[left] < xa - kNear)
+        while (left < np && b.pointT[left] < xa - kAlongNear)
             ++left;
         int among = left;
-        while (among < np && !(b.pointT[among] > xb + kNear))
+        while (among < np && !(b.pointT[among] > xb + kAlongNear))
             ++among;
         // The points' moment diagram, with every point taken by its magnitude,
         // is linear between points and no less than the moment; so is the sum
@@ -592,7 +592,7 @@ constexpr int kLeafSections = 8;
 constexpr double kSteadyBand = 1e-6;
 // The rounding of a section's sum, per load and per unit of load times
 // length: thousands of times the few ulps each term can be off.
-constexpr double kSumRounding = 1e-12;
+constexpr double kAlongSumRounding = 1e-12;
 
 // One train position over a run of sections. Ranges of sections are halved
 // while their bound can still reach a best value, for each effect apart: the
@@ -600,7 +600,7 @@ constexpr double kSumRounding = 1e-12;
 // run drops out after a few bounds.
 class PositionWalk {
 public:
-    PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, Best* best,
+    PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, AlongBest* best,
                  SGirderAlongResult* results, const PositionBound& bound)
         : m_run(run), m_md(*run.model), m_pp(pp), m_variant(variant), m_position(position), m_best(best),
           m_results(results), m_bound(bound) {}
@@ -612,7 +612,7 @@ public:
                 evaluate(xi, true, true);
             return;
         }
-        m_rounding = kSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + 1.0);
+        m_rounding = kAlongSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + 1.0);
         walkRange(m_run.firstSection, m_run.lastSection, true, true, whole);
     }
 
@@ -720,8 +720,8 @@ private:
         for (int i = 0; i < m_pp.n; ++i)
             m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
                                      m_md.segmentLength, m_run.overhang, xs);
-        const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
-        if (takesOver(m, m_best[0], key)) {
+        const AlongWalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
+        if (alongTakesOver(m, m_best[0], key)) {
             m_best[0] = {true, std::fabs(m), key};
             storeResult(m_results[0], m_md.model, xs, m_pp);
         }
@@ -734,8 +734,8 @@ private:
         for (int i = 0; i < m_pp.n; ++i)
             s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
                                     m_md.segmentLength, m_run.overhang, xs);
-        const WalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
-        if (takesOver(s, m_best[1], key)) {
+        const AlongWalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
+        if (alongTakesOver(s, m_best[1], key)) {
             m_best[1] = {true, std::fabs(s), key};
             storeResult(m_results[1], m_md.model, xs, m_pp);
         }
@@ -746,7 +746,7 @@ private:
     const PositionPieces& m_pp;
     int m_variant;
     int m_position;
-    Best* m_best;
+    AlongBest* m_best;
     SGirderAlongResult* m_results;
     const PositionBound& m_bound;
     double m_rounding = 0.0;
@@ -777,7 +777,7 @@ void travelRanges(const SLoadTrain& train, int variants, bool crane, double len,
 
 // A train position with pieces on the model and the bound of its effects
 // over the whole run.
-struct SweepEntry {
+struct AlongSweepEntry {
     Influence whole;
     int variant;
     int position;   // among the positions kept, in walk order
@@ -788,7 +788,7 @@ struct SweepEntry {
 // entry first, handed out one at a time.
 class BoundQueue {
 public:
-    void fill(const std::vector<SweepEntry>& sweep, int count, bool moment) {
+    void fill(const std::vector<AlongSweepEntry>& sweep, int count, bool moment) {
         m_sweep = &sweep;
         m_moment = moment;
         m_heap.resize(static_cast<std::size_t>(count));
@@ -818,14 +818,14 @@ private:
         }
     };
 
-    const std::vector<SweepEntry>* m_sweep = nullptr;
+    const std::vector<AlongSweepEntry>* m_sweep = nullptr;
     bool m_moment = true;
     std::vector<int> m_heap;
 };
 
-class AlongSearch {
+class GirderAlongSearch {
 public:
-    AlongSearch(SGirderAlongResult* results, int variants, double step)
+    GirderAlongSearch(SGirderAlongResult* results, int variants, double step)
         : m_results(results), m_variants(variants), m_step(step) {
         m_sweep.reserve(4096);
         m_done.reserve(4096);
@@ -905,7 +905,7 @@ public:
 private:
     void evaluate(const SectionRun& run, int index) {
         m_done[index] = 1;
-        const SweepEntry& e = m_sweep[index];
+        const AlongSweepEntry& e = m_sweep[index];
         m_walked.clip(m_train->variant[e.variant], e.front, m_offset, m_lo, m_hi);
         boundPosition(m_walked, run.shape, m_bound);
         PositionWalk(run, m_walked, e.variant, e.position, m_best, m_results, m_bound).walk(e.whole);
@@ -915,13 +915,13 @@ private:
     SGirderAlongResult* m_results;
     int m_variants;
     double m_step;
-    Best m_best[2];
+    AlongBest m_best[2];
     double m_lo = 0.0;
     double m_hi = 0.0;
     double m_offset = 0.0;
     PositionPieces m_clipped[2];   // this position and the one kept before it
     PositionPieces m_walked;
-    std::vector<SweepEntry> m_sweep;
+    std::vector<AlongSweepEntry> m_sweep;
     BoundQueue m_byMoment;
     BoundQueue m_byShear;
     std::vector<unsigned char> m_done;
@@ -930,7 +930,7 @@ private:
 
 // Bound of the section walk per model (10 km at 5 mm): a length read from a
 // file must not make it endless.
-constexpr int kMaxSectionsPerModel = 2000000;
+constexpr int kMaxSectionsPerGirderModel = 2000000;
 
 // Of equal extremes on two beams the walk keeps the first one walked. The
 // end beams are walked first, the left end's before the right end's, then
@@ -1044,7 +1044,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 
     AlongModel models[4];
     const int modelCount = walkOrder(models);
-    AlongSearch search(results, variants, step);
+    GirderAlongSearch search(results, variants, step);
 
     // The models of the right end see the train and the loading range on the
     // mirrored line; the train is mirrored only when such a model is there.
@@ -1073,7 +1073,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         if (!std::isfinite(len))
             continue;
         int sections = 0;
-        while (sections < kMaxSectionsPerModel && sectionAt(sections) <= len)
+        while (sections < kMaxSectionsPerGirderModel && sectionAt(sections) <= len)
             ++sections;
         if (sections == 0)
             continue;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kSimpleSpansMethod = 1;
+constexpr int kGirderFreeSimpleSpansMethod = 1;
 constexpr double kGridPerMetre = 10.0;
 
 // One free load's part at one section.
@@ -76,7 +76,7 @@ void sumAtSection(SectionSum& out, const LoadAcross* across, const LoadAlong* al
 
 // Whether a point load stands on section x (within the tolerance the shear
 // formulas tell a load on a section by).
-bool pointOnSection(const LoadAcross* across, const LoadAlong* along, int loads, double x) {
+bool girderFreePointOnSection(const LoadAcross* across, const LoadAlong* along, int loads, double x) {
     for (int k = 0; k < loads; ++k)
         if (across[k].active && std::fabs(along[k].length) < kTolerance && std::fabs(x - along[k].start) < kTolerance)
             return true;
@@ -314,7 +314,7 @@ void CalcMainGirderFreeLoads(int calc) {
                 if (ClipLoadToSegment(start, length, start + length, q1, q2, zoneStart, zoneEnd, cs, cl, ca, cb) != 1)
                     continue;
                 LoadAcross& c = across[k];
-                CalcSupportReaction(kSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
+                CalcSupportReaction(kGirderFreeSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
                                     c.qStart, c.qEnd, c.reaction);
                 c.active = c.reaction > kTolerance;
                 shares[k] = c.reaction;
@@ -335,7 +335,7 @@ void CalcMainGirderFreeLoads(int calc) {
                 // values keep the left side).
                 const SectionSum* taken = &left;
                 SectionSum right;
-                if (effect == 1 && pointOnSection(across, along, loads, x)) {
+                if (effect == 1 && girderFreePointOnSection(across, along, loads, x)) {
                     sumAtSection(right, across, along, loads, x, effect, 1);
                     if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
                         taken = &right;

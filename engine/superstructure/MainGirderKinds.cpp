@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kCalc = kCheckMainGirder;
+constexpr int kGirderKindsCalc = kCheckMainGirder;
 
 // The plain ratios of the load data (rear to front wheel load, the pressures
 // of the two tracks, the float loads, the L-load shares) go through
@@ -47,7 +47,7 @@ double effectAt(int effect, const Beam& b, const PieceLoad& p, double x) {
                        : GirderSegmentShear(b.model, p.start, p.length, p.q1, p.q2, b.second, b.first, x);
 }
 
-double leftReaction(const Beam& b, double start, double length, double q1, double q2) {
+double kindLeftReaction(const Beam& b, double start, double length, double q1, double q2) {
     return GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.second, b.first);
 }
 
@@ -153,7 +153,7 @@ void acrossEntry(const AcrossCases& cases, const SGirderAcrossResult& across, in
         break;
     }
     case 7: {
-        const double load = parallel ? trCase[TruckTravelReferenceAxle(kCalc)] : qa;
+        const double load = parallel ? trCase[TruckTravelReferenceAxle(kGirderKindsCalc)] : qa;
         setEntry(entry, {s, load, y, load * y});
         g += load * y;
         break;
@@ -222,8 +222,8 @@ void secondShare(const AcrossCases& cases, int kind, double& g, double& g2) {
 // Across entries and the two shares of the kind (effect matters only for the
 // L-loads A and B, whose moment and shear shares differ).
 void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int direction, int kind, int effect) {
-    const AcrossCases cases{g_TLoadCases[kCalc][std::clamp(kind, 0, kTLoadRecordCount - 1)],
-                            g_CrawlerLoadCases[kCalc], g_TruckLoadCases[kCalc], direction == kLoadingParallel};
+    const AcrossCases cases{g_TLoadCases[kGirderKindsCalc][std::clamp(kind, 0, kTLoadRecordCount - 1)],
+                            g_CrawlerLoadCases[kGirderKindsCalc], g_TruckLoadCases[kGirderKindsCalc], direction == kLoadingParallel};
     const int n = std::clamp(across.count, 0, kGirderPieceCapacity);
     double g = 0.0;
     double g2 = 0.0;
@@ -233,8 +233,8 @@ void fillAcross(SGirderCaseRecord& r, const SGirderAcrossResult& across, int dir
     // The working crane's second line of floats: the first line's share
     // scaled when the loads are in proportion, else its own.
     if (kind == LiveLoadKind::kTruckWork) {
-        const STruckLoadCase& t = g_TruckLoadCases[kCalc];
-        g2 = TruckCraneWorkIsProportional(kCalc)
+        const STruckLoadCase& t = g_TruckLoadCases[kGirderKindsCalc];
+        g2 = TruckCraneWorkIsProportional(kGirderKindsCalc)
                  ? g * QuotientOrZero(direction == kLoadingParallel ? t[17] : t[18], t[16])
                  : across.secondLineLoad;
     }
@@ -275,7 +275,7 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
         values[0] = start;
         values[1] = end;
         values[2] = q1;
-        values[3] = leftReaction(b, start, length, q1, q2s);
+        values[3] = kindLeftReaction(b, start, length, q1, q2s);
         return 4;
     }
     case 4:
@@ -293,7 +293,7 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
             values[0] = start;
             values[1] = end;
             values[2] = q1;
-            values[3] = leftReaction(b, start, length, q1, q1);
+            values[3] = kindLeftReaction(b, start, length, q1, q1);
             return 4;
         }
         eval = spread;
@@ -302,17 +302,17 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
             values[1] = end;
             values[2] = q1;
             values[3] = q2;
-            values[4] = leftReaction(b, start, length, q1, q2);
+            values[4] = kindLeftReaction(b, start, length, q1, q2);
             return 5;
         }
         values[0] = start;
         values[1] = end;
         values[2] = q1;
-        values[3] = leftReaction(b, start, length, q1, kind == 6 ? q2 : 0.0);
+        values[3] = kindLeftReaction(b, start, length, q1, kind == 6 ? q2 : 0.0);
         return 4;
     case 7: {
         const double P =
-            parallel ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][TruckTravelReferenceAxle(kCalc)]) : G;
+            parallel ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kGirderKindsCalc][TruckTravelReferenceAxle(kGirderKindsCalc)]) : G;
         eval = drawn = {start, 0.0, P, 0.0};
         values[0] = start;
         values[1] = P;
@@ -322,14 +322,14 @@ int alongPiece(int kind, int direction, const SGirderCaseRecord& r, const SGirde
         // The along pieces carry the float pressures when the loads are in
         // proportion (scaled by the share of float 1), else the girder's own
         // load of each line of floats.
-        const double q = TruckCraneWorkIsProportional(kCalc)
-                             ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kCalc][16])
+        const double q = TruckCraneWorkIsProportional(kGirderKindsCalc)
+                             ? QuotientOrZero(G * al.qStart[a], g_TruckLoadCases[kGirderKindsCalc][16])
                              : al.qStart[a];
         eval = drawn = {start, length, q, q};
         values[0] = start;
         values[1] = end;
         values[2] = q;
-        values[3] = leftReaction(b, start, length, q, q);
+        values[3] = kindLeftReaction(b, start, length, q, q);
         return 4;
     }
     default:
@@ -362,7 +362,7 @@ void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, in
     r.effect = sum;
     if (kind == 2) {
         r.effectPart1 = sum;
-        r.effect = sum * TLoadIncreaseFactorFor(kind, kCalc, direction);
+        r.effect = sum * TLoadIncreaseFactorFor(kind, kGirderKindsCalc, direction);
     }
 }
 
@@ -402,7 +402,7 @@ void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effec
         const double effP = effectAt(effect, b, line, x);
         const double effQ = effectAt(effect, b, uniform, x);
         const double values[] = {place, G, effP, uniform.start, uniform.start + uniform.length, G2,
-                                 leftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
+                                 kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
         StoreAlongEntry(r, a, 8, values);
         partP += effP;
         partQ += effQ;
@@ -442,9 +442,9 @@ void alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, 
     const double eff1 = effectAt(effect, b, band1, x);
     const double eff2 = effectAt(effect, b, band2, x);
     const double values[] = {band1.start, band1.start + band1.length, band1.q1,
-                             leftReaction(b, band1.start, band1.length, band1.q1, band1.q1), eff1,
+                             kindLeftReaction(b, band1.start, band1.length, band1.q1, band1.q1), eff1,
                              band2.start, band2.start + band2.length, band2.q1,
-                             leftReaction(b, band2.start, band2.length, band2.q1, band2.q1), eff2};
+                             kindLeftReaction(b, band2.start, band2.length, band2.q1, band2.q1), eff2};
     StoreAlongEntry(r, 0, kGirderEntryValues, values);
     r.effectPart1 = eff1;
     r.effectPart2 = eff2;
@@ -462,8 +462,8 @@ void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongRe
               int kind) {
     if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
         return;
-    const int members = std::clamp(g_CheckMemberCount[kCalc], 0, kMaxCheckMembers);
-    const double impact = g_LiveLoadSettings[kCalc].impact[direction][kind];
+    const int members = std::clamp(g_CheckMemberCount[kGirderKindsCalc], 0, kMaxCheckMembers);
+    const double impact = g_LiveLoadSettings[kGirderKindsCalc].impact[direction][kind];
     for (int effect = 0; effect < kGirderEffectCount; ++effect) {
         const SGirderAlongResult& al = along[effect];
         const SGirderAcrossResult& across = *acrossOf[effect];
@@ -535,7 +535,7 @@ struct ZoneWalk {
     double rangeEnd;
 };
 
-bool unitReaction(const ZoneWalk& z, const SLoadTrainVariant& tv, int j, double x, double& ps, double& pl,
+bool kindUnitReaction(const ZoneWalk& z, const SLoadTrainVariant& tv, int j, double x, double& ps, double& pl,
                   double& pqa, double& pqb, double& r) {
     const double len = tv.length[j];
     const double p = x - (tv.position[j] + len);
@@ -581,10 +581,10 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
 void calcTruckWork(int direction) {
     constexpr int kind = LiveLoadKind::kTruckWork;
     double p[2][2];
-    TruckCraneWorkLoadsByDirection(kCalc, direction, p);
+    TruckCraneWorkLoadsByDirection(kGirderKindsCalc, direction, p);
     double rangeStart = 0.0, rangeEnd = 0.0, alongStart = 0.0, alongEnd = 0.0;
-    (void)GetLoadingRangeAcross(kCalc, direction, kind, &rangeStart, &rangeEnd, 0);
-    GetLoadingRangeAlong(kCalc, direction, kind, &alongStart, &alongEnd);
+    (void)GetLoadingRangeAcross(kGirderKindsCalc, direction, kind, &rangeStart, &rangeEnd, 0);
+    GetLoadingRangeAlong(kGirderKindsCalc, direction, kind, &alongStart, &alongEnd);
 
     SLoadTrain unit{};
     BuildTruckCraneWorkLine(&unit, direction, 1.0, 1.0);
@@ -594,7 +594,7 @@ void calcTruckWork(int direction) {
         AcrossPlace place{{0.0, 0.0}, z.girder, v, x};
         for (int j = tv.count - 1; j >= 0; --j) {
             double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-            if (unitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
+            if (kindUnitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
                 place.y[unitPlaceOf(v, j)] += r;
         }
         if (place.y[0] > 0.0 || place.y[1] > 0.0)
@@ -655,7 +655,7 @@ void calcTruckWork(int direction) {
             const SLoadTrainVariant& tv = unit.variant[v];
             for (int j = tv.count - 1; j >= 0 && a.count < kGirderPieceCapacity; --j) {
                 double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                if (!unitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
+                if (!kindUnitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
                     continue;
                 const double q = p[unitPlaceOf(v, j)][0];
                 const int n = a.count++;
@@ -676,7 +676,7 @@ void calcTruckWork(int direction) {
 #define GIRDER_KIND_CALCULATOR(name, firstKind, lastKind)                                                  \
     void name(const SGirderAcrossResult& across, const SGirderAlongResult along[2], int direction, int calc, \
               int kind) {                                                                                   \
-        if (calc != kCalc || kind < (firstKind) || kind > (lastKind))                                       \
+        if (calc != kGirderKindsCalc || kind < (firstKind) || kind > (lastKind))                                       \
             return;                                                                                         \
         const SGirderAcrossResult* const acrossOf[2] = {&across, &across};                                 \
         calcKind(acrossOf, along, direction, kind);                                                         \
@@ -695,9 +695,9 @@ GIRDER_KIND_CALCULATOR(CalcGirderLLoadOld, 9, 9)
 // loads are not one pattern scaled by the girder's share.
 void CalcGirderTruckWorking(const SGirderAcrossResult& across, const SGirderAlongResult along[2], int direction,
                             int calc, int kind) {
-    if (calc != kCalc || kind != LiveLoadKind::kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
+    if (calc != kGirderKindsCalc || kind != LiveLoadKind::kTruckWork || direction < 0 || direction >= kLoadingDirectionCount)
         return;
-    if (TruckCraneWorkIsProportional(kCalc)) {
+    if (TruckCraneWorkIsProportional(kGirderKindsCalc)) {
         const SGirderAcrossResult* const acrossOf[2] = {&across, &across};
         calcKind(acrossOf, along, direction, kind);
         return;
@@ -705,3 +705,5 @@ void CalcGirderTruckWorking(const SGirderAcrossResult& across, const SGirderAlon
     calcTruckWork(direction);
 }
 GIRDER_KIND_CALCULATOR(CalcGirderLLoadAB, 10, 11)
+
+#undef GIRDER_KIND_CALCULATOR

@@ -38,7 +38,7 @@ int CountValue(const double* values, double x, int count) {
 
 // Whether values[j] and values[j - 1] are out of order. Equal values never
 // are, which keeps the sort stable.
-static bool outOfOrder(double upper, double lower, int order) {
+static bool numericOutOfOrder(double upper, double lower, int order) {
     if (order == 1)
         return !(upper >= lower);
     if (order == 2)
@@ -49,7 +49,7 @@ static bool outOfOrder(double upper, double lower, int order) {
 void BubbleSortDoubles(double* values, int count, int order) {
     for (int i = 0; i + 1 < count; ++i)
         for (int j = count - 1; j > i; --j)
-            if (outOfOrder(values[j], values[j - 1], order))
+            if (numericOutOfOrder(values[j], values[j - 1], order))
                 SwapDoubles(values[j], values[j - 1]);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/superstructure/NumericUtils.h"
 
 // Record 2 of the T-loads is the T-load of the B live load.
-static constexpr int kTLoadB = 2;
+static constexpr int kTLoadBRecord = 2;
 
 double TLoadIncreaseFactorOf(double x) {
     double k = 1.0;
@@ -19,9 +19,9 @@ double TLoadIncreaseFactorOf(double x) {
 }
 
 double TLoadIncreaseFactorFor(int kind, int check, int direction) {
-    if (kind != kTLoadB || check < 0 || check >= kLiveLoadCheckCount || direction < 0 || direction > 1)
+    if (kind != kTLoadBRecord || check < 0 || check >= kLiveLoadCheckCount || direction < 0 || direction > 1)
         return 1.0;
-    return g_TLoads[kTLoadB].increaseFactor[check][direction];
+    return g_TLoads[kTLoadBRecord].increaseFactor[check][direction];
 }
 
 double MaxGirderSpacingForFactor() { return GetMaxGirderSpacing(); }
@@ -37,7 +37,7 @@ double CalcTLoadIncreaseFactor() {
     const double alongSpan = TLoadIncreaseFactorOf(g_ShapeData.span);
     const double acrossGirders = TLoadIncreaseFactorOf(MaxGirderSpacingForFactor());
     const double acrossPiles = TLoadIncreaseFactorOf(MaxPileSpacingForFactor());
-    double (&factor)[kLiveLoadCheckCount][2] = g_TLoads[kTLoadB].increaseFactor;
+    double (&factor)[kLiveLoadCheckCount][2] = g_TLoads[kTLoadBRecord].increaseFactor;
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
         factor[check][0] = alongSpan;
         factor[check][1] = check <= kCheckMainGirder ? acrossGirders : acrossPiles;
