@@ -42,18 +42,7 @@ if(UI_SOURCES AND TARGET halvane_qt)
   add_library(halvane_ui STATIC ${UI_SOURCES})
   target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_core halvane_ui_resources Qt6::Svg)
   halvane_qt_pch(halvane_ui)
-  # These keep file-local names (kFirstRow, isSi, ...) that another file of
-  # the layer also uses; the about box compiles alone, since only it sees
-  # the program's version.
-  halvane_unity(halvane_ui GROUPS 8 SKIP
-    ui/controls/VersionDlg.cpp ui/controls/TextEdit.cpp ui/dialogs/design/SteelAllowableStressGridDlg.cpp
-    ui/dialogs/common/CrawlerCraneDlg.cpp ui/dialogs/common/HandrailLoadDlg.cpp
-    ui/dialogs/common/MemberRegistrationDlg.cpp ui/dialogs/common/SoilLayerDlg.cpp
-    ui/dialogs/common/TruckCranePages.cpp ui/dialogs/design/BoltMemberGridDlg.cpp
-    ui/dialogs/design/BracingDesignDlg.cpp ui/dialogs/design/DeadLoadSettingDlg.cpp ui/dialogs/design/FreeLoadDlg.cpp
-    ui/dialogs/design/GirderReactionDlg.cpp ui/dialogs/design/LiveLoadSettingDlg.cpp
-    ui/dialogs/design/ReinforcedMemberGridDlg.cpp ui/dialogs/design/SubstructureMemberGridDlg.cpp
-    ui/dialogs/design/SuperstructureMemberGridDlg.cpp ui/dialogs/design/SuperstructureMemberSettingDlg.cpp)
+  halvane_unity(halvane_ui GROUPS 10)
   if(APP_SOURCES)
     add_library(halvane_app STATIC ${APP_SOURCES})
     target_link_libraries(halvane_app PUBLIC halvane_ui)

@@ -42,7 +42,7 @@ private:
 };
 }  // namespace
 
-static QString trimLeft(const QString& text) {
+static QString textTrimLeft(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
@@ -214,7 +214,7 @@ void CTextEdit::focusOutEvent(QFocusEvent* event) {
     if (event->reason() == Qt::PopupFocusReason)
         return;
     GetText();
-    m_strText = trimLeft(m_strText);
+    m_strText = textTrimLeft(m_strText);
     UpdateText();
     QWidget* next = QApplication::focusWidget();
     if (!next || next == this)

@@ -1,5 +1,6 @@
 #include "ui/dialogs/common/CommonDialogSupport.h"
 
+#include "data/UnitSystem.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
 #include "ui/controls/FocusControls.h"
@@ -15,6 +16,10 @@ static void initCommonPictures() {
 }
 
 namespace common_dlg {
+
+bool isSi() {
+    return g_UnitSystem == 1;
+}
 
 QString resString(unsigned id) {
     const std::string_view text = halvane::LoadResourceString(id);

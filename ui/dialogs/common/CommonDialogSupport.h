@@ -22,6 +22,8 @@ namespace common_dlg {
 using CommandPoster = std::function<void(int)>;
 
 QString resString(unsigned id);
+// Whether the fields are in SI units (else gravitational ones).
+bool isSi();
 QString fromStd(const std::string& text);
 // The warning box of a failed check, titled with the field's name.
 void showWarning(const std::string& text, const std::string& title);

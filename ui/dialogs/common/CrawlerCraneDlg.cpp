@@ -33,11 +33,11 @@ namespace str = halvane::str;
 namespace {
 
 constexpr int kCrawlerModeSelector = 4;
-constexpr int kPictureBase = 171;
-constexpr int kRegister = 1330;
-constexpr int kDelete = 1185;
-constexpr int kReference = 1186;
-constexpr int kNameId = 1187;
+constexpr int kCrawlerPictureBase = 171;
+constexpr int kCrawlerRegister = 1330;
+constexpr int kCrawlerDelete = 1185;
+constexpr int kCrawlerReference = 1186;
+constexpr int kCrawlerNameId = 1187;
 
 // The nine reals in record order; their bounds, formats and hints are the
 // range check's.
@@ -61,7 +61,7 @@ const ScreenField<SCrawlerCrane>* checkedField(int id) {
 }
 
 // The field of edit i (record order); every edit has one.
-const ScreenField<SCrawlerCrane>& fieldOf(int i) {
+const ScreenField<SCrawlerCrane>& crawlerFieldOf(int i) {
     return *checkedField(kEdits[i].id);
 }
 
@@ -76,7 +76,7 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     setFont(f);
 
     const int mode = GetDesignSelector(kCrawlerModeSelector) == 1 ? 1 : 0;
-    m_picture = new CFigurePicture(kPictureBase + mode, this);
+    m_picture = new CFigurePicture(kCrawlerPictureBase + mode, this);
     setControlId(m_picture, 1197);
     struct Label {
         int id;
@@ -96,7 +96,7 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     }
 
     m_name = new CTextEdit(this);
-    setControlId(m_name, kNameId);
+    setControlId(m_name, kCrawlerNameId);
     RefuseBlanks(m_name);
     for (int i = 0; i < kFieldCount; ++i)
         m_edits[i] = makeEdit(this, kEdits[i].id);
@@ -141,9 +141,9 @@ CCrawlerCraneDlg::CCrawlerCraneDlg(QWidget* parent)
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("名称"), this));
     nameRow->addWidget(m_name);
-    auto* reference = makeButton(this, kReference, QStringLiteral("参照(&R)"));
-    auto* registerButton = makeButton(this, kRegister, QStringLiteral("登録(&P)"));
-    auto* deleteButton = makeButton(this, kDelete, QStringLiteral("削除(&D)"));
+    auto* reference = makeButton(this, kCrawlerReference, QStringLiteral("参照(&R)"));
+    auto* registerButton = makeButton(this, kCrawlerRegister, QStringLiteral("登録(&P)"));
+    auto* deleteButton = makeButton(this, kCrawlerDelete, QStringLiteral("削除(&D)"));
     nameRow->addWidget(reference);
     nameRow->addWidget(registerButton);
     nameRow->addWidget(deleteButton);
@@ -192,7 +192,7 @@ bool CCrawlerCraneDlg::OnInitDialog() {
 void CCrawlerCraneDlg::FillControls() {
     m_name->SetText(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), kCraneNameFormat);
     for (int i = 0; i < kFieldCount; ++i) {
-        const ScreenField<SCrawlerCrane>& f = fieldOf(i);
+        const ScreenField<SCrawlerCrane>& f = crawlerFieldOf(i);
         const FieldBounds b = BoundsOf(f);
         m_edits[i]->SetRealFormat(m_data.*f.value, f.displayFormat, b.lower, b.upper);
         if (m_registerMode == 1)
@@ -207,20 +207,20 @@ void CCrawlerCraneDlg::FillControls() {
 
 void CCrawlerCraneDlg::LoadCraneTable() { m_catalog.Load(); }
 
-void CCrawlerCraneDlg::updateReference() { EnableItem(kReference, m_catalog.Count() > 0); }
+void CCrawlerCraneDlg::updateReference() { EnableItem(kCrawlerReference, m_catalog.Count() > 0); }
 
 void CCrawlerCraneDlg::CollectInput() {
     SetNameField(m_data.name, sizeof m_data.name, m_name->GetText());
     for (int i = 0; i < kFieldCount; ++i)
-        m_data.*fieldOf(i).value = keptDouble(m_edits[i], m_data.*fieldOf(i).value);
+        m_data.*crawlerFieldOf(i).value = keptDouble(m_edits[i], m_data.*crawlerFieldOf(i).value);
 }
 
 void CCrawlerCraneDlg::RefreshChangedControls() {
     if (std::memcmp(m_data.name, m_shownData.name, sizeof m_data.name) != 0)
         m_name->SetTextRedraw(fromStd(cp932FieldToUtf8(m_data.name, sizeof m_data.name)), true);
     for (int i = 0; i < kFieldCount; ++i) {
-        const double now = m_data.*fieldOf(i).value;
-        if (CompareTol(now, m_shownData.*fieldOf(i).value) != 0)
+        const double now = m_data.*crawlerFieldOf(i).value;
+        if (CompareTol(now, m_shownData.*crawlerFieldOf(i).value) != 0)
             m_edits[i]->SetDouble(now, true);
     }
 }
@@ -312,13 +312,13 @@ QString CCrawlerCraneDlg::HintOf(int id) const {
         return rangeHint(checkedField(id)->hint, b.lower, b.upper);
     }
     switch (id) {
-    case kNameId:
+    case kCrawlerNameId:
         return intHint(61567, kCraneNameFormatWidth, 0);
-    case kRegister:
+    case kCrawlerRegister:
         return QStringLiteral("現在入力されているﾃﾞｰﾀを登録します。");
-    case kDelete:
+    case kCrawlerDelete:
         return QStringLiteral("現在入力されているﾃﾞｰﾀを削除します。該当する名称が無い場合は初期化します。");
-    case kReference:
+    case kCrawlerReference:
         return resString(str::kCraneListHint);
     case IDOK:
         return resString(str::kOkHint);

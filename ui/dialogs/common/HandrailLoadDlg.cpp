@@ -28,14 +28,11 @@ namespace str = halvane::str;
 namespace {
 
 constexpr int kPicture = 1270;
-bool isSi() {
-    return g_UnitSystem == 1;
-}
-FieldBounds boundsOf(CheckFieldKey key) {
+FieldBounds handrailBoundsOf(CheckFieldKey key) {
     return BoundsOf(CheckFieldOf(key));
 }
 
-CNumEdit* makeEdit(QWidget* parent, int id) {
+CNumEdit* handrailMakeEdit(QWidget* parent, int id) {
     auto* edit = new CNumEdit(parent);
     setControlId(edit, id);
     edit->setAlignment(Qt::AlignRight);
@@ -43,7 +40,7 @@ CNumEdit* makeEdit(QWidget* parent, int id) {
     return edit;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, int id = 0) {
+QLabel* handrailMakeLabel(QWidget* parent, const QString& text, int id = 0) {
     auto* label = new QLabel(text, parent);
     if (id != 0)
         setControlId(label, id);
@@ -82,13 +79,13 @@ CHandrailLoadDlg::CHandrailLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId,
     for (const Side& s : sides) {
         auto* box = new QGroupBox(QString::fromUtf8(s.caption), this);
         auto* grid = new QGridLayout(box);
-        *s.position = makeEdit(box, s.positionId);
-        *s.intensity = makeEdit(box, s.intensityId);
-        *s.unit = makeLabel(box, QStringLiteral("kN/m"), s.unitId);
-        grid->addWidget(makeLabel(box, QString::fromUtf8(s.positionText)), 0, 0);
+        *s.position = handrailMakeEdit(box, s.positionId);
+        *s.intensity = handrailMakeEdit(box, s.intensityId);
+        *s.unit = handrailMakeLabel(box, QStringLiteral("kN/m"), s.unitId);
+        grid->addWidget(handrailMakeLabel(box, QString::fromUtf8(s.positionText)), 0, 0);
         grid->addWidget(*s.position, 0, 1);
-        grid->addWidget(makeLabel(box, QStringLiteral("m"), s.positionUnitId), 0, 2);
-        grid->addWidget(makeLabel(box, QString::fromUtf8(s.intensityText)), 1, 0);
+        grid->addWidget(handrailMakeLabel(box, QStringLiteral("m"), s.positionUnitId), 0, 2);
+        grid->addWidget(handrailMakeLabel(box, QString::fromUtf8(s.intensityText)), 1, 0);
         grid->addWidget(*s.intensity, 1, 1);
         grid->addWidget(*s.unit, 1, 2);
         groups->addWidget(box);
@@ -124,10 +121,10 @@ bool CHandrailLoadDlg::OnInitDialog() {
 
 void CHandrailLoadDlg::FillControls() {
     const char* intensityFormat = isSi() ? "%6.2lf" : "%5.2lf";
-    const FieldBounds s1 = boundsOf(CheckFieldKey::HandrailLeftPosition);
-    const FieldBounds s2 = boundsOf(CheckFieldKey::HandrailRightPosition);
-    const FieldBounds p1 = boundsOf(CheckFieldKey::HandrailLeftIntensity);
-    const FieldBounds p2 = boundsOf(CheckFieldKey::HandrailRightIntensity);
+    const FieldBounds s1 = handrailBoundsOf(CheckFieldKey::HandrailLeftPosition);
+    const FieldBounds s2 = handrailBoundsOf(CheckFieldKey::HandrailRightPosition);
+    const FieldBounds p1 = handrailBoundsOf(CheckFieldKey::HandrailLeftIntensity);
+    const FieldBounds p2 = handrailBoundsOf(CheckFieldKey::HandrailRightIntensity);
     m_editS1->SetRealFormat(m_data.leftPosition, "%5.3lf", s1.lower, s1.upper);
     m_editS2->SetRealFormat(m_data.rightPosition, "%5.3lf", s2.lower, s2.upper);
     m_editP1->SetRealFormat(m_data.leftIntensity, intensityFormat, p1.lower, p1.upper);

@@ -15,6 +15,10 @@ namespace member_dlg {
 
 namespace str = halvane::str;
 
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 namespace {
 
 constexpr int kMemberUnits[15] = {3, 8, 12, 6, 6, 6, 6, 10, 10, 10, 14, 12, 12, 12, 12};

@@ -39,6 +39,9 @@ inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignCentre = 1;
 inline constexpr int kAlignRight = 2;
 
+// A grid text written in the source as UTF-8.
+QString utf8(const char* text);
+
 // String 64300 + type; the blank kind 55 reads "空白".
 QString sectionTypeName(int type);
 QFont dialogFont(QFont base);

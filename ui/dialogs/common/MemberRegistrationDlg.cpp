@@ -25,22 +25,22 @@ namespace str = halvane::str;
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr int kFirstRow = 2;
-constexpr int kUnits[kColumns] = {3, 6, 6, 6, 6, 10, 10, 14, 12, 12};
+constexpr int kRegistrationColumns = 10;
+constexpr int kRegistrationFirstRow = 2;
+constexpr int kRegistrationUnits[kRegistrationColumns] = {3, 6, 6, 6, 6, 10, 10, 14, 12, 12};
 constexpr int kUp = 1313;
 constexpr int kDown = 1314;
 constexpr int kAscending = 1326;
 constexpr int kDescending = 1327;
 constexpr int kNew = 1306;
-constexpr int kDelete = 1307;
-constexpr int kVisibleRows = 16;
+constexpr int kRegistrationDelete = 1307;
+constexpr int kRegistrationVisibleRows = 16;
 
 void message(const char* text) {
     halvane::ShowMessage(text);
 }
 
-double SMemberSection::*fieldOf(int field) {
+double SMemberSection::*registrationFieldOf(int field) {
     static double SMemberSection::*const fields[9] = {
         &SMemberSection::H,    &SMemberSection::B,          &SMemberSection::t1,
         &SMemberSection::t2,   &SMemberSection::area,       &SMemberSection::unitWeight,
@@ -72,7 +72,7 @@ CMemberRegistrationGridDlg::CMemberRegistrationGridDlg(QWidget* holder) : CChild
 void CMemberRegistrationGridDlg::CreateControls() {
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kColumns, kRows, 1, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kRegistrationColumns, kRows, 1, kRegistrationFirstRow);
     connect(m_grid, &CGridCtrl::cellEntered, this, [this](int col, int) { OnCellEnter(col); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -85,10 +85,10 @@ bool CMemberRegistrationGridDlg::OnInitDialog() {
     m_unitFactor = si ? 1.0 : 0.1;
     CGridCtrl& g = *m_grid;
     const int h = fontPixelHeight(font());
-    for (int c = 0; c < kColumns; ++c)
-        g.SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+    for (int c = 0; c < kRegistrationColumns; ++c)
+        g.SetColumnWidth(c, kRegistrationUnits[c] * (h / 2 + 1));
     for (int r = 0; r < kRows; ++r)
-        g.SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+        g.SetRowHeight(r, r < kRegistrationFirstRow ? 2 * (h + 4) : h + 4);
     auto head = [&](int col, int row, const char* text) {
         g.SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
     };
@@ -110,18 +110,18 @@ bool CMemberRegistrationGridDlg::OnInitDialog() {
         g.SetColumnLimits(f + 1, limits[f][0], limits[f][1]);
     fillRows();
     // The grid shows the columns whole and some rows; the page stretches it.
-    const QSize full = g.GetExtent(kColumns, kFirstRow + kVisibleRows);
+    const QSize full = g.GetExtent(kRegistrationColumns, kRegistrationFirstRow + kRegistrationVisibleRows);
     g.setMinimumSize(full.width() + 2 * g.frameWidth() + g.ScrollBarExtent(), full.height() + 2 * g.frameWidth());
-    g.SetCurrentCell(1, kFirstRow);
+    g.SetCurrentCell(1, kRegistrationFirstRow);
     return true;
 }
 
 void CMemberRegistrationGridDlg::fillRow(int row) {
     CGridCtrl& g = *m_grid;
-    const int member = row - kFirstRow;
+    const int member = row - kRegistrationFirstRow;
     const bool data = member < m_count || (m_count == 0 && member == 0);
     if (!data) {
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < kRegistrationColumns; ++c) {
             if (c > 0)
                 g.SetCellReadOnly(c, row);
             g.SetCellText(c, row, QStringLiteral(" "));
@@ -134,14 +134,14 @@ void CMemberRegistrationGridDlg::fillRow(int row) {
     const SMemberSection& m = m_members[member];
     for (int f = 0; f < 9; ++f) {
         g.SetCellEditable(f + 1, row, CellType::kEdit);
-        const double stored = m.*fieldOf(f);
+        const double stored = m.*registrationFieldOf(f);
         m_kept.setKeeping(m_grid, f + 1, row, RegistrationShownValue(f, stored, !si), stored, formatOf(f, si),
                           kAlignRight);
     }
 }
 
 void CMemberRegistrationGridDlg::fillRows() {
-    for (int r = kFirstRow; r < kRows; ++r)
+    for (int r = kRegistrationFirstRow; r < kRows; ++r)
         fillRow(r);
 }
 
@@ -163,9 +163,9 @@ void CMemberRegistrationGridDlg::Collect(bool store) {
         m.shapeType = m_sectionType;
         for (int f = 0; f < 9; ++f) {
             double value = 0.0;
-            if (!m_kept.untouched(m_grid, f + 1, kFirstRow + i, value))
-                value = RegistrationStoredValue(f, m_grid->GetCellDouble(f + 1, kFirstRow + i), !si);
-            m.*fieldOf(f) = value;
+            if (!m_kept.untouched(m_grid, f + 1, kRegistrationFirstRow + i, value))
+                value = RegistrationStoredValue(f, m_grid->GetCellDouble(f + 1, kRegistrationFirstRow + i), !si);
+            m.*registrationFieldOf(f) = value;
         }
         m_members[i] = m;
     }
@@ -188,7 +188,7 @@ int CMemberRegistrationGridDlg::CurrentMember() const {
     int col = 0;
     int row = 0;
     m_grid->GetCurrentCell(col, row);
-    return row - kFirstRow;
+    return row - kRegistrationFirstRow;
 }
 
 void CMemberRegistrationGridDlg::setCurrentRow(int row) {
@@ -232,9 +232,9 @@ bool CMemberRegistrationGridDlg::MoveRowUp() {
         message("ﾃﾞｰﾀ行をこれ以上、上に移動することは出来ません。");
         return false;
     case RowEdit::Done:
-        fillRow(kFirstRow + member - 1);
-        fillRow(kFirstRow + member);
-        setCurrentRow(kFirstRow + member - 1);
+        fillRow(kRegistrationFirstRow + member - 1);
+        fillRow(kRegistrationFirstRow + member);
+        setCurrentRow(kRegistrationFirstRow + member - 1);
         return true;
     default:
         return false;
@@ -248,9 +248,9 @@ bool CMemberRegistrationGridDlg::MoveRowDown() {
         message("ﾃﾞｰﾀ行をこれ以上、下に移動することは出来ません。");
         return false;
     case RowEdit::Done:
-        fillRow(kFirstRow + member);
-        fillRow(kFirstRow + member + 1);
-        setCurrentRow(kFirstRow + member + 1);
+        fillRow(kRegistrationFirstRow + member);
+        fillRow(kRegistrationFirstRow + member + 1);
+        setCurrentRow(kRegistrationFirstRow + member + 1);
         return true;
     default:
         return false;
@@ -260,20 +260,20 @@ bool CMemberRegistrationGridDlg::MoveRowDown() {
 void CMemberRegistrationGridDlg::SortAscending() {
     SortMembersAscending(m_members, m_count);
     fillRows();
-    m_grid->SetCurrentCell(1, kFirstRow);
+    m_grid->SetCurrentCell(1, kRegistrationFirstRow);
 }
 
 void CMemberRegistrationGridDlg::SortDescending() {
     SortMembersDescending(m_members, m_count);
     fillRows();
-    m_grid->SetCurrentCell(1, kFirstRow);
+    m_grid->SetCurrentCell(1, kRegistrationFirstRow);
 }
 
 void CMemberRegistrationGridDlg::FocusCell(int field, int member) {
     if (!m_grid)
         return;
     m_grid->setFocus();
-    m_grid->SetCurrentCell(field + 1, member + kFirstRow);
+    m_grid->SetCurrentCell(field + 1, member + kRegistrationFirstRow);
 }
 
 void CMemberRegistrationGridDlg::OnCellEnter(int col) {
@@ -329,7 +329,7 @@ CMemberRegistrationDlg::CMemberRegistrationDlg(ProjectDocument& document, QWidge
     setControlId(cancel, IDCANCEL);
     connect(cancel, &QPushButton::clicked, this, [this] { OnCommand(IDCANCEL, 0); });
     auto* newButton = button(kNew, "新規登録(&N)", &CMemberRegistrationDlg::OnNew);
-    auto* deleteButton = button(kDelete, "削除(&D)", &CMemberRegistrationDlg::OnDelete);
+    auto* deleteButton = button(kRegistrationDelete, "削除(&D)", &CMemberRegistrationDlg::OnDelete);
 
     auto* buttons = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(ascending),
@@ -472,7 +472,7 @@ void CMemberRegistrationDlg::OnFieldFocus(int control, int other) {
     case kAscending: hint = QStringLiteral("ﾃﾞｰﾀを昇順で並び替えます。"); break;
     case kDescending: hint = QStringLiteral("ﾃﾞｰﾀを降順で並び替えます。"); break;
     case kNew: hint = common_dlg::resString(str::kCopyInsertRowHint); break;
-    case kDelete: hint = common_dlg::resString(str::kDeleteRowHint); break;
+    case kRegistrationDelete: hint = common_dlg::resString(str::kDeleteRowHint); break;
     case IDOK: hint = common_dlg::resString(str::kOkHint); break;
     case IDCANCEL: hint = common_dlg::resString(str::kCancelHint); break;
     case kTabId: {

@@ -40,28 +40,24 @@ namespace str = halvane::str;
 namespace {
 
 constexpr int kPlaceholder = 1073;
-constexpr int kCountField = 1065;
+constexpr int kSoilCountField = 1065;
 constexpr int kNextId = 1068;
 constexpr int kPreviousId = 1069;
-constexpr int kInsertId = 1070;
-constexpr int kDeleteId = 1071;
+constexpr int kSoilInsertId = 1070;
+constexpr int kSoilDeleteId = 1071;
 constexpr int kTipCheck = 1369;
 constexpr int kLowNCheck = 1468;
 constexpr int kN1Field = 1373;
 constexpr int kN2Field = 1374;
 constexpr int kMaxLayers = kMaxSoilLayers;
-constexpr int kFirstRow = kSoilFirstLayerRow;
-constexpr int kRows = kSoilGridRows;
-constexpr int kAlignLeft = 0;
-constexpr int kAlignCentre = 1;
-constexpr int kAlignRight = 2;
-constexpr int kGuidedTemporaryJetty = 3;
+constexpr int kSoilFirstRow = kSoilFirstLayerRow;
+constexpr int kSoilRows = kSoilGridRows;
+constexpr int kSoilAlignLeft = 0;
+constexpr int kSoilAlignCentre = 1;
+constexpr int kSoilAlignRight = 2;
+constexpr int kSoilGuidedTemporaryJetty = 3;
 constexpr int kFontHeight = 13;
-constexpr int kVisibleRows = 16;  // heading and layer rows the screen opens with  // the dialog font's pixel height
-
-bool isSi() {
-    return g_UnitSystem == 1;
-}
+constexpr int kSoilVisibleRows = 16;  // heading and layer rows the screen opens with  // the dialog font's pixel height
 
 QString upperDepthText(double depth) {
     char text[64];
@@ -100,7 +96,7 @@ CFocusButton* makeButton(QWidget* parent, const QString& text, int id) {
 
 CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     : CStatusBarDlg(kTemplateId, parent), m_data{}, m_nFormulaKind(GetDesignSelector(10)),
-      m_shown(size_t(kSoilMaxColumns) * kRows) {
+      m_shown(size_t(kSoilMaxColumns) * kSoilRows) {
     setWindowTitle(QStringLiteral("土層ﾃﾞｰﾀ"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/182.svg")));
@@ -127,7 +123,7 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("土層数："), this));
     m_count = new CNumEdit(this);
-    setControlId(m_count, kCountField);
+    setControlId(m_count, kSoilCountField);
     connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setAlignment(Qt::AlignRight);
     m_count->setMaximumWidth(40);
@@ -188,8 +184,8 @@ CSoilLayerDlg::CSoilLayerDlg(QWidget* parent)
     m_ok = makeButton(this, QStringLiteral("OK"), IDOK);
     m_ok->setDefault(true);
     auto* cancel = makeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL);
-    m_delete = makeButton(this, QStringLiteral("削除(&D)"), kDeleteId);
-    m_insert = makeButton(this, QStringLiteral("挿入(&I)"), kInsertId);
+    m_delete = makeButton(this, QStringLiteral("削除(&D)"), kSoilDeleteId);
+    m_insert = makeButton(this, QStringLiteral("挿入(&I)"), kSoilInsertId);
     auto* previous = makeButton(this, QStringLiteral("前(&<)"), kPreviousId);
     auto* next = makeButton(this, QStringLiteral("次(&>)"), kNextId);
     for (CFocusButton* b : {m_ok, cancel, m_delete, m_insert, previous, next}) {
@@ -221,7 +217,7 @@ CSoilLayerDlg::~CSoilLayerDlg() {
 }
 
 QString& CSoilLayerDlg::shown(int col, int row) {
-    return m_shown[size_t(col) * kRows + size_t(row)];
+    return m_shown[size_t(col) * kSoilRows + size_t(row)];
 }
 
 int CSoilLayerDlg::countFieldValue() const {
@@ -250,7 +246,7 @@ bool CSoilLayerDlg::OnInitDialog() {
     m_syncing = false;
     ShowFormula();
     // Next would post a command that is disabled for these kinds.
-    if (!codes::hasBearingFormulaScreen(m_nFormulaKind) && g_GuidedDesignMode != kGuidedTemporaryJetty)
+    if (!codes::hasBearingFormulaScreen(m_nFormulaKind) && g_GuidedDesignMode != kSoilGuidedTemporaryJetty)
         EnableItem(kNextId, false);
 
     BuildGrid();
@@ -273,7 +269,7 @@ bool CSoilLayerDlg::OnInitDialog() {
     // Narrowed to whole columns: the grid opens as wide as its columns and
     // never wider; the window opens at the size that needs and not smaller.
     if (m_grid != nullptr && m_grid->GetColumnCount() > 0) {
-        const QSize open = m_grid->GetExtent(m_grid->GetColumnCount(), kVisibleRows);
+        const QSize open = m_grid->GetExtent(m_grid->GetColumnCount(), kSoilVisibleRows);
         m_grid->setMinimumSize(open);
         m_grid->setMaximumWidth(open.width());
     }
@@ -306,7 +302,7 @@ void CSoilLayerDlg::BuildGrid() {
     QWidget* placeholder = GetDlgItem(kPlaceholder);
     const int at = m_gridColumn->indexOf(placeholder);
     m_gridColumn->removeWidget(placeholder);
-    if (columns == 0 || !m_grid->CreateFromControl(this, kPlaceholder, columns, kRows, 1, kFirstRow))
+    if (columns == 0 || !m_grid->CreateFromControl(this, kPlaceholder, columns, kSoilRows, 1, kSoilFirstRow))
         return;
     m_gridColumn->insertWidget(at, m_grid, 1);
     connect(m_grid, &CGridCtrl::cellEntered, this, &CSoilLayerDlg::OnCellEnter);
@@ -317,7 +313,7 @@ void CSoilLayerDlg::BuildGrid() {
     const int charWidth = kFontHeight / 2 + 1;
     m_soilList = g.AddChoiceList(QStringLiteral("砂質土\n粘性土"), 2 * rowHeight);
     m_frictionList = g.AddChoiceList(QStringLiteral("Nを使用\nCを使用"), 2 * rowHeight);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kSoilRows; ++r)
         g.SetRowHeight(r, rowHeight);
     for (int c = 0; c < columns; ++c) {
         const SoilColumn col = SoilColumnOf(m_nFormulaKind, c);
@@ -327,8 +323,8 @@ void CSoilLayerDlg::BuildGrid() {
         if (c == 2)
             continue;  // shares the depth heading with column 1
         const int last = c == 1 ? 2 : c;
-        g.MergeCells(c, 0, last, kFirstRow - 1, false);
-        g.SetCellTextAligned(c, 0, QString::fromUtf8(col.heading), kAlignCentre);
+        g.MergeCells(c, 0, last, kSoilFirstRow - 1, false);
+        g.SetCellTextAligned(c, 0, QString::fromUtf8(col.heading), kSoilAlignCentre);
     }
     g.FitColumnsToHeadings();
     InitLayerRows();
@@ -339,9 +335,9 @@ void CSoilLayerDlg::InitLayerRows() {
     const int count = countFieldValue();
     if (count > kMaxLayers || count < 0)
         return;
-    const int end = count == 0 ? kFirstRow + 1 : count + kFirstRow;
-    ShowLayerRows(kFirstRow, end);
-    ClearLayerRows(end, kRows);
+    const int end = count == 0 ? kSoilFirstRow + 1 : count + kSoilFirstRow;
+    ShowLayerRows(kSoilFirstRow, end);
+    ClearLayerRows(end, kSoilRows);
     if (count == 0)
         numberFirstRow(false);
 }
@@ -353,9 +349,9 @@ void CSoilLayerDlg::numberFirstRow(bool numbered) {
     if (m_grid == nullptr)
         return;
     if (numbered)
-        m_grid->SetCellFormatValue(0, kFirstRow, 1, QStringLiteral("+2d"), kAlignRight);
+        m_grid->SetCellFormatValue(0, kSoilFirstRow, 1, QStringLiteral("+2d"), kSoilAlignRight);
     else
-        m_grid->SetCellText(0, kFirstRow, QString());
+        m_grid->SetCellText(0, kSoilFirstRow, QString());
 }
 
 void CSoilLayerDlg::ShowLayerRows(int first, int end) {
@@ -364,26 +360,26 @@ void CSoilLayerDlg::ShowLayerRows(int first, int end) {
 }
 
 void CSoilLayerDlg::ShowLayerRow(int row) {
-    const int layer = row - kFirstRow;
+    const int layer = row - kSoilFirstRow;
     if (m_grid == nullptr || layer < 0 || layer >= kMaxLayers)
         return;
     CGridCtrl& g = *m_grid;
     const SoilRow values = SoilLayerRow(m_data, m_nFormulaKind, layer);
-    g.SetCellFormatValue(0, row, layer + 1, QStringLiteral("+2d"), kAlignRight);
+    g.SetCellFormatValue(0, row, layer + 1, QStringLiteral("+2d"), kSoilAlignRight);
     g.SetCellReadOnly(1, row);
-    g.SetCellTextAligned(1, row, upperDepthText(values.value[1]), kAlignLeft);
+    g.SetCellTextAligned(1, row, upperDepthText(values.value[1]), kSoilAlignLeft);
     for (int c = 2; c < SoilColumnCount(m_nFormulaKind); ++c) {
         const SoilColumn col = SoilColumnOf(m_nFormulaKind, c);
         if (col.choice) {
             g.SetCellEditable(c, row, CellType::kDropList);
             g.SetCellType(c, row, CellType::kDropList,
                           col.field == SoilField::SoilType ? m_soilList : m_frictionList);
-            g.SetCellAlignment(c, row, kAlignLeft);
+            g.SetCellAlignment(c, row, kSoilAlignLeft);
             g.SetCellText(c, row, QString());
             g.SelectChoice(c, row, int(values.value[c]), false);
         } else {
             g.SetCellEditable(c, row, CellType::kEdit);
-            g.SetCellFormatValue(c, row, values.value[c], QString::fromUtf8(col.format), kAlignRight);
+            g.SetCellFormatValue(c, row, values.value[c], QString::fromUtf8(col.format), kSoilAlignRight);
         }
         shown(c, row) = g.GetCellText(c, row);
     }
@@ -394,10 +390,10 @@ void CSoilLayerDlg::ClearLayerRows(int first, int end) {
         return;
     CGridCtrl& g = *m_grid;
     const int columns = SoilColumnCount(m_nFormulaKind);
-    for (int r = std::max(first, kFirstRow); r < std::min(end, kRows); ++r) {
+    for (int r = std::max(first, kSoilFirstRow); r < std::min(end, kSoilRows); ++r) {
         for (int c = 0; c < columns; ++c)
             shown(c, r) = QString();
-        if (r != kFirstRow) {
+        if (r != kSoilFirstRow) {
             for (int c = 0; c < columns; ++c) {
                 if (c > 0)
                     g.SetCellReadOnly(c, r);
@@ -407,13 +403,13 @@ void CSoilLayerDlg::ClearLayerRows(int first, int end) {
         }
         // Row 3 stays an editable layer row with the default values.
         const SoilRow defaults = SoilDefaultRow(m_nFormulaKind);
-        g.SetCellTextAligned(1, r, upperDepthText(0.0), kAlignLeft);
+        g.SetCellTextAligned(1, r, upperDepthText(0.0), kSoilAlignLeft);
         for (int c = 2; c < columns; ++c) {
             const SoilColumn col = SoilColumnOf(m_nFormulaKind, c);
             if (col.choice)
                 g.SelectChoice(c, r, 0, false);
             else
-                g.SetCellFormatValue(c, r, defaults.value[c], QString::fromUtf8(col.format), kAlignRight);
+                g.SetCellFormatValue(c, r, defaults.value[c], QString::fromUtf8(col.format), kSoilAlignRight);
         }
     }
 }
@@ -451,9 +447,9 @@ void CSoilLayerDlg::SyncLayerCount() {
     const int a = countFieldValue();
     const int b = m_nLayerCount;
     if (a < b)
-        ClearLayerRows(a + kFirstRow, b + kFirstRow);
+        ClearLayerRows(a + kSoilFirstRow, b + kSoilFirstRow);
     else if (a > b)
-        ShowLayerRows(b == 0 ? kFirstRow + 1 : b + kFirstRow, a + kFirstRow);
+        ShowLayerRows(b == 0 ? kSoilFirstRow + 1 : b + kSoilFirstRow, a + kSoilFirstRow);
     if ((a == 0) != (b == 0))
         numberFirstRow(a != 0);
     m_nLayerCount = a;
@@ -471,7 +467,7 @@ void CSoilLayerDlg::OnInsertLayer() {
     m_nLayerCount = c;
     int col = 0, row = 0;
     m_grid->GetCurrentCell(col, row);
-    const int layer = row - kFirstRow;
+    const int layer = row - kSoilFirstRow;
     if (layer >= c - 1) {
         halvane::ShowMessage(halvane::LoadResourceString(str::kCannotInsertRows),
                              halvane::LoadResourceString(str::kInsertRowsTitle),
@@ -479,7 +475,7 @@ void CSoilLayerDlg::OnInsertLayer() {
         m_grid->setFocus();
         return;
     }
-    StoreGrid(kFirstRow, c + kFirstRow);
+    StoreGrid(kSoilFirstRow, c + kSoilFirstRow);
     std::string message, title;
     if (layer >= 0 && ValidateSoilLayer(m_data, m_nFormulaKind, c - 1, message, title) == 0) {
         if (halvane::ShowMessage(halvane::LoadResourceString(str::kInsertDropsLayers),
@@ -492,7 +488,7 @@ void CSoilLayerDlg::OnInsertLayer() {
     }
     if (!InsertSoilLayer(m_data, layer, c))
         return;
-    ShowLayerRows(row, c + kFirstRow);
+    ShowLayerRows(row, c + kSoilFirstRow);
     focusCell(col, row);
 }
 
@@ -510,10 +506,10 @@ void CSoilLayerDlg::OnDeleteLayer() {
         m_grid->setFocus();
         return;
     }
-    StoreGrid(kFirstRow, c + kFirstRow);
-    if (!DeleteSoilLayer(m_data, row - kFirstRow, c))
+    StoreGrid(kSoilFirstRow, c + kSoilFirstRow);
+    if (!DeleteSoilLayer(m_data, row - kSoilFirstRow, c))
         return;
-    ShowLayerRows(row, c + kFirstRow);
+    ShowLayerRows(row, c + kSoilFirstRow);
     focusCell(col, row);
 }
 
@@ -526,7 +522,7 @@ bool CSoilLayerDlg::SaveAndClose(int result) {
     m_data.layerCount = c;
     StoreSoilTipGroup(m_data, m_nFormulaKind, m_tipInput->isChecked(), m_n1->GetDouble(), m_n2->GetDouble(),
                       m_lowN->isChecked());
-    StoreGrid(kFirstRow, (c == 0 ? 1 : c) + kFirstRow);
+    StoreGrid(kSoilFirstRow, (c == 0 ? 1 : c) + kSoilFirstRow);
     SoilCheckFailure failure;
     if (!ValidateSoilLayers(m_data, m_nFormulaKind, failure)) {
         if (failure.tipField != 0) {
@@ -537,7 +533,7 @@ bool CSoilLayerDlg::SaveAndClose(int result) {
             return false;
         }
         showWarning(failure.message, failure.title);
-        focusCell(failure.column, kFirstRow + failure.layer);
+        focusCell(failure.column, kSoilFirstRow + failure.layer);
         return false;
     }
     done(result);
@@ -555,10 +551,10 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
     if (code != 0)
         return CStatusBarDlg::OnCommand(id, code);
     switch (id) {
-    case kInsertId:
+    case kSoilInsertId:
         OnInsertLayer();
         return true;
-    case kDeleteId:
+    case kSoilDeleteId:
         OnDeleteLayer();
         return true;
     case kPreviousId:
@@ -574,7 +570,7 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
             return true;
         }
         if (SaveAndClose(IDOK) && m_poster)
-            m_poster(g_GuidedDesignMode == kGuidedTemporaryJetty && !codes::hasBearingFormulaScreen(m_nFormulaKind)
+            m_poster(g_GuidedDesignMode == kSoilGuidedTemporaryJetty && !codes::hasBearingFormulaScreen(m_nFormulaKind)
                          ? halvane::cmd::kLiveLoadSetting[kCheckMainGirder]
                          : halvane::cmd::kBearingFormula);
         return true;
@@ -586,12 +582,12 @@ bool CSoilLayerDlg::OnCommand(int id, int code) {
 void CSoilLayerDlg::OnCellLeave(int col, int row) {
     // A value typed into the input row of a screen without layers makes it
     // the first layer: the count says so at once.
-    if (row == kFirstRow && m_nLayerCount == 0 && countFieldValue() == 0 && col >= 2 &&
+    if (row == kSoilFirstRow && m_nLayerCount == 0 && countFieldValue() == 0 && col >= 2 &&
         shown(col, row) != m_grid->GetCellText(col, row))
         m_count->SetInt(1, true);
     const int n = std::min(countFieldValue(), m_nLayerCount);
-    if (col == 2 && row >= kFirstRow && row < n + kFirstRow - 1)
-        m_grid->SetCellTextAligned(1, row + 1, upperDepthText(m_grid->GetCellDouble(2, row)), kAlignLeft);
+    if (col == 2 && row >= kSoilFirstRow && row < n + kSoilFirstRow - 1)
+        m_grid->SetCellTextAligned(1, row + 1, upperDepthText(m_grid->GetCellDouble(2, row)), kSoilAlignLeft);
     if (col == SoilColumnOfField(m_nFormulaKind, SoilField::NValue) && SoilNSetsModulus(m_nFormulaKind)) {
         const double n = m_grid->GetCellDouble(col, row);
         if (IsInRange(n, 1, 50)) {
@@ -644,7 +640,7 @@ void CSoilLayerDlg::OnCellEnter(int col, int row) {
     if (m_count->hasFocus())
         return;
     SetStatusText(CellHint(col), 255, 0);
-    m_insert->setEnabled(row + 1 != countFieldValue() + kFirstRow);
+    m_insert->setEnabled(row + 1 != countFieldValue() + kSoilFirstRow);
 }
 
 QString CSoilLayerDlg::FieldHint(int id) const {
@@ -653,7 +649,7 @@ QString CSoilLayerDlg::FieldHint(int id) const {
         return resString(str::kOkHint);
     case IDCANCEL:
         return resString(str::kCancelHint);
-    case kCountField:
+    case kSoilCountField:
         return fromStd(FormatText(std::string(halvane::LoadResourceString(str::kSoilLayerCountRange)).c_str(), 0,
                                   kMaxLayers)) +
                QStringLiteral("(↑・↓ｷｰ)");
@@ -661,9 +657,9 @@ QString CSoilLayerDlg::FieldHint(int id) const {
         return resString(str::kNextHint);
     case kPreviousId:
         return resString(str::kPreviousHint);
-    case kInsertId:
+    case kSoilInsertId:
         return resString(str::kCopyInsertRowHint);
-    case kDeleteId:
+    case kSoilDeleteId:
         return resString(str::kDeleteRowHint);
     case kTipCheck:
         return QStringLiteral("杭先端のN1, N2値を入力する場合はチェックします。");

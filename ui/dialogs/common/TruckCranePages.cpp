@@ -32,7 +32,7 @@ FieldBounds floatShare() {
     return BoundsOf(CheckFieldOf(CheckFieldKey::TruckFloatShare));
 }
 constexpr int kMaxAxles = kMaxTruckAxles;
-constexpr int kPictureBase = 178;
+constexpr int kTruckPagePictureBase = 178;
 constexpr int kAxleLabelFirst = 1268;     // "１" .. "６"
 constexpr int kSpacingLabelFirst = 1261;  // "Ｂ" of spacing 1 .. 5
 constexpr int kAxleLabelY = 122;
@@ -101,7 +101,7 @@ void CTruckPageBase::focusCell(CGridCtrl* grid, int col, int row) {
 CTruckTravelPageDlg::CTruckTravelPageDlg(CStatusBarDlg* holder) : CTruckPageBase(kTemplateId, holder) {}
 
 void CTruckTravelPageDlg::CreateControls() {
-    m_picture = new CFigurePicture(kPictureBase + kMaxAxles, this);
+    m_picture = new CFigurePicture(kTruckPagePictureBase + kMaxAxles, this);
     setControlId(m_picture, 1257);
     auto addLabel = [this](int id, const QString& text, int x, int y, bool select = true) {
         QLabel* l = select ? static_cast<QLabel*>(new CSelectLabel(text, m_picture)) : new CMarkupStatic(text, m_picture);
@@ -290,7 +290,7 @@ void CTruckTravelPageDlg::ApplyAxleCount(int n) {
 }
 
 void CTruckTravelPageDlg::placeLabels(int n) {
-    m_picture->ShowPicture(kPictureBase + n);
+    m_picture->ShowPicture(kTruckPagePictureBase + n);
     for (int k = 1; k <= kMaxAxles; ++k) {
         const int id = kAxleLabelFirst + k - 1;
         m_picture->MoveLabel(id, m_picture->TemplateRect(id).left(), m_picture->TemplateRect(id).top());

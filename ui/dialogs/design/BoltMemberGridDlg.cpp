@@ -29,23 +29,17 @@ using namespace member_dlg;
 
 namespace {
 
-constexpr int kFirstRow = 2;
-constexpr int kUnits[CBoltMemberGridDlg::kCols] = {3, 8, 12, 6, 6, 6, 6, 10, 6, 6, 10};
+constexpr int kBoltMemberFirstRow = 2;
+constexpr int kBoltMemberUnits[CBoltMemberGridDlg::kCols] = {3, 8, 12, 6, 6, 6, 6, 10, 6, 6, 10};
 
-bool isSi() {
-    return g_UnitSystem == 1;
-}
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 QString shearFormat() {
-    return isSi() ? QStringLiteral("+7.2f") : QStringLiteral("+7.3f");
+    return common_dlg::isSi() ? QStringLiteral("+7.2f") : QStringLiteral("+7.3f");
 }
 
 } // namespace
 
 CBoltMemberGridDlg::CBoltMemberGridDlg(CBoltDesignDlg* holder, BoltDesignData& data)
-    : CMemberRowsPage(kTemplateId, holder, *holder, data.members, kFirstRow, kRows), m_data(data) {
+    : CMemberRowsPage(kTemplateId, holder, *holder, data.members, kBoltMemberFirstRow, kRows), m_data(data) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -77,7 +71,7 @@ void CBoltMemberGridDlg::CreateControls() {
 
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 1, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kCols, kRows, 1, kBoltMemberFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -92,10 +86,10 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     const auto bounds = [](CheckFieldKey key) { return BoundsOf(CheckFieldOf(key)); };
     const FieldBounds bearing = bounds(CheckFieldKey::BoltBearingStress);
     const FieldBounds shear = bounds(CheckFieldKey::BoltShearStress);
-    const char* stressFormat = isSi() ? "%7.1lf" : "%8.2lf";
+    const char* stressFormat = common_dlg::isSi() ? "%7.1lf" : "%8.2lf";
     m_bearing->SetRealFormat(m_data.bolt.allowableBearingStress, stressFormat, bearing.lower, bearing.upper);
     m_shear->SetRealFormat(m_data.bolt.allowableShearStress, stressFormat, shear.lower, shear.upper);
-    if (!isSi()) {
+    if (!common_dlg::isSi()) {
         SetItemText(1335, QStringLiteral("kgf/cm^2"));
         SetItemText(1337, QStringLiteral("kgf/cm^2"));
     }
@@ -103,12 +97,12 @@ bool CBoltMemberGridDlg::OnInitDialog() {
 
     const int h = fontPixelHeight(font());
     for (int c = 0; c < kCols; ++c)
-        m_grid->SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+        m_grid->SetColumnWidth(c, kBoltMemberUnits[c] * (h / 2 + 1));
     SetupSectionHeadings(m_grid, h, true);
     auto head = [this](int col, int row, const char* text) {
         m_grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre);
     };
-    head(7, 0, isSi() ? "せん断力\n(kN)" : "せん断力\n(tf)");
+    head(7, 0, common_dlg::isSi() ? "せん断力\n(kN)" : "せん断力\n(tf)");
     head(7, 1, "\nS_m_a_x");
     m_grid->MergeCells(8, 0, 9, 0, false);
     head(8, 0, "ﾎﾞﾙﾄ\n");
@@ -131,13 +125,13 @@ bool CBoltMemberGridDlg::OnInitDialog() {
     // inputs, not as some earlier file left them.
     ::RunBoltCheck(m_data);
     // Cleared first: n' stays read-only on the rows shown.
-    for (int r = kFirstRow; r < kRows; ++r)
+    for (int r = kBoltMemberFirstRow; r < kRows; ++r)
         shapeRow(0, r, false);
     showRows(shown);
     const QSize full = m_grid->FullSize();
     m_grid->setMinimumSize(full);
     m_grid->setMaximumSize(full);
-    m_grid->SetCurrentCell(2, kFirstRow);
+    m_grid->SetCurrentCell(2, kBoltMemberFirstRow);
     return true;
 }
 
@@ -171,7 +165,7 @@ void CBoltMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
 }
 
 void CBoltMemberGridDlg::fillRow(int row) {
-    const int i = row - kFirstRow;
+    const int i = row - kBoltMemberFirstRow;
     const SMemberSection& m = m_data.members[i];
     const SBoltData& b = m_data.bolt;
     m_grid->SetCellFormatValue(0, row, row - 1, QStringLiteral("+d"), kAlignCentre);
@@ -188,7 +182,7 @@ void CBoltMemberGridDlg::fillRow(int row) {
 }
 
 void CBoltMemberGridDlg::collectRow(int row) {
-    const int i = row - kFirstRow;
+    const int i = row - kBoltMemberFirstRow;
     SMemberSection& m = m_data.members[i];
     const int choice = m_grid->GetChoiceIndex(2, row);
     const int shapeType = choice >= 0 ? BoltShapeTypeOfChoice(choice) : m.shapeType;
@@ -252,7 +246,7 @@ void CBoltMemberGridDlg::RunBoltCheck() {
     if (!rowsReady())
         return;
     for (int i = 0; i < std::clamp(m_data.memberCount, 0, kMaxCheckMembers); ++i)
-        m_grid->SetCellFormatValue(10, kFirstRow + i, m_data.bolt.requiredCount[i], QStringLiteral("+4.1f"),
+        m_grid->SetCellFormatValue(10, kBoltMemberFirstRow + i, m_data.bolt.requiredCount[i], QStringLiteral("+4.1f"),
                                    kAlignRight);
 }
 
@@ -284,7 +278,7 @@ bool CBoltMemberGridDlg::LinkGirderSupport() {
 void CBoltMemberGridDlg::updateRequiredCount(int row) {
     if (!isMemberRow(row))
         return;
-    const int i = row - kFirstRow;
+    const int i = row - kBoltMemberFirstRow;
     const int choice = m_grid->GetChoiceIndex(2, row);
     m_data.bolt.requiredCount[i] = BoltRequiredCount(choice, m_grid->GetCellDouble(5, row), m_grid->GetCellDouble(6, row),
                                                    m_grid->GetCellDouble(7, row), m_grid->GetCellDouble(8, row),

@@ -21,9 +21,6 @@ const QColor kBeyond(255, 0, 0);
 bool boltStressInSi() {
     return g_UnitSystem == 1;
 }
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

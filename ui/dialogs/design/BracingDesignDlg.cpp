@@ -27,21 +27,17 @@ namespace str = halvane::str;
 
 namespace {
 
-constexpr int kA = 1276, kB = 1277, kH = 1278, kFactor = 1288, kLevels = 1419, kCount = 1420;
-constexpr int kFirstLabel = 1280;
+constexpr int kA = 1276, kB = 1277, kHorizontalForce = 1278, kFactor = 1288, kLevels = 1419, kCount = 1420;
+constexpr int kBracingFirstLabel = 1280;
 
-bool isSi() {
-    return g_UnitSystem == 1;
-}
-
-struct LabelAt {
+struct BracingLabelAt {
     int x, y;
 };
 // Ａ, ｂ, Ｈ where pictures 159 and 161 leave room for them.
-constexpr LabelAt kBracingLabels[3] = {{112, 190}, {208, 92}, {20, 30}};
-constexpr LabelAt kTieLabels[3] = {{127, 190}, {0, 0}, {35, 28}};
+constexpr BracingLabelAt kBracingLabels[3] = {{112, 190}, {208, 92}, {20, 30}};
+constexpr BracingLabelAt kTieLabels[3] = {{127, 190}, {0, 0}, {35, 28}};
 
-QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
+QLabel* bracingAddLabel(QWidget* parent, const char* text, int id = 0) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     if (id != 0)
         setControlId(label, id);
@@ -51,7 +47,7 @@ QLabel* addLabel(QWidget* parent, const char* text, int id = 0) {
 } // namespace
 
 CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent)
-    : CStatusBarDlg(kTemplateId, parent), m_labels(*this, kFirstLabel, kA, kH - kA + 1) {
+    : CStatusBarDlg(kTemplateId, parent), m_labels(*this, kBracingFirstLabel, kA, kHorizontalForce - kA + 1) {
     initSubstructurePictures();
     m_working.tieMode = tieMode == 1 ? 1 : 0;
     const bool ties = m_working.tieMode == 1;
@@ -68,8 +64,8 @@ CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent)
         if (ties && i == 1)
             continue;  // ties have no height
         auto* label = new CSelectLabel(QString::fromUtf8(texts[i]), m_picture);
-        setControlId(label, kFirstLabel + i);
-        const LabelAt at = ties ? kTieLabels[i] : kBracingLabels[i];
+        setControlId(label, kBracingFirstLabel + i);
+        const BracingLabelAt at = ties ? kTieLabels[i] : kBracingLabels[i];
         m_picture->placeLabel(label, at.x, at.y);
     }
 
@@ -82,10 +78,10 @@ CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent)
         setControlId(e, id);
         e->setAlignment(Qt::AlignRight);
         e->setFixedWidth(72);
-        grid->addWidget(addLabel(fields, caption, captionId), row, 0);
-        grid->addWidget(addLabel(fields, symbol, symbolId), row, 1);
+        grid->addWidget(bracingAddLabel(fields, caption, captionId), row, 0);
+        grid->addWidget(bracingAddLabel(fields, symbol, symbolId), row, 1);
         grid->addWidget(e, row, 2);
-        grid->addWidget(addLabel(fields, unit, unitId), row, 3);
+        grid->addWidget(bracingAddLabel(fields, unit, unitId), row, 3);
         ++row;
         return e;
     };
@@ -94,14 +90,14 @@ CBracingDesignDlg::CBracingDesignDlg(int tieMode, QWidget* parent)
         field(kB, "", "ｂ", "m", 1283, 1284, 0);
     field(kLevels, "段数", "ｍ", "", 0, 0, 0);
     field(kCount, ties ? "本数" : "組数", "ｎ", "", 0, 0, 1437);
-    field(kH, "水平力", "Ｈ", "kN", 1292, 0, 0);
+    field(kHorizontalForce, "水平力", "Ｈ", "kN", 1292, 0, 0);
     auto* increase = new QGroupBox(QStringLiteral("細長比の上限値に対する割増し(&W)"), fields);
     auto* increaseRow = new QHBoxLayout(increase);
     auto* factor = new CNumEdit(increase);
     setControlId(factor, kFactor);
     factor->setAlignment(Qt::AlignRight);
     factor->setFixedWidth(72);
-    increaseRow->addWidget(addLabel(increase, "割増し係数"));
+    increaseRow->addWidget(bracingAddLabel(increase, "割増し係数"));
     increaseRow->addWidget(factor);
     increaseRow->addStretch();
     grid->addWidget(increase, row++, 0, 1, 4);
@@ -166,7 +162,7 @@ bool CBracingDesignDlg::OnInitDialog() {
     set(kA, m_working.values[0], "%6.3lf");
     if (!ties)
         set(kB, m_working.values[1], "%6.3lf");
-    set(kH, m_working.values[2], isSi() ? "%7.2lf" : "%7.3lf");
+    set(kHorizontalForce, m_working.values[2], isSi() ? "%7.2lf" : "%7.3lf");
     if (!isSi())
         SetItemText(1292, QStringLiteral("tf"));
     set(kFactor, m_working.values[3], "%5.3lf");
@@ -185,7 +181,7 @@ bool CBracingDesignDlg::SaveAndClose() {
         m_radioIndex = m_compression->isChecked() ? 0 : 1;
     read.values[0] = keptDouble(edit(kA), m_working.values[0]);
     read.values[1] = ties ? 0.0 : keptDouble(edit(kB), m_working.values[1]);
-    read.values[2] = keptDouble(edit(kH), m_working.values[2]);
+    read.values[2] = keptDouble(edit(kHorizontalForce), m_working.values[2]);
     read.values[3] = keptDouble(edit(kFactor), m_working.values[3]);
     if (!ties)
         read.isCompression = m_radioIndex == 0 ? 1 : 0;
@@ -218,7 +214,7 @@ CheckFieldKey CBracingDesignDlg::FieldKeyOf(bool ties, int id) {
     switch (id) {
     case kA: return ties ? K::TieWidth : K::BracingWidth;
     case kB: return ties ? K::None : K::BracingHeight;
-    case kH: return ties ? K::TieForce : K::BracingForce;
+    case kHorizontalForce: return ties ? K::TieForce : K::BracingForce;
     case kFactor: return ties ? K::TieIncrease : K::BracingIncrease;
     case kLevels: return ties ? K::TieTiers : K::BracingTiers;
     case kCount: return ties ? K::TieCount : K::BracingSets;
@@ -232,7 +228,7 @@ QString CBracingDesignDlg::HintOf(int id) const {
     switch (id) {
     case kA: return range("寸法（水平方向）");
     case kB: return range("寸法（鉛直方向）");
-    case kH: return range("水平力");
+    case kHorizontalForce: return range("水平力");
     case kFactor: return range("割増し係数");
     case 1360: return QStringLiteral("斜材を圧縮材として設計する");
     case 1361: return QStringLiteral("斜材を引張材として設計する");

@@ -48,17 +48,13 @@ namespace str = halvane::str;
 
 namespace {
 
-constexpr int kCountField = 1299;
-constexpr int kSpin = 1300;
+constexpr int kDeadLoadCountField = 1299;
+constexpr int kDeadLoadSpin = 1300;
 constexpr int kRegisterNames = 1308;
 constexpr int kFromFileCheck = 1339;
 constexpr int kMiscRows = kMaxMiscDeadLoads + 1;
 constexpr int kSectionKinds = 8;
 constexpr const char* kFloorChoice = "床組";
-
-bool isSi() {
-    return g_UnitSystem == 1;
-}
 
 QString miscName(const SMiscDeadLoad& e) {
     return QString::fromStdString(halvane::text::toUtf8(halvane::text::fieldText(e.name, sizeof e.name)));
@@ -96,11 +92,11 @@ void CMiscLoadGridDlg::CreateControls() {
 
     auto* top = new QHBoxLayout;
     m_count = new CNumEdit(this);
-    setControlId(m_count, kCountField);
+    setControlId(m_count, kDeadLoadCountField);
     connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setFixedWidth(30);
     m_spin = new CNumSpinButton(this);
-    setControlId(m_spin, kSpin);
+    setControlId(m_spin, kDeadLoadSpin);
     m_spin->SetBuddy(m_count);
     auto* countCaption = new QLabel(QStringLiteral("雑荷重数(&N)："), this);
     countCaption->setBuddy(m_count);
@@ -741,7 +737,7 @@ QString CDeadLoadSettingDlg::FieldHint(int id, int other) const {
         m_tab->GetTabText(other, caption);
         return caption + QStringLiteral("の入力を行います。");
     }
-    case kCountField:
+    case kDeadLoadCountField:
         return fromStd(FormatRangeMessage(str::kNamedRangeIntegers, "雑荷重数", 0, kMaxMiscDeadLoads)) +
                QStringLiteral("(↑・↓ｷｰ)");
     case kRegisterNames:

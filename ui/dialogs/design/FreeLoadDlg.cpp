@@ -31,22 +31,18 @@ namespace str = halvane::str;
 
 namespace {
 
-constexpr int kCountField = 1363;
-constexpr int kSpin = 1066;
+constexpr int kFreeLoadCountField = 1363;
+constexpr int kFreeLoadSpin = 1066;
 constexpr int kImpactField = 1379;
 constexpr int kShareField = 1380;
 constexpr int kShareLabel = 1465;
-constexpr int kDeleteId = 1307;
-constexpr int kInsertId = 1306;
-constexpr int kHeader = kFreeLoadHeaderRows;
-constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
-
-bool isSi() {
-    return g_UnitSystem == 1;
-}
+constexpr int kFreeLoadDeleteId = 1307;
+constexpr int kFreeLoadInsertId = 1306;
+constexpr int kFreeLoadHeader = kFreeLoadHeaderRows;
+constexpr const char* kFreeLoadLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
 
 int rowOf(int load) {
-    return load + kHeader;
+    return load + kFreeLoadHeader;
 }
 
 } // namespace
@@ -72,11 +68,11 @@ CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent)
 
     auto* fields = new QHBoxLayout;
     m_count = new CNumEdit(this);
-    setControlId(m_count, kCountField);
+    setControlId(m_count, kFreeLoadCountField);
     connect(m_count, &CNumEdit::fieldLeft, this, [this](int, int next) { OnCountLeft(next); });
     m_count->setFixedWidth(40);
     m_spin = new CNumSpinButton(this);
-    setControlId(m_spin, kSpin);
+    setControlId(m_spin, kFreeLoadSpin);
     m_spin->SetBuddy(m_count);
     m_impact = new CNumEdit(this);
     setControlId(m_impact, kImpactField);
@@ -106,8 +102,8 @@ CFreeLoadDlg::CFreeLoadDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent)
     m_ok->setDefault(true);
     buttons->addWidget(m_ok);
     buttons->addWidget(makeButton(this, this, QStringLiteral("ｷｬﾝｾﾙ"), IDCANCEL));
-    buttons->addWidget(makeButton(this, this, QStringLiteral("削除(&D)"), kDeleteId));
-    buttons->addWidget(makeButton(this, this, QStringLiteral("挿入(&I)"), kInsertId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("削除(&D)"), kFreeLoadDeleteId));
+    buttons->addWidget(makeButton(this, this, QStringLiteral("挿入(&I)"), kFreeLoadInsertId));
     auto* steps = new QHBoxLayout;
     steps->addWidget(makeButton(this, this, QStringLiteral("前(&<)"), kPreviousId));
     steps->addWidget(makeButton(this, this, QStringLiteral("次(&>)"), kNextId));
@@ -171,12 +167,12 @@ void CFreeLoadDlg::BuildGrid() {
     const bool floor = m_design == kCheckFloorSystem;
     // The floor system has one depth column in place of the y range.
     const int columns = floor ? 9 : 10;
-    m_grid = makeGrid(this, m_gridBox, columns, kHeader + kMaxFreeLoads, 1, kHeader);
+    m_grid = makeGrid(this, m_gridBox, columns, kFreeLoadHeader + kMaxFreeLoads, 1, kFreeLoadHeader);
     connect(m_grid, &CGridCtrl::cellEntered, this, &CFreeLoadDlg::OnCellEnter);
     connect(m_grid, &CGridCtrl::choiceMade, this, &CFreeLoadDlg::OnChoice, Qt::QueuedConnection);
     CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 2;
-    for (int r = 0; r < kHeader + kMaxFreeLoads; ++r)
+    for (int r = 0; r < kFreeLoadHeader + kMaxFreeLoads; ++r)
         g.SetRowHeight(r, rowHeight);
     g.SetRowHeight(1, 2 * rowHeight);
     m_typeList = g.AddChoiceList(QStringLiteral("集中\n等分布\nｘ方向に変化\nｙ方向に変化"), 4 * rowHeight);
@@ -372,10 +368,10 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
         if (m_poster)
             m_poster(id == kNextId ? cmd::kGirderReactions : cmd::kDeadLoads[m_design]);
         return true;
-    case kInsertId:
+    case kFreeLoadInsertId:
         OnInsert();
         return true;
-    case kDeleteId:
+    case kFreeLoadDeleteId:
         OnDelete();
         return true;
     case kDataLinkId: {
@@ -384,7 +380,7 @@ bool CFreeLoadDlg::OnCommand(int id, int code) {
             if (s == m_design)
                 continue;
             const int command = cmd::kDataLink[s];
-            menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
+            menu.addAction(QString::fromUtf8(kFreeLoadLinkNames[s]), this, [this, command] { OnDataLink(command); });
         }
         QWidget* button = GetDlgItem(kDataLinkId);
         menu.exec(button->mapToGlobal(QPoint(button->width(), 0)));
@@ -426,7 +422,7 @@ void CFreeLoadDlg::OnInsert() {
     int col = 0;
     int row = 0;
     m_grid->GetCurrentCell(col, row);
-    const FreeRowOp done = InsertFreeLoad(m_record, row - kHeader);
+    const FreeRowOp done = InsertFreeLoad(m_record, row - kFreeLoadHeader);
     if (done == FreeRowOp::Full) {
         halvane::ShowMessage(kFreeLoadFullMessage);
     } else if (done == FreeRowOp::Done) {
@@ -434,7 +430,7 @@ void CFreeLoadDlg::OnInsert() {
         m_count->SetInt(m_record.count, true);
         m_syncing = false;
         m_shownCount = m_record.count;
-        for (int i = row - kHeader; i < m_record.count; ++i)
+        for (int i = row - kFreeLoadHeader; i < m_record.count; ++i)
             FillRow(i);
     }
     m_grid->setFocus();
@@ -460,8 +456,8 @@ void CFreeLoadDlg::OnDelete() {
     int col = 0;
     int row = 0;
     m_grid->GetCurrentCell(col, row);
-    if (DeleteFreeLoad(m_record, row - kHeader) == FreeRowOp::Done)
-        for (int i = row - kHeader; i < m_record.count; ++i)
+    if (DeleteFreeLoad(m_record, row - kFreeLoadHeader) == FreeRowOp::Done)
+        for (int i = row - kFreeLoadHeader; i < m_record.count; ++i)
             FillRow(i);
     m_grid->setFocus();
     m_grid->SetCurrentCell(col, row);
@@ -509,13 +505,13 @@ void CFreeLoadDlg::OnCountLeft(int next) {
 
 QString CFreeLoadDlg::FieldHint(int id) const {
     switch (id) {
-    case kInsertId:
+    case kFreeLoadInsertId:
         return resString(str::kCopyInsertRowHint);
-    case kDeleteId:
+    case kFreeLoadDeleteId:
         return resString(str::kDeleteRowHint);
     case kDataLinkId:
         return QStringLiteral("他の設計で設定された任意荷重のデータをリンクします。");
-    case kCountField:
+    case kFreeLoadCountField:
         return fromStd(FormatRangeMessage(str::kConditionRangeIntegers, "", 0, kMaxFreeLoads)) +
                QStringLiteral("(↑・↓ｷｰ)");
     case kImpactField: {
@@ -572,12 +568,12 @@ QString CFreeLoadDlg::CellHint(int col) const {
 
 void CFreeLoadDlg::OnCellEnter(int col, int row) {
     SetStatusText(CellHint(col), 255, 0);
-    if (row >= kHeader)
+    if (row >= kFreeLoadHeader)
         SetIntensityHeaders(m_grid->GetChoiceIndex(1, row));
 }
 
 void CFreeLoadDlg::OnChoice(int index, int col, int row) {
-    const int load = row - kHeader;
+    const int load = row - kFreeLoadHeader;
     if (!m_initialised || col != 1 || load < 0 || load >= kMaxFreeLoads)
         return;
     // The values typed so far stay; the new type decides which are shown.

@@ -25,10 +25,6 @@ namespace {
 
 constexpr int kHeaderRows = 2;
 
-bool isSi() {
-    return g_UnitSystem == 1;
-}
-
 } // namespace
 
 CGirderReactionDlg::CGirderReactionDlg(QWidget* parent) : CStatusBarDlg(kTemplateId, parent), m_record{} {

@@ -30,8 +30,8 @@ namespace str = halvane::str;
 namespace {
 
 constexpr int kResetId = 1228;
-constexpr int kHeader = kLiveLoadHeaderRows;
-constexpr const char* kLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
+constexpr int kLiveLoadHeader = kLiveLoadHeaderRows;
+constexpr const char* kLiveLoadLinkNames[4] = {"床組データ", "主桁データ", "桁受けデータ", "中間杭データ"};
 constexpr const char* kPageCaptions[kLiveLoadPageCount] = {"主桁平行載荷", "主桁直角載荷", "Ｌ荷重"};
 
 } // namespace
@@ -55,14 +55,14 @@ void CLiveLoadPageDlg::CreateControls() {
     m_layout = GetLiveLoadPageLayout(m_design, m_pageIndex, g_CalcConditions.floorDeckSteel);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(4, 4, 4, 4);
-    m_grid = makeGrid(this, box, m_layout.columns, m_layout.dataRows + kHeader, 0, kHeader);
+    m_grid = makeGrid(this, box, m_layout.columns, m_layout.dataRows + kLiveLoadHeader, 0, kLiveLoadHeader);
     m_grid->EnableChoiceNotify(true);
     connect(m_grid, &CGridCtrl::cellEntered, this,
             [this](int col, int row) { m_holder->SetStatusText(CellHint(col, row), 255, 0); });
     connect(m_grid, &CGridCtrl::choiceStepping, this, &CLiveLoadPageDlg::OnChoiceStepping);
     CGridCtrl& g = *m_grid;
     const int rowHeight = kFontHeight + 2;
-    for (int r = 0; r < m_layout.dataRows + kHeader; ++r)
+    for (int r = 0; r < m_layout.dataRows + kLiveLoadHeader; ++r)
         g.SetRowHeight(r, rowHeight);
     m_choiceList = g.AddChoiceList(QStringLiteral("×\n○"), 2 * rowHeight);
     m_rangeList = g.AddChoiceList(QStringLiteral("無\n有"), 2 * rowHeight);
@@ -133,7 +133,7 @@ void CLiveLoadPageDlg::Fill() {
         g.SelectChoice(c, r, index, false);
     };
     for (int i = 0; i < m_layout.dataRows; ++i) {
-        const int r = i + kHeader;
+        const int r = i + kLiveLoadHeader;
         const int kind = m_layout.firstKind + i;
         const LiveLoadRowInput row = LiveLoadRowOf(m_layout, m_record, kind);
         choice(0, r, m_choiceList, row.enabled);
@@ -162,7 +162,7 @@ void CLiveLoadPageDlg::Collect() {
         return;
     const CGridCtrl& g = *m_grid;
     for (int i = 0; i < m_layout.dataRows; ++i) {
-        const int r = i + kHeader;
+        const int r = i + kLiveLoadHeader;
         const int kind = m_layout.firstKind + i;
         const LiveLoadRowInput was = LiveLoadRowOf(m_layout, m_record, kind);
         LiveLoadRowInput row = was;
@@ -185,7 +185,7 @@ void CLiveLoadPageDlg::Collect() {
     // The grid and the record agree again.
     for (int i = 0; i < m_layout.dataRows; ++i)
         for (int c = 2; c < m_layout.columns; ++c)
-            m_shown.remember(g, c, i + kHeader);
+            m_shown.remember(g, c, i + kLiveLoadHeader);
 }
 
 void CLiveLoadPageDlg::SelectCell(int col, int row) {
@@ -294,7 +294,7 @@ bool CLiveLoadSettingDlg::Save() {
     halvane::ShowMessage(message, title, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
     const int page = std::clamp(failed - 1, 0, kLiveLoadPageCount - 1);
     m_tab->SetActivePage(page);
-    m_pages[page]->SelectCell(col, row + kHeader);
+    m_pages[page]->SelectCell(col, row + kLiveLoadHeader);
     return false;
 }
 
@@ -352,7 +352,7 @@ bool CLiveLoadSettingDlg::OnCommand(int id, int code) {
             if (s == m_design)
                 continue;
             const int command = cmd::kDataLink[s];
-            menu.addAction(QString::fromUtf8(kLinkNames[s]), this, [this, command] { OnDataLink(command); });
+            menu.addAction(QString::fromUtf8(kLiveLoadLinkNames[s]), this, [this, command] { OnDataLink(command); });
         }
         QWidget* button = GetDlgItem(kDataLinkId);
         menu.exec(button->mapToGlobal(QPoint(button->width(), 0)));

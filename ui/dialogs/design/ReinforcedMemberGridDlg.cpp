@@ -16,7 +16,7 @@ using namespace member_dlg;
 namespace {
 
 constexpr int kRow = 2;
-constexpr int kRows = 3;
+constexpr int kReinforcedRows = 3;
 
 // H to web area, the section values both records name alike (the adopted
 // unit weight is not among them).
@@ -58,7 +58,7 @@ double storedWebArea(double shown, bool conventional) { return conventional ? sh
 CReinforcedMemberGridDlg::CReinforcedMemberGridDlg(CSuperstructureMemberSettingDlg* holder, SMemberSection* members,
                                                    double (&adoptedUnitWeight)[kMaxCheckMembers],
                                                    SDeckReinforcement& reinforcement)
-    : CMemberRowsPage(kTemplateId, holder, *holder, members, kRow, kRows), m_adoptedCopy(adoptedUnitWeight),
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kRow, kReinforcedRows), m_adoptedCopy(adoptedUnitWeight),
       m_reinforcement(reinforcement) {
     PresetMemberCount(1);
     setWindowTitle(QStringLiteral("検討部材"));
@@ -73,7 +73,7 @@ void CReinforcedMemberGridDlg::CreateControls() {
     for (const Grid g : {kReinforcement, kDeck}) {
         m_grids[g] = new CGridCtrl(this);
         m_grids[g]->EnableColumnLimits(true);
-        m_grids[g]->Create(QRect(0, 0, 100, 60), this, g == kDeck ? kDeckGridId : kReinforcementGridId, 14, kRows, 1,
+        m_grids[g]->Create(QRect(0, 0, 100, 60), this, g == kDeck ? kDeckGridId : kReinforcementGridId, 14, kReinforcedRows, 1,
                            kRow);
     }
     setRowsGrid(m_grids[kDeck]);

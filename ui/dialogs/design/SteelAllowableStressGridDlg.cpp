@@ -25,21 +25,21 @@ using namespace member_dlg;
 
 namespace {
 
-constexpr int kFirstRow = 2;
-constexpr int kColumns = 9;
-constexpr int kUnits[kColumns] = {3, 10, 5, 5, 5, 5, 24, 10, 10};
-constexpr int kAutoAllowableSelector = 5;
+constexpr int kSteelFirstRow = 2;
+constexpr int kSteelColumns = 9;
+constexpr int kSteelUnits[kSteelColumns] = {3, 10, 5, 5, 5, 5, 24, 10, 10};
+constexpr int kSteelAutoAllowableSelector = 5;
 
 } // namespace
 
 CSteelAllowableStressGridDlg::CSteelAllowableStressGridDlg(CSuperstructureMemberSettingDlg* holder,
                                                            SMemberSection* members, SCheckAllowables& allowables)
-    : CMemberRowsPage(kTemplateId, holder, *holder, members, kFirstRow, kRows), m_allowables(allowables) {
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kSteelFirstRow, kRows), m_allowables(allowables) {
     setWindowTitle(QStringLiteral("許容応力度"));
 }
 
 bool CSteelAllowableStressGridDlg::Automatic() const {
-    return GetDesignSelector(kAutoAllowableSelector) == 1;
+    return GetDesignSelector(kSteelAutoAllowableSelector) == 1;
 }
 
 void CSteelAllowableStressGridDlg::CreateControls() {
@@ -68,7 +68,7 @@ void CSteelAllowableStressGridDlg::CreateControls() {
 
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kColumns, kRows, 6, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, kSteelColumns, kRows, 6, kSteelFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(m_grid, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -96,10 +96,10 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
 
     CGridCtrl& g = *m_grid;
     const int h = fontPixelHeight(font());
-    for (int c = 0; c < kColumns; ++c)
-        g.SetColumnWidth(c, kUnits[c] * (h / 2 + 1));
+    for (int c = 0; c < kSteelColumns; ++c)
+        g.SetColumnWidth(c, kSteelUnits[c] * (h / 2 + 1));
     for (int r = 0; r < kRows; ++r)
-        g.SetRowHeight(r, r < kFirstRow ? 2 * (h + 4) : h + 4);
+        g.SetRowHeight(r, r < kSteelFirstRow ? 2 * (h + 4) : h + 4);
     auto head = [&](int col, int row, const char* text) {
         g.SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
     };
@@ -138,7 +138,7 @@ bool CSteelAllowableStressGridDlg::OnInitDialog() {
 
 void CSteelAllowableStressGridDlg::shapeRow(int, int row, bool used) {
     if (!used) {
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < kSteelColumns; ++c) {
             if (c >= 6)
                 m_grid->SetCellReadOnly(c, row);
             m_grid->SetCellText(c, row, QStringLiteral(" "));
@@ -170,7 +170,7 @@ void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool co
         if (m_factor->text().trimmed() != FormatNumber(m_factor->m_strFormat, m_shownFactor).trimmed())
             m_allowables.increaseFactor = m_factor->GetDouble();
         for (int r = first; r < end; ++r) {
-            const int i = r - kFirstRow;
+            const int i = r - kSteelFirstRow;
             if (Automatic()) {
                 const int grade = m_grid->GetChoiceIndex(6, r);
                 if (grade >= 0)
@@ -184,7 +184,7 @@ void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool co
     CGridCtrl& g = *m_grid;
     const QString stressFormat = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     for (int r = first; r < end; ++r) {
-        const int i = r - kFirstRow;
+        const int i = r - kSteelFirstRow;
         const SMemberSection& m = members()[i];
         g.SetCellFormatValue(0, r, r - 1, QStringLiteral("+d"), kAlignCentre);
         g.SetCellTextAligned(1, r, sectionTypeName(m.shapeType), kAlignLeft);
@@ -206,8 +206,8 @@ void CSteelAllowableStressGridDlg::exchangeRows(int, int first, int end, bool co
 void CSteelAllowableStressGridDlg::showStresses() {
     const QString format = g_UnitSystem == 1 ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     for (int i = 0; i < MemberCount(); ++i) {
-        m_kept.set(m_grid, 7, kFirstRow + i, m_allowables.allowable[i][0], format, kAlignRight);
-        m_kept.set(m_grid, 8, kFirstRow + i, m_allowables.allowable[i][1], format, kAlignRight);
+        m_kept.set(m_grid, 7, kSteelFirstRow + i, m_allowables.allowable[i][0], format, kAlignRight);
+        m_kept.set(m_grid, 8, kSteelFirstRow + i, m_allowables.allowable[i][1], format, kAlignRight);
     }
 }
 

@@ -53,7 +53,7 @@ const ValueColumn& columnOf(int lastColumn, int col) {
     return kNoValue;
 }
 
-double SMemberSection::*fieldOf(int lastColumn, int col) {
+double SMemberSection::*substructureFieldOf(int lastColumn, int col) {
     return columnOf(lastColumn, col).field;
 }
 
@@ -165,7 +165,7 @@ void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool coll
             else if (entry >= 0)
                 m.shapeType = entry;
             for (int c = 3; c <= m_lastColumn; ++c)
-                m.*fieldOf(m_lastColumn, c) = m_kept.get(m_grid, c, r);
+                m.*substructureFieldOf(m_lastColumn, c) = m_kept.get(m_grid, c, r);
         }
         return;
     }
@@ -189,7 +189,7 @@ void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool coll
             case 10: format = si ? QStringLiteral("+5.1f") : QStringLiteral("+5.2f"); break;
             default: format = QStringLiteral("+8.2f"); break;
             }
-            m_kept.set(m_grid, c, r, m.*fieldOf(m_lastColumn, c), format, kAlignRight);
+            m_kept.set(m_grid, c, r, m.*substructureFieldOf(m_lastColumn, c), format, kAlignRight);
         }
     }
 }

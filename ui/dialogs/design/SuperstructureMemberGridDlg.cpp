@@ -18,13 +18,13 @@
 using namespace member_dlg;
 
 namespace {
-constexpr int kFirstRow = 2;
+constexpr int kSuperstructureFirstRow = 2;
 } // namespace
 
 CSuperstructureMemberGridDlg::CSuperstructureMemberGridDlg(CSuperstructureMemberSettingDlg* holder,
                                                            SMemberSection* members,
                                                            double (&adoptedUnitWeight)[kMaxCheckMembers])
-    : CMemberRowsPage(kTemplateId, holder, *holder, members, kFirstRow, kRows), m_adoptedUnitWeight(adoptedUnitWeight) {
+    : CMemberRowsPage(kTemplateId, holder, *holder, members, kSuperstructureFirstRow, kRows), m_adoptedUnitWeight(adoptedUnitWeight) {
     setWindowTitle(QStringLiteral("検討部材"));
 }
 
@@ -34,7 +34,7 @@ void CSuperstructureMemberGridDlg::CreateControls() {
 
     m_grid = new CGridCtrl(this);
     m_grid->EnableColumnLimits(true);
-    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, m_check == 2 ? 15 : 14, kRows, 1, kFirstRow);
+    m_grid->Create(QRect(0, 0, 100, 100), this, kGridId, m_check == 2 ? 15 : 14, kRows, 1, kSuperstructureFirstRow);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -59,7 +59,7 @@ bool CSuperstructureMemberGridDlg::OnInitDialog() {
     const QSize full = m_grid->FullSize();
     m_grid->setMinimumSize(full);
     m_grid->setMaximumSize(full);
-    m_grid->SetCurrentCell(3, kFirstRow);
+    m_grid->SetCurrentCell(3, kSuperstructureFirstRow);
     return true;
 }
 
@@ -74,11 +74,11 @@ void CSuperstructureMemberGridDlg::shapeRow(int, int row, bool used) {
 void CSuperstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
         for (int r = first; r < end; ++r)
-            CollectMemberRow(m_grid, m_layout, m_kept, r, members()[r - kFirstRow], m_adoptedUnitWeight[r - kFirstRow]);
+            CollectMemberRow(m_grid, m_layout, m_kept, r, members()[r - kSuperstructureFirstRow], m_adoptedUnitWeight[r - kSuperstructureFirstRow]);
         return;
     }
     for (int r = first; r < end; ++r)
-        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members()[r - kFirstRow], m_adoptedUnitWeight[r - kFirstRow]);
+        FillMemberRow(m_grid, m_layout, m_kept, r, r - 1, members()[r - kSuperstructureFirstRow], m_adoptedUnitWeight[r - kSuperstructureFirstRow]);
 }
 
 void CSuperstructureMemberGridDlg::putMember(int grid, int i, const SMemberSection& shown) {
@@ -90,7 +90,7 @@ void CSuperstructureMemberGridDlg::SelectMemberCell(int field, int member) {
     if (!m_grid)
         return;
     m_grid->setFocus();
-    m_grid->SetCurrentCell(field + 3, member + kFirstRow);
+    m_grid->SetCurrentCell(field + 3, member + kSuperstructureFirstRow);
 }
 
 QString CSuperstructureMemberGridDlg::cellHint(int col) const {

@@ -33,7 +33,7 @@ namespace str = halvane::str;
 
 namespace {
 
-const char* const kCaptionSuffix[3] = {"（床組）", "（主桁）", "（桁受け）"};
+const char* const kSuperSettingCaptionSuffix[3] = {"（床組）", "（主桁）", "（桁受け）"};
 
 } // namespace
 
@@ -121,7 +121,7 @@ bool CSuperstructureMemberSettingDlg::OnInitDialog() {
     m_tab->ReservePageSize(QSize(0, 240));  // the deck-plate page, with the program's fonts
     m_tab->AddPage(memberTabPage(), QStringLiteral(" 検討部材 "));
     m_tab->AddPage(m_allowablePage, QStringLiteral("許容応力度"));
-    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kCaptionSuffix[m_check]));
+    setWindowTitle(QStringLiteral("検討部材の設定") + QString::fromUtf8(kSuperSettingCaptionSuffix[m_check]));
     return true;
 }
 
