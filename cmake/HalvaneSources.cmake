@@ -64,7 +64,9 @@ endfunction()
 # once per file. A file's batch follows from its own path alone (a hash of
 # it, modulo m), so that adding, removing or renaming a file changes only the
 # batch it joins or leaves and brings no other files together. m is set for
-# about eight files a batch; raising it regroups every file once. No two
+# about eight files a batch in the libraries and about seventeen in the test
+# programs (their code compiles at -O0, where a batch's shared headers weigh
+# more); changing it regroups every file once. No two
 # batched files of a target may define the same file-local name, since any
 # two may meet (the test UnityFileLocalNames holds that). The files named in SKIP (relative to the source root) keep
 # such names and compile on their own. The batch files include their parts
