@@ -290,15 +290,6 @@ CalcRefusal checkBearingInput(int check) {
     return {};
 }
 
-// A section value or other divisor of a check is usable when it is at least
-// the threshold below which SafeDivide gives 0: below it (zero, negative, not
-// a number) the stress would compute to 0, or change sign, and pass.
-constexpr double kMinDivisor = 0.00001;
-
-bool precheckUsableDivisor(double value) {
-    return value >= kMinDivisor;
-}
-
 std::string memberInputMessage(int check, const char* what) {
     return "[" + std::string(halvane::LoadResourceString(halvane::str::kCheckTitleFirst + unsigned(check))) + "]－[検討部材の設定] から"
            + what + "を入力してください。";
@@ -347,7 +338,7 @@ CalcRefusal checkBoltPlates() {
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckBolt][i];
         const bool flange = IsWeakAxisSection(m.shapeType) != 0;
-        if (!precheckUsableDivisor(flange ? m.t2 : m.t1))
+        if (!UsableDivisor(flange ? m.t2 : m.t1))
             return CalcRefusal{memberInputMessage(kCheckBolt, flange ? "ﾌﾗﾝｼﾞ厚" : "ｳｪﾌﾞ厚"), cmd::kBoltDesign};
     }
     return {};
@@ -368,7 +359,7 @@ CalcRefusal checkEmbedmentPiles() {
     const int count = bounded(g_CheckMemberCount[kCheckEmbedment], kMaxCheckMembers);
     for (int i = 0; i < count; ++i)
         for (const auto& v : values)
-            if (!precheckUsableDivisor(g_PileMembers[0][i].*v.field))
+            if (!UsableDivisor(g_PileMembers[0][i].*v.field))
                 return CalcRefusal{memberInputMessage(kCheckEmbedment, v.name), cmd::kEmbedmentMembers};
     return {};
 }
@@ -382,7 +373,7 @@ CalcRefusal checkMemberSections(int check) {
     const int count = bounded(g_CheckMemberCount[check], kMaxCheckMembers);
     for (int i = 0; i < count; ++i)
         for (const SectionValue& v : sections.values)
-            if (!precheckUsableDivisor(g_CheckMembers[check][i].*v.field))
+            if (!UsableDivisor(g_CheckMembers[check][i].*v.field))
                 return CalcRefusal{memberInputMessage(check, v.name), sections.command};
     return {};
 }
@@ -404,7 +395,7 @@ CalcRefusal checkConditionsYoungModulus() {
 
 // The main girder's deflection divides by E I as the girder support's does.
 CalcRefusal checkMainGirderInput() {
-    if (!precheckUsableDivisor(g_CalcConditions.youngModulus))
+    if (!UsableDivisor(g_CalcConditions.youngModulus))
         return CalcRefusal{std::string(halvane::LoadResourceString(halvane::str::kSupportYoungModulus)),
                            cmd::kCalcConditions};
     if (CalcRefusal r = checkYoungModulus(g_CalcConditions.youngModulus, cmd::kCalcConditions); r.refused())
@@ -419,7 +410,7 @@ CalcRefusal checkMainGirderInput() {
 // force: the width is at least 0.3 m, the height at most 7 m.
 CalcRefusal checkBracingInput() {
     const SBracingData& b = g_BracingData;
-    if (b.tierCount < 1 || b.setCount < 1 || !precheckUsableDivisor(b.horizontalDimension))
+    if (b.tierCount < 1 || b.setCount < 1 || !UsableDivisor(b.horizontalDimension))
         return CalcRefusal{"斜材の設計条件に不正な値があります。\n\n幅、段数と組数の入力値を確認してください。",
                            cmd::kBracingConditions};
     return checkMemberSections(kCheckBracing);
@@ -473,7 +464,7 @@ CalcRefusal checkPileAllowables() {
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         for (const Divisor& d : divisors) {
-            if (precheckUsableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]) || d.slot == beyondFormulaSlot)
+            if (UsableDivisor(g_CheckAllowables[kCheckPile].allowable[i][d.slot]) || d.slot == beyondFormulaSlot)
                 continue;
             const bool euler = d.slot == 2 || d.slot == 4;
             return CalcRefusal{memberInputMessage(kCheckPile, computed && euler ? "有効座屈長" : d.name),
@@ -493,7 +484,7 @@ CalcRefusal checkPileSections() {
         return refusal;
     if (CalcRefusal refusal = checkMemberSections(kCheckPile); refusal.refused())
         return refusal;
-    if (!precheckUsableDivisor(g_PileConditions.youngModulus))
+    if (!UsableDivisor(g_PileConditions.youngModulus))
         return CalcRefusal{"杭の設計条件のﾔﾝｸﾞ係数に値を設定してください｡", cmd::kPileConditions};
     return {};
 }
@@ -713,19 +704,19 @@ CalcRefusal CheckPileSectionInput() {
     const int count = bounded(g_CheckMemberCount[kCheckPile], kMaxCheckMembers);
     for (int i = 0; i < count; ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckPile][i];
-        if (!precheckUsableDivisor(m.secondMoment))
+        if (!UsableDivisor(m.secondMoment))
             return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
-        if (!precheckUsableDivisor(m.radiusOfGyration))
+        if (!UsableDivisor(m.radiusOfGyration))
             return refuse(kMsgPileRadius, cmd::kPileMembers);
-        if (!precheckUsableDivisor(m.sectionModulus))
+        if (!UsableDivisor(m.sectionModulus))
             return refuse(kMsgPileModulus, cmd::kPileMembers);
         if (!bothAxes)
             continue;
-        if (!precheckUsableDivisor(m.secondMomentOther))
+        if (!UsableDivisor(m.secondMomentOther))
             return refuse(kMsgPileSecondMoment, cmd::kPileMembers);
-        if (!precheckUsableDivisor(m.radiusOfGyrationOther))
+        if (!UsableDivisor(m.radiusOfGyrationOther))
             return refuse(kMsgPileRadius, cmd::kPileMembers);
-        if (!precheckUsableDivisor(m.sectionModulusOther))
+        if (!UsableDivisor(m.sectionModulusOther))
             return refuse(kMsgPileModulus, cmd::kPileMembers);
     }
     return {};

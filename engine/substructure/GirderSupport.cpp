@@ -218,10 +218,6 @@ double GirderSupportMemberShare(int member) {
     return SafeDivide(1.0, value);
 }
 
-static bool supportUsableDivisor(double value) {
-    return value >= 0.00001;
-}
-
 GirderSupportInputFault FindGirderSupportInputFault() {
     if (GirderReactionsComputed() &&
         !IsTrialIntervalInRange(g_CalcConditions.trialInterval))
@@ -233,19 +229,19 @@ GirderSupportInputFault FindGirderSupportInputFault() {
         // no stress (or one of the wrong sign) and pass.
         // A share ratio is no divisor, but at 0 % (or below) the member
         // would carry no live load at all and pass on its self weight.
-        if (!supportUsableDivisor(section.shareOrCount)) {
+        if (!UsableDivisor(section.shareOrCount)) {
             const bool ratio = GirderShareAsRatio();
             return {static_cast<int>(ratio ? halvane::str::kSupportShareRatio : halvane::str::kSupportShareCount),
                     kCmdGirderSupportMembers};
         }
-        if (!supportUsableDivisor(section.sectionModulus))
+        if (!UsableDivisor(section.sectionModulus))
             return {halvane::str::kSupportSectionModulus, kCmdGirderSupportMembers};
-        if (!supportUsableDivisor(section.webArea))
+        if (!UsableDivisor(section.webArea))
             return {halvane::str::kSupportWebArea, kCmdGirderSupportMembers};
-        if (!supportUsableDivisor(section.secondMoment))
+        if (!UsableDivisor(section.secondMoment))
             return {halvane::str::kSupportSecondMoment, kCmdGirderSupportMembers};
     }
-    if (members > 0 && !supportUsableDivisor(g_CalcConditions.youngModulus))
+    if (members > 0 && !UsableDivisor(g_CalcConditions.youngModulus))
         return {halvane::str::kSupportYoungModulus, halvane::cmd::kCalcConditions};
     return {0, 0};
 }

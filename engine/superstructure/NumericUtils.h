@@ -17,6 +17,13 @@ inline double SafeDivide(double a, double b) {
     return std::fabs(b) >= 0.00001 ? a / b : 0.0;
 }
 
+// A section value or other divisor of a check is usable when it is at least
+// the threshold below which SafeDivide gives 0: below it (zero, negative, not
+// a number) the stress would compute to 0, or change sign, and pass.
+inline bool UsableDivisor(double value) {
+    return value >= 0.00001;
+}
+
 // a / b, or 0 when b is exactly 0: the plain ratios of load records (shares,
 // intensities) where a zero divisor means an all-zero record, while small
 // non-zero divisors still divide.

@@ -1,8 +1,8 @@
 #include "ui/dialogs/design/BoltStressGridDlg.h"
 
-#include "data/UnitSystem.h"
 #include "ui/controls/FocusControls.h"
 #include "ui/controls/GridCtrl.h"
+#include "ui/dialogs/common/CommonDialogSupport.h"
 #include "ui/dialogs/common/MemberDialogSupport.h"
 #include "ui/dialogs/design/BoltDesignDlg.h"
 
@@ -17,10 +17,6 @@ constexpr int kBoltFirstRow = 2;
 constexpr int kUnits[CBoltStressGridDlg::kCols] = {3, 10, 5, 5, 5, 5, 10, 10, 10, 10};
 const QColor kWithin(0, 0, 255);
 const QColor kBeyond(255, 0, 0);
-
-bool boltStressInSi() {
-    return g_UnitSystem == 1;
-}
 
 } // namespace
 
@@ -50,11 +46,11 @@ bool CBoltStressGridDlg::OnInitDialog() {
         m_grid->SetCellTextAligned(col, row, utf8(text), kAlignCentre);
     };
     m_grid->MergeCells(6, 0, 7, 0, false);
-    head(6, 0, boltStressInSi() ? "支圧応力度\n(N/mm^2)" : "支圧応力度\n(kgf/cm^2)");
+    head(6, 0, common_dlg::isSi() ? "支圧応力度\n(N/mm^2)" : "支圧応力度\n(kgf/cm^2)");
     head(6, 1, "計算値\nσ");
     head(7, 1, "許容値\nσ_a");
     m_grid->MergeCells(8, 0, 9, 0, false);
-    head(8, 0, boltStressInSi() ? "せん断応力度\n(N/mm^2)" : "せん断応力度\n(kgf/cm^2)");
+    head(8, 0, common_dlg::isSi() ? "せん断応力度\n(N/mm^2)" : "せん断応力度\n(kgf/cm^2)");
     head(8, 1, "計算値\nτ");
     head(9, 1, "許容値\nτ_a");
     const int count = m_data.memberCount;
@@ -82,7 +78,7 @@ void CBoltStressGridDlg::shapeRow(int, int row, bool used) {
 void CBoltStressGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect)
         return;   // nothing here is typed
-    const QString stress = boltStressInSi() ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
+    const QString stress = common_dlg::isSi() ? QStringLiteral("+7.1f") : QStringLiteral("+8.2f");
     const SBoltData& b = m_data.bolt;
     for (int row = first; row < end; ++row) {
         const int i = row - kBoltFirstRow;
