@@ -44,6 +44,7 @@ set(HALVANE_MANUAL_PDF ${HALVANE_RUNTIME_DIR}/Halvane.pdf)
 if(TARGET halvane_qt)
   add_executable(halvane-manual ${CMAKE_SOURCE_DIR}/tools/manual/halvane-manual.cpp)
   target_link_libraries(halvane-manual PRIVATE Qt6::Gui halvane_tool_options)
+  halvane_debug_drivers(halvane-manual)
   file(GLOB HALVANE_MANUAL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/manual/*.md
        ${CMAKE_SOURCE_DIR}/docs/manual/*.png)
   add_custom_command(OUTPUT ${HALVANE_MANUAL_PDF}

@@ -28,23 +28,33 @@ function(halvane_generate_string_table out)
   set(${out} ${parts} PARENT_SCOPE)
 endfunction()
 
-# halvane_debug_unoptimised(TARGET...)
+# halvane_debug_drivers(TARGET...)
 # The Debug build (the sanitizer test build) optimises what the tests run
-# with the Debug flags' -O1. The test programs' own code only drives it and
-# compiles at -O0: with the sanitizers on, that halves its compile time. The
-# window layer, the viewer and the screens tool keep -O1: at -O0 they saved
-# little compile time and the tests that run them took half as long again.
-# The tests' own code also leaves out the sanitizers' null, alignment,
-# dynamic-type and pointer-overflow checks, which instrument every member
-# access, call and pointer step (a third of its compile time). The code under test keeps them, and
-# AddressSanitizer still reports a null pointer a test follows.
-function(halvane_debug_unoptimised)
+# hard with the Debug flags' -O1: the calculation, the report, the printed
+# pages and the viewer. Code that only drives them (the window layer's
+# dialogs, the tools' own files) compiles at -O0 and keeps every check: with
+# the sanitizers on, that halves its compile time, and the tests that run it
+# took no longer. The viewer keeps -O1: at -O0 the tests that run it took
+# half as long again.
+function(halvane_debug_drivers)
   foreach(target ${ARGN})
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
-    if(HALVANE_SANITIZE)
-      target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr,pointer-overflow)
-    endif()
   endforeach()
+endfunction()
+
+# halvane_debug_unoptimised(TARGET...)
+# The test programs' own code compiles at -O0 too (halvane_debug_drivers).
+# It also leaves out the sanitizers' null, alignment, dynamic-type and
+# pointer-overflow checks, which instrument every member access, call and
+# pointer step (a third of its compile time). The code under test keeps
+# them, and AddressSanitizer still reports a null pointer a test follows.
+function(halvane_debug_unoptimised)
+  halvane_debug_drivers(${ARGN})
+  if(HALVANE_SANITIZE)
+    foreach(target ${ARGN})
+      target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr,pointer-overflow)
+    endforeach()
+  endif()
 endfunction()
 
 # halvane_fuzz_coverage(TARGET...)
