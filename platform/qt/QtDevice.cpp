@@ -35,13 +35,14 @@ struct QtDevice::ShapedFont {
     static constexpr std::size_t kMaxTexts = 1 << 16;
 
     draw::FontDesc desc;
+    QFont qfont;
     int ascent; // on the device
     Texts texts;
 };
 
 struct QtDevice::ShapedTexts {
     std::vector<ShapedFont> fonts;
-    int current = -1; // the index of the device's font; -1 until looked up
+    int current = -1; // the index of the device's font; -1 while it is none of them
 };
 
 static draw::PageMetrics metricsOf(const QPaintDevice* device) {
@@ -126,9 +127,14 @@ draw::FontDesc QtDevice::SelectFont(const draw::FontDesc& font) {
     draw::FontDesc old = m_font;
     if (!(font == m_font)) {
         m_font = font;
-        m_qfont = toQFont(font);
         m_fontSet = false;
-        m_shaped->current = -1;
+        // A report switches among a handful of fonts thousands of times:
+        // one made before is taken again rather than resolved anew.
+        ShapedTexts& shaped = *m_shaped;
+        const auto found = std::find_if(shaped.fonts.begin(), shaped.fonts.end(),
+                                        [&](const ShapedFont& f) { return f.desc == font; });
+        shaped.current = found == shaped.fonts.end() ? -1 : static_cast<int>(found - shaped.fonts.begin());
+        m_qfont = found == shaped.fonts.end() ? toQFont(font) : found->qfont;
     }
     return old;
 }
@@ -206,12 +212,10 @@ draw::Colour QtDevice::SetTextColor(draw::Colour colour) {
 
 QtDevice::ShapedFont& QtDevice::currentFont() {
     ShapedTexts& shaped = *m_shaped;
+    // SelectFont found the font among these if it was there.
     if (shaped.current < 0) {
-        const auto found = std::find_if(shaped.fonts.begin(), shaped.fonts.end(),
-                                        [&](const ShapedFont& f) { return f.desc == m_font; });
-        shaped.current = static_cast<int>(found - shaped.fonts.begin());
-        if (found == shaped.fonts.end())
-            shaped.fonts.push_back({m_font, QFontMetrics(m_qfont, m_painter.device()).ascent(), {}});
+        shaped.current = static_cast<int>(shaped.fonts.size());
+        shaped.fonts.push_back({m_font, m_qfont, QFontMetrics(m_qfont, m_painter.device()).ascent(), {}});
     }
     return shaped.fonts[static_cast<std::size_t>(shaped.current)];
 }

@@ -36,11 +36,16 @@ void ScreenRecorder::addFaults(const QString& name, const QStringList& faults) {
     m_faults += int(faults.size());
 }
 
+// zlib's fastest level (Qt maps quality 80 to it): a screen shot of flat
+// colours packs nearly as small as at the default level, and written in a
+// fraction of the time, which dominated a run of the tool.
+static constexpr int kPngQuality = 80;
+
 bool ScreenRecorder::write(QWidget& window, const QString& name, const QString& templateId, int page) {
     QApplication::processEvents();
     const QString file = name + QStringLiteral(".png");
     const QImage image = window.grab().toImage();
-    if (image.isNull() || image.width() == 0 || !image.save(m_out.filePath(file), "PNG")) {
+    if (image.isNull() || image.width() == 0 || !image.save(m_out.filePath(file), "PNG", kPngQuality)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(m_out.filePath(file)));
         return false;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace viewer {
@@ -17,12 +18,16 @@ struct Group {
     std::string_view value;
 };
 
+// On the characters themselves: every group passes here twice, and a
+// figure of a report has tens of thousands of groups.
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
+    const char* begin = s.data();
+    const char* end = begin + s.size();
+    while (begin != end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end != begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+        --end;
+    return {begin, static_cast<std::size_t>(end - begin)};
 }
 
 class GroupReader {
@@ -53,11 +58,12 @@ private:
     bool line(std::string_view& out) {
         if (m_pos >= m_bytes.size())
             return false;
-        std::size_t end = m_bytes.find('\n', m_pos);
-        if (end == std::string_view::npos)
-            end = m_bytes.size();
-        out = m_bytes.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
+        const char* begin = m_bytes.data() + m_pos;
+        const std::size_t left = m_bytes.size() - m_pos;
+        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', left));
+        const std::size_t length = newline != nullptr ? static_cast<std::size_t>(newline - begin) : left;
+        out = {begin, length};
+        m_pos += length + 1;
         return true;
     }
 
