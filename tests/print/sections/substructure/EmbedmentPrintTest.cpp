@@ -24,11 +24,13 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -52,15 +54,114 @@ struct Outcome {
     int faults = 0;
 };
 
-// Loads the project, applies the variant, calculates checks 4 and 5 and
+// Every global record, inputs and results: the state a calculation reads and
+// writes.
+struct RecordBytes {
+    void* at;
+    std::size_t size;
+};
+template <typename T>
+RecordBytes bytesOf(T& record) {
+    return {&record, sizeof record};
+}
+std::vector<RecordBytes> everyRecord() {
+    return {bytesOf(g_UnitSystem), bytesOf(g_DataUnitSystem), bytesOf(g_ShapeData), bytesOf(g_CalcConditions),
+            bytesOf(g_LiveLoadSettings), bytesOf(g_TLoads), bytesOf(g_LLoads), bytesOf(g_CrawlerCrane),
+            bytesOf(g_TruckCrane), bytesOf(g_GirderReactions), bytesOf(g_HandrailLoad),
+            bytesOf(g_CheckMemberCount), bytesOf(g_CheckMembers), bytesOf(g_CheckAllowables),
+            bytesOf(g_CheckDeadLoads), bytesOf(g_DeckReinforcement), bytesOf(g_FreeLoads), bytesOf(g_PileMembers),
+            bytesOf(g_EmbedmentConditions), bytesOf(g_PileConditions), bytesOf(g_BearingFormula),
+            bytesOf(g_SoilLayers), bytesOf(g_BracingData), bytesOf(g_TieData), bytesOf(g_BoltData),
+            bytesOf(g_CheckState), bytesOf(g_CurrentCheck), bytesOf(g_FloorResults), bytesOf(g_FloorDeadLoads),
+            bytesOf(g_GirderResults), bytesOf(g_GirderDeadLoads), bytesOf(g_GirderSupportResults),
+            bytesOf(g_GirderSupportDeadLoads), bytesOf(g_AllGirdersOnPiles), bytesOf(g_PileReactionResults),
+            bytesOf(g_PileDeadReaction), bytesOf(g_PileReactionDeadLoads), bytesOf(g_PileBearingResults),
+            bytesOf(g_PileDesignResults)};
+}
+std::string captureRecords() {
+    std::string bytes;
+    for (const RecordBytes& r : everyRecord())
+        bytes.append(static_cast<const char*>(r.at), r.size);
+    return bytes;
+}
+void restoreRecords(const std::string& bytes) {
+    std::size_t at = 0;
+    for (const RecordBytes& r : everyRecord()) {
+        std::memcpy(r.at, bytes.data() + at, r.size);
+        at += r.size;
+    }
+}
+
+// What the variants set: the soil, the bearing formula, the pile's stress
+// check, model, head condition and projection. Only checks 4 and 5 read
+// them (their rows of the field table name no other check, and no engine of
+// checks 0 to 3 or its pre-checks reads them) and no check writes them.
+struct PileOnlyFields {
+    SSoilLayers soil;
+    int bearingFormulaKind, pileStressCheck, pileModel, pileBoundary;
+    double projection;
+
+    static PileOnlyFields take() {
+        PileOnlyFields f{g_SoilLayers,         g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck,
+                         g_CalcConditions.pileModel, g_CalcConditions.pileBoundary, g_PileConditions.projection};
+        std::memset(&g_SoilLayers, 0, sizeof g_SoilLayers);
+        g_CalcConditions.bearingFormulaKind = g_CalcConditions.pileStressCheck = 0;
+        g_CalcConditions.pileModel = g_CalcConditions.pileBoundary = 0;
+        g_PileConditions.projection = 0.0;
+        return f;
+    }
+    void putBack() const {
+        g_SoilLayers = soil;
+        g_CalcConditions.bearingFormulaKind = bearingFormulaKind;
+        g_CalcConditions.pileStressCheck = pileStressCheck;
+        g_CalcConditions.pileModel = pileModel;
+        g_CalcConditions.pileBoundary = pileBoundary;
+        g_PileConditions.projection = projection;
+    }
+};
+
+// Checks 0 to 3 calculated once for every state they read: a variant whose
+// records, apart from the pile's own fields, are byte for byte those of an
+// earlier one gets that calculation's records (and its own pile fields).
+// The allowable-stress choice, which checks 0 to 2 read, is in those bytes.
+class SuperstructureCalculations {
+public:
+    void calculate() {
+        const PileOnlyFields pile = PileOnlyFields::take();
+        std::string before = captureRecords();
+        for (const Kept& k : m_kept) {
+            if (k.before == before) {
+                restoreRecords(k.after);
+                pile.putBack();
+                return;
+            }
+        }
+        pile.putBack();
+        for (int check = 0; check < kCheckEmbedment; ++check)
+            (void)calculateCheck(check);
+        const PileOnlyFields after = PileOnlyFields::take();
+        m_kept.push_back({std::move(before), captureRecords()});
+        after.putBack();
+    }
+
+private:
+    struct Kept {
+        std::string before, after;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// Loads the project, applies the variant, calculates checks 0 to 5 and
 // holds every printed entry of both chapters to its counted height.
-Outcome checkHeights(const std::string& file, const std::function<void()>& variant) {
+Outcome checkHeights(KeptProjectLoad& project, SuperstructureCalculations& superstructure,
+                     const std::function<void()>& variant) {
     Outcome out;
     ProjectDocument::ResetDesignData();
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(project.load(*doc), LoadStatus::Ok);
     variant();
-    for (int check = 0; check <= kCheckPile; ++check)
+    superstructure.calculate();
+    for (int check = kCheckEmbedment; check <= kCheckPile; ++check)
         (void)calculateCheck(check);
     doc->m_viewerOutput = 1;
     for (int check = 0; check < kDesignCheckCount; ++check)
@@ -84,13 +185,19 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
     return out;
 }
 
+std::string examplePath(const char* file) {
+    return std::string(HALVANE_SOURCE_DIR) + "/" + file;
+}
+
 TEST(EmbedmentPrintHeights, EveryBearingKindSoilAndUnitSystem) {
     std::set<int> all;
     for (const char* file : kExampleProjects) {
+        KeptProjectLoad project(examplePath(file));
+        SuperstructureCalculations superstructure;
         for (int kind = 0; kind <= 11; ++kind) {
             for (int mask : {0x01, 0x10, 0x11}) {
                 SCOPED_TRACE(std::string(file) + ", kind " + std::to_string(kind) + ", mask " + std::to_string(mask));
-                const Outcome o = checkHeights(file, [&] {
+                const Outcome o = checkHeights(project, superstructure, [&] {
                     g_CalcConditions.bearingFormulaKind = kind;
                     setSoils(mask);
                     // The pile chapter's N_1/N_2 lines of kinds 7 and 10.
@@ -119,13 +226,15 @@ TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
     }
     options.push_back({1, 1, true});
     for (const char* file : kExampleProjects) {
+        KeptProjectLoad project(examplePath(file));
+        SuperstructureCalculations superstructure;
         for (int stress = 0; stress <= 2; ++stress) {
             for (int graded = 0; graded <= 1; ++graded) {
                 for (const Option& o : options) {
                     SCOPED_TRACE(std::string(file) + ", stress option " + std::to_string(stress) + ", graded " +
                                  std::to_string(graded) + ", model " + std::to_string(o.model) + ", boundary " +
                                  std::to_string(o.boundary) + (o.projection ? "" : ", no projection"));
-                    const Outcome out = checkHeights(file, [&] {
+                    const Outcome out = checkHeights(project, superstructure, [&] {
                         g_CalcConditions.pileStressCheck = stress;
                         g_CalcConditions.autoAllowableStress = graded;
                         g_CalcConditions.pileModel = o.model;
