@@ -24,6 +24,7 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/input/KeptCalculations.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/LoadProject.h"
 
@@ -53,44 +54,6 @@ struct Outcome {
     std::set<int> seen;
     int faults = 0;
 };
-
-// Every global record, inputs and results: the state a calculation reads and
-// writes.
-struct RecordBytes {
-    void* at;
-    std::size_t size;
-};
-template <typename T>
-RecordBytes bytesOf(T& record) {
-    return {&record, sizeof record};
-}
-std::vector<RecordBytes> everyRecord() {
-    return {bytesOf(g_UnitSystem), bytesOf(g_DataUnitSystem), bytesOf(g_ShapeData), bytesOf(g_CalcConditions),
-            bytesOf(g_LiveLoadSettings), bytesOf(g_TLoads), bytesOf(g_LLoads), bytesOf(g_CrawlerCrane),
-            bytesOf(g_TruckCrane), bytesOf(g_GirderReactions), bytesOf(g_HandrailLoad),
-            bytesOf(g_CheckMemberCount), bytesOf(g_CheckMembers), bytesOf(g_CheckAllowables),
-            bytesOf(g_CheckDeadLoads), bytesOf(g_DeckReinforcement), bytesOf(g_FreeLoads), bytesOf(g_PileMembers),
-            bytesOf(g_EmbedmentConditions), bytesOf(g_PileConditions), bytesOf(g_BearingFormula),
-            bytesOf(g_SoilLayers), bytesOf(g_BracingData), bytesOf(g_TieData), bytesOf(g_BoltData),
-            bytesOf(g_CheckState), bytesOf(g_CurrentCheck), bytesOf(g_FloorResults), bytesOf(g_FloorDeadLoads),
-            bytesOf(g_GirderResults), bytesOf(g_GirderDeadLoads), bytesOf(g_GirderSupportResults),
-            bytesOf(g_GirderSupportDeadLoads), bytesOf(g_AllGirdersOnPiles), bytesOf(g_PileReactionResults),
-            bytesOf(g_PileDeadReaction), bytesOf(g_PileReactionDeadLoads), bytesOf(g_PileBearingResults),
-            bytesOf(g_PileDesignResults)};
-}
-std::string captureRecords() {
-    std::string bytes;
-    for (const RecordBytes& r : everyRecord())
-        bytes.append(static_cast<const char*>(r.at), r.size);
-    return bytes;
-}
-void restoreRecords(const std::string& bytes) {
-    std::size_t at = 0;
-    for (const RecordBytes& r : everyRecord()) {
-        std::memcpy(r.at, bytes.data() + at, r.size);
-        at += r.size;
-    }
-}
 
 // What the variants set: the soil, the bearing formula, the pile's stress
 // check, model, head condition and projection. Only checks 4 and 5 read
@@ -128,19 +91,19 @@ class SuperstructureCalculations {
 public:
     void calculate() {
         const PileOnlyFields pile = PileOnlyFields::take();
-        std::string before = captureRecords();
         for (const Kept& k : m_kept) {
-            if (k.before == before) {
-                restoreRecords(k.after);
+            if (keptcalc::recordsAre(k.before)) {
+                keptcalc::restoreRecords(k.after);
                 pile.putBack();
                 return;
             }
         }
+        std::string before = keptcalc::captureRecords();
         pile.putBack();
         for (int check = 0; check < kCheckEmbedment; ++check)
             (void)calculateCheck(check);
         const PileOnlyFields after = PileOnlyFields::take();
-        m_kept.push_back({std::move(before), captureRecords()});
+        m_kept.push_back({std::move(before), keptcalc::captureRecords()});
         after.putBack();
     }
 
