@@ -85,16 +85,38 @@ inline void restoreRecords(const std::string& bytes) {
     }
 }
 
-// calculateCheck, run once for each state it starts from among the last few
-// (a state is some megabytes): from the same bytes it gives the same refusal
-// and leaves the same records.
+// calculateCheck, or every check in order as the report tool calculates
+// them, run once for each state it starts from among the last few (a state
+// is some megabytes): from the same bytes it gives the same refusals and
+// leaves the same records.
 class KeptCheckCalculations {
 public:
     CalcRefusal calculate(int check) {
+        return run(check).results.front().second;
+    }
+
+    // refused(check, message) for each refused check, as calculateEveryCheck.
+    template <class OnRefusal>
+    void calculateEveryCheck(OnRefusal refused) {
+        for (const auto& [check, result] : run(kEveryCheck).results)
+            if (result.refused())
+                refused(check, result.message);
+    }
+
+private:
+    static constexpr int kEveryCheck = -1;
+    static constexpr std::size_t kKeptStates = 12;
+    struct Kept {
+        int check = 0;
+        std::string before, after;
+        std::vector<std::pair<int, CalcRefusal>> results;   // per check calculated
+    };
+
+    const Kept& run(int check) {
         for (const Kept& k : m_kept) {
             if (k.check == check && recordsAre(k.before)) {
                 restoreRecords(k.after);
-                return k.refusal;
+                return k;
             }
         }
         Kept k;
@@ -103,20 +125,17 @@ public:
             m_kept.pop_front();
         }
         k.check = check;
+        k.results.clear();
         captureRecordsInto(k.before);
-        k.refusal = calculateCheck(check);
+        const int first = check == kEveryCheck ? 0 : check;
+        const int last = check == kEveryCheck ? kDesignCheckCount - 1 : check;
+        for (int c = first; c <= last; ++c)
+            k.results.emplace_back(c, calculateCheck(c));
         captureRecordsInto(k.after);
         m_kept.push_back(std::move(k));
-        return m_kept.back().refusal;
+        return m_kept.back();
     }
 
-private:
-    static constexpr std::size_t kKeptStates = 12;
-    struct Kept {
-        int check = 0;
-        std::string before, after;
-        CalcRefusal refusal;
-    };
     std::deque<Kept> m_kept;
 };
 
