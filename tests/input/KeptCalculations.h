@@ -8,6 +8,8 @@
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
+#include "engine/superstructure/AllowableStress.h"
+#include "engine/superstructure/EngineFramework.h"
 
 #include <cstddef>
 #include <cstring>
@@ -28,8 +30,9 @@ RecordBytes bytesOf(T& record) {
     return {&record, sizeof record};
 }
 
-// Every global record, inputs and results: all a calculation reads and
-// writes.
+// Every global record, inputs and results, and the engine's own load cases
+// and allowable-stress tables, which the report reads too: all a
+// calculation reads and writes.
 inline std::vector<RecordBytes> everyRecord() {
     return {bytesOf(g_UnitSystem), bytesOf(g_DataUnitSystem), bytesOf(g_ShapeData), bytesOf(g_CalcConditions),
             bytesOf(g_LiveLoadSettings), bytesOf(g_TLoads), bytesOf(g_LLoads), bytesOf(g_CrawlerCrane),
@@ -42,7 +45,8 @@ inline std::vector<RecordBytes> everyRecord() {
             bytesOf(g_GirderResults), bytesOf(g_GirderDeadLoads), bytesOf(g_GirderSupportResults),
             bytesOf(g_GirderSupportDeadLoads), bytesOf(g_AllGirdersOnPiles), bytesOf(g_PileReactionResults),
             bytesOf(g_PileDeadReaction), bytesOf(g_PileReactionDeadLoads), bytesOf(g_PileBearingResults),
-            bytesOf(g_PileDesignResults)};
+            bytesOf(g_PileDesignResults), bytesOf(g_TLoadCases), bytesOf(g_CrawlerLoadCases),
+            bytesOf(g_TruckLoadCases), bytesOf(g_AllowableStressParams)};
 }
 
 // Into bytes, whose buffer is used again when it has the size already: a
