@@ -11,10 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
-#include <string>
-#include <vector>
 
 // The sheet figure tests keep their fixtures in a namespace of their own, apart
 // from the next files of a unity batch.
@@ -39,7 +36,6 @@ protected:
         m_truck.contactLength = 0.2;
     }
     void TearDown() override {
-        readBackFiles();
         g_CrawlerLoadCases[0] = {};
         g_TruckLoadCases[0] = {};
         ProjectDocument::ResetDesignData();
@@ -70,24 +66,7 @@ protected:
             return c.args[0] == x && c.args[1] == y && c.args[2] == x && c.args[3] > y;
         });
     }
-    // The file as it stands now, read back with what the drawing recorded
-    // when the test ends: one checker run for all of a test's files.
-    void expectFileReadsBack(const std::string& path) {
-        const std::string kept = folder + "read-back-" + std::to_string(m_readBackCount++) + ".dxf";
-        std::error_code error;
-        ASSERT_TRUE(std::filesystem::copy_file(path, kept, error)) << path << ": " << error.message();
-        const std::vector<std::string> expectations = ExpectationsFromCalls(kept, calls);
-        m_readBack.insert(m_readBack.end(), expectations.begin(), expectations.end());
-    }
-    void readBackFiles() {
-        if (m_readBack.empty())
-            return;
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(m_readBack, output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
-    }
+    void expectFileReadsBack(const std::string& path) { keepForReadBack(path); }
     void axles(std::initializer_list<double> spacings, std::initializer_list<double> loads) {
         m_truck.axleCount = static_cast<int32_t>(loads.size());
         std::copy(spacings.begin(), spacings.end(), m_truck.axleSpacing);
@@ -101,8 +80,6 @@ protected:
     // The project's cranes, which the figure pages read.
     SCrawlerCrane& m_crawler = g_CrawlerCrane;
     STruckCrane& m_truck = g_TruckCrane;
-    std::vector<std::string> m_readBack;   // the checker's arguments
-    int m_readBackCount = 0;
 };
 
 } // namespace
