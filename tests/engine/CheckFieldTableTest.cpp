@@ -18,6 +18,7 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "input/LoadScreenRules.h"
+#include "tests/input/KeptCalculations.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/input/RangeCheckFixture.h"
 #include "tests/support/LoadProject.h"
@@ -372,6 +373,8 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> m_doc = std::make_unique<ProjectDocument>();
+    // Many fields are read from the same prepared example.
+    keptcalc::KeptCheckCalculations m_calculations;
     // Each example read once; every later load is made from memory.
     KeptProjectLoad m_examples[2] = {KeptProjectLoad(examplePath(kExamples[0])),
                                      KeptProjectLoad(examplePath(kExamples[1]))};
@@ -402,7 +405,7 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                 ASSERT_TRUE(loadReading(e, field, check)) << "no preparation makes the check read the field";
                 // The example as prepared calculates: what follows is refused
                 // for the one value spoiled.
-                const CalcRefusal sound = calculateCheck(check);
+                const CalcRefusal sound = m_calculations.calculate(check);
                 ASSERT_FALSE(sound.refused()) << sound.message;
                 const int row = lastRowRead(field, check);
                 const double kept = field.shown(check, row);

@@ -3,9 +3,11 @@
 // many calculations from the same example spend most of their time reading
 // and parsing it (and its member catalogue) otherwise.
 
+#include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "tests/support/LoadProject.h"
 
@@ -21,7 +23,9 @@ public:
     // The file into the document the first time; after that what a load of
     // it does: a reset, the file's records and unit system committed over
     // it, the document's output choices and member catalogue those of the
-    // file.
+    // file. The file's records replace every input record the reset would
+    // fill from the default and catalogue files, so only what lies outside
+    // them is reset: the results and the check states.
     [[nodiscard]] LoadStatus load(ProjectDocument& document) {
         if (!m_records) {
             const LoadStatus status = testsupport::LoadProjectFile(document, m_path);
@@ -35,7 +39,9 @@ public:
             m_catalogCount = document.m_memberCatalogCount;
             return status;
         }
-        ProjectDocument::ResetDesignData();
+        ClearCalculationResults();
+        std::memset(g_CheckState, 0, sizeof g_CheckState);
+        g_CurrentCheck = 0;
         document.ResetOutputSelection();
         commitProjectRecords(*m_records, document.m_itemSelection);
         g_UnitSystem = m_units;

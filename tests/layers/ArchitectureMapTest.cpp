@@ -16,6 +16,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -75,15 +77,18 @@ std::vector<std::string> identifiers(const std::string& span) {
     return out;
 }
 
-// The tree as the test sees it: every identifier of the sources, the tests
-// and the build files, the names of all files, and the build files' text.
+// The tree as the test sees it: the identifiers of the map that occur in
+// the sources, the tests and the build files, the names of all files, and
+// the build files' text.
 struct Tree {
     std::set<std::string> words;
     std::set<std::string> fileNames;
     std::string buildText;
 };
 
-Tree readTree(const fs::path& root) {
+// wanted: the identifiers to look for (a set of every word of the tree is
+// slow to build in the sanitizer build).
+Tree readTree(const fs::path& root, const std::unordered_set<std::string_view>& wanted) {
     static const std::set<std::string> extensions = {".h", ".cpp", ".cmake", ".txt", ".py", ".sh", ".ui", ".inc"};
     Tree tree;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -110,8 +115,10 @@ Tree readTree(const fs::path& root) {
             std::size_t end = i;
             while (end < text.size() && wordChar(text[end]))
                 ++end;
+            const std::string_view word(text.data() + i, end - i);
             if (!std::isdigit(static_cast<unsigned char>(text[i])))
-                tree.words.insert(text.substr(i, end - i));
+                if (const auto found = wanted.find(word); found != wanted.end())
+                    tree.words.insert(std::string(*found));
             i = end;
         }
         if (extension == ".cmake" || name == "CMakeLists.txt")
@@ -146,7 +153,11 @@ bool pathExists(const fs::path& root, const Tree& tree, const std::string& span)
 TEST(ArchitectureMap, EveryNamedFileAndSymbolExists) {
     const fs::path root = HALVANE_SOURCE_DIR;
     const std::set<std::string> spans = backticked(readFile(root / "docs" / "ARCHITECTURE.md"));
-    const Tree tree = readTree(root);
+    std::set<std::string> ids;
+    for (const std::string& span : spans)
+        for (const std::string& id : identifiers(span))
+            ids.insert(id);
+    const Tree tree = readTree(root, std::unordered_set<std::string_view>(ids.begin(), ids.end()));
     int paths = 0, names = 0;
     for (const std::string& span : spans) {
         // An ellipsis stands for a family of files (`content/sections/…Content.cpp`).

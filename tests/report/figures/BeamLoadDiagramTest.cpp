@@ -247,10 +247,6 @@ TEST_F(BeamLoadDiagramTest, DiagramFilesReadBack) {
         if (arbitrary) {
             ASSERT_GT(countOf("number"), 0);   // the members numbered in circles
         }
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
+        keepForReadBack(path);
     }
 }

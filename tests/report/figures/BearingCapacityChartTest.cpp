@@ -51,11 +51,7 @@ TEST_F(BearingCapacityChartTest, VerticalAxisFollowsTheUnits) {
                                                "地中連続壁の先端地盤の極限支持力度（砂質土）"};
         EXPECT_EQ(texts(), want);
 
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
+        keepForReadBack(path);
     }
 }
 

@@ -66,13 +66,7 @@ protected:
             return c.args[0] == x && c.args[1] == y && c.args[2] == x && c.args[3] > y;
         });
     }
-    void expectFileReadsBack(const std::string& path) {
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
-    }
+    void expectFileReadsBack(const std::string& path) { keepForReadBack(path); }
     void axles(std::initializer_list<double> spacings, std::initializer_list<double> loads) {
         m_truck.axleCount = static_cast<int32_t>(loads.size());
         std::copy(spacings.begin(), spacings.end(), m_truck.axleSpacing);

@@ -42,9 +42,28 @@ void DxfTest::SetUp() {
 }
 
 void DxfTest::TearDown() {
+    readBackKeptFiles();
     SetDxfComponentMakerForTesting({});
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+void DxfTest::keepForReadBack(const std::string& path) {
+    const std::string kept = folder + "read-back-" + std::to_string(m_keptFiles++) + ".dxf";
+    std::error_code error;
+    ASSERT_TRUE(std::filesystem::copy_file(path, kept, error)) << path << ": " << error.message();
+    const std::vector<std::string> expectations = ExpectationsFromCalls(kept, calls);
+    m_readBack.insert(m_readBack.end(), expectations.begin(), expectations.end());
+}
+
+void DxfTest::readBackKeptFiles() {
+    if (m_readBack.empty())
+        return;
+    std::string output;
+    bool passed = false;
+    if (!RunDxfChecker(m_readBack, output, passed))
+        GTEST_SKIP() << "python3 with ezdxf is not available";
+    EXPECT_TRUE(passed) << output;
 }
 
 void DxfTest::recordDrawings(bool writeFiles) {

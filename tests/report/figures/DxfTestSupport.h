@@ -40,8 +40,20 @@ protected:
     std::vector<DxfCall> joinedLines() const;
     std::vector<std::string> describedJoinedLines() const { return DescribeDxfCalls(joinedLines()); }
 
+    // Keeps the file as it stands, with the expectations of the drawing in
+    // calls, for the checker: it reads every file the test kept back in one
+    // run when the test ends (a Python start per file costs more than the
+    // test's own work).
+    void keepForReadBack(const std::string& path);
+
     std::string folder;                  // scratch folder, ends in '/'
     std::vector<DxfCall> calls;
+
+private:
+    void readBackKeptFiles();
+
+    std::vector<std::string> m_readBack;   // the checker's arguments
+    int m_keptFiles = 0;
 };
 
 // Runs tests/report/figures/check_dxf.py with these arguments; returns its

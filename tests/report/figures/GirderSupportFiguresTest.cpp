@@ -49,11 +49,7 @@ protected:
         return std::find(all.begin(), all.end(), l) != all.end();
     }
     void expectFileReadsBack(const std::string& path) {
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
+        keepForReadBack(path);
     }
     // The viewer's page of the case whose governing segment is segment (the
     // engine counts it one on where the first pile stands under the first

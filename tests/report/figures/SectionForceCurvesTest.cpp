@@ -123,11 +123,7 @@ protected:
     }
     void expectFileReadsBack(const std::string& path) {
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
+        keepForReadBack(path);
     }
 
     SShapeData savedShape{};

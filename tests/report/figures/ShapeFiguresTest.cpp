@@ -35,11 +35,7 @@ protected:
     }
     // The file read back must hold what was drawn.
     void expectFileReadsBack(const std::string& path) {
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
+        keepForReadBack(path);
     }
 };
 

@@ -50,11 +50,7 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const DxfCall& c) { return c.args == want; });
     }
     void expectFileReadsBack(const std::string& path) {
-        std::string output;
-        bool passed = false;
-        if (!RunDxfChecker(ExpectationsFromCalls(path, calls), output, passed))
-            GTEST_SKIP() << "python3 with ezdxf is not available";
-        EXPECT_TRUE(passed) << output;
+        keepForReadBack(path);
     }
 
     static void setTLoad(int t, std::initializer_list<double> values) {

@@ -24,11 +24,14 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "tests/support/RecordedCalls.h"
+#include "tests/input/KeptCalculations.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -52,15 +55,76 @@ struct Outcome {
     int faults = 0;
 };
 
-// Loads the project, applies the variant, calculates checks 4 and 5 and
+// What the variants set: the soil, the bearing formula, the pile's stress
+// check, model, head condition and projection. Only checks 4 and 5 read
+// them (their rows of the field table name no other check, and no engine of
+// checks 0 to 3 or its pre-checks reads them) and no check writes them.
+struct PileOnlyFields {
+    SSoilLayers soil;
+    int bearingFormulaKind, pileStressCheck, pileModel, pileBoundary;
+    double projection;
+
+    static PileOnlyFields take() {
+        PileOnlyFields f{g_SoilLayers,         g_CalcConditions.bearingFormulaKind, g_CalcConditions.pileStressCheck,
+                         g_CalcConditions.pileModel, g_CalcConditions.pileBoundary, g_PileConditions.projection};
+        std::memset(&g_SoilLayers, 0, sizeof g_SoilLayers);
+        g_CalcConditions.bearingFormulaKind = g_CalcConditions.pileStressCheck = 0;
+        g_CalcConditions.pileModel = g_CalcConditions.pileBoundary = 0;
+        g_PileConditions.projection = 0.0;
+        return f;
+    }
+    void putBack() const {
+        g_SoilLayers = soil;
+        g_CalcConditions.bearingFormulaKind = bearingFormulaKind;
+        g_CalcConditions.pileStressCheck = pileStressCheck;
+        g_CalcConditions.pileModel = pileModel;
+        g_CalcConditions.pileBoundary = pileBoundary;
+        g_PileConditions.projection = projection;
+    }
+};
+
+// Checks 0 to 3 calculated once for every state they read: a variant whose
+// records, apart from the pile's own fields, are byte for byte those of an
+// earlier one gets that calculation's records (and its own pile fields).
+// The allowable-stress choice, which checks 0 to 2 read, is in those bytes.
+class SuperstructureCalculations {
+public:
+    void calculate() {
+        const PileOnlyFields pile = PileOnlyFields::take();
+        for (const Kept& k : m_kept) {
+            if (keptcalc::recordsAre(k.before)) {
+                keptcalc::restoreRecords(k.after);
+                pile.putBack();
+                return;
+            }
+        }
+        std::string before = keptcalc::captureRecords();
+        pile.putBack();
+        for (int check = 0; check < kCheckEmbedment; ++check)
+            (void)calculateCheck(check);
+        const PileOnlyFields after = PileOnlyFields::take();
+        m_kept.push_back({std::move(before), keptcalc::captureRecords()});
+        after.putBack();
+    }
+
+private:
+    struct Kept {
+        std::string before, after;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// Loads the project, applies the variant, calculates checks 0 to 5 and
 // holds every printed entry of both chapters to its counted height.
-Outcome checkHeights(const std::string& file, const std::function<void()>& variant) {
+Outcome checkHeights(KeptProjectLoad& project, SuperstructureCalculations& superstructure,
+                     const std::function<void()>& variant) {
     Outcome out;
     ProjectDocument::ResetDesignData();
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(project.load(*doc), LoadStatus::Ok);
     variant();
-    for (int check = 0; check <= kCheckPile; ++check)
+    superstructure.calculate();
+    for (int check = kCheckEmbedment; check <= kCheckPile; ++check)
         (void)calculateCheck(check);
     doc->m_viewerOutput = 1;
     for (int check = 0; check < kDesignCheckCount; ++check)
@@ -84,13 +148,19 @@ Outcome checkHeights(const std::string& file, const std::function<void()>& varia
     return out;
 }
 
+std::string examplePath(const char* file) {
+    return std::string(HALVANE_SOURCE_DIR) + "/" + file;
+}
+
 TEST(EmbedmentPrintHeights, EveryBearingKindSoilAndUnitSystem) {
     std::set<int> all;
     for (const char* file : kExampleProjects) {
+        KeptProjectLoad project(examplePath(file));
+        SuperstructureCalculations superstructure;
         for (int kind = 0; kind <= 11; ++kind) {
             for (int mask : {0x01, 0x10, 0x11}) {
                 SCOPED_TRACE(std::string(file) + ", kind " + std::to_string(kind) + ", mask " + std::to_string(mask));
-                const Outcome o = checkHeights(file, [&] {
+                const Outcome o = checkHeights(project, superstructure, [&] {
                     g_CalcConditions.bearingFormulaKind = kind;
                     setSoils(mask);
                     // The pile chapter's N_1/N_2 lines of kinds 7 and 10.
@@ -119,13 +189,15 @@ TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
     }
     options.push_back({1, 1, true});
     for (const char* file : kExampleProjects) {
+        KeptProjectLoad project(examplePath(file));
+        SuperstructureCalculations superstructure;
         for (int stress = 0; stress <= 2; ++stress) {
             for (int graded = 0; graded <= 1; ++graded) {
                 for (const Option& o : options) {
                     SCOPED_TRACE(std::string(file) + ", stress option " + std::to_string(stress) + ", graded " +
                                  std::to_string(graded) + ", model " + std::to_string(o.model) + ", boundary " +
                                  std::to_string(o.boundary) + (o.projection ? "" : ", no projection"));
-                    const Outcome out = checkHeights(file, [&] {
+                    const Outcome out = checkHeights(project, superstructure, [&] {
                         g_CalcConditions.pileStressCheck = stress;
                         g_CalcConditions.autoAllowableStress = graded;
                         g_CalcConditions.pileModel = o.model;

@@ -15,8 +15,8 @@
 #include "print/sections/PrintItemTable.h"
 #include "report/document/ReportOutput.h"
 #include "content/ReportFormats.h"
-#include "tools/support/ReportRoad.h"
-#include "tests/support/LoadProject.h"
+#include "tests/input/KeptCalculations.h"
+#include "tests/input/KeptProjectLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -84,12 +84,15 @@ struct Seen {
     bool tallLoadList = false;
 };
 
-void checkReactionHeights(const std::string& file, const Variant& variant, Seen& seen) {
+// The variants that change only the results start their calculation from
+// the records of the saved example: it is run once and kept.
+void checkReactionHeights(KeptProjectLoad& example, keptcalc::KeptCheckCalculations& calculations,
+                          const Variant& variant, Seen& seen) {
     auto doc = std::make_unique<ProjectDocument>();
-    EXPECT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/" + file), LoadStatus::Ok);
+    EXPECT_EQ(example.load(*doc), LoadStatus::Ok);
     if (variant.before)
         variant.before(*doc);
-    halvane::report_tool::calculateEveryCheck(
+    calculations.calculateEveryCheck(
         [](int check, const std::string& message) { ADD_FAILURE() << "check " << check << ": " << message; });
     if (variant.after)
         variant.after();
@@ -148,9 +151,11 @@ TEST(ReactionPrintHeights, BothExamplesAndTheirVariants) {
     };
     Seen seen;
     for (const char* file : {"examples/jetty-si.pzs", "examples/deck-conventional.pzm"}) {
+        KeptProjectLoad example(std::string(HALVANE_SOURCE_DIR) + "/" + file);
+        keptcalc::KeptCheckCalculations calculations;
         for (const Variant& v : variants) {
             SCOPED_TRACE(std::string(file) + ", " + v.name);
-            checkReactionHeights(file, v, seen);
+            checkReactionHeights(example, calculations, v, seen);
         }
     }
     for (int code : {25, 26, 27, 31, 32, 33, 34, 35, 37, 38, 39})

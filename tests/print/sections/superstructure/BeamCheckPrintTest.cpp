@@ -16,9 +16,10 @@
 #include "print/sections/PrintItemTable.h"
 #include "content/ReportFormats.h"
 #include "report/document/ReportOutput.h"
-#include "tools/support/ReportRoad.h"
 
 #include "../../render/RenderTestSupport.h"
+#include "tests/input/KeptCalculations.h"
+#include "tests/input/KeptProjectLoad.h"
 #include "tests/support/RecordedCalls.h"
 #include "tests/support/LoadProject.h"
 
@@ -626,11 +627,15 @@ TEST_P(BeamCheckPrintHeights, EveryItemEqualsItsCounter) {
              }
          }},
     };
+    // Every variant changes the example after its calculation: the project
+    // is read and calculated once.
+    KeptProjectLoad example(std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam());
+    keptcalc::KeptCheckCalculations calculations;
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
         auto doc = std::make_unique<ProjectDocument>();
-        ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + GetParam()), LoadStatus::Ok);
-        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+        ASSERT_EQ(example.load(*doc), LoadStatus::Ok);
+        calculations.calculateEveryCheck([](int, const std::string&) {});
         v.apply();
         doc->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)

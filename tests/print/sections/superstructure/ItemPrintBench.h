@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,7 @@ protected:
     // Draws one entry from the top and gives the lines it advanced.
     int draw(void (*item)(PrintItemContext&, const int*), const std::vector<int>& w) {
         bench.dc.Clear();
+        m_texts.reset();
         y = kTop;
         int words[5] = {};
         std::copy_n(w.begin(), std::min<size_t>(w.size(), 5), words);
@@ -58,12 +60,18 @@ protected:
         return (y - kTop) / bench.page.LineHeight();
     }
     bool hasText(const std::string& t) const {
-        const auto all = TextsOf(bench.dc);
+        const auto& all = texts();
         return std::find(all.begin(), all.end(), t) != all.end();
     }
     int countText(const std::string& t) const {
-        const auto all = TextsOf(bench.dc);
+        const auto& all = texts();
         return static_cast<int>(std::count(all.begin(), all.end(), t));
+    }
+    // The drawn texts, taken from the device once per drawing.
+    const std::vector<std::string>& texts() const {
+        if (!m_texts)
+            m_texts = TextsOf(bench.dc);
+        return *m_texts;
     }
     // Every drawn text by line, each line's runs joined left to right
     // (subscripts sit on their own line).
@@ -99,6 +107,9 @@ protected:
     std::unique_ptr<ProjectDocument> doc = std::make_unique<ProjectDocument>();
     RenderBench bench;
     int y = kTop;
+
+private:
+    mutable std::optional<std::vector<std::string>> m_texts;
 };
 
 // Loads an example project, changes it, calculates every check and draws
