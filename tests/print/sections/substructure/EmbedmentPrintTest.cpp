@@ -148,14 +148,14 @@ Outcome checkHeights(KeptProjectLoad& project, SuperstructureCalculations& super
     return out;
 }
 
-std::string examplePath(const char* file) {
+std::string exampleFilePath(const char* file) {
     return std::string(HALVANE_SOURCE_DIR) + "/" + file;
 }
 
 TEST(EmbedmentPrintHeights, EveryBearingKindSoilAndUnitSystem) {
     std::set<int> all;
     for (const char* file : kExampleProjects) {
-        KeptProjectLoad project(examplePath(file));
+        KeptProjectLoad project(exampleFilePath(file));
         SuperstructureCalculations superstructure;
         for (int kind = 0; kind <= 11; ++kind) {
             for (int mask : {0x01, 0x10, 0x11}) {
@@ -189,7 +189,7 @@ TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
     }
     options.push_back({1, 1, true});
     for (const char* file : kExampleProjects) {
-        KeptProjectLoad project(examplePath(file));
+        KeptProjectLoad project(exampleFilePath(file));
         SuperstructureCalculations superstructure;
         for (int stress = 0; stress <= 2; ++stress) {
             for (int graded = 0; graded <= 1; ++graded) {
