@@ -177,18 +177,25 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
     return t;
 }
 
+// A point load p at a on a cantilever of length l (free end at 0), sections
+// on the load taking its left side: CantileverMomentPoint and
+// CantileverShearPoint (side 0) by the same operations in the same order.
+double cantileverPointForce(double p, double a, bool moment, double l, double x)
+{
+    if (moment)
+        return a < x && x <= l + kTolerance ? -p * (x - a) : 0.0;
+    double xs = x;
+    if (std::fabs(x - a) < kTolerance)
+        xs = std::fabs(x) >= kTolerance ? x - kTolerance : x + kTolerance;
+    return a < xs && xs <= l ? -p : 0.0;
+}
+
 double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
 {
     if (t.where == 1) {
-        if (IsWithinClosed(0.0, x, d)) {
-            // The overhang as a cantilever, sections on the load taking its left side.
-            if (moment)
-                return t.a < x && x <= d + kTolerance ? -t.p * (x - t.a) : 0.0;
-            double xs = x;
-            if (std::fabs(x - t.a) < kTolerance)
-                xs = std::fabs(x) >= kTolerance ? x - kTolerance : x + kTolerance;
-            return t.a < xs && xs <= d ? -t.p : 0.0;
-        }
+        // The overhang as a cantilever.
+        if (IsWithinClosed(0.0, x, d))
+            return cantileverPointForce(t.p, t.a, moment, d, x);
         if (IsWithinClosed(d, x, d + e))
             return moment ? (x - d) * t.r1 - t.p * (x - t.a) : t.r1 - t.p;
         return 0.0;
@@ -213,6 +220,47 @@ double overhangPointForce(const OverhangPoint& t, bool moment, double d, double 
             return -t.rb;
         return 0.0;
     }
+    return 0.0;
+}
+
+// A point load on a simple span (length l) with its reactions worked out
+// once: SimpleBeamMomentPoint and SimpleBeamShearPoint (side 0) by the same
+// operations in the same order. A load on either support adds nothing.
+// No member initialisers, as OverhangPoint.
+struct SpanPoint {
+    bool idle;
+    double a;
+    double ra;
+    double rb;
+};
+
+SpanPoint spanPoint(double p, double a, double l)
+{
+    SpanPoint t{};
+    t.idle = standsOnSpanEnd(a, l);
+    t.a = a;
+    t.ra = SafeDivide((l - a) * p, l);
+    t.rb = SafeDivide(a * p, l);
+    return t;
+}
+
+double spanPointForce(const SpanPoint& t, bool moment, double l, double x)
+{
+    if (t.idle)
+        return 0.0;
+    if (moment) {
+        if (0.0 <= x && x <= t.a)
+            return x * t.ra;
+        if (t.a < x && x <= l)
+            return (l - x) * t.rb;
+        return 0.0;
+    }
+    if (std::fabs(x - t.a) < kTolerance)
+        return t.ra;
+    if (0.0 <= x && x < t.a)
+        return t.ra;
+    if (t.a < x && x <= l)
+        return -t.rb;
     return 0.0;
 }
 
@@ -779,6 +827,10 @@ private:
             magnitude += std::fabs(v) * plan.scales[j];
         }
         m_overhang = span.model == SupportBeamModel::LeftOverhang || span.model == SupportBeamModel::RightOverhang;
+        if (span.model == SupportBeamModel::Span) {
+            for (int j = 0; j < m_fastCount; ++j)
+                m_spanPoints[j] = spanPoint(m_fastValues[j], m_fastPlaces[j], span.m1);
+        }
         if (m_overhang) {
             m_d = span.model == SupportBeamModel::LeftOverhang ? span.m1 : span.m2;
             m_e = span.model == SupportBeamModel::LeftOverhang ? span.m2 : span.m1;
@@ -798,10 +850,17 @@ private:
         if (!m_scratch.known[i]) {
             const double xs = sectionOf(span, m_table[i]);
             double sum = 0.0;
+            const bool moment = span.effect == 0;
             if (m_overhang) {
-                const bool moment = span.effect == 0;
                 for (int k = 0; k < m_fastCount; ++k)
                     sum += overhangPointForce(m_points[k], moment, m_d, m_e, xs);
+            } else if (span.model == SupportBeamModel::Span) {
+                for (int k = 0; k < m_fastCount; ++k)
+                    sum += spanPointForce(m_spanPoints[k], moment, span.m1, xs);
+            } else if (span.model == SupportBeamModel::LeftCantilever ||
+                       span.model == SupportBeamModel::RightCantilever) {
+                for (int k = 0; k < m_fastCount; ++k)
+                    sum += cantileverPointForce(m_fastValues[k], m_fastPlaces[k], moment, span.m1, xs);
             } else {
                 for (int k = 0; k < m_fastCount; ++k)
                     sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
@@ -874,6 +933,7 @@ private:
     double m_d = 0.0;
     double m_e = 0.0;
     OverhangPoint m_points[kFastWalkLoads];
+    SpanPoint m_spanPoints[kFastWalkLoads];  // a span: set like m_points
     double m_margin = 0.0;
     SupportBeamWalkScratch& m_scratch;
 };
