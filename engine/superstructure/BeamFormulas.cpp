@@ -15,8 +15,10 @@ enum class Effect { Moment, Shear };
 // A load as at most two shapes over the same extent, each handed to visit
 // with its intensity in this order; none for intensities that do not
 // compare (NaN). The sums over them start at +0 and add the parts in turn.
+// Inlined always: called apart, the sums it adds to live in a frame the
+// sanitizers guard, which costs more than the formulas.
 template <class Visit>
-void forEachPart(double q1, double q2, double c, Visit visit)
+[[gnu::always_inline]] inline void forEachPart(double q1, double q2, double c, Visit visit)
 {
     if (std::fabs(c) < kTolerance) {
         visit(Shape::Point, q1);
