@@ -328,18 +328,16 @@ void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& 
     simpleReactions(Shape::Uniform, w, a, c, L, RA, RB);
 }
 
-void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
+BeamReactions SimpleBeamReactionsOf(double q1, double q2, double a, double c, double L)
 {
     if (std::fabs(c) < kTolerance) {
         // A point load, the one part forEachPart makes of it, added to sums
         // that start at +0 as there: the reactions of every wheel across the
         // deck at every train position come this way.
-        RA = 0.0 + SafeDivide((L - a) * q1, L);
-        RB = 0.0 + SafeDivide(a * q1, L);
-        return;
+        return {0.0 + SafeDivide((L - a) * q1, L), 0.0 + SafeDivide(a * q1, L)};
     }
-    RA = 0.0;
-    RB = 0.0;
+    double RA = 0.0;
+    double RB = 0.0;
     forEachPart(q1, q2, c, [&](Shape shape, double w) {
         double ra = 0.0;
         double rb = 0.0;
@@ -347,6 +345,14 @@ void SimpleBeamReactions(double q1, double q2, double a, double c, double L, dou
         RA += ra;
         RB += rb;
     });
+    return {RA, RB};
+}
+
+void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
+{
+    const BeamReactions r = SimpleBeamReactionsOf(q1, q2, a, c, L);
+    RA = r.first;
+    RB = r.second;
 }
 
 double SimpleBeamMomentPoint(double P, double a, double L, double x)
@@ -414,11 +420,10 @@ double LoadResultant(double q1, double q2, double c)
 
 // ---- overhanging beam ----
 
-void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
-                           double& R2)
+BeamReactions OverhangBeamReactionsOf(double a, double c, double q1, double q2, double d, double e)
 {
-    R1 = 0.0;
-    R2 = 0.0;
+    double R1 = 0.0;
+    double R2 = 0.0;
     forEachPart(q1, q2, c, [&](Shape shape, double w) {
         double r1 = 0.0;
         double r2 = 0.0;
@@ -426,6 +431,15 @@ void OverhangBeamReactions(double a, double c, double q1, double q2, double d, d
         R1 += r1;
         R2 += r2;
     });
+    return {R1, R2};
+}
+
+void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
+                           double& R2)
+{
+    const BeamReactions r = OverhangBeamReactionsOf(a, c, q1, q2, d, e);
+    R1 = r.first;
+    R2 = r.second;
 }
 
 double OverhangBeamMomentPoint(double P, double a, double d, double e, double x)

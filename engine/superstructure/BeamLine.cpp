@@ -38,16 +38,64 @@ struct LineLoad {
     double qb = 0.0;
 };
 
-bool clip(const LineLoad& in, double a, double b, LineLoad& out)
+// ClipLoadToSegment, inlined always: the support reactions clip every load
+// of every position, and called apart the clipped load lives in a stack frame
+// the sanitizers guard on every call.
+[[gnu::always_inline]] inline int clipToSegment(double x, double length, double xEnd, double qa, double qb,
+                                                double segStart, double segEnd, double& xOut, double& lengthOut,
+                                                double& qaOut, double& qbOut)
 {
-    return ClipLoadToSegment(in.x, in.length, in.x + in.length, in.qa, in.qb, a, b, out.x, out.length, out.qa,
+    const double a = segStart;
+    const double b = segEnd;
+    // A distributed load must overlap with width.
+    if (length > kTolerance && !(a + kTolerance <= xEnd && x + kTolerance <= b))
+        return 0;
+    if (xEnd + kTolerance < a || b < x - kTolerance)
+        return 0;
+
+    const bool distributed = length > kTolerance;
+    auto intensityAt = [&](double t) { return distributed ? InterpolateAbs(x, qa, xEnd, qb, t) : 0.0; };
+
+    if (x > a - kTolerance && b > xEnd - kTolerance) {
+        xOut = x;
+        lengthOut = length;
+        qaOut = qa;
+        qbOut = qb;
+    } else if (x + kTolerance <= a && xEnd < b - kTolerance) {
+        xOut = a;
+        lengthOut = xEnd - a;
+        qaOut = intensityAt(a);
+        qbOut = qb;
+    } else if (x <= a + kTolerance) {
+        xOut = a;
+        lengthOut = b - a;
+        qaOut = intensityAt(a);
+        qbOut = intensityAt(b);
+    } else {
+        xOut = x;
+        lengthOut = b - x;
+        qaOut = qa;
+        qbOut = intensityAt(b);
+    }
+    return 1;
+}
+
+[[gnu::always_inline]] inline bool clip(const LineLoad& in, double a, double b, LineLoad& out)
+{
+    return clipToSegment(in.x, in.length, in.x + in.length, in.qa, in.qb, a, b, out.x, out.length, out.qa,
                              out.qb) == 1;
 }
 
-void shift(LineLoad& l, double origin) { ShiftToSegmentStart(origin, l.x); }
+// ShiftToSegmentStart on a load's start.
+[[gnu::always_inline]] inline void shift(LineLoad& l, double origin)
+{
+    l.x -= origin;
+    if (!(l.x > 0.0))
+        l.x = 0.0;
+}
 
 // Turns a model end for end; a distributed load's intensities swap ends too.
-void mirror(LineLoad& l, double modelLength)
+[[gnu::always_inline]] inline void mirror(LineLoad& l, double modelLength)
 {
     l.x = modelLength - (l.x + l.length);
     if (l.length >= kTolerance) {
@@ -57,29 +105,24 @@ void mirror(LineLoad& l, double modelLength)
     }
 }
 
-double leftReaction(const LineLoad& l, double span)
+[[gnu::always_inline]] inline double leftReaction(const LineLoad& l, double span)
 {
-    double ra = 0.0, rb = 0.0;
-    SimpleBeamReactions(l.qa, l.qb, l.x, l.length, span, ra, rb);
-    return ra;
+    return SimpleBeamReactionsOf(l.qa, l.qb, l.x, l.length, span).first;
 }
 
-double rightReaction(const LineLoad& l, double span)
+[[gnu::always_inline]] inline double rightReaction(const LineLoad& l, double span)
 {
-    double ra = 0.0, rb = 0.0;
-    SimpleBeamReactions(l.qa, l.qb, l.x, l.length, span, ra, rb);
-    return rb;
+    return SimpleBeamReactionsOf(l.qa, l.qb, l.x, l.length, span).second;
 }
 
 // R1 (next to the overhang) or R2 (far support) of an overhang d and span e.
-double overhangReaction(const LineLoad& l, double d, double e, bool nearSupport)
+[[gnu::always_inline]] inline double overhangReaction(const LineLoad& l, double d, double e, bool nearSupport)
 {
-    double r1 = 0.0, r2 = 0.0;
-    OverhangBeamReactions(l.x, l.length, l.qa, l.qb, d, e, r1, r2);
-    return nearSupport ? r1 : r2;
+    const BeamReactions r = OverhangBeamReactionsOf(l.x, l.length, l.qa, l.qb, d, e);
+    return nearSupport ? r.first : r.second;
 }
 
-double resultant(const LineLoad& l) { return LoadResultant(l.qa, l.qb, l.length); }
+[[gnu::always_inline]] inline double resultant(const LineLoad& l) { return LoadResultant(l.qa, l.qb, l.length); }
 
 inline int chooseSupportCase(int method, int j, int n, const double* e)
 {
@@ -274,46 +317,15 @@ bool measuredFromFarEnd(SupportBeamModel model)
 int ClipLoadToSegment(double x, double length, double xEnd, double qa, double qb, double segStart,
                       double segEnd, double& xOut, double& lengthOut, double& qaOut, double& qbOut)
 {
-    const double a = segStart;
-    const double b = segEnd;
-    // A distributed load must overlap with width.
-    if (length > kTolerance && !(a + kTolerance <= xEnd && x + kTolerance <= b))
-        return 0;
-    if (xEnd + kTolerance < a || b < x - kTolerance)
-        return 0;
-
-    const bool distributed = length > kTolerance;
-    auto intensityAt = [&](double t) { return distributed ? InterpolateAbs(x, qa, xEnd, qb, t) : 0.0; };
-
-    if (x > a - kTolerance && b > xEnd - kTolerance) {
-        xOut = x;
-        lengthOut = length;
-        qaOut = qa;
-        qbOut = qb;
-    } else if (x + kTolerance <= a && xEnd < b - kTolerance) {
-        xOut = a;
-        lengthOut = xEnd - a;
-        qaOut = intensityAt(a);
-        qbOut = qb;
-    } else if (x <= a + kTolerance) {
-        xOut = a;
-        lengthOut = b - a;
-        qaOut = intensityAt(a);
-        qbOut = intensityAt(b);
-    } else {
-        xOut = x;
-        lengthOut = b - x;
-        qaOut = qa;
-        qbOut = intensityAt(b);
-    }
-    return 1;
+    return clipToSegment(x, length, xEnd, qa, qb, segStart, segEnd, xOut, lengthOut, qaOut, qbOut);
 }
 
 void ShiftToSegmentStart(double origin, double& x)
 {
-    x -= origin;
-    if (!(x > 0.0))
-        x = 0.0;
+    LineLoad l;
+    l.x = x;
+    shift(l, origin);
+    x = l.x;
 }
 
 namespace {
@@ -382,7 +394,10 @@ namespace {
 // The reaction on support j of the loads in the beam model of its support
 // case: s is where element j starts, u and v the elements either side of
 // the support, l0 and ln the overhangs.
-double caseReaction(int kase, const LineLoad& load, double s, double u, double v, double l0, double ln) {
+double caseReaction(int kase, double x, double length, double qa, double qb, double s, double u, double v,
+                    double l0, double ln) {
+    // The load and its parts stay in registers: every helper is inlined.
+    const LineLoad load{x, length, qa, qb};
     double r = 0.0;
     LineLoad part;
     switch (kase) {
@@ -527,7 +542,7 @@ double SupportReactionOf(const SupportReactionModel& m, double x, double length,
 {
     if (m.supportCase == 0)
         return 0.0;
-    return caseReaction(m.supportCase, LineLoad{x, length, qa, qb}, m.s, m.u, m.v, m.l0, m.ln);
+    return caseReaction(m.supportCase, x, length, qa, qb, m.s, m.u, m.v, m.l0, m.ln);
 }
 
 void SupportReactionClip(const SupportReactionModel& m, double x, double length, double qa, double qb,
