@@ -223,7 +223,7 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
 // A point load p at a on a cantilever of length l (free end at 0), sections
 // on the load taking its left side: CantileverMomentPoint and
 // CantileverShearPoint (side 0) by the same operations in the same order.
-double cantileverPointForce(double p, double a, bool moment, double l, double x)
+[[gnu::always_inline]] inline double cantileverPointForce(double p, double a, bool moment, double l, double x)
 {
     if (moment)
         return a < x && x <= l + kTolerance ? -p * (x - a) : 0.0;
@@ -233,7 +233,7 @@ double cantileverPointForce(double p, double a, bool moment, double l, double x)
     return a < xs && xs <= l ? -p : 0.0;
 }
 
-double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
+[[gnu::always_inline]] inline double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
 {
     if (t.where == 1) {
         // The overhang as a cantilever.
@@ -287,7 +287,7 @@ SpanPoint spanPoint(double p, double a, double l)
     return t;
 }
 
-double spanPointForce(const SpanPoint& t, bool moment, double l, double x)
+[[gnu::always_inline]] inline double spanPointForce(const SpanPoint& t, bool moment, double l, double x)
 {
     if (t.idle)
         return 0.0;
