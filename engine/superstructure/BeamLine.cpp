@@ -786,7 +786,7 @@ public:
         }
         if (next < m_sectionCount)
             visit(span, next, m_sectionCount - 1);
-        writeOutputs(span);
+        writeFastOutputs(span);
     }
 
 private:
@@ -820,6 +820,40 @@ private:
             m_outValues[out] = m_values[k];
             m_outForces[out] = supportBeamForce(span.model, span.effect, m_values[k], a, span.m1, span.m2, xs);
             ++slot;
+        }
+    }
+
+    // writeOutputs for a model walked fast: its loads are the plan's, in list
+    // order with their places, and their forces those its sums add.
+    void writeFastOutputs(const SupportBeamSpan& span)
+    {
+        if (!m_outputsDue)
+            return;
+        m_outputsDue = false;
+        const double xs = m_section;
+        const bool moment = span.effect == 0;
+        for (int j = 0; j < m_fastCount; ++j) {
+            const int out = span.fromFarEnd ? m_fastCount - 1 - j : j;
+            m_outPositions[out] = m_fastPlaces[j];
+            m_outValues[out] = m_fastValues[j];
+            m_outForces[out] = fastForce(span, j, moment, xs);
+        }
+    }
+
+    // Load j's force at section xs of a model walked fast.
+    double fastForce(const SupportBeamSpan& span, int j, bool moment, double xs) const
+    {
+        if (m_overhang)
+            return overhangPointForce(m_points[j], moment, m_d, m_e, xs);
+        switch (span.model) {
+        case SupportBeamModel::Span:
+            return spanPointForce(m_spanPoints[j], moment, span.m1, xs);
+        case SupportBeamModel::LeftCantilever:
+        case SupportBeamModel::RightCantilever:
+            return cantileverPointForce(m_fastValues[j], m_fastPlaces[j], moment, span.m1, xs);
+        default:
+            return supportBeamForce(span.model, span.effect, m_fastValues[j], m_fastPlaces[j], span.m1, span.m2,
+                                    xs);
         }
     }
 
