@@ -12,33 +12,25 @@ namespace {
 enum class Shape { Point, Uniform, Rising, Falling };
 enum class Effect { Moment, Shear };
 
-struct LoadPart {
-    Shape shape;
-    double w;
-};
-
-// A load as at most two shapes over the same extent; count 0 means no load
-// (intensities that do not compare, i.e. NaN).
-struct LoadParts {
-    int count = 0;
-    LoadPart part[2] = {};
-};
-
-LoadParts splitByEnds(double q1, double q2, double c)
+// A load as at most two shapes over the same extent, each handed to visit
+// with its intensity in this order; none for intensities that do not
+// compare (NaN). The sums over them start at +0 and add the parts in turn.
+// Inlined always: called apart, the sums it adds to live in a frame the
+// sanitizers guard, which costs more than the formulas.
+template <class Visit>
+[[gnu::always_inline]] inline void forEachPart(double q1, double q2, double c, Visit visit)
 {
-    LoadParts p;
     if (std::fabs(c) < kTolerance) {
-        p.part[p.count++] = {Shape::Point, q1};
+        visit(Shape::Point, q1);
     } else if (std::fabs(q1 - q2) < kTolerance) {
-        p.part[p.count++] = {Shape::Uniform, q1};
+        visit(Shape::Uniform, q1);
     } else if (q1 < q2) {
-        p.part[p.count++] = {Shape::Uniform, q1};
-        p.part[p.count++] = {Shape::Rising, q2 - q1};
+        visit(Shape::Uniform, q1);
+        visit(Shape::Rising, q2 - q1);
     } else if (q1 > q2) {
-        p.part[p.count++] = {Shape::Uniform, q2};
-        p.part[p.count++] = {Shape::Falling, q1 - q2};
+        visit(Shape::Uniform, q2);
+        visit(Shape::Falling, q1 - q2);
     }
-    return p;
 }
 
 // Resultant and the position it acts at.
@@ -303,41 +295,28 @@ double overhangForce(Effect effect, Shape shape, double w, double a, double c, d
 
 // ---- dispatch over the parts of a load ----
 
-double sumSimple(Effect effect, const LoadParts& p, double a, double c, double L, double x, int side)
+double sumSimple(Effect effect, double q1, double q2, double a, double c, double L, double x, int side)
 {
     double sum = 0.0;
-    for (int k = 0; k < p.count; ++k)
-        sum += simpleForce(effect, p.part[k].shape, p.part[k].w, a, c, L, x, side);
+    forEachPart(q1, q2, c, [&](Shape shape, double w) { sum += simpleForce(effect, shape, w, a, c, L, x, side); });
     return sum;
 }
 
-double sumCantilever(Effect effect, const LoadParts& p, double a, double c, double l, double x, int side = 0)
+double sumCantilever(Effect effect, double q1, double q2, double a, double c, double l, double x, int side = 0)
 {
     double sum = 0.0;
-    for (int k = 0; k < p.count; ++k)
-        sum += cantileverForce(effect, p.part[k].shape, p.part[k].w, a, c, l, x, side);
+    forEachPart(q1, q2, c,
+                [&](Shape shape, double w) { sum += cantileverForce(effect, shape, w, a, c, l, x, side); });
     return sum;
 }
 
-double sumOverhang(Effect effect, const LoadParts& p, double a, double c, double d, double e, double x, int side = 0)
+double sumOverhang(Effect effect, double q1, double q2, double a, double c, double d, double e, double x,
+                   int side = 0)
 {
     double sum = 0.0;
-    for (int k = 0; k < p.count; ++k)
-        sum += overhangForce(effect, p.part[k].shape, p.part[k].w, a, c, d, e, x, side);
+    forEachPart(q1, q2, c,
+                [&](Shape shape, double w) { sum += overhangForce(effect, shape, w, a, c, d, e, x, side); });
     return sum;
-}
-
-void sumSimpleReactions(const LoadParts& p, double a, double c, double L, double& RA, double& RB)
-{
-    RA = 0.0;
-    RB = 0.0;
-    for (int k = 0; k < p.count; ++k) {
-        double ra = 0.0;
-        double rb = 0.0;
-        simpleReactions(p.part[k].shape, p.part[k].w, a, c, L, ra, rb);
-        RA += ra;
-        RB += rb;
-    }
 }
 
 } // namespace
@@ -349,17 +328,31 @@ void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& 
     simpleReactions(Shape::Uniform, w, a, c, L, RA, RB);
 }
 
-void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
+BeamReactions SimpleBeamReactionsOf(double q1, double q2, double a, double c, double L)
 {
     if (std::fabs(c) < kTolerance) {
-        // A point load, the one part splitByEnds makes of it, added to sums
+        // A point load, the one part forEachPart makes of it, added to sums
         // that start at +0 as there: the reactions of every wheel across the
         // deck at every train position come this way.
-        RA = 0.0 + SafeDivide((L - a) * q1, L);
-        RB = 0.0 + SafeDivide(a * q1, L);
-        return;
+        return {0.0 + SafeDivide((L - a) * q1, L), 0.0 + SafeDivide(a * q1, L)};
     }
-    sumSimpleReactions(splitByEnds(q1, q2, c), a, c, L, RA, RB);
+    double RA = 0.0;
+    double RB = 0.0;
+    forEachPart(q1, q2, c, [&](Shape shape, double w) {
+        double ra = 0.0;
+        double rb = 0.0;
+        simpleReactions(shape, w, a, c, L, ra, rb);
+        RA += ra;
+        RB += rb;
+    });
+    return {RA, RB};
+}
+
+void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB)
+{
+    const BeamReactions r = SimpleBeamReactionsOf(q1, q2, a, c, L);
+    RA = r.first;
+    RB = r.second;
 }
 
 double SimpleBeamMomentPoint(double P, double a, double L, double x)
@@ -374,7 +367,7 @@ double SimpleBeamMomentUniform(double w, double a, double c, double L, double x)
 
 double SimpleBeamMoment(double a, double c, double q1, double q2, double L, double x)
 {
-    return sumSimple(Effect::Moment, splitByEnds(q1, q2, c), a, c, L, x, 0);
+    return sumSimple(Effect::Moment, q1, q2, a, c, L, x, 0);
 }
 
 double SimpleBeamShearPoint(double P, double a, double L, double x, int side)
@@ -393,7 +386,7 @@ double SimpleBeamShear(double a, double c, double q1, double q2, double L, doubl
     // extent to carry, so it adds nothing.
     if (std::fabs(c) < kTolerance && std::fabs(q2) >= kTolerance)
         return 0.0;
-    return sumSimple(Effect::Shear, splitByEnds(q1, q2, c), a, c, L, x, side);
+    return sumSimple(Effect::Shear, q1, q2, a, c, L, x, side);
 }
 
 // ---- cantilever ----
@@ -410,12 +403,12 @@ double CantileverShearPoint(double P, double a, double l, double x, int side)
 
 double CantileverMoment(double a, double c, double q1, double q2, double l, double x)
 {
-    return sumCantilever(Effect::Moment, splitByEnds(q1, q2, c), a, c, l, x);
+    return sumCantilever(Effect::Moment, q1, q2, a, c, l, x);
 }
 
 double CantileverShear(double a, double c, double q1, double q2, double l, double x, int side)
 {
-    return sumCantilever(Effect::Shear, splitByEnds(q1, q2, c), a, c, l, x, side);
+    return sumCantilever(Effect::Shear, q1, q2, a, c, l, x, side);
 }
 
 double LoadResultant(double q1, double q2, double c)
@@ -427,19 +420,26 @@ double LoadResultant(double q1, double q2, double c)
 
 // ---- overhanging beam ----
 
+BeamReactions OverhangBeamReactionsOf(double a, double c, double q1, double q2, double d, double e)
+{
+    double R1 = 0.0;
+    double R2 = 0.0;
+    forEachPart(q1, q2, c, [&](Shape shape, double w) {
+        double r1 = 0.0;
+        double r2 = 0.0;
+        overhangReactions(shape, w, a, c, d, e, r1, r2);
+        R1 += r1;
+        R2 += r2;
+    });
+    return {R1, R2};
+}
+
 void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
                            double& R2)
 {
-    const LoadParts p = splitByEnds(q1, q2, c);
-    R1 = 0.0;
-    R2 = 0.0;
-    for (int k = 0; k < p.count; ++k) {
-        double r1 = 0.0;
-        double r2 = 0.0;
-        overhangReactions(p.part[k].shape, p.part[k].w, a, c, d, e, r1, r2);
-        R1 += r1;
-        R2 += r2;
-    }
+    const BeamReactions r = OverhangBeamReactionsOf(a, c, q1, q2, d, e);
+    R1 = r.first;
+    R2 = r.second;
 }
 
 double OverhangBeamMomentPoint(double P, double a, double d, double e, double x)
@@ -449,7 +449,7 @@ double OverhangBeamMomentPoint(double P, double a, double d, double e, double x)
 
 double OverhangBeamMoment(double a, double c, double q1, double q2, double d, double e, double x)
 {
-    return sumOverhang(Effect::Moment, splitByEnds(q1, q2, c), a, c, d, e, x);
+    return sumOverhang(Effect::Moment, q1, q2, a, c, d, e, x);
 }
 
 double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int side)
@@ -459,5 +459,5 @@ double OverhangBeamShearPoint(double P, double a, double d, double e, double x, 
 
 double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int side)
 {
-    return sumOverhang(Effect::Shear, splitByEnds(q1, q2, c), a, c, d, e, x, side);
+    return sumOverhang(Effect::Shear, q1, q2, a, c, d, e, x, side);
 }

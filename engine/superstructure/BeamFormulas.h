@@ -23,7 +23,17 @@
 // q2 at a + c) and split it into the uniform part min(q1, q2) plus a rising or
 // falling triangle of the difference; a load shorter than 1e-10 is a point q1.
 
+// The two reactions of a beam returned together (R_A and R_B of a simple
+// beam, R1 and R2 of an overhanging one), as the forms with references give
+// them: the support reactions work them out for every load at every train
+// position, and a pair in registers needs no guarded stack frame.
+struct BeamReactions {
+    double first;
+    double second;
+};
+
 // ---- simple beam ----
+BeamReactions SimpleBeamReactionsOf(double q1, double q2, double a, double c, double L);
 void SimpleBeamReactionsUniform(double w, double a, double c, double L, double& RA, double& RB);
 void SimpleBeamReactions(double q1, double q2, double a, double c, double L, double& RA, double& RB);
 
@@ -54,6 +64,7 @@ double LoadResultant(double q1, double q2, double c);
 // ---- overhanging beam (overhang d, span e) ----
 void OverhangBeamReactions(double a, double c, double q1, double q2, double d, double e, double& R1,
                            double& R2);
+BeamReactions OverhangBeamReactionsOf(double a, double c, double q1, double q2, double d, double e);
 
 double OverhangBeamMomentPoint(double P, double a, double d, double e, double x);
 double OverhangBeamMoment(double a, double c, double q1, double q2, double d, double e, double x);

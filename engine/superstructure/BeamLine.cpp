@@ -38,16 +38,64 @@ struct LineLoad {
     double qb = 0.0;
 };
 
-bool clip(const LineLoad& in, double a, double b, LineLoad& out)
+// ClipLoadToSegment, inlined always: the support reactions clip every load
+// of every position, and called apart the clipped load lives in a stack frame
+// the sanitizers guard on every call.
+[[gnu::always_inline]] inline int clipToSegment(double x, double length, double xEnd, double qa, double qb,
+                                                double segStart, double segEnd, double& xOut, double& lengthOut,
+                                                double& qaOut, double& qbOut)
 {
-    return ClipLoadToSegment(in.x, in.length, in.x + in.length, in.qa, in.qb, a, b, out.x, out.length, out.qa,
+    const double a = segStart;
+    const double b = segEnd;
+    // A distributed load must overlap with width.
+    if (length > kTolerance && !(a + kTolerance <= xEnd && x + kTolerance <= b))
+        return 0;
+    if (xEnd + kTolerance < a || b < x - kTolerance)
+        return 0;
+
+    const bool distributed = length > kTolerance;
+    auto intensityAt = [&](double t) { return distributed ? InterpolateAbs(x, qa, xEnd, qb, t) : 0.0; };
+
+    if (x > a - kTolerance && b > xEnd - kTolerance) {
+        xOut = x;
+        lengthOut = length;
+        qaOut = qa;
+        qbOut = qb;
+    } else if (x + kTolerance <= a && xEnd < b - kTolerance) {
+        xOut = a;
+        lengthOut = xEnd - a;
+        qaOut = intensityAt(a);
+        qbOut = qb;
+    } else if (x <= a + kTolerance) {
+        xOut = a;
+        lengthOut = b - a;
+        qaOut = intensityAt(a);
+        qbOut = intensityAt(b);
+    } else {
+        xOut = x;
+        lengthOut = b - x;
+        qaOut = qa;
+        qbOut = intensityAt(b);
+    }
+    return 1;
+}
+
+[[gnu::always_inline]] inline bool clip(const LineLoad& in, double a, double b, LineLoad& out)
+{
+    return clipToSegment(in.x, in.length, in.x + in.length, in.qa, in.qb, a, b, out.x, out.length, out.qa,
                              out.qb) == 1;
 }
 
-void shift(LineLoad& l, double origin) { ShiftToSegmentStart(origin, l.x); }
+// ShiftToSegmentStart on a load's start.
+[[gnu::always_inline]] inline void shift(LineLoad& l, double origin)
+{
+    l.x -= origin;
+    if (!(l.x > 0.0))
+        l.x = 0.0;
+}
 
 // Turns a model end for end; a distributed load's intensities swap ends too.
-void mirror(LineLoad& l, double modelLength)
+[[gnu::always_inline]] inline void mirror(LineLoad& l, double modelLength)
 {
     l.x = modelLength - (l.x + l.length);
     if (l.length >= kTolerance) {
@@ -57,29 +105,24 @@ void mirror(LineLoad& l, double modelLength)
     }
 }
 
-double leftReaction(const LineLoad& l, double span)
+[[gnu::always_inline]] inline double leftReaction(const LineLoad& l, double span)
 {
-    double ra = 0.0, rb = 0.0;
-    SimpleBeamReactions(l.qa, l.qb, l.x, l.length, span, ra, rb);
-    return ra;
+    return SimpleBeamReactionsOf(l.qa, l.qb, l.x, l.length, span).first;
 }
 
-double rightReaction(const LineLoad& l, double span)
+[[gnu::always_inline]] inline double rightReaction(const LineLoad& l, double span)
 {
-    double ra = 0.0, rb = 0.0;
-    SimpleBeamReactions(l.qa, l.qb, l.x, l.length, span, ra, rb);
-    return rb;
+    return SimpleBeamReactionsOf(l.qa, l.qb, l.x, l.length, span).second;
 }
 
 // R1 (next to the overhang) or R2 (far support) of an overhang d and span e.
-double overhangReaction(const LineLoad& l, double d, double e, bool nearSupport)
+[[gnu::always_inline]] inline double overhangReaction(const LineLoad& l, double d, double e, bool nearSupport)
 {
-    double r1 = 0.0, r2 = 0.0;
-    OverhangBeamReactions(l.x, l.length, l.qa, l.qb, d, e, r1, r2);
-    return nearSupport ? r1 : r2;
+    const BeamReactions r = OverhangBeamReactionsOf(l.x, l.length, l.qa, l.qb, d, e);
+    return nearSupport ? r.first : r.second;
 }
 
-double resultant(const LineLoad& l) { return LoadResultant(l.qa, l.qb, l.length); }
+[[gnu::always_inline]] inline double resultant(const LineLoad& l) { return LoadResultant(l.qa, l.qb, l.length); }
 
 inline int chooseSupportCase(int method, int j, int n, const double* e)
 {
@@ -177,18 +220,25 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
     return t;
 }
 
-double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
+// A point load p at a on a cantilever of length l (free end at 0), sections
+// on the load taking its left side: CantileverMomentPoint and
+// CantileverShearPoint (side 0) by the same operations in the same order.
+[[gnu::always_inline]] inline double cantileverPointForce(double p, double a, bool moment, double l, double x)
+{
+    if (moment)
+        return a < x && x <= l + kTolerance ? -p * (x - a) : 0.0;
+    double xs = x;
+    if (std::fabs(x - a) < kTolerance)
+        xs = std::fabs(x) >= kTolerance ? x - kTolerance : x + kTolerance;
+    return a < xs && xs <= l ? -p : 0.0;
+}
+
+[[gnu::always_inline]] inline double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
 {
     if (t.where == 1) {
-        if (IsWithinClosed(0.0, x, d)) {
-            // The overhang as a cantilever, sections on the load taking its left side.
-            if (moment)
-                return t.a < x && x <= d + kTolerance ? -t.p * (x - t.a) : 0.0;
-            double xs = x;
-            if (std::fabs(x - t.a) < kTolerance)
-                xs = std::fabs(x) >= kTolerance ? x - kTolerance : x + kTolerance;
-            return t.a < xs && xs <= d ? -t.p : 0.0;
-        }
+        // The overhang as a cantilever.
+        if (IsWithinClosed(0.0, x, d))
+            return cantileverPointForce(t.p, t.a, moment, d, x);
         if (IsWithinClosed(d, x, d + e))
             return moment ? (x - d) * t.r1 - t.p * (x - t.a) : t.r1 - t.p;
         return 0.0;
@@ -216,6 +266,47 @@ double overhangPointForce(const OverhangPoint& t, bool moment, double d, double 
     return 0.0;
 }
 
+// A point load on a simple span (length l) with its reactions worked out
+// once: SimpleBeamMomentPoint and SimpleBeamShearPoint (side 0) by the same
+// operations in the same order. A load on either support adds nothing.
+// No member initialisers, as OverhangPoint.
+struct SpanPoint {
+    bool idle;
+    double a;
+    double ra;
+    double rb;
+};
+
+SpanPoint spanPoint(double p, double a, double l)
+{
+    SpanPoint t{};
+    t.idle = standsOnSpanEnd(a, l);
+    t.a = a;
+    t.ra = SafeDivide((l - a) * p, l);
+    t.rb = SafeDivide(a * p, l);
+    return t;
+}
+
+[[gnu::always_inline]] inline double spanPointForce(const SpanPoint& t, bool moment, double l, double x)
+{
+    if (t.idle)
+        return 0.0;
+    if (moment) {
+        if (0.0 <= x && x <= t.a)
+            return x * t.ra;
+        if (t.a < x && x <= l)
+            return (l - x) * t.rb;
+        return 0.0;
+    }
+    if (std::fabs(x - t.a) < kTolerance)
+        return t.ra;
+    if (0.0 <= x && x < t.a)
+        return t.ra;
+    if (t.a < x && x <= l)
+        return -t.rb;
+    return 0.0;
+}
+
 bool measuredFromFarEnd(SupportBeamModel model)
 {
     return model == SupportBeamModel::RightOverhang || model == SupportBeamModel::RightCantilever;
@@ -226,46 +317,15 @@ bool measuredFromFarEnd(SupportBeamModel model)
 int ClipLoadToSegment(double x, double length, double xEnd, double qa, double qb, double segStart,
                       double segEnd, double& xOut, double& lengthOut, double& qaOut, double& qbOut)
 {
-    const double a = segStart;
-    const double b = segEnd;
-    // A distributed load must overlap with width.
-    if (length > kTolerance && !(a + kTolerance <= xEnd && x + kTolerance <= b))
-        return 0;
-    if (xEnd + kTolerance < a || b < x - kTolerance)
-        return 0;
-
-    const bool distributed = length > kTolerance;
-    auto intensityAt = [&](double t) { return distributed ? InterpolateAbs(x, qa, xEnd, qb, t) : 0.0; };
-
-    if (x > a - kTolerance && b > xEnd - kTolerance) {
-        xOut = x;
-        lengthOut = length;
-        qaOut = qa;
-        qbOut = qb;
-    } else if (x + kTolerance <= a && xEnd < b - kTolerance) {
-        xOut = a;
-        lengthOut = xEnd - a;
-        qaOut = intensityAt(a);
-        qbOut = qb;
-    } else if (x <= a + kTolerance) {
-        xOut = a;
-        lengthOut = b - a;
-        qaOut = intensityAt(a);
-        qbOut = intensityAt(b);
-    } else {
-        xOut = x;
-        lengthOut = b - x;
-        qaOut = qa;
-        qbOut = intensityAt(b);
-    }
-    return 1;
+    return clipToSegment(x, length, xEnd, qa, qb, segStart, segEnd, xOut, lengthOut, qaOut, qbOut);
 }
 
 void ShiftToSegmentStart(double origin, double& x)
 {
-    x -= origin;
-    if (!(x > 0.0))
-        x = 0.0;
+    LineLoad l;
+    l.x = x;
+    shift(l, origin);
+    x = l.x;
 }
 
 namespace {
@@ -334,7 +394,10 @@ namespace {
 // The reaction on support j of the loads in the beam model of its support
 // case: s is where element j starts, u and v the elements either side of
 // the support, l0 and ln the overhangs.
-double caseReaction(int kase, const LineLoad& load, double s, double u, double v, double l0, double ln) {
+double caseReaction(int kase, double x, double length, double qa, double qb, double s, double u, double v,
+                    double l0, double ln) {
+    // The load and its parts stay in registers: every helper is inlined.
+    const LineLoad load{x, length, qa, qb};
     double r = 0.0;
     LineLoad part;
     switch (kase) {
@@ -479,7 +542,7 @@ double SupportReactionOf(const SupportReactionModel& m, double x, double length,
 {
     if (m.supportCase == 0)
         return 0.0;
-    return caseReaction(m.supportCase, LineLoad{x, length, qa, qb}, m.s, m.u, m.v, m.l0, m.ln);
+    return caseReaction(m.supportCase, x, length, qa, qb, m.s, m.u, m.v, m.l0, m.ln);
 }
 
 void SupportReactionClip(const SupportReactionModel& m, double x, double length, double qa, double qb,
@@ -723,7 +786,7 @@ public:
         }
         if (next < m_sectionCount)
             visit(span, next, m_sectionCount - 1);
-        writeOutputs(span);
+        writeFastOutputs(span);
     }
 
 private:
@@ -760,6 +823,40 @@ private:
         }
     }
 
+    // writeOutputs for a model walked fast: its loads are the plan's, in list
+    // order with their places, and their forces those its sums add.
+    void writeFastOutputs(const SupportBeamSpan& span)
+    {
+        if (!m_outputsDue)
+            return;
+        m_outputsDue = false;
+        const double xs = m_section;
+        const bool moment = span.effect == 0;
+        for (int j = 0; j < m_fastCount; ++j) {
+            const int out = span.fromFarEnd ? m_fastCount - 1 - j : j;
+            m_outPositions[out] = m_fastPlaces[j];
+            m_outValues[out] = m_fastValues[j];
+            m_outForces[out] = fastForce(span, j, moment, xs);
+        }
+    }
+
+    // Load j's force at section xs of a model walked fast.
+    double fastForce(const SupportBeamSpan& span, int j, bool moment, double xs) const
+    {
+        if (m_overhang)
+            return overhangPointForce(m_points[j], moment, m_d, m_e, xs);
+        switch (span.model) {
+        case SupportBeamModel::Span:
+            return spanPointForce(m_spanPoints[j], moment, span.m1, xs);
+        case SupportBeamModel::LeftCantilever:
+        case SupportBeamModel::RightCantilever:
+            return cantileverPointForce(m_fastValues[j], m_fastPlaces[j], moment, span.m1, xs);
+        default:
+            return supportBeamForce(span.model, span.effect, m_fastValues[j], m_fastPlaces[j], span.m1, span.m2,
+                                    xs);
+        }
+    }
+
     // The values of the plan's loads and the rounding margin; false when the
     // model must be walked plainly.
     bool prepareFast(const SupportBeamModelPlan& plan)
@@ -779,6 +876,10 @@ private:
             magnitude += std::fabs(v) * plan.scales[j];
         }
         m_overhang = span.model == SupportBeamModel::LeftOverhang || span.model == SupportBeamModel::RightOverhang;
+        if (span.model == SupportBeamModel::Span) {
+            for (int j = 0; j < m_fastCount; ++j)
+                m_spanPoints[j] = spanPoint(m_fastValues[j], m_fastPlaces[j], span.m1);
+        }
         if (m_overhang) {
             m_d = span.model == SupportBeamModel::LeftOverhang ? span.m1 : span.m2;
             m_e = span.model == SupportBeamModel::LeftOverhang ? span.m2 : span.m1;
@@ -798,10 +899,17 @@ private:
         if (!m_scratch.known[i]) {
             const double xs = sectionOf(span, m_table[i]);
             double sum = 0.0;
+            const bool moment = span.effect == 0;
             if (m_overhang) {
-                const bool moment = span.effect == 0;
                 for (int k = 0; k < m_fastCount; ++k)
                     sum += overhangPointForce(m_points[k], moment, m_d, m_e, xs);
+            } else if (span.model == SupportBeamModel::Span) {
+                for (int k = 0; k < m_fastCount; ++k)
+                    sum += spanPointForce(m_spanPoints[k], moment, span.m1, xs);
+            } else if (span.model == SupportBeamModel::LeftCantilever ||
+                       span.model == SupportBeamModel::RightCantilever) {
+                for (int k = 0; k < m_fastCount; ++k)
+                    sum += cantileverPointForce(m_fastValues[k], m_fastPlaces[k], moment, span.m1, xs);
             } else {
                 for (int k = 0; k < m_fastCount; ++k)
                     sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
@@ -874,6 +982,7 @@ private:
     double m_d = 0.0;
     double m_e = 0.0;
     OverhangPoint m_points[kFastWalkLoads];
+    SpanPoint m_spanPoints[kFastWalkLoads];  // a span: set like m_points
     double m_margin = 0.0;
     SupportBeamWalkScratch& m_scratch;
 };

@@ -47,12 +47,16 @@ SupportBeamSweep::~SupportBeamSweep() = default;
 
 namespace {
 
-// Adds a pair of extremes per load to a table, each pair empty: highest
-// -inf, lowest +inf.
-void growPairs(std::vector<double>& table, int width) {
-    for (int j = 0; j < width; j += 2) {
-        table.push_back(-HUGE_VAL);
-        table.push_back(HUGE_VAL);
+// Adds a pair of extremes per load to a table, times over, each pair empty:
+// highest -inf, lowest +inf. Grown at once: a model has thousands of runs,
+// and a pair pushed at a time cost more than working out their contents.
+void growPairs(std::vector<double>& table, int width, int times = 1) {
+    const std::size_t from = table.size();
+    const std::size_t pairs = static_cast<std::size_t>(std::max(width + 1, 0) / 2) * std::max(times, 0);
+    table.resize(from + 2 * pairs);
+    for (std::size_t k = from; k < table.size(); k += 2) {
+        table[k] = -HUGE_VAL;
+        table[k + 1] = HUGE_VAL;
     }
 }
 
@@ -149,10 +153,9 @@ void SupportBeamSweep::tabulateSections(Model& model, const SupportBeamSpan& spa
         ++sections;
     const std::size_t loads = static_cast<std::size_t>(model.loadCount);
     const std::size_t firstRun = m_runMax.size();
-    for (int step = 0; step < sections; step += kBoundRunSections) {
-        growPairs(m_runMax, width);
-        ++model.runCount;
-    }
+    const int runs = (sections + kBoundRunSections - 1) / kBoundRunSections;
+    growPairs(m_runMax, width, runs);
+    model.runCount += runs;
     m_sectionForce.resize(model.firstSection + static_cast<std::size_t>(sections) * loads);
     m_sectionPlace.resize(model.firstPlace + static_cast<std::size_t>(sections));
     double x = 0.0;
