@@ -8,10 +8,14 @@
 // entered and a computed k_H, five members per check and a main girder under
 // arbitrary loads alone.
 
+#include "viewer/model/InlineMarkup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace report_corpus {
 
@@ -23,6 +27,12 @@ struct CorpusProject {
 };
 
 std::span<const CorpusProject> Projects();
+
+// What viewer::ParseMarkup makes of text. Most texts of a report hold no
+// character that opens a construct ('@'; in formulas also '_' and '^'):
+// such a text is one text node of itself (none when empty), and skips the
+// parser, which reads a character at a time.
+std::vector<viewer::MarkupNode> ParsedMarkup(std::string_view text, viewer::MarkupMode mode);
 
 // The fixture of the tests that take a corpus project through both outputs:
 // a scratch folder, and afterwards the globals that the outputs and the
