@@ -201,14 +201,12 @@ protected:
         m_folder = testsupport::makeTempFolder();
         ASSERT_FALSE(m_folder.empty());
         const CollisionCase& c = GetParam();
-        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/" + c.folder + "/" + c.project.example),
+        ASSERT_EQ(report_corpus::LoadAndCalculate(
+                      *m_doc, std::string(HALVANE_SOURCE_DIR) + "/" + c.folder + "/" + c.project.example,
+                      c.project.change, c.firstPileOutside ? moveFirstPileOutside : nullptr),
                   LoadStatus::Ok);
-        if (c.project.change != nullptr)
-            c.project.change();
-        if (c.firstPileOutside)
-            g_ShapeData.pilePos[0] = -1.0;
-        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     }
+    static void moveFirstPileOutside() { g_ShapeData.pilePos[0] = -1.0; }
     void TearDown() override {
         SetDxfComponentMakerForTesting({});
         for (int& state : g_CheckState)
