@@ -49,3 +49,25 @@ private:
     std::unique_ptr<DxfComponent> m_next;
     unsigned char m_attribute = 7;
 };
+
+// A drawing component that keeps only the line attribute (which the drawing
+// reads back) and saves nothing, for a test that reads the report's text
+// but none of its figure files: the text names the same files either way.
+class DiscardingDxf final : public DxfComponent {
+public:
+    void addExtentPoint(double, double) override {}
+    void line(double, double, double, double) override {}
+    unsigned char lineAttribute() const override { return m_attribute; }
+    void setLineAttribute(int value) override { m_attribute = static_cast<unsigned char>(value & 0xFF); }
+    void junctionMark(double, double, double) override {}
+    void numberMark(double, double, int) override {}
+    void text(double, double, std::string_view, double) override {}
+    void setTextAngle(double) override {}
+    void solid(double, double, double, double, double, double, double, double) override {}
+    void beginPolyline(int) override {}
+    void polylineVertex(double, double, double, bool) override {}
+    [[nodiscard]] bool save(const std::string&) override { return true; }
+
+private:
+    unsigned char m_attribute = 7;
+};

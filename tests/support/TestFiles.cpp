@@ -12,6 +12,12 @@
 namespace testsupport {
 
 std::string makeTempFolder() {
+    // In memory where the system keeps a folder there: the program saves
+    // every file through fsync, which on a disk waits for the disk, and the
+    // report tests write thousands of files.
+    char memory[] = "/dev/shm/halvane-test-XXXXXX";
+    if (const char* dir = mkdtemp(memory))
+        return std::string(dir) + "/";
     char pattern[] = "/tmp/halvane-test-XXXXXX";
     const char* dir = mkdtemp(pattern);
     return dir ? std::string(dir) + "/" : std::string();

@@ -8,10 +8,17 @@
 // entered and a computed k_H, five members per check and a main girder under
 // arbitrary loads alone.
 
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "viewer/model/InlineMarkup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace report_corpus {
 
@@ -23,6 +30,23 @@ struct CorpusProject {
 };
 
 std::span<const CorpusProject> Projects();
+
+// What viewer::ParseMarkup makes of text. Most texts of a report hold no
+// character that opens a construct ('@'; in formulas also '_' and '^'):
+// such a text is one text node of itself (none when empty), and skips the
+// parser, which reads a character at a time.
+std::vector<viewer::MarkupNode> ParsedMarkup(std::string_view text, viewer::MarkupMode mode);
+
+// Loads the project file at path into document, applies change and then
+// adjust (either may be null) and calculates every check, refusals
+// ignored. Several tests read each calculated project: the first to do so
+// keeps the design records as the calculation left them, for the life of
+// the test program, and a later one that loads the same file with the same
+// changes takes them in place of the changes and the calculation. Every
+// record of the data, engine and content layers (each trivially copyable)
+// is copied whole, so a case sees the same records either way.
+[[nodiscard]] LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, void (*change)(),
+                                          void (*adjust)() = nullptr);
 
 // The fixture of the tests that take a corpus project through both outputs:
 // a scratch folder, and afterwards the globals that the outputs and the

@@ -72,41 +72,45 @@ struct FigureTexts {
     void add(std::string text) { (caption(text) ? captions : labels).push_back(std::move(text)); }
 };
 
-// The next line of bytes from at, without its line feed, as getline reads
-// it; false past the last.
-bool nextLine(std::string_view bytes, size_t& at, std::string_view& line) {
-    if (at >= bytes.size())
-        return false;
-    const char* start = bytes.data() + at;
-    const void* feed = std::memchr(start, '\n', bytes.size() - at);
-    const size_t length = feed != nullptr ? static_cast<size_t>(static_cast<const char*>(feed) - start)
-                                          : bytes.size() - at;
-    line = std::string_view(start, length);
-    at += length + 1;
-    return true;
-}
+// The line from at to its line feed (or the end), without the feed and
+// any carriage return before it; at moves past the feed. The test program
+// is built unoptimised, and a report's figures hold some millions of lines:
+// the lines are read as pointers into the file's bytes.
+struct LineReader {
+    const char* at;
+    const char* end;
+    bool next(const char*& first, const char*& last) {
+        if (at >= end)
+            return false;
+        const void* feed = std::memchr(at, '\n', static_cast<size_t>(end - at));
+        first = at;
+        last = feed != nullptr ? static_cast<const char*>(feed) : end;
+        at = last + 1;
+        while (last > first && last[-1] == '\r')
+            --last;
+        return true;
+    }
+};
 
 // The TEXT entities of a DXF file, in file order, as UTF-8. A group is two
-// lines, code then value; a text's string is its group 1. Read where the
-// file's bytes stand: a report's figures hold some millions of lines.
+// lines, code then value (the code right-aligned in spaces); a text's
+// string is its group 1.
 void dxfTexts(std::string_view bytes, FigureTexts& into) {
-    std::string_view code;
-    std::string_view value;
+    LineReader lines{bytes.data(), bytes.data() + bytes.size()};
+    const char* code;
+    const char* codeEnd;
+    const char* value;
+    const char* valueEnd;
     bool inText = false;
-    const auto trimmed = [](std::string_view s) {
-        while (!s.empty() && (s.back() == '\r' || s.back() == '\n'))
-            s.remove_suffix(1);
-        return s;
-    };
-    size_t at = 0;
-    while (nextLine(bytes, at, code) && nextLine(bytes, at, value)) {
-        const std::string_view c = trimmed(code);
-        const size_t first = c.find_first_not_of(' ');
-        const std::string_view groupCode = first == std::string_view::npos ? std::string_view() : c.substr(first);
-        if (groupCode == "0")
-            inText = trimmed(value) == "TEXT";
-        else if (inText && groupCode == "1")
-            into.add(halvane::text::toUtf8(trimmed(value)));
+    while (lines.next(code, codeEnd) && lines.next(value, valueEnd)) {
+        while (code < codeEnd && *code == ' ')
+            ++code;
+        if (codeEnd - code != 1)
+            continue;
+        if (*code == '0')
+            inText = valueEnd - value == 4 && std::memcmp(value, "TEXT", 4) == 0;
+        else if (inText && *code == '1')
+            into.add(halvane::text::toUtf8(std::string_view(value, static_cast<size_t>(valueEnd - value))));
     }
 }
 

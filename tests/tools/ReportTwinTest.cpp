@@ -13,6 +13,7 @@
 // the page frame). Nothing else is forgiven.
 
 #include "ReportCorpus.h"
+#include "../report/figures/DxfTestSupport.h"
 #include "../viewer/ViewerTestDocuments.h"
 
 #include "data/CheckState.h"
@@ -61,6 +62,7 @@ struct EntryDigest {
     Tokens numbers;
     Tokens verdicts;
     std::vector<std::string> texts;   // every text read, for HALVANE_TWIN_DUMP
+    bool keepTexts = std::getenv("HALVANE_TWIN_DUMP") != nullptr;
     // What no report may show: "inf" or "nan" words, and numbers of more
     // integer digits than any design value has (a printf of 1e308).
     std::vector<std::string> notNumbers;
@@ -71,6 +73,8 @@ struct EntryDigest {
 constexpr size_t kMostIntegerDigits = 12;
 
 bool notANumberWord(std::string_view word) {
+    if (word.size() != 3 && word.size() != 8)
+        return false;
     std::string lower(word);
     for (char& c : lower)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -100,33 +104,38 @@ bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 
 // The numbers of a text as shown: digit runs with one decimal point inside,
 // signed when a minus stands right before them and does not join two words
-// ("1-2" is two numbers, "-1.5" one). OK and OUT as whole words.
+// ("1-2" is two numbers, "-1.5" one). OK and OUT as whole words. Read
+// through pointers: the test program is built unoptimised, and a report
+// has some hundred thousand texts.
 void tokenize(std::string_view text, EntryDigest& d) {
-    d.texts.emplace_back(text);
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-        if (isDigit(text[i])) {
-            size_t j = i;
-            while (j < n && isDigit(text[j]))
+    if (d.keepTexts)
+        d.texts.emplace_back(text);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* i = begin; i < end;) {
+        if (isDigit(*i)) {
+            const char* j = i;
+            while (j < end && isDigit(*j))
                 ++j;
-            if (j - i > kMostIntegerDigits)
+            if (static_cast<size_t>(j - i) > kMostIntegerDigits)
                 d.notNumbers.emplace_back(text);
-            if (j + 1 < n && text[j] == '.' && isDigit(text[j + 1])) {
+            if (j + 1 < end && *j == '.' && isDigit(j[1])) {
                 ++j;
-                while (j < n && isDigit(text[j]))
+                while (j < end && isDigit(*j))
                     ++j;
             }
-            const bool signed_ = i > 0 && text[i - 1] == '-' &&
-                                 (i == 1 || !(isDigit(text[i - 2]) || isAsciiLetter(text[i - 2])));
-            ++d.numbers[std::string(text.substr(signed_ ? i - 1 : i, j - i + (signed_ ? 1 : 0)))];
+            const bool signed_ = i > begin && i[-1] == '-' &&
+                                 (i - 1 == begin || !(isDigit(i[-2]) || isAsciiLetter(i[-2])));
+            const char* const from = signed_ ? i - 1 : i;
+            ++d.numbers[std::string(from, j)];
             i = j;
             continue;
         }
-        if (isAsciiLetter(text[i])) {
-            size_t j = i;
-            while (j < n && isAsciiLetter(text[j]))
+        if (isAsciiLetter(*i)) {
+            const char* j = i;
+            while (j < end && isAsciiLetter(*j))
                 ++j;
-            const std::string_view word = text.substr(i, j - i);
+            const std::string_view word(i, static_cast<size_t>(j - i));
             if (word == "OK" || word == "OUT")
                 ++d.verdicts[std::string(word)];
             if (notANumberWord(word))
@@ -150,7 +159,7 @@ void markupLeaves(const std::vector<viewer::MarkupNode>& nodes, EntryDigest& d) 
 }
 
 void markupTokens(std::string_view text, viewer::MarkupMode mode, EntryDigest& d) {
-    markupLeaves(viewer::ParseMarkup(text, mode), d);
+    markupLeaves(report_corpus::ParsedMarkup(text, mode), d);
 }
 
 EntryDigest viewerDigest(std::string_view cp932) {
@@ -159,7 +168,7 @@ EntryDigest viewerDigest(std::string_view cp932) {
         for (const viewer::ReportLine& line : page.lines) {
             switch (line.kind) {
             case viewer::LineKind::Title:
-                d.chapters.push_back(viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
+                d.chapters.push_back(viewertest::shownText(report_corpus::ParsedMarkup(line.text, viewer::MarkupMode::Text)));
                 d.opensChapter = d.opensChapter || line.level <= 2;
                 markupTokens(line.text, viewer::MarkupMode::Text, d);
                 break;
@@ -311,6 +320,14 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
 
     std::vector<EntryDigest> written(static_cast<size_t>(count));
     {
+        // The entries' figures are left out of the comparison: drawn, but
+        // their files not written again (the document above wrote them).
+        struct DiscardFigures {
+            DiscardFigures() {
+                SetDxfComponentMakerForTesting([] { return std::make_unique<DiscardingDxf>(); });
+            }
+            ~DiscardFigures() { SetDxfComponentMakerForTesting({}); }
+        } discard;
         CMirelFile file;
         file.SetOutputFolder((m_folder / "entries").string() + "/");
         fs::create_directories(m_folder / "entries");

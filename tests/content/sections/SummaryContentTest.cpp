@@ -523,6 +523,9 @@ protected:
     // with the summary and every calculated check.
     void calculate() {
         halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+        listCalculated();
+    }
+    void listCalculated() {
         m_doc->m_viewerOutput = 1;
         for (int check = 0; check < kDesignCheckCount; ++check)
             m_doc->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
@@ -649,10 +652,10 @@ std::vector<CorpusCase> corpusCases() {
 class SummaryCorpusTest : public testing::TestWithParam<CorpusCase>, protected CalculatedProject {
 protected:
     void SetUp() override {
-        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/" + GetParam().path), LoadStatus::Ok);
-        if (GetParam().change != nullptr)
-            GetParam().change();
-        calculate();
+        ASSERT_EQ(report_corpus::LoadAndCalculate(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/" + GetParam().path,
+                                                  GetParam().change),
+                  LoadStatus::Ok);
+        listCalculated();
     }
     void TearDown() override { reset(); }
 };

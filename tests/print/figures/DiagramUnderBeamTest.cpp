@@ -128,10 +128,9 @@ class DiagramUnderBeamTest : public report_corpus::CorpusRoadTest {
 protected:
     void load() {
         const report_corpus::CorpusProject& p = GetParam();
-        ASSERT_EQ(testsupport::LoadProjectFile(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + p.example), LoadStatus::Ok);
-        if (p.change != nullptr)
-            p.change();
-        halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
+        ASSERT_EQ(report_corpus::LoadAndCalculate(*m_doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + p.example,
+                                                  p.change),
+                  LoadStatus::Ok);
     }
     void TearDown() override {
         SetDxfComponentMakerForTesting({});
