@@ -2,6 +2,8 @@
 
 #include "platform/Files.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,16 +13,53 @@
 
 namespace testsupport {
 
+namespace {
+
+// Every scratch folder this test program made, removed after its last test:
+// in memory, a folder a test leaves behind would hold memory until the
+// machine restarts.
+class ScratchFolders : public testing::Environment {
+public:
+    void TearDown() override {
+        std::error_code ignored;
+        for (const std::string& folder : m_folders)
+            std::filesystem::remove_all(folder, ignored);
+        m_folders.clear();
+    }
+    void add(std::string folder) { m_folders.push_back(std::move(folder)); }
+
+private:
+    std::vector<std::string> m_folders;
+};
+
+ScratchFolders& scratchFolders() {
+    // gtest owns and deletes a registered environment.
+    static ScratchFolders* const folders = [] {
+        auto* f = new ScratchFolders;
+        testing::AddGlobalTestEnvironment(f);
+        return f;
+    }();
+    return *folders;
+}
+
+// Registered before main, so that the folders of every test go with it.
+[[maybe_unused]] ScratchFolders& g_registered = scratchFolders();
+
+} // namespace
+
 std::string makeTempFolder() {
     // In memory where the system keeps a folder there: the program saves
     // every file through fsync, which on a disk waits for the disk, and the
     // report tests write thousands of files.
     char memory[] = "/dev/shm/halvane-test-XXXXXX";
-    if (const char* dir = mkdtemp(memory))
-        return std::string(dir) + "/";
+    const char* dir = mkdtemp(memory);
     char pattern[] = "/tmp/halvane-test-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string();
+    if (!dir)
+        dir = mkdtemp(pattern);
+    if (!dir)
+        return std::string();
+    scratchFolders().add(dir);
+    return std::string(dir) + "/";
 }
 
 PrivateDataFolders::PrivateDataFolders() : program(makeTempFolder()), user(makeTempFolder()) {
