@@ -36,12 +36,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -77,34 +75,13 @@ TextBox glyphsOf(const PlacedText& t, bool head) {
     return {ink.left + m, ink.bottom + m, ink.right - m, ink.top - m};
 }
 
-// "text" for each text a segment runs through. The many segments far from
-// a text are passed over on their extent first, as SegmentCrossesBox would
-// pass them (the test program is built unoptimised).
+// "text" for each text a segment runs through.
 std::vector<std::string> crossings(const std::vector<PlacedText>& texts, const std::vector<Segment>& segments) {
-    struct Extent {
-        double left, right, bottom, top;
-        bool finite;
-    };
-    const size_t count = segments.size();
-    std::vector<Extent> extents(count);
-    for (size_t k = 0; k < count; ++k) {
-        const ModelPoint a = segments[k].a;
-        const ModelPoint b = segments[k].b;
-        extents[k] = {a.x < b.x ? a.x : b.x, a.x < b.x ? b.x : a.x, a.y < b.y ? a.y : b.y, a.y < b.y ? b.y : a.y,
-                      std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y)};
-    }
-    const Segment* const segment = segments.data();
-    const Extent* const extent = extents.data();
     std::vector<std::string> out;
     for (const PlacedText& t : texts) {
         const TextBox glyphs[2] = {glyphsOf(t, false), glyphsOf(t, true)};
-        for (size_t k = 0; k < count; ++k) {
-            const Segment& s = segment[k];
-            const TextBox& box = glyphs[s.head ? 1 : 0];
-            const Extent& e = extent[k];
-            if (e.finite && (e.right <= box.left || e.left >= box.right || e.top <= box.bottom || e.bottom >= box.top))
-                continue;
-            if (SegmentCrossesBox(s.a, s.b, box)) {
+        for (const Segment& s : segments) {
+            if (SegmentCrossesBox(s.a, s.b, glyphs[s.head ? 1 : 0])) {
                 out.push_back(t.text + " crossed by (" + std::to_string(s.a.x) + "," + std::to_string(s.a.y) +
                               ")-(" + std::to_string(s.b.x) + "," + std::to_string(s.b.y) + ")");
                 break;
@@ -122,9 +99,6 @@ bool showsMarkup(const std::string& text) {
 
 // The captions the printed figures carry under their frames.
 bool isCaption(const std::string& text) {
-    // Most texts are none: none is shorter or longer than these.
-    if (text.size() < std::string_view("正面図").size() || text.size() > std::string_view("主桁直角方向").size())
-        return false;
     static const std::set<std::string> kCaptions = {"主桁直角方向", "主桁方向", "正面図", "側面図", "平面図", "断面図"};
     return kCaptions.count(text) != 0;
 }
