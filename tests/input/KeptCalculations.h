@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,14 +28,17 @@ struct RecordBytes {
 
 template <typename T>
 RecordBytes bytesOf(T& record) {
+    static_assert(std::is_trivially_copyable_v<T>, "a record is copied as its bytes");
     return {&record, sizeof record};
 }
 
 // Every global record, inputs and results, and the engine's own load cases
-// and allowable-stress tables, which the report reads too: all a
-// calculation reads and writes.
+// and allowable-stress tables, which the report reads too: all that loading,
+// a change to the records and a calculation read and write. Not
+// g_CommonInputListed: the page list sets it, none of these.
 inline std::vector<RecordBytes> everyRecord() {
-    return {bytesOf(g_UnitSystem), bytesOf(g_DataUnitSystem), bytesOf(g_ShapeData), bytesOf(g_CalcConditions),
+    return {bytesOf(g_UnitSystem), bytesOf(g_DataUnitSystem), bytesOf(g_GuidedDesignMode), bytesOf(g_ShapeData),
+            bytesOf(g_CalcConditions),
             bytesOf(g_LiveLoadSettings), bytesOf(g_TLoads), bytesOf(g_LLoads), bytesOf(g_CrawlerCrane),
             bytesOf(g_TruckCrane), bytesOf(g_GirderReactions), bytesOf(g_HandrailLoad),
             bytesOf(g_CheckMemberCount), bytesOf(g_CheckMembers), bytesOf(g_CheckAllowables),

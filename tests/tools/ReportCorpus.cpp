@@ -8,8 +8,8 @@
 #include "data/UnitSystem.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
-#include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "tests/input/KeptCalculations.h"
 #include "tests/support/LoadProject.h"
 #include "tests/support/TestFiles.h"
 #include "tools/support/ReportRoad.h"
@@ -19,7 +19,6 @@
 #include <cstring>
 #include <iterator>
 #include <map>
-#include <type_traits>
 
 namespace report_corpus {
 
@@ -254,42 +253,9 @@ constexpr CorpusProject kProjects[] = {
     {"jetty_girder_arbitrary_loads_only", "jetty-si.pzs", jettyGirderArbitraryLoadsOnly},
 };
 
-// Where a record lies and how long it is.
-struct RecordBytes {
-    void* at;
-    size_t size;
-};
-
-template <class Record>
-RecordBytes bytesOf(Record& record) {
-    static_assert(std::is_trivially_copyable_v<Record>, "a record is copied as its bytes");
-    return {&record, sizeof record};
-}
-
-// Every global record that loading, the corpus changes or the calculation
-// write. Not g_CommonInputListed: the page list sets it, none of these.
-std::vector<RecordBytes> globalRecords() {
-    return {
-        bytesOf(g_AllGirdersOnPiles),      bytesOf(g_AllowableStressParams), bytesOf(g_BearingFormula),
-        bytesOf(g_BoltData),               bytesOf(g_BracingData),           bytesOf(g_CalcConditions),
-        bytesOf(g_CheckAllowables),        bytesOf(g_CheckDeadLoads),        bytesOf(g_CheckMemberCount),
-        bytesOf(g_CheckMembers),           bytesOf(g_CheckState),
-        bytesOf(g_CrawlerCrane),           bytesOf(g_CrawlerLoadCases),      bytesOf(g_CurrentCheck),
-        bytesOf(g_DataUnitSystem),         bytesOf(g_DeckReinforcement),     bytesOf(g_EmbedmentConditions),
-        bytesOf(g_FloorDeadLoads),         bytesOf(g_FloorResults),          bytesOf(g_FreeLoads),
-        bytesOf(g_GirderDeadLoads),        bytesOf(g_GirderReactions),       bytesOf(g_GirderResults),
-        bytesOf(g_GirderSupportDeadLoads), bytesOf(g_GirderSupportResults),  bytesOf(g_GuidedDesignMode),
-        bytesOf(g_HandrailLoad),           bytesOf(g_LLoads),                bytesOf(g_LiveLoadSettings),
-        bytesOf(g_PileBearingResults),     bytesOf(g_PileConditions),        bytesOf(g_PileDeadReaction),
-        bytesOf(g_PileDesignResults),      bytesOf(g_PileMembers),           bytesOf(g_PileReactionDeadLoads),
-        bytesOf(g_PileReactionResults),    bytesOf(g_ShapeData),             bytesOf(g_SoilLayers),
-        bytesOf(g_TLoadCases),             bytesOf(g_TLoads),                bytesOf(g_TieData),
-        bytesOf(g_TruckCrane),             bytesOf(g_TruckLoadCases),        bytesOf(g_UnitSystem),
-    };
-}
-
-std::map<std::string, std::vector<unsigned char>>& keptRecords() {
-    static std::map<std::string, std::vector<unsigned char>> kept;
+// The records each calculated project left, by its file and changes.
+std::map<std::string, std::string>& keptRecords() {
+    static std::map<std::string, std::string> kept;
     return kept;
 }
 
@@ -311,13 +277,9 @@ LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, 
     // The same file and the same change functions make the same records.
     const std::string key = path + "|" + std::to_string(reinterpret_cast<std::uintptr_t>(change)) + "|" +
                             std::to_string(reinterpret_cast<std::uintptr_t>(adjust));
-    std::map<std::string, std::vector<unsigned char>>& kept = keptRecords();
+    std::map<std::string, std::string>& kept = keptRecords();
     if (const auto found = kept.find(key); found != kept.end()) {
-        const unsigned char* from = found->second.data();
-        for (const RecordBytes& r : globalRecords()) {
-            std::memcpy(r.at, from, r.size);
-            from += r.size;
-        }
+        keptcalc::restoreRecords(found->second);
         return status;
     }
     if (change != nullptr)
@@ -325,11 +287,7 @@ LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, 
     if (adjust != nullptr)
         adjust();
     halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
-    std::vector<unsigned char>& bytes = kept[key];
-    for (const RecordBytes& r : globalRecords()) {
-        const auto* from = static_cast<const unsigned char*>(r.at);
-        bytes.insert(bytes.end(), from, from + r.size);
-    }
+    keptcalc::captureRecordsInto(kept[key]);
     return status;
 }
 
