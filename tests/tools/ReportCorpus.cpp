@@ -291,16 +291,6 @@ LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, 
     return status;
 }
 
-std::vector<viewer::MarkupNode> ParsedMarkup(std::string_view text, viewer::MarkupMode mode) {
-    const std::string_view opening = mode == viewer::MarkupMode::Formula ? "@_^" : "@";
-    if (text.find_first_of(opening) != std::string_view::npos)
-        return viewer::ParseMarkup(text, mode);
-    std::vector<viewer::MarkupNode> nodes;
-    if (!text.empty())
-        nodes.push_back(viewer::MarkupNode{viewer::MarkupKind::Text, std::string(text), {}, {}});
-    return nodes;
-}
-
 void CorpusRoadTest::SetUp() {
     m_folder = testsupport::makeTempFolder();
     ASSERT_FALSE(m_folder.empty());

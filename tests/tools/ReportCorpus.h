@@ -10,15 +10,12 @@
 
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
-#include "viewer/model/InlineMarkup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace report_corpus {
 
@@ -30,12 +27,6 @@ struct CorpusProject {
 };
 
 std::span<const CorpusProject> Projects();
-
-// What viewer::ParseMarkup makes of text. Most texts of a report hold no
-// character that opens a construct ('@'; in formulas also '_' and '^'):
-// such a text is one text node of itself (none when empty), and skips the
-// parser, which reads a character at a time.
-std::vector<viewer::MarkupNode> ParsedMarkup(std::string_view text, viewer::MarkupMode mode);
 
 // Loads the project file at path into document, applies change and then
 // adjust (either may be null) and calculates every check, refusals

@@ -268,14 +268,14 @@ void ReportPageCheckTest::checkViewerPage(const viewer::ReportPage& page, int in
         switch (line.kind) {
         case viewer::LineKind::Title:
         case viewer::LineKind::Text:
-            plain = viewertest::shownText(report_corpus::ParsedMarkup(line.text, viewer::MarkupMode::Text));
+            plain = viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text));
             // The writer's measure of mark-up: scripts take their own cells.
             if (line.font.leftMargin + cells * MeasureMarkupWidth(line.text) > kViewerAreaCells)
                 tell(m_beyond, where + "line \"" + plain + "\"");
             break;
         case viewer::LineKind::Equation:
             // Set in two dimensions: its plain text is no measure of its width.
-            plain = viewertest::shownText(report_corpus::ParsedMarkup(line.text, viewer::MarkupMode::Formula));
+            plain = viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Formula));
             break;
         case viewer::LineKind::Figure:
             if (line.figureWidth > kViewerAreaCentimetres)

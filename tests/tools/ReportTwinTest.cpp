@@ -159,7 +159,7 @@ void markupLeaves(const std::vector<viewer::MarkupNode>& nodes, EntryDigest& d) 
 }
 
 void markupTokens(std::string_view text, viewer::MarkupMode mode, EntryDigest& d) {
-    markupLeaves(report_corpus::ParsedMarkup(text, mode), d);
+    markupLeaves(viewer::ParseMarkup(text, mode), d);
 }
 
 EntryDigest viewerDigest(std::string_view cp932) {
@@ -168,7 +168,7 @@ EntryDigest viewerDigest(std::string_view cp932) {
         for (const viewer::ReportLine& line : page.lines) {
             switch (line.kind) {
             case viewer::LineKind::Title:
-                d.chapters.push_back(viewertest::shownText(report_corpus::ParsedMarkup(line.text, viewer::MarkupMode::Text)));
+                d.chapters.push_back(viewertest::shownText(viewer::ParseMarkup(line.text, viewer::MarkupMode::Text)));
                 d.opensChapter = d.opensChapter || line.level <= 2;
                 markupTokens(line.text, viewer::MarkupMode::Text, d);
                 break;

@@ -15,6 +15,9 @@ public:
 private:
     bool at(std::string_view token) const { return m_text.substr(m_pos, token.size()) == token; }
 
+    // The first characters of every construct and closing delimiter.
+    std::string_view specials() const { return m_mode == MarkupMode::Formula ? "@}_^" : "@}"; }
+
     static void appendText(std::vector<MarkupNode>& out, std::string_view text) {
         if (text.empty())
             return;
@@ -102,8 +105,12 @@ private:
                 m_pos += 2;
                 continue;
             }
-            appendText(out, m_text.substr(m_pos, 1));
-            ++m_pos;
+            // Up to the next character that can open or close anything, the
+            // text stands as it is: taken as one run, not a character at a time.
+            const std::size_t next = m_text.find_first_of(specials(), m_pos + 1);
+            const std::size_t end = next == std::string_view::npos ? m_text.size() : next;
+            appendText(out, m_text.substr(m_pos, end - m_pos));
+            m_pos = end;
         }
         return out;
     }
