@@ -3,6 +3,7 @@
 
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CheckOutcome.h"
@@ -433,7 +434,8 @@ protected:
         EXPECT_TRUE(IsBearingWithinLimit(at.allowableCapacity, V));
         if (L > kEmbedmentSearchStep) {
             CalcPileBearing(&five, &at, 0.0, L - kEmbedmentSearchStep, 5);
-            EXPECT_FALSE(at.ultimateCapacity > V * Fs) << at.ultimateCapacity;
+            // Equal within the tolerance does not carry it.
+            EXPECT_LE(CompareTol(at.ultimateCapacity, V * Fs), 0) << at.ultimateCapacity;
         }
     }
 };
