@@ -177,6 +177,9 @@ int readCraneFile(const std::string& name, Crane table[], ParseEntry parseEntry)
     for (Crane& crane : staged)
         if (!parseEntry(lines, crane))
             return 0;
+    // Entries past the count would be lost by the next write: not whole.
+    if (std::string_view extra; lines.next(extra))
+        return 0;
     std::memcpy(table, staged.data(), sizeof(Crane) * staged.size());
     return count;
 }
@@ -316,8 +319,8 @@ bool parseMember(std::string_view line, SMemberSection& member) {
     return parseDoubles(words, 1, member, kMemberValues, kMemberValueCount);
 }
 
-// The count line's number (-1 when none), then, past the limit, the entries
-// that parse.
+// The count line's number (-1 when none), then the leading entries that
+// parse, at most limit.
 template <typename Crane, typename ParseEntry>
 int parseCraneEntries(std::string_view text, Crane table[], int limit, int& announced, ParseEntry parseEntry) {
     LineReader lines(text);
@@ -326,7 +329,7 @@ int parseCraneEntries(std::string_view text, Crane table[], int limit, int& anno
     if (!lines.next(first) || !parseInt(Words(first)[0], announced))
         announced = -1;
     int count = 0;
-    while (announced > limit && count < limit) {
+    while (count < limit) {
         Crane entry{};
         if (!parseEntry(lines, entry))
             break;
@@ -405,6 +408,11 @@ constexpr char kNoCraneCount[] = "1行目に登録数がありません。";
 constexpr char kCraneCountOutOfRange[] = "登録数 %1 が 0～50 の範囲にありません。";
 constexpr char kCraneEntriesCut[] = "登録数 %1 に対して、%2件目の途中でﾌｧｲﾙが終わっています。";
 constexpr char kCraneEntryUnreadable[] = "%2件目 (%1行目) が読めません。";
+constexpr char kCraneEntriesBeyondCount[] = "登録数 %1 に対して、%2行目以降にも登録が続いています。";
+constexpr char kMembersBeyondLimit[] = "部材が 300 件を超えています (%1行目以降)。";
+// Lines of one entry: a crawler crane has one, a truck crane five.
+constexpr int kCrawlerEntryLines = 1;
+constexpr int kTruckEntryLines = 5;
 
 bool blankOnly(std::string_view text) { return text.find_first_not_of(kBlanks) == std::string_view::npos; }
 
@@ -425,13 +433,25 @@ std::string memberTextFault(std::string_view text) {
     for (int count = 0; count < kMemberCatalogCapacity && lines.next(line); ++count)
         if (!parseMember(line, member))
             return lineFault(lines, text);
+    // Members past the 300 the program holds would be lost by a rewrite.
+    if (lines.next(line))
+        return file_damage::WithNumbers(kMembersBeyondLimit, {lines.lineNumber()});
     return {};
+}
+
+// The nonblank lines left, counted up to limit.
+int linesLeft(LineReader lines, int limit) {
+    std::string_view line;
+    int n = 0;
+    while (n < limit && lines.next(line))
+        ++n;
+    return n;
 }
 
 // Mirrors what the crane catalogue takes as whole: a count of 0 to 50 and as
 // many entries that parse. Empty when the text reads.
 template <typename Crane, typename ParseEntry>
-std::string craneTextFault(std::string_view text, ParseEntry parseEntry) {
+std::string craneTextFault(std::string_view text, ParseEntry parseEntry, int entryLines) {
     if (blankOnly(text))
         return file_damage::kEmptyFile;
     LineReader lines(text);
@@ -443,12 +463,17 @@ std::string craneTextFault(std::string_view text, ParseEntry parseEntry) {
         return file_damage::WithNumbers(kCraneCountOutOfRange, {count});
     for (int i = 0; i < count; ++i) {
         Crane crane{};
+        // The file ends inside the entry when its lines run out, or its last
+        // line has no end; a whole line that does not read is malformed.
+        const bool allLines = linesLeft(lines, entryLines) == entryLines;
         if (parseEntry(lines, crane))
             continue;
-        if (lines.atEnd())
+        if (!allLines || (lines.atEnd() && text.back() != '\n'))
             return file_damage::WithNumbers(kCraneEntriesCut, {count, i + 1});
         return file_damage::WithNumbers(kCraneEntryUnreadable, {lines.lineNumber(), i + 1});
     }
+    if (std::string_view extra; lines.next(extra))
+        return file_damage::WithNumbers(kCraneEntriesBeyondCount, {count, lines.lineNumber()});
     return {};
 }
 
@@ -487,13 +512,38 @@ std::string DamagedUserCatalogFile(CatalogFile file, int unitSystem) {
         fault = memberTextFault(text);
         break;
     case CatalogFile::CrawlerCranes:
-        fault = craneTextFault<SCrawlerCrane>(text, parseCrawlerCrane);
+        fault = craneTextFault<SCrawlerCrane>(text, parseCrawlerCrane, kCrawlerEntryLines);
         break;
     case CatalogFile::TruckCranes:
-        fault = craneTextFault<STruckCrane>(text, parseTruckCrane);
+        fault = craneTextFault<STruckCrane>(text, parseTruckCrane, kTruckEntryLines);
         break;
     }
     return fault.empty() ? std::string() : files::FileErrorMessage(path, files::FileError::Damaged) + fault;
+}
+
+bool ReadMemberFileForChange(SMemberSection catalogue[kMemberCatalogCapacity], int& count, std::string& problem) {
+    count = 0;
+    problem.clear();
+    const std::string path = files::DataFileForReading(MemberFileName());
+    std::string text;
+    const files::FileError error = files::ReadRegularFile(path, kMaxCatalogFileBytes, text);
+    if (error == files::FileError::Missing) {
+        count = -1;
+        std::memset(catalogue, 0, sizeof(SMemberSection) * kMemberCatalogCapacity);
+        return true;
+    }
+    if (error != files::FileError::None) {
+        problem = files::FileErrorMessage(path, error);
+        return false;
+    }
+    if (const std::string fault = blankOnly(text) ? std::string() : memberTextFault(text); !fault.empty()) {
+        problem = files::FileErrorMessage(path, files::FileError::Damaged) + fault;
+        return false;
+    }
+    std::vector<SMemberSection> staged;
+    count = parseMemberText(text, staged);
+    std::memcpy(catalogue, staged.data(), sizeof(SMemberSection) * kMemberCatalogCapacity);
+    return true;
 }
 
 std::string DamagedUserMemberFile(int unitSystem) { return DamagedUserCatalogFile(CatalogFile::Members, unitSystem); }

@@ -33,8 +33,8 @@ std::string CraneNameAsRead(std::string_view cp932);
 
 // The number of cranes read into table[0 .. n-1]; fields a line does not hold
 // (reservedInt) keep the caller's values. 0 with the table untouched when the
-// file is missing, its count is negative or above 50, or an entry is
-// malformed; an entry whose name reads as empty is malformed. Names longer
+// file is missing, its count is negative or above 50 or disagrees with the
+// entries that follow, or an entry is malformed; an entry whose name reads as empty is malformed. Names longer
 // than 19 bytes are cut on a character boundary.
 int ReadCrawlerCraneFile(SCrawlerCrane table[kCraneCatalogCapacity]);
 // Writes the count line and count entries into the user's data folder; count
@@ -47,11 +47,11 @@ int WriteCrawlerCraneFile(const SCrawlerCrane table[], int count, std::string* f
 int ReadTruckCraneFile(STruckCrane table[kCraneCatalogCapacity]);
 int WriteTruckCraneFile(const STruckCrane table[], int count, std::string* failure = nullptr);
 
-// A crane file's text that announces more entries than limit (which the
-// reader refuses whole): its leading entries, at most limit, in order, up to
-// the first malformed one, each from a cleared record. announced gets the
-// count line's number, -1 when the line holds none; with limit or fewer
-// announced no entry is read.
+// A crane file's text the reader refuses whole (more entries than limit, a
+// count that disagrees with its entries, a malformed entry): its leading
+// entries, at most limit, in order, up to the first malformed one, each from
+// a cleared record. announced gets the count line's number, -1 when the line
+// holds none.
 int ParseCraneEntries(std::string_view text, SCrawlerCrane table[], int limit, int& announced);
 int ParseCraneEntries(std::string_view text, STruckCrane table[], int limit, int& announced);
 
@@ -66,6 +66,12 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
 // The unit weight has two decimals in conventional units, one in SI units.
 // The file is the user's copy (the shipped one is never written); `failure`
 // (when given) gets "PATH: cause" of a failure.
+// The member catalogue of g_UnitSystem read afresh for a change: true with
+// its members (count, the rest cleared; count -1 when there is no file) when
+// it may be rewritten, false with "PATH: cause" when it is damaged or holds more
+// than 300 members, which a rewrite would lose.
+[[nodiscard]] bool ReadMemberFileForChange(SMemberSection catalogue[kMemberCatalogCapacity], int& count,
+                                           std::string& problem);
 int WriteMemberFile(const SMemberSection catalogue[], int count);
 int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* failure);
 

@@ -45,15 +45,14 @@ void CraneCatalog<Crane>::Load() {
         return;  // no catalogue yet
     // A file announcing more than 50 cranes shows its first 50.
     int announced = -1;
-    if (error == files::FileError::None) {
+    if (error == files::FileError::None)
         m_count = ParseCraneEntries(text, m_table, kCraneCatalogLimit, announced);
-        if (announced == 0)
-            return;  // an empty catalogue, harmless to rewrite
-    }
+    m_fileProblem = DamagedUserCatalogFile(catalogFile(m_table), g_UnitSystem);
+    if (announced == 0 && m_count == 0 && m_fileProblem.empty())
+        return;  // an empty catalogue, harmless to rewrite
     // Something is there that could not be read whole, or not at all: a
     // write would replace what was not read, so it is kept as it is.
     m_state = CatalogFileState::NotWhole;
-    m_fileProblem = DamagedUserCatalogFile(catalogFile(m_table), g_UnitSystem);
     if (m_fileProblem.empty())   // a file an older version left beside the program
         m_fileProblem =
             files::FileErrorMessage(path, error != files::FileError::None ? error : files::FileError::Damaged);
@@ -83,6 +82,18 @@ bool CraneCatalog<Crane>::writeFile() {
 }
 
 template <class Crane>
+bool CraneCatalog<Crane>::lockAndReload(files::UserDataChangeLock& lock) {
+    if (lock.error() != files::FileError::None) {
+        m_writeFailure = files::FileErrorMessage(files::UserDataFolder() + fileName(m_table), lock.error());
+        return false;
+    }
+    // Another program may have changed the file since it was read: the one
+    // change goes into the file as it is now.
+    Load();
+    return true;
+}
+
+template <class Crane>
 RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQuestion& askOverwrite) {
     // The file holds a name as one word of at most 19 bytes. The crane goes
     // in under the name the file will give back, so that the table and the
@@ -93,17 +104,28 @@ RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQu
         return RegisterStatus::EmptyName;
     if (m_state != CatalogFileState::Whole)
         return RegisterStatus::FileNotWhole;
+    // Asked on the list as shown, before the lock: no other program waits
+    // on a question.
+    const bool asked = Find(name) >= 0;
+    if (asked && !askOverwrite())
+        return RegisterStatus::Declined;
+    m_writeFailure.clear();
+    files::UserDataChangeLock lock;
+    if (!lockAndReload(lock))
+        return RegisterStatus::WriteFailed;
+    if (m_state != CatalogFileState::Whole)
+        return RegisterStatus::FileNotWhole;
     Crane entry = crane;
     halvane::text::setFieldText(entry.name, sizeof entry.name, name);
     if (const int found = Find(name); found >= 0) {
-        if (!askOverwrite())
+        // Registered meanwhile by another program: not overwritten unasked.
+        if (!asked && !askOverwrite())
             return RegisterStatus::Declined;
-        const Crane before = m_table[found];
         m_table[found] = entry;
         // What the file does not hold is not registered: the list shows
         // what the next start will read.
         if (!writeFile()) {
-            m_table[found] = before;
+            Load();
             return RegisterStatus::WriteFailed;
         }
         return RegisterStatus::Overwritten;
@@ -114,9 +136,7 @@ RegisterStatus CraneCatalog<Crane>::Register(const Crane& crane, const CatalogQu
     m_table[0] = entry;
     ++m_count;
     if (!writeFile()) {
-        --m_count;
-        std::memmove(static_cast<void*>(m_table), m_table + 1, sizeof(Crane) * static_cast<std::size_t>(m_count));
-        m_table[m_count] = Crane{};
+        Load();
         return RegisterStatus::WriteFailed;
     }
     return RegisterStatus::Added;
@@ -126,22 +146,26 @@ template <class Crane>
 DeleteStatus CraneCatalog<Crane>::Delete(std::string_view name, const CatalogQuestion& askDelete) {
     if (m_state != CatalogFileState::Whole)
         return DeleteStatus::FileNotWhole;
-    const int found = Find(name);
-    if (found < 0)
+    if (Find(name) < 0)
         return DeleteStatus::NotFound;
     if (!askDelete())
         return DeleteStatus::Declined;
-    const Crane removed = m_table[found];
+    m_writeFailure.clear();
+    files::UserDataChangeLock lock;
+    if (!lockAndReload(lock))
+        return DeleteStatus::WriteFailed;
+    if (m_state != CatalogFileState::Whole)
+        return DeleteStatus::FileNotWhole;
+    const int found = Find(name);
+    if (found < 0)
+        return DeleteStatus::Deleted;   // another program deleted it meanwhile
     std::memmove(static_cast<void*>(m_table + found), m_table + found + 1,
                  sizeof(Crane) * static_cast<std::size_t>(m_count - found - 1));
     --m_count;
     m_table[m_count] = Crane{};
     // Count 0 removes the file. A crane the file still holds is not gone.
     if (!writeFile()) {
-        std::memmove(static_cast<void*>(m_table + found + 1), m_table + found,
-                     sizeof(Crane) * static_cast<std::size_t>(m_count - found));
-        m_table[found] = removed;
-        ++m_count;
+        Load();
         return DeleteStatus::WriteFailed;
     }
     return DeleteStatus::Deleted;

@@ -1,14 +1,18 @@
 #pragma once
 // The register and delete rules of the crane catalogues, one set for crawler
-// and truck cranes. The catalogue file of g_UnitSystem is read once; every
-// completed Register or Delete rewrites it at once.
+// and truck cranes. Every Register or Delete reads the catalogue file of
+// g_UnitSystem afresh under the user-data lock, applies its one change and
+// writes it at once (a new file renamed into place), so a crane another
+// program registered meanwhile is kept; the table is then the file as
+// written.
 //
-// A file that could not be read whole (it announces more than 50 cranes, an
-// entry is malformed, or it cannot be read at all) is never rewritten: writing
-// back what was read would lose the rest. Its first 50 cranes stay available
-// for Reference.
+// A file that could not be read whole (it announces more than 50 cranes, its
+// count disagrees with its entries, an entry is malformed, or it cannot be
+// read at all) is never rewritten: writing back what was read would lose the
+// rest. Its leading cranes, at most 50, stay available for Reference.
 
 #include "data/CommonRecords.h"
+#include "platform/Files.h"
 
 #include <functional>
 #include <string>
@@ -59,6 +63,9 @@ public:
 
 private:
     bool writeFile();
+    // False with the write failure when the lock was not had; else the
+    // table read afresh.
+    bool lockAndReload(halvane::files::UserDataChangeLock& lock);
 
     Crane m_table[kCraneCatalogLimit] = {};
     int m_count = 0;

@@ -1,12 +1,16 @@
 #include "input/MemberCatalogEdit.h"
 
+#include "data/Catalog.h"
 #include "data/DesignQueries.h"
 #include "data/Numeric.h"
 #include "input/InputRangeChecks.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 static int clampCount(int count, int limit) {
     return std::clamp(count, 0, limit);
@@ -202,6 +206,91 @@ CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity], const 
         return CatalogCommit::Unchanged;
     return write(now, clampCount(count, kCatalogCapacity), failure) ? CatalogCommit::Written
                                                                      : CatalogCommit::WriteFailed;
+}
+
+static bool sameMember(const SMemberSection& a, const SMemberSection& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The first entry of list equal to m and not yet taken, which it then is; -1
+// when none.
+static int takeMatch(const SMemberSection* list, int n, std::vector<char>& taken, const SMemberSection& m) {
+    for (int i = 0; i < n; ++i) {
+        if (!taken[size_t(i)] && sameMember(list[i], m)) {
+            taken[size_t(i)] = 1;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The entries before the zero-filled rest of a 300-entry array.
+static int filledCount(const SMemberSection* catalogue) {
+    const SMemberSection zero{};
+    int n = kCatalogCapacity;
+    while (n > 0 && sameMember(catalogue[n - 1], zero))
+        --n;
+    return n;
+}
+
+CatalogCommit CommitCatalogChange(const SMemberSection saved[kCatalogCapacity], SMemberSection now[kCatalogCapacity],
+                                  int& count, MemberFileWriter write, std::string* failure) {
+    namespace files = halvane::files;
+    if (std::memcmp(saved, now, sizeof(SMemberSection) * kCatalogCapacity) == 0)
+        return CatalogCommit::Unchanged;
+    std::string problem;
+    const files::UserDataChangeLock lock;
+    if (lock.error() != files::FileError::None) {
+        if (failure)
+            *failure = files::FileErrorMessage(files::UserDataFolder() + MemberFileName(), lock.error());
+        return CatalogCommit::WriteFailed;
+    }
+    auto disk = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    int diskCount = 0;
+    if (!ReadMemberFileForChange(disk.get(), diskCount, problem)) {
+        if (failure)
+            *failure = problem;
+        return CatalogCommit::NotWhole;
+    }
+    // Three ways, member by member: what the file holds now against what
+    // the dialog started from tells what the other program added and
+    // removed; the dialog's own edits are in now. A file gone meanwhile
+    // tells nothing: no member is taken as removed by it.
+    const int savedCount = filledCount(saved);
+    if (diskCount < 0) {
+        std::memcpy(disk.get(), saved, sizeof(SMemberSection) * kCatalogCapacity);
+        diskCount = savedCount;
+    }
+    std::vector<char> inBase(size_t(savedCount), 0);
+    std::vector<SMemberSection> added;
+    for (int i = 0; i < diskCount; ++i)
+        if (takeMatch(saved, savedCount, inBase, disk[i]) < 0)
+            added.push_back(disk[i]);
+    std::vector<SMemberSection> result(now, now + clampCount(count, kCatalogCapacity));
+    for (int j = 0; j < savedCount; ++j) {
+        if (inBase[size_t(j)])
+            continue;
+        const auto gone = std::find_if(result.begin(), result.end(),
+                                       [&](const SMemberSection& m) { return sameMember(m, saved[j]); });
+        if (gone != result.end())
+            result.erase(gone);
+    }
+    result.insert(result.end(), added.begin(), added.end());
+    if (result.size() > size_t(kCatalogCapacity)) {
+        if (failure)
+            *failure = files::FileErrorMessage(files::DataFileForReading(MemberFileName()), files::FileError::TooLarge);
+        return CatalogCommit::Full;
+    }
+    auto groups = std::make_unique<SMemberSection[][kCatalogCapacity]>(kSectionTypeCount);
+    int typeCounts[kSectionTypeCount] = {};
+    (void)GroupCatalogByType(result.data(), int(result.size()), groups.get(), typeCounts);
+    auto merged = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    const int n = RebuildCatalogInTypeOrder(groups.get(), typeCounts, merged.get());
+    if (!write(merged.get(), n, failure))
+        return CatalogCommit::WriteFailed;
+    std::memcpy(now, merged.get(), sizeof(SMemberSection) * kCatalogCapacity);
+    count = n;
+    return CatalogCommit::Written;
 }
 
 bool ValidateRegistration(const SMemberSection groups[kSectionTypeCount][kCatalogCapacity],

@@ -65,7 +65,10 @@ int RebuildCatalogInTypeOrder(const SMemberSection groups[kSectionTypeCount][kCa
 // The count that New's limit of 300 is checked against: every type.
 int RegisteredMemberTotal(const int typeCounts[kSectionTypeCount]);
 
-enum class CatalogCommit { Unchanged, Written, WriteFailed };
+// NotWhole: the file is damaged or holds more than 300 members (a rewrite
+// would lose them); Full: with the members another program registered the
+// catalogue would pass 300. Neither writes anything.
+enum class CatalogCommit { Unchanged, Written, WriteFailed, NotWhole, Full };
 // 1 on success; on failure `failure` gets "PATH: cause".
 using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count, std::string* failure);
 // Writes the file only when the 300-entry array differs byte for byte from
@@ -74,6 +77,16 @@ using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count, st
 [[nodiscard]] CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity],
                                           const SMemberSection now[kCatalogCapacity], int count,
                                           MemberFileWriter write, std::string* failure = nullptr);
+
+// The registration's OK: the change from saved (the catalogue the dialog
+// opened with) to now goes into the catalogue file as it is now, read afresh
+// under the user-data lock, so members another program registered meanwhile
+// are kept and members it removed stay removed. On Written, now and count
+// are the catalogue as written (in type order); Unchanged writes nothing;
+// every failure leaves the file as it was, with "PATH: cause" in `failure`.
+[[nodiscard]] CatalogCommit CommitCatalogChange(const SMemberSection saved[kCatalogCapacity],
+                                                SMemberSection now[kCatalogCapacity], int& count,
+                                                MemberFileWriter write, std::string* failure = nullptr);
 
 // Registration's OK: the first zero value of the tabs 0..7, field by field
 // over all members of a tab (H of every member first). False with the tab,

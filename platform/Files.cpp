@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -308,6 +309,33 @@ bool RemoveDataFile(std::string_view name) {
         return false;
     }
     return std::remove(path.c_str()) == 0;
+}
+
+UserDataChangeLock::UserDataChangeLock(int waitMs) {
+    const std::string user = UserDataFolder();
+    if (user.empty()) {
+        m_error = FileError::Missing;
+        return;
+    }
+    if (!makeFolders(user) || (m_fd = open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) {
+        m_error = fromErrno(errno);
+        return;
+    }
+    constexpr int kStepMs = 10;
+    for (int waited = 0; flock(m_fd, LOCK_EX | LOCK_NB) != 0; waited += kStepMs) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs) {
+            m_error = errno == EWOULDBLOCK ? FileError::Failed : fromErrno(errno);
+            close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        usleep(kStepMs * 1000);
+    }
+}
+
+UserDataChangeLock::~UserDataChangeLock() {
+    if (m_fd >= 0)
+        close(m_fd);   // the lock goes with the descriptor
 }
 
 bool UserDataFileExists(std::string_view name) {

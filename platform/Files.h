@@ -84,6 +84,23 @@ std::string DataFileForReading(std::string_view name);
 // true when none is left.
 bool RemoveDataFile(std::string_view name);
 bool UserDataFileExists(std::string_view name);
+// Holds the user's data folder for one read-change-write of a catalogue, so
+// that two programs never interleave theirs and neither writes back a table
+// the other has changed since. An flock on the folder itself: nothing is left
+// behind, and the lock goes with a program that dies. Waits up to waitMs for
+// another program's change; error() is None while held.
+class UserDataChangeLock {
+public:
+    explicit UserDataChangeLock(int waitMs = 10000);
+    ~UserDataChangeLock();
+    UserDataChangeLock(const UserDataChangeLock&) = delete;
+    UserDataChangeLock& operator=(const UserDataChangeLock&) = delete;
+    FileError error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    FileError m_error = FileError::None;
+};
 // Moves a damaged user's copy aside so that the shipped file is read again:
 // to NAME.damaged, or NAME.damaged.2, .3, ... when that is taken (an older
 // one is never replaced); `kept` gets the new path. SetAsideNameFor says

@@ -33,10 +33,17 @@ std::string memberCaption(const SMemberSection& s) {
 
 using namespace pile_report;
 
+bool PileAxisTooShort(int member, int axis) {
+    if (member < 0 || member >= kMaxCheckMembers || g_CalcConditions.pileModel != 1)
+        return false;
+    const SPileAxisResult& r = axisResult(member, axis);
+    return lacksSolution(member) && r.beta > 0.0 && !FiniteLengthConstantsDefined(r.denominator);
+}
+
 bool PileAxisLacksSolution(int member, int axis) {
     if (member < 0 || member >= kMaxCheckMembers)
         return true;
-    return lacksSolution(member) && !(axisResult(member, axis).beta > 0.0);
+    return lacksSolution(member) && (!(axisResult(member, axis).beta > 0.0) || PileAxisTooShort(member, axis));
 }
 
 const char* PileRatioVerdictText(int member) {

@@ -43,8 +43,11 @@ std::string memberCaption(const SMemberSection& s);
 } // namespace pile_report
 
 // True when the lateral analysis of member m about axis a has no answer:
-// the engine marked the member and this axis has no characteristic value.
+// the engine marked the member and this axis has no characteristic value or
+// is a finite pile too short for its constants.
 bool PileAxisLacksSolution(int member, int axis);
+// The second cause alone: the report says why the values are missing.
+bool PileAxisTooShort(int member, int axis);
 // The OK/OUT texts of item 610 for member m: the interaction ratio and the
 // local-buckling stress; both "OUT" for a member without solution.
 const char* PileRatioVerdictText(int member);

@@ -144,7 +144,7 @@ void buildSubgradeReaction(ItemContent& out, const ItemContext& item) {
     const bool si = g_UnitSystem == 1;
     const SPileAxisResult& r = axisResult(m, axis);
     addSubgradeFormulas(out, r, si);
-    if (PileAxisLacksSolution(m, axis)) {
+    if (PileAxisLacksSolution(m, axis) && !(r.beta > 0.0)) {
         // The search found no depth whose β matches the assumption: there is
         // no iteration to show and no K_H.
         out.blank();
@@ -224,6 +224,16 @@ void addIntegrationConstants(ItemContent& out, int axis) {
         cells.push_back(lateral(lacking, FormatPlain("%9.4lf", r.denominator)));
     }
     addValueTable(out, kConstantsLayout, headers, cells, 5, 1);
+    // Where Delta vanishes the constants, and every value built on them, are
+    // no answer: a short pile is named rather than shown as not moving.
+    for (int m = 0; m < memberCount(); ++m) {
+        if (!PileAxisTooShort(m, axis))
+            continue;
+        const std::string who = memberCount() > 1 ? FormatPlain("No.%d：", m + 1) : std::string();
+        const double betaL = axisResult(m, axis).beta * g_PileMembers[1][m].embedmentLength;
+        out.text(kMargin, who + FormatPlain("根入れ長が短く（β･L ＝ %.4lf）、有限長杭の積分定数が定まらない。", betaL));
+        out.blank();
+    }
 }
 
 void addFiniteTable(ItemContent& out, int axis, UnitNotation notation) {

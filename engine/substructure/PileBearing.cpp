@@ -146,7 +146,7 @@ int FindLayerAtDepth(double z) {
     return -1;
 }
 
-// A depth the embedment search reaches by adding its steps lands a hair off
+// A depth the embedment search reaches in its 0.01 m steps lands a hair off
 // a boundary it should stand on (2 m below one, for the upper end of the N2
 // window): within the tolerance it stands on it, so the answer does not turn
 // on the rounding of the steps.
@@ -384,6 +384,12 @@ static LayerStep walkToTip(const SPileMember* pile, SPileBearingResult* result, 
     return step;
 }
 
+// R_u exceeds the requirement by more than the tolerance: a capacity equal to
+// it, as computed along one cut of the layers or another, does not.
+static bool carries(double Ru, double requiredCapacity) {
+    return CompareTol(Ru, requiredCapacity) > 0;
+}
+
 static void storeEmbedment(SPileMember* pile, SPileBearingResult* result, double depth, int layer,
                            const LayerStep& step, double Fs) {
     pile->requiredEmbedment = depth;
@@ -416,14 +422,16 @@ static void searchEmbedment(SPileMember* pile, SPileBearingResult* result, doubl
         const double h = bottom - top;
         if (aboveWalked && h > 0.0) {
             const int steps = static_cast<int>(std::min(h, 1e5) / kEmbedmentSearchStep) + 2;
-            double delta = i == 0 ? 0.0 : kEmbedmentSearchStep;
-            for (int k = i == 0 ? 0 : 1; k < steps; ++k, delta += kEmbedmentSearchStep) {
-                const double depth = top + delta;
+            for (int k = i == 0 ? 0 : 1; k < steps; ++k) {
+                // Each step from the layer's top, not a running sum of steps,
+                // so that a depth is the same however the ground above it
+                // was cut into layers.
+                const double depth = top + k * kEmbedmentSearchStep;
                 if (depth > bottom - kTolerance)
                     break;
                 BearingWalk walk = above;
                 const LayerStep step = tipInLayer(result, walk, i, depth, 4);
-                if (step.Ru > requiredCapacity) {
+                if (carries(step.Ru, requiredCapacity)) {
                     storeEmbedment(pile, result, depth, i, step, Fs);
                     return;
                 }
@@ -433,7 +441,7 @@ static void searchEmbedment(SPileMember* pile, SPileBearingResult* result, doubl
         const LayerStep step = walkToTip(pile, result, bottom, 4, &layer, &above);
         aboveWalked = layer == i;
         Ru = step.Ru;
-        if (Ru > requiredCapacity) {
+        if (carries(Ru, requiredCapacity)) {
             storeEmbedment(pile, result, bottom, layer, step, Fs);
             return;
         }
@@ -441,10 +449,11 @@ static void searchEmbedment(SPileMember* pile, SPileBearingResult* result, doubl
         finish(result, std::max(layer, 0), Ru, Fs);
     }
     // No layer carries the requirement: the record holds the bottom of the
-    // deepest layer, which is not an answer.
+    // deepest layer, which is not an answer unless its capacity meets the
+    // requirement exactly (within the tolerance, as the verdict sees it).
     if (count == 0)
         pile->requiredEmbedment = 0.0;
-    if (count == 0 || Ru < requiredCapacity)
+    if (count == 0 || CompareTol(Ru, requiredCapacity) < 0)
         result->status = kPileResultNoSolution;
 }
 

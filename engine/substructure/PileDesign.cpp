@@ -148,9 +148,21 @@ static FiniteTerms finiteTerms(double beta, double L) {
     return {std::cos(2.0 * u), std::sin(2.0 * u), std::exp(-2.0 * u), std::exp(-4.0 * u)};
 }
 
+// On a short pile Delta falls as a power of beta L (below the guarded
+// division's 1e-5 near beta L 0.05, where a guarded quotient would write
+// constants of 0: a loaded pile that does not move). The closed forms stay
+// true to the beam equation down to the tolerance.
+bool FiniteLengthConstantsDefined(double denominator) {
+    return std::fabs(denominator) > kTolerance;
+}
+
+static double quotient(double x, double delta) {
+    return FiniteLengthConstantsDefined(delta) ? x / delta : 0.0;
+}
+
 static void storeConstants(double delta, const double value[4], double C[4], double* denominator) {
     *denominator = delta;
-    if (std::fabs(delta) > kTolerance)
+    if (FiniteLengthConstantsDefined(delta))
         std::copy(value, value + 4, C);
 }
 
@@ -160,8 +172,8 @@ static void storeConstants(double delta, const double value[4], double C[4], dou
 void FiniteLengthConstantsFreeTip(double beta, double L, double H, double M0, double C[4], double* denominator) {
     const auto [c, s, e2, e4] = finiteTerms(beta, L);
     const double delta = 1.0 - 2.0 * (2.0 - c) * e2 + e4;
-    const double a = SafeDivide(H, delta);
-    const double b = SafeDivide(beta * M0, delta);
+    const double a = quotient(H, delta);
+    const double b = quotient(beta * M0, delta);
     const double value[4] = {
         ((1.0 - s) * e2 - e4) * a - ((c + s) * e2 - e4) * b,
         -(1.0 - c) * e2 * a - ((2.0 - c + s) * e2 - e4) * b,
@@ -174,8 +186,8 @@ void FiniteLengthConstantsFreeTip(double beta, double L, double H, double M0, do
 void FiniteLengthConstantsHingedTip(double beta, double L, double H, double M0, double C[4], double* denominator) {
     const auto [c, s, e2, e4] = finiteTerms(beta, L);
     const double delta = 1.0 - 2.0 * s * e2 - e4;
-    const double a = SafeDivide(H, delta);
-    const double b = SafeDivide(beta * M0, delta);
+    const double a = quotient(H, delta);
+    const double b = quotient(beta * M0, delta);
     const double value[4] = {
         (e4 - c * e2) * a + ((s - c) * e2 - e4) * b,
         -s * e2 * a - ((c + s) * e2 + e4) * b,
@@ -188,8 +200,8 @@ void FiniteLengthConstantsHingedTip(double beta, double L, double H, double M0, 
 void FiniteLengthConstantsFixedTip(double beta, double L, double H, double M0, double C[4], double* denominator) {
     const auto [c, s, e2, e4] = finiteTerms(beta, L);
     const double delta = 1.0 + 2.0 * (2.0 + c) * e2 + e4;
-    const double a = SafeDivide(H, delta);
-    const double b = SafeDivide(beta * M0, delta);
+    const double a = quotient(H, delta);
+    const double b = quotient(beta * M0, delta);
     // C3 carries H with a positive sign, as for the other tips: with the
     // tip far down every case tends to the semi-infinite C3 = H + beta M0.
     const double value[4] = {
@@ -429,9 +441,11 @@ static double analyseAxis(SPileAxisResult* record, const PileUnits& u, double H,
     }
     const double mMax = std::max(std::fabs(record->moment1), std::fabs(record->moment2));
 
-    // Without beta every result divides to 0: a loaded pile would show no
-    // bending at all.
-    *solved = beta > 0.0 || (!IsNonZero(H) && !IsNonZero(M));
+    // Without beta, or on a finite pile too short for its constants, every
+    // result is 0: a loaded pile would show no bending and no displacement.
+    const bool loaded = IsNonZero(H) || IsNonZero(M);
+    const bool constants = calc.pileModel != 1 || FiniteLengthConstantsDefined(record->denominator);
+    *solved = !loaded || (beta > 0.0 && constants);
 
     record->maxMomentDepth /= u.length;
     record->moment1 /= u.moment;

@@ -44,6 +44,8 @@ void ChangFiniteLengthPile(SPileAxisResult* record, double beta, double H, doubl
 // Integration constants of a pile of length L with ground-surface moment M0:
 // y(x) = (e^(bx)(C1 cos bx + C2 sin bx) + e^(-bx)(C3 cos bx + C4 sin bx)) / (2 E I b^3).
 // C[] is written only when |denominator| > 1e-10; the denominator always.
+// Below that the pile is too short for the model: the check has no solution.
+[[nodiscard]] bool FiniteLengthConstantsDefined(double denominator);
 void FiniteLengthConstantsFreeTip(double beta, double L, double H, double M0, double C[4], double* denominator);
 void FiniteLengthConstantsHingedTip(double beta, double L, double H, double M0, double C[4], double* denominator);
 void FiniteLengthConstantsFixedTip(double beta, double L, double H, double M0, double C[4], double* denominator);

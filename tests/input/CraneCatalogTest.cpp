@@ -41,11 +41,15 @@ protected:
         std::string text;
         return files::ReadWholeFile(m_user + name, text) ? text : std::string("<missing>");
     }
-    // The file the catalogue would write for these cranes.
+    // The file the catalogue would write for these cranes; the file there is
+    // put back, as the catalogue reads it afresh for every change.
     std::string expectedFile(const SCrawlerCrane* table, int count) {
+        const std::string kept = fileText(CrawlerCraneFileName());
         EXPECT_EQ(WriteCrawlerCraneFile(table, count), count);
         std::string text = fileText(CrawlerCraneFileName());
         (void)files::RemoveDataFile(CrawlerCraneFileName());
+        if (kept != "<missing>")
+            putFile(CrawlerCraneFileName(), kept);
         return text;
     }
 
@@ -214,7 +218,7 @@ TEST_F(CraneCatalogTest, AFileNotReadWholeIsNeverRewritten) {
         std::string text;
         int shown;
     };
-    const Case cases[] = {{"over 50", over, 50}, {"malformed", malformed, 0}};
+    const Case cases[] = {{"over 50", over, 50}, {"malformed", malformed, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         putFile(CrawlerCraneFileName(), c.text);
@@ -222,7 +226,7 @@ TEST_F(CraneCatalogTest, AFileNotReadWholeIsNeverRewritten) {
         catalog.Load();
         EXPECT_FALSE(takesChanges(catalog));
         EXPECT_EQ(catalog.Count(), c.shown);
-        if (c.shown > 0) {
+        if (c.shown == 50) {
             EXPECT_EQ(catalog.Name(49), "C49");
             EXPECT_EQ(catalog.Entry(0).selfWeight, 1.0);
             EXPECT_EQ(catalog.Entry(0).obliqueCentreRatio, 0.3);
@@ -332,7 +336,6 @@ void readRegisterReadAgain(const std::string& fileName, const std::string& text,
     ASSERT_TRUE(files::ReadWholeFile(files::DataFileForReading(fileName), written));
     ASSERT_EQ(status == RegisterStatus::FileNotWhole, refused);
     if (refused) {
-        EXPECT_EQ(first.Count(), 0);
         EXPECT_EQ(status, RegisterStatus::FileNotWhole);
         EXPECT_EQ(written, text);
         return;

@@ -3,6 +3,7 @@
 
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CheckOutcome.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,62 @@ TEST_F(PileBearingTest, ACapacityEqualToTheRequirementDoesNotStartTheSearch) {
     EXPECT_EQ(result.layerCount, 2);
 }
 
+// Exact ties R_u = V F_s: the answer is the first 0.01 m step past the tie,
+// and the same ground entered as one layer or cut in two gives the same
+// length and state. Clay c 5 tf/m2 (50 kN/m2) under kind 6 with a 1 m
+// perimeter: R_u = 5 z. Sand N 1 to 3 m under kind 1 with a tip of 1 m2 and a
+// perimeter of 2 m: R_u(3) = 40 + 0.2 * 2 * 3 = 41.2 = 16.48 * 2.5, met at the
+// soil's bottom, which is then the answer.
+TEST_F(PileBearingTest, TiesAreDecidedByDepthNotByTheRoundingOfTheSteps) {
+    struct Case {
+        const char* name;
+        int units;
+        int kind;
+        std::vector<double> bottoms;
+        double V;
+        double Fs;
+        double want;
+        int status;
+    };
+    const Case cases[] = {
+        {"clay, one layer, V 10", 0, codes::kBearingHighwayFriction, {10.0}, 10.0, 2.0, 4.01, kPileResultOk},
+        {"clay cut at 3 m, V 10", 0, codes::kBearingHighwayFriction, {3.0, 10.0}, 10.0, 2.0, 4.01, kPileResultOk},
+        {"clay, one layer, V 5", 0, codes::kBearingHighwayFriction, {10.0}, 5.0, 2.0, 2.01, kPileResultOk},
+        {"clay cut at 3 m, V 5", 0, codes::kBearingHighwayFriction, {3.0, 10.0}, 5.0, 2.0, 2.01, kPileResultOk},
+        {"SI clay, one layer, V 100", 1, codes::kBearingHighwayFriction, {10.0}, 100.0, 2.0, 4.01, kPileResultOk},
+        {"SI clay cut at 3 m, V 100", 1, codes::kBearingHighwayFriction, {3.0, 10.0}, 100.0, 2.0, 4.01,
+         kPileResultOk},
+        {"SI clay, one layer, V 50", 1, codes::kBearingHighwayFriction, {10.0}, 50.0, 2.0, 2.01, kPileResultOk},
+        {"SI clay cut at 3 m, V 50", 1, codes::kBearingHighwayFriction, {3.0, 10.0}, 50.0, 2.0, 2.01,
+         kPileResultOk},
+        {"sand, one layer, tie at the bottom", 0, codes::kBearingMeyerhof, {3.0}, 16.48, 2.5, 3.0, kPileResultOk},
+        {"sand under a 0.01 m layer, tie at the bottom", 0, codes::kBearingMeyerhof, {0.01, 3.0}, 16.48, 2.5, 3.0,
+         kPileResultOk},
+        {"sand, one layer, short by 0.01 tf", 0, codes::kBearingMeyerhof, {3.0}, 16.49, 2.5, 3.0,
+         kPileResultNoSolution},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_DataUnitSystem = c.units;
+        g_SoilLayers = SSoilLayers{};
+        const bool clay = c.kind == codes::kBearingHighwayFriction;
+        for (double bottom : c.bottoms)
+            addLayer(clay ? 1 : 0, 1, 1.8, bottom, clay ? (c.units == 1 ? 50.0 : 5.0) : 0.0, 0.0, 0.0, 0.0, 0);
+        g_CalcConditions.bearingFormulaKind = c.kind;
+        g_CheckMemberCount[kCheckEmbedment] = 1;
+        SPileMember& p = g_PileMembers[0][0];
+        p = SPileMember{};
+        p.pileWidth = 1000.0;
+        p.tipArea = clay ? 0.0 : 1.0e6;
+        p.perimeter = clay ? 1000.0 : 2000.0;
+        g_EmbedmentConditions.verticalLoad = c.V;
+        g_EmbedmentConditions.safetyFactor = c.Fs;
+        CalcEmbedmentLength();
+        EXPECT_NEAR(p.requiredEmbedment, c.want, 1e-9);
+        EXPECT_EQ(g_PileBearingResults[0][0].status, c.status);
+    }
+}
+
 TEST_F(PileBearingTest, NoSolutionStates) {
     g_CalcConditions.bearingFormulaKind = codes::kBearingHighwayFriction;
     pile.perimeter = 1000.0;
@@ -376,7 +434,8 @@ protected:
         EXPECT_TRUE(IsBearingWithinLimit(at.allowableCapacity, V));
         if (L > kEmbedmentSearchStep) {
             CalcPileBearing(&five, &at, 0.0, L - kEmbedmentSearchStep, 5);
-            EXPECT_FALSE(at.ultimateCapacity > V * Fs) << at.ultimateCapacity;
+            // Equal within the tolerance does not carry it.
+            EXPECT_LE(CompareTol(at.ultimateCapacity, V * Fs), 0) << at.ultimateCapacity;
         }
     }
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -59,34 +60,48 @@ static double displacement(const double C[4], double x) {
            + std::exp(-bx) * (C[2] * std::cos(bx) + C[3] * std::sin(bx));
 }
 
+// From beta L 2 down to piles so short that Delta is far below the guarded
+// division's 1e-5 (free tip at beta L 0.044 and 0.005, hinged at 0.008):
+// the constants still meet every boundary condition, to rounding of their
+// own size.
 TEST(ChangFinite, ConstantsSatisfyTheBoundaryConditions) {
-    const double L = 4000.0;   // beta L = 2
     const double H = 30000.0;
     const double M0 = 4.0e7;
-    for (int tip = 0; tip < 3; ++tip) {
-        SCOPED_TRACE(tip);
+    struct Case {
+        int tip;
+        double betaL;
+    };
+    const Case cases[] = {{kTipFree, 2.0},   {kTipHinged, 2.0},   {kTipFixed, 2.0},   {kTipFree, 0.044},
+                          {kTipFree, 0.005}, {kTipHinged, 0.008}, {kTipFixed, 0.005}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tip " << c.tip << " beta L " << c.betaL);
+        const double L = c.betaL / kBeta;
         double C[4] = {};
         double delta = 0.0;
-        if (tip == kTipFree)
+        if (c.tip == kTipFree)
             FiniteLengthConstantsFreeTip(kBeta, L, H, M0, C, &delta);
-        else if (tip == kTipHinged)
+        else if (c.tip == kTipHinged)
             FiniteLengthConstantsHingedTip(kBeta, L, H, M0, C, &delta);
         else
             FiniteLengthConstantsFixedTip(kBeta, L, H, M0, C, &delta);
-        EXPECT_NEAR(FiniteLengthMoment(C, kBeta, 0.0), -M0, 1e-3);
-        EXPECT_NEAR(FiniteLengthShear(C, kBeta, 0.0), -H, 1e-6);
-        const double scale = H;   // the constants are of the order of H
+        ASSERT_TRUE(FiniteLengthConstantsDefined(delta));
+        double scale = H + kBeta * M0;
+        for (double v : C)
+            scale = std::max(scale, std::fabs(v));
+        const double tol = 1e-12 * scale;
+        EXPECT_NEAR(FiniteLengthMoment(C, kBeta, 0.0) * kBeta, -M0 * kBeta, tol);
+        EXPECT_NEAR(FiniteLengthShear(C, kBeta, 0.0), -H, tol);
         const double dx = 1e-3;
         const double slope = (displacement(C, L + dx) - displacement(C, L - dx)) / (2 * dx * kBeta);
-        if (tip == kTipFree) {
-            EXPECT_NEAR(FiniteLengthMoment(C, kBeta, L) * kBeta / scale, 0.0, 1e-12);
-            EXPECT_NEAR(FiniteLengthShear(C, kBeta, L) / scale, 0.0, 1e-12);
-        } else if (tip == kTipHinged) {
-            EXPECT_NEAR(displacement(C, L) / scale, 0.0, 1e-12);
-            EXPECT_NEAR(FiniteLengthMoment(C, kBeta, L) * kBeta / scale, 0.0, 1e-12);
+        if (c.tip == kTipFree) {
+            EXPECT_NEAR(FiniteLengthMoment(C, kBeta, L) * kBeta, 0.0, tol);
+            EXPECT_NEAR(FiniteLengthShear(C, kBeta, L), 0.0, tol);
+        } else if (c.tip == kTipHinged) {
+            EXPECT_NEAR(displacement(C, L), 0.0, tol);
+            EXPECT_NEAR(FiniteLengthMoment(C, kBeta, L) * kBeta, 0.0, tol);
         } else {
-            EXPECT_NEAR(displacement(C, L) / scale, 0.0, 1e-12);
-            EXPECT_NEAR(slope / scale, 0.0, 1e-6);
+            EXPECT_NEAR(displacement(C, L), 0.0, tol);
+            EXPECT_NEAR(slope, 0.0, 1e-6 * scale);
         }
     }
 }
@@ -333,6 +348,45 @@ TEST_F(PileDesignCheckTest, NoCharacteristicValueUnderLoadIsNoSolution) {
     CalcPileDesign();
     EXPECT_EQ(g_PileDesignResults[0].status, kPileResultNoSolution);
     EXPECT_EQ(g_PileBearingResults[1][0].status, kPileResultNoSolution);
+}
+
+// A finite pile a few centimetres long is a rigid body on springs k_H D: the
+// ground displacement is (4 H L + 6 M0) / (k_H D L^2) with a free tip and
+// 3 (H L + M0) / (k_H D L^2) with a hinged one (H 50 kN, M0 = 50 * 2 + 20
+// kN m, k_H D = 10 N/mm2, beta L 0.04 and 0.008). Shorter than the model
+// can solve (a free tip 1 mm down) it has no solution, never a pile that
+// does not move.
+TEST_F(PileDesignCheckTest, ShortFinitePileDisplacements) {
+    struct Case {
+        int tip;
+        double L;      // m
+        double want;   // mm; 0 for no solution
+    };
+    const double H = 50000.0;
+    const double M0 = 1.2e8;
+    const double k = 10.0;
+    const Case cases[] = {
+        {kTipFree, 0.1, (4.0 * H * 100.0 + 6.0 * M0) / (k * 100.0 * 100.0)},
+        {kTipHinged, 0.02, 3.0 * (H * 20.0 + M0) / (k * 20.0 * 20.0)},
+        {kTipFree, 0.001, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tip " << c.tip << " L " << c.L);
+        setPile(1);
+        g_CalcConditions.pileStressCheck = 0;
+        g_CalcConditions.pileModel = 1;
+        g_CalcConditions.pileBoundary = c.tip;
+        g_PileMembers[1][0].embedmentLength = c.L;
+        CalcPileDesign();
+        const SPileDesignResult& r = g_PileDesignResults[0];
+        if (c.want == 0.0) {
+            EXPECT_EQ(r.status, kPileResultNoSolution);
+            EXPECT_FALSE(FiniteLengthConstantsDefined(r.axis[0].denominator));
+            continue;
+        }
+        EXPECT_EQ(r.status, kPileResultOk);
+        EXPECT_NEAR(r.axis[0].groundDisplacement, c.want, c.want * 1e-3);
+    }
 }
 
 TEST_F(PileDesignCheckTest, SimpleTypeStoresTheTipForces) {

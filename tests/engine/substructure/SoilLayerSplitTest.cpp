@@ -2,8 +2,9 @@
 // layer cut into two alike layers (at a random depth, at a pile tip, 2 m
 // above it) or two alike neighbours merged into one leave checks 4 and 5 as
 // they were, for generated soils, piles and loads under every bearing
-// formula and N2 method. Only the layer-count mean of N2 counts layers by
-// design, so its design N is left out of the comparison.
+// formula and N2 method, also where check 4's requirement is met exactly at
+// one of its steps or at the soil's bottom. Only the layer-count mean of N2
+// counts layers by design, so its design N is left out of the comparison.
 //
 // Each run takes fresh cases; a failing case prints its seed and writes both
 // project files. HALVANE_SOIL_SEED=<seed> runs from that case on.
@@ -221,6 +222,47 @@ void generate(Rng& rng, int units) {
     }
 }
 
+// A depth where check 4's first member meets V F_s exactly, and the top of
+// its layer.
+struct Tie {
+    double depth = 0.0;
+    double top = 0.0;
+};
+
+// Now and then check 4's load is set so that the first member's capacity
+// meets V F_s exactly at a 0.01 m step inside a layer or at the soil's
+// bottom: the answer is then the step past it, or the bottom with no
+// solution flag, however the ground is cut. False when the case draws none.
+bool drawTie(Rng& rng, Tie& tie) {
+    if (uniformInt(rng, 0, 1) == 0 || g_CalcConditions.bearingFormulaKind == codes::kBearingDirectInput)
+        return false;
+    const SSoilLayers& soil = g_SoilLayers;
+    const int n = soil.layerCount;
+    const int j = uniformInt(rng, 0, 2) == 0 ? n - 1 : uniformInt(rng, 0, n - 1);
+    tie.top = j == 0 ? 0.0 : soil.depth[j - 1];
+    tie.depth = soil.depth[j];
+    if (j != n - 1) {
+        // The search's own depth: the layer's top plus whole steps.
+        const int steps = int((soil.depth[j] - tie.top) / kEmbedmentSearchStep);
+        if (steps < 2)
+            return false;
+        tie.depth = tie.top + uniformInt(rng, 1, steps - 1) * kEmbedmentSearchStep;
+    }
+    // Check 4 takes its design N from the layers, whatever check 5 is given.
+    const SSoilLayers kept = soil;
+    g_SoilLayers.n1n2Entered = 0;
+    SPileMember pile = g_PileMembers[0][0];
+    SPileBearingResult at{};
+    CalcPileBearing(&pile, &at, 0.0, tie.depth, 5);
+    g_SoilLayers = kept;
+    const double V = at.ultimateCapacity / g_EmbedmentConditions.safetyFactor;
+    const FieldBounds bounds = BoundsOf(CheckFieldOf(CheckFieldKey::PileVerticalLoad));
+    if (!(V >= bounds.lower && V <= bounds.upper))
+        return false;
+    g_EmbedmentConditions.verticalLoad = V;
+    return true;
+}
+
 // What checks 4 and 5 show, by name: the refusals and states, per member the
 // required embedment and capacities, the capacity at the given embedment and
 // the lateral results. `layerMean` leaves out what the layer-count mean of
@@ -388,6 +430,8 @@ protected:
             ADD_FAILURE() << "the example project does not load";
             return false;
         }
+        Tie tie;
+        const bool tied = drawTie(rng, tie);
         const bool layerMean =
             codes::usesRoadEarthworkFormula(g_CalcConditions.bearingFormulaKind) && g_CalcConditions.n2Method == 1;
         const SSoilLayers base = g_SoilLayers;
@@ -431,6 +475,8 @@ protected:
             cut("cut at the required embedment", found);
             cut("cut 2 m above the required embedment", found - 2.0);
         }
+        if (tied && tie.depth - tie.top > 0.015)
+            cut("cut above the tie", screenValue(rng, tie.top + 0.01, tie.depth - 0.01, 2));
         Variant merged{"alike neighbours merged", {}, false, true};
         merged.made = mergeAlike(base, merged.soil);
         variants.push_back(merged);
@@ -442,7 +488,8 @@ protected:
             const Shown after = calculateSoil(layerMean);
             std::string what = v.compareEmbedment ? difference(before, after)
                                                   : difference(withoutCheck4(before), withoutCheck4(after));
-            if (!what.empty() && what.rfind("check 4", 0) == 0) {
+            // A drawn tie is exact: rounding has no choice to make there.
+            if (!tied && !what.empty() && what.rfind("check 4", 0) == 0) {
                 g_SoilLayers = base;
                 if (embedmentOnATie())
                     what.clear();

@@ -333,6 +333,24 @@ TEST_F(PileSectionsTest, PileWithoutSolution) {
     EXPECT_EQ(occurrences(t, "と仮定する"), 0);
 }
 
+// A finite pile too short for its constants (a free tip 1 mm down) says so
+// under the constants and shows "----" for them and for every lateral value,
+// never a displacement of 0.
+TEST_F(PileSectionsTest, FinitePileTooShortForItsConstants) {
+    enginePile(40.0, 0.0, 0.0);
+    g_CalcConditions.pileModel = 1;
+    g_CalcConditions.pileBoundary = 0;
+    g_PileMembers[1][0].embedmentLength = 0.001;
+    CalcPileDesign();
+    ASSERT_EQ(g_PileDesignResults[0].status, kPileResultNoSolution);
+    EXPECT_TRUE(PileAxisTooShort(0, 0));
+    EXPECT_TRUE(PileAxisLacksSolution(0, 0));
+    write(ReportItem::PileHeadMoment, 0, PackHalves(0, 0));
+    const std::string t = text();
+    EXPECT_EQ(occurrences(t, "有限長杭の積分定数が定まらない。"), 1);
+    EXPECT_EQ(occurrences(t, "----@c;----@c;----@c;----@c;----@c;"), 2);   // the constants and Δ, the values
+}
+
 // A member count or axis from a damaged record never indexes past the
 // arrays: the count is bounded to 1..5, the axis to 0 or 1, and a member
 // index outside the count writes nothing.

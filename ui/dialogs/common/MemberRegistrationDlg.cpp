@@ -447,17 +447,24 @@ void CMemberRegistrationDlg::OnOK() {
         return;
     }
     auto rebuilt = std::make_unique<SMemberSection[]>(kCatalogCapacity);
-    const int count = RebuildCatalogInTypeOrder(m_sortedMembers.get(), m_typeCounts, rebuilt.get());
+    int count = RebuildCatalogInTypeOrder(m_sortedMembers.get(), m_typeCounts, rebuilt.get());
+    std::string writeFailure;
+    // Written: the catalogue as the file now holds it, with what another
+    // program registered meanwhile; otherwise this dialog's edits hold
+    // until the end of the run.
+    const CatalogCommit commit =
+        CommitCatalogChange(m_savedCatalog.get(), rebuilt.get(), count, m_writeMemberFile, &writeFailure);
     std::memcpy(m_document.m_memberCatalog, rebuilt.get(), sizeof(SMemberSection) * kCatalogCapacity);
     m_document.m_memberCatalogCount = count;
-    std::string writeFailure;
-    if (CommitCatalog(m_savedCatalog.get(), rebuilt.get(), count, m_writeMemberFile, &writeFailure) ==
-        CatalogCommit::WriteFailed) {
+    if (commit != CatalogCommit::Unchanged && commit != CatalogCommit::Written) {
         // The file and why it could not be written, as every writer says it.
         if (writeFailure.empty())
             writeFailure = halvane::files::FileErrorMessage(halvane::files::UserDataFolder() + MemberFileName(),
                                                             halvane::files::FileError::Failed);
-        message(("部材ﾌｧｲﾙの書き込みに失敗しました。\n修正した部材ﾌｧｲﾙを保存できませんでした。\n終了時まで修正した部材ﾃﾞｰﾀは有効です。\n" +
+        const char* why = commit == CatalogCommit::NotWhole ? "部材ﾌｧｲﾙが壊れているため、書き換えません。\n"
+                          : commit == CatalogCommit::Full   ? "他のﾌﾟﾛｸﾞﾗﾑの登録と合わせると300件を超えます。\n"
+                                                            : "部材ﾌｧｲﾙの書き込みに失敗しました。\n";
+        message((std::string(why) + "修正した部材ﾌｧｲﾙを保存できませんでした。\n終了時まで修正した部材ﾃﾞｰﾀは有効です。\n" +
                  writeFailure)
                     .c_str());
     }

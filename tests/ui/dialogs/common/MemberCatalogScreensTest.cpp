@@ -143,6 +143,8 @@ TEST(MemberPicker, MembersToCheckModeListsExactlyTheCheckMembersScaled) {
 }
 
 TEST(MemberRegistration, OkKeepsSheetPilesAndWritesOnlyOnChange) {
+    // No catalogue file: the OK writes the dialog's catalogue as it is.
+    const testsupport::PrivateDataFolders folders;
     ProjectDocument::ResetDesignData();
     g_UnitSystem = 1;
     MessageScope scope;

@@ -1,0 +1,265 @@
+// Registrations into the catalogues of cranes and members from more than one
+// program: each reads the file afresh under the lock and keeps what another
+// program registered; a damaged catalogue is named with its cause and never
+// rewritten.
+
+#include "data/Catalog.h"
+#include "data/UnitSystem.h"
+#include "input/CraneCatalog.h"
+#include "input/MemberCatalogEdit.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace files = halvane::files;
+
+namespace {
+
+class CatalogRegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedUnitSystem = g_UnitSystem;
+        g_UnitSystem = 0;
+        ASSERT_FALSE(m_folders.user.empty());
+    }
+    void TearDown() override { g_UnitSystem = m_savedUnitSystem; }
+
+    std::string fileText(const std::string& name) {
+        std::string text;
+        return files::ReadWholeFile(m_folders.user + name, text) ? text : std::string("<missing>");
+    }
+
+    testsupport::PrivateDataFolders m_folders;
+    int m_savedUnitSystem = 0;
+};
+
+const CatalogQuestion kNeverAsked = [] { return false; };
+
+SCrawlerCrane crawler(const std::string& name) {
+    SCrawlerCrane c{};
+    halvane::text::setFieldUtf8(c.name, sizeof c.name, name.c_str());
+    c.selfWeight = 30.0;
+    c.tumblerDistance = 4.0;
+    return c;
+}
+
+STruckCrane truck(const std::string& name) {
+    STruckCrane t{};
+    halvane::text::setFieldUtf8(t.name, sizeof t.name, name.c_str());
+    t.axleCount = 2;
+    t.contactWidth[0] = 0.5;
+    return t;
+}
+
+SMemberSection member(double H) {
+    SMemberSection m{};
+    m.shapeType = 0;
+    m.H = H;
+    m.B = 200.0;
+    m.t1 = 8.0;
+    m.t2 = 12.0;
+    m.area = 6353.0;
+    m.unitWeight = 49.9;
+    m.secondMoment = 4720.0;
+    m.radiusOfGyration = 86.2;
+    m.sectionModulus = 472.0;
+    return m;
+}
+
+// One program's registrations: everything read first, then (once the other
+// program has read too) a crawler crane, a truck crane and a member of its
+// own. 0 when every registration reports success.
+int registerAfterBothRead(const std::string& tag, double memberHeight, int signalFd, int waitFd) {
+    CrawlerCraneCatalog crawlers;
+    crawlers.Load();
+    TruckCraneCatalog trucks;
+    trucks.Load();
+    auto saved = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    int count = ReadMemberFile(saved.get());
+    std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
+    now[count++] = member(memberHeight);
+
+    char byte = 1;
+    if (write(signalFd, &byte, 1) != 1 || read(waitFd, &byte, 1) != 1)
+        return 1;
+    if (crawlers.Register(crawler(tag), kNeverAsked) != RegisterStatus::Added)
+        return 2;
+    if (trucks.Register(truck(tag), kNeverAsked) != RegisterStatus::Added)
+        return 3;
+    if (CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile) != CatalogCommit::Written)
+        return 4;
+    return 0;
+}
+
+// Two programs that read the catalogues before either registers: both
+// entries end in each file, and each program's table is the file as it
+// wrote it.
+TEST_F(CatalogRegistrationTest, TwoProgramsRegisteringAtOnceKeepBothEntries) {
+    int toChild[2];
+    int toParent[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(toParent), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+        _exit(registerAfterBothRead("Child", 300.0, toParent[1], toChild[0]));
+    testsupport::ReapChild child{pid};
+    EXPECT_EQ(registerAfterBothRead("Parent", 400.0, toChild[1], toParent[0]), 0);
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    child.pid = 0;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]})
+        close(fd);
+
+    CrawlerCraneCatalog crawlers;
+    crawlers.Load();
+    EXPECT_EQ(crawlers.Count(), 2);
+    EXPECT_GE(crawlers.Find("Child"), 0);
+    EXPECT_GE(crawlers.Find("Parent"), 0);
+    TruckCraneCatalog trucks;
+    trucks.Load();
+    EXPECT_EQ(trucks.Count(), 2);
+    EXPECT_GE(trucks.Find("Child"), 0);
+    EXPECT_GE(trucks.Find("Parent"), 0);
+    auto members = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    ASSERT_EQ(ReadMemberFile(members.get()), 2);
+    EXPECT_EQ(members[0].H + members[1].H, 700.0);
+}
+
+// The member file between the dialog's opening and its OK changed by another
+// program: what it added is kept and what it removed stays removed, next to
+// the dialog's own change; a merge beyond 300 members writes nothing.
+TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
+    auto saved = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    auto file = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    saved[0] = member(100.0);
+    saved[1] = member(200.0);
+    ASSERT_EQ(WriteMemberFile(saved.get(), 2), 1);
+    std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
+    now[2] = member(300.0);   // this dialog adds 300
+    file[0] = member(100.0);
+    file[1] = member(400.0);   // the other program removed 200 and added 400
+    ASSERT_EQ(WriteMemberFile(file.get(), 2), 1);
+    int count = 3;
+    ASSERT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile), CatalogCommit::Written);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(now[0].H, 100.0);
+    EXPECT_EQ(now[1].H, 300.0);
+    EXPECT_EQ(now[2].H, 400.0);
+    auto read = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    ASSERT_EQ(ReadMemberFile(read.get()), 3);
+    EXPECT_EQ(std::memcmp(read.get(), now.get(), sizeof(SMemberSection) * kCatalogCapacity), 0);
+
+    // 299 when the dialog opened, 300 in the file at its OK: one more is 301.
+    for (int i = 0; i < kCatalogCapacity; ++i)
+        file[i] = member(1000.0 + i);
+    std::memcpy(saved.get(), file.get(), sizeof(SMemberSection) * kCatalogCapacity);
+    saved[kCatalogCapacity - 1] = SMemberSection{};
+    ASSERT_EQ(WriteMemberFile(file.get(), kCatalogCapacity), 1);
+    const std::string full = fileText(MemberFileName());
+    std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
+    now[kCatalogCapacity - 1] = member(50.0);
+    count = kCatalogCapacity;
+    EXPECT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile), CatalogCommit::Full);
+    EXPECT_EQ(fileText(MemberFileName()), full);
+}
+
+const std::string kMemberLine = "  0   100   100   6.0   8.0     2104.0      16.52     369.05       41.9      73.81\n";
+
+std::string memberLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += kMemberLine;
+    return text;
+}
+
+std::string crawlerLine(const std::string& name) { return name + " 1 2 3 4 5 0.3 70 70 0.3\n"; }
+std::string truckLines(const std::string& name) {
+    return name + " 3 1 2 3 4 5 6 7 8 9\n0.5 0.5 0.5 0 0 0\n40 30 30 0 0 0\n3 1.5 0 0 0\n25 25 25 25\n";
+}
+
+// A catalogue whose count disagrees with its entries, that holds more than
+// the program shows, or whose last entry is malformed: named at start with
+// its cause, and a registration leaves it byte for byte as it was.
+TEST_F(CatalogRegistrationTest, DamagedCataloguesAreNamedAndNeverRewritten) {
+    struct Case {
+        const char* what;
+        CatalogFile file;
+        std::string text;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"crawler count below its entries", CatalogFile::CrawlerCranes,
+         "2\n" + crawlerLine("A") + crawlerLine("B") + crawlerLine("C"),
+         "登録数 2 に対して、4行目以降にも登録が続いています。"},
+        {"truck count below its entries", CatalogFile::TruckCranes, "1\n" + truckLines("A") + truckLines("B"),
+         "登録数 1 に対して、7行目以降にも登録が続いています。"},
+        {"crawler count above its entries", CatalogFile::CrawlerCranes, "3\n" + crawlerLine("A") + crawlerLine("B"),
+         "登録数 3 に対して、3件目の途中でﾌｧｲﾙが終わっています。"},
+        {"truck count above its entries", CatalogFile::TruckCranes, "2\n" + truckLines("A"),
+         "登録数 2 に対して、2件目の途中でﾌｧｲﾙが終わっています。"},
+        {"crawler with a malformed last entry", CatalogFile::CrawlerCranes,
+         "2\n" + crawlerLine("A") + "B 1 2 x 4 5 0.3 70 70 0.3\n", "2件目 (3行目) が読めません。"},
+        {"truck with a malformed last entry", CatalogFile::TruckCranes,
+         "2\n" + truckLines("A") + "B 3 1 2 3 4 5 6 7 8 9\n0.5 0.5 0.5 0 0 0\n40 30 x 0 0 0\n3 1.5 0 0 0\n25 25 25 25\n",
+         "2件目 (9行目) が読めません。"},
+        {"members over the limit", CatalogFile::Members, memberLines(310), "部材が 300 件を超えています (301行目以降)。"},
+        {"members with a malformed last line", CatalogFile::Members, memberLines(3) + "  0   100   x\n",
+         "4行目が読めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = CatalogFileName(c.file, 0);
+        ASSERT_TRUE(files::WriteFileAtomically(m_folders.user + name, c.text));
+        const std::string message = DamagedUserCatalogFile(c.file, 0);
+        EXPECT_EQ(message.rfind(m_folders.user + name + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+
+        switch (c.file) {
+        case CatalogFile::CrawlerCranes: {
+            CrawlerCraneCatalog catalog;
+            catalog.Load();
+            EXPECT_EQ(catalog.FileProblem(), message);
+            EXPECT_EQ(catalog.Register(crawler("New"), kNeverAsked), RegisterStatus::FileNotWhole);
+            break;
+        }
+        case CatalogFile::TruckCranes: {
+            TruckCraneCatalog catalog;
+            catalog.Load();
+            EXPECT_EQ(catalog.FileProblem(), message);
+            EXPECT_EQ(catalog.Register(truck("New"), kNeverAsked), RegisterStatus::FileNotWhole);
+            break;
+        }
+        case CatalogFile::Members: {
+            auto saved = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+            auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+            int count = std::max(ReadMemberFile(saved.get()), 0);
+            std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
+            now[count < kCatalogCapacity ? count++ : 0] = member(500.0);
+            std::string failure;
+            EXPECT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile, &failure),
+                      CatalogCommit::NotWhole);
+            EXPECT_EQ(failure, message);
+            break;
+        }
+        }
+        EXPECT_EQ(fileText(name), c.text);
+        ASSERT_TRUE(files::RemoveDataFile(name));
+    }
+}
+
+} // namespace
