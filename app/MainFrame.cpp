@@ -497,7 +497,8 @@ void CMainFrame::StoreCheckState(int check, int state) {
     if (check < 0 || check >= cmd::kCheckCount)
         return;
     halvane::design::storeCheckState(check, state);
-    m_doc.data().m_outputInclude[check] = state;
+    // A newly calculated check starts included, whether it passed or not.
+    m_doc.data().m_outputInclude[check] = state != 0 ? 1 : 0;
 }
 
 void CMainFrame::SetCheckState(int check, int state) {

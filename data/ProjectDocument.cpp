@@ -159,10 +159,14 @@ void ProjectDocument::SetReportItem(int index, int kind, int page, int itemCode,
     m_reportItems[index] = SReportItem{kind, page, itemCode, check, {w0, w1, w2, w3, w4}};
 }
 
+bool ProjectDocument::IsCheckIncluded(int check) const {
+    return check >= 0 && check < kDesignCheckCount && g_CheckState[check] != 0 && m_outputInclude[check] != 0;
+}
+
 int ProjectDocument::GetCheckOrdinal(int check) const {
     int count = 0;
     for (int k = 0; k < kDesignCheckCount; ++k) {
-        if (!m_outputInclude[k])
+        if (!IsCheckIncluded(k))
             continue;
         ++count;
         if (k == check)

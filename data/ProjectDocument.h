@@ -71,6 +71,10 @@ public:
     // Ignores an index outside the table: callers stop at the limit.
     void SetReportItem(int index, int kind, int page, int itemCode, int check, int w0, int w1, int w2, int w3,
                        int w4);
+    // Whether the report lists check: calculated and chosen for output. The
+    // page list, the summary and the chapter numbers all ask this, whatever
+    // the stored flag's value (the frame stores a check's state there).
+    bool IsCheckIncluded(int check) const;
     // check's place among the checks the report includes, from 0; a check
     // not included: the last one's.
     int GetCheckOrdinal(int check) const;

@@ -15,7 +15,10 @@ short side. Qt slots that a .ui form connects by name (on_<object>_<signal>)
 are left out.
 
 Usage: scripts/test-only-functions.py [FOLDER...]   (default: every product folder)
+       scripts/test-only-functions.py --check ROOT
 Prints "file:line  Scope::name  tests|unused" per function, sorted, and the counts last.
+With --check (the ctest entry) it looks at every product folder of the tree at ROOT and
+exits 1 when a function nobody calls is among them.
 """
 
 import collections
@@ -107,9 +110,15 @@ def includers(paths, texts):
 
 
 def main():
-    os.chdir(subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
-                            text=True).stdout.strip())
-    wanted = sys.argv[1:] or PRODUCT
+    args = sys.argv[1:]
+    check = len(args) == 2 and args[0] == "--check"
+    if check:
+        os.chdir(args[1])
+        args = []
+    else:
+        os.chdir(subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
+                                text=True).stdout.strip())
+    wanted = args or PRODUCT
     product = sorted(sources(PRODUCT))
     texts = {path: read(path) for path in product}
     inFile = {path: collections.Counter(WORD.findall(code(text))) for path, text in texts.items()}
@@ -173,7 +182,11 @@ def main():
         print(entry)
     unused = sum(entry.endswith("  unused") for entry in found)
     print(len(found) - unused, "functions only tests call,", unused, "functions nobody calls")
+    if check and unused:
+        print("Remove the functions nobody calls, or call them.")
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

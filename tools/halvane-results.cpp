@@ -11,7 +11,7 @@
 // Output: {"project": path, "checks": {"0": {"state": 2, ...records...}, ...}}
 // with the check's state (1 over a limit, 2 within). A check whose input the
 // calculate command would refuse gets "refused" with the message instead. Exit status 0 on success, 1 for a project that
-// does not load, 2 for a bad command line.
+// does not load or output that cannot be written, 2 for a bad command line.
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -134,5 +134,5 @@ int main(int argc, char** argv) {
     out.endObject();
     std::fputs(out.text().c_str(), stdout);
     std::fputc('\n', stdout);
-    return 0;
+    return halvane::tools::FinishStandardOutput(kText, 0);
 }

@@ -166,7 +166,7 @@ void ReportPageList::listInputData(int* entry, int* page) {
     bool seen[std::size(kSharedInputItems)] = {};
     bool keep[kDesignCheckCount][kInputItemsMax] = {};
     for (int c = 0; c < kDesignCheckCount; ++c) {
-        if (doc.m_outputInclude[c] != 1)
+        if (!doc.IsCheckIncluded(c))
             continue;
         const InputList& list = kInputLists[c];
         for (int i = 0; i < list.count; ++i) {
@@ -187,7 +187,7 @@ void ReportPageList::listInputData(int* entry, int* page) {
 
     doc.m_pageRange[kPageRangeInputData][0] = *page;
     for (int c = 0; c < kDesignCheckCount; ++c) {
-        if (doc.m_outputInclude[c] != 1)
+        if (!doc.IsCheckIncluded(c))
             continue;
         PageCursor cursor(*this, entry, page, c);
         // The title shares its page with the check's first input item.
@@ -250,7 +250,7 @@ int ReportPageList::BuildPageList(int /*unused*/) {
             // page break.
             int last = std::clamp(g_CurrentCheck, 0, kDesignCheckCount - 1);
             for (int c = 0; c < kDesignCheckCount; ++c) {
-                if (doc.m_outputInclude[c] == 1)
+                if (doc.IsCheckIncluded(c))
                     last = c;
             }
             PageCursor cursor(*this, &entry, &page, last);
@@ -259,7 +259,7 @@ int ReportPageList::BuildPageList(int /*unused*/) {
             doc.m_pageRange[kPageRangeSummary][1] = page;
         }
         for (int c = 0; c < kDesignCheckCount; ++c) {
-            if (doc.m_outputInclude[c] != 1)
+            if (!doc.IsCheckIncluded(c))
                 continue;
             g_CurrentCheck = c;
             doc.FitOutputSelectionToCheck();

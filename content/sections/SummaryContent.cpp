@@ -413,7 +413,7 @@ namespace {
 // Calculated and included in this output; without a document (a height
 // asked alone) no check is included, as in a new document.
 bool listed(const ProjectDocument* document, int check) {
-    return document != nullptr && g_CheckState[check] != 0 && document->m_outputInclude[check] == 1;
+    return document != nullptr && document->IsCheckIncluded(check);
 }
 
 // "No.2" for member 2 of a check with several members, so that each row

@@ -86,7 +86,7 @@ struct LineLoad {
                              out.qb) == 1;
 }
 
-// ShiftToSegmentStart on a load's start.
+// A load's start measured from the segment's start; one before it starts at 0.
 [[gnu::always_inline]] inline void shift(LineLoad& l, double origin)
 {
     l.x -= origin;
@@ -318,14 +318,6 @@ int ClipLoadToSegment(double x, double length, double xEnd, double qa, double qb
                       double segEnd, double& xOut, double& lengthOut, double& qaOut, double& qbOut)
 {
     return clipToSegment(x, length, xEnd, qa, qb, segStart, segEnd, xOut, lengthOut, qaOut, qbOut);
-}
-
-void ShiftToSegmentStart(double origin, double& x)
-{
-    LineLoad l;
-    l.x = x;
-    shift(l, origin);
-    x = l.x;
 }
 
 namespace {

@@ -28,9 +28,6 @@ inline constexpr int kMaxSectionLoads = 28;
 int ClipLoadToSegment(double x, double length, double xEnd, double qa, double qb, double segStart,
                       double segEnd, double& xOut, double& lengthOut, double& qaOut, double& qbOut);
 
-// x - origin, or 0 when that is not positive.
-void ShiftToSegmentStart(double origin, double& x);
-
 // Reaction at support j of the line under one load (also the function result),
 // the load clipped to the beam model used for that support in the model's own
 // coordinates, and the support case 1 to 13. A load exactly on an interior

@@ -180,7 +180,7 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
             const int expected = EvaluateCheckOutcome(k);
             EXPECT_TRUE(expected == 1 || expected == 2);
             EXPECT_EQ(g_CheckState[k], expected);
-            EXPECT_EQ(app->document()->data().m_outputInclude[k], expected);
+            EXPECT_EQ(app->document()->data().m_outputInclude[k], 1);   // included, passed or not
 
             EXPECT_EQ(ShownPicture(CheckFolder(tree, k)), expected + 1);
             EXPECT_EQ(ShownPicture(ResultItem(tree, k)), 4);

@@ -141,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(Examples, HalvaneResultsTest,
                              return name;
                          });
 
+// Output that cannot be written is a failure, not a result: a full device
+// under the JSON and under --version alike.
+TEST(HalvaneTools, ResultsThatCannotBeWrittenFail) {
+    const std::string project = std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs";
+    for (const std::vector<std::string>& argv :
+         {std::vector<std::string>{"halvane-results", project, "8"}, {"halvane-results", "--version"}}) {
+        SCOPED_TRACE(argv[1]);
+        const tooltest::ToolRun run = tooltest::runTool(argv, "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("the output cannot be written"), std::string::npos) << run.err;
+    }
+}
+
 // A pile 123 km away, or at -1e308: the calculate command sends checks 0 to
 // 3 back to the shape screen, and so do both tools, with its message.
 TEST(HalvaneTools, RefuseAStructureTheShapeScreenRefuses) {

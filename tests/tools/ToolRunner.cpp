@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace tooltest {
 
-ToolRun runTool(const std::vector<std::string>& argv) {
+ToolRun runTool(const std::vector<std::string>& argv, const std::string& stdoutTo) {
     ToolRun run;
     std::string folder;
     if (!halvane::process::MakeTempFolder("tool-run-", folder))
@@ -42,7 +42,10 @@ ToolRun runTool(const std::vector<std::string>& argv) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (stdoutTo.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutTo.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);

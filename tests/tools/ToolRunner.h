@@ -13,8 +13,9 @@ struct ToolRun {
 };
 
 // argv[0] names a program in the build's program folder; waits up to two
-// minutes.
-ToolRun runTool(const std::vector<std::string>& argv);
+// minutes. Standard output goes to stdoutTo when one is named (then out
+// stays empty).
+ToolRun runTool(const std::vector<std::string>& argv, const std::string& stdoutTo = {});
 
 // Every regular file below folder, by relative path, with its bytes.
 std::vector<std::pair<std::string, std::string>> folderFiles(const std::string& folder);

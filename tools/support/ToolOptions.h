@@ -15,5 +15,9 @@ int BadCommandLine(const ToolText& text);
 // 0 after printing when --help, -h or --version is among the arguments;
 // -1 otherwise.
 int AnswerInfoOptions(int argc, char** argv, const ToolText& text);
+// status once standard output is flushed; 1, with the cause on standard
+// error, when what was printed could not be written (a full disk, a closed
+// pipe), so that a lost output never passes for a result.
+int FinishStandardOutput(const ToolText& text, int status);
 
 } // namespace halvane::tools

@@ -6,6 +6,7 @@
 #include "data/ProjectDocument.h"
 #include "content/pages/ReportPageList.h"
 #include "content/blocks/Blocks.h"
+#include "content/items/ReportItems.h"
 #include "content/sections/BeamEntryWords.h"
 #include "tests/support/ScopedContentBuilder.h"
 
@@ -25,8 +26,15 @@ protected:
         m_doc = std::make_unique<ProjectDocument>();
         m_report = std::make_unique<ReportPageList>(*m_doc);
         m_doc->m_viewerOutput = 1;
+        // The list takes calculated checks only.
+        for (int& state : g_CheckState)
+            state = 2;
     }
-    void TearDown() override { ProjectDocument::ResetDesignData(); }
+    void TearDown() override {
+        for (int& state : g_CheckState)
+            state = 0;
+        ProjectDocument::ResetDesignData();
+    }
 
     // The list machinery alone, without the checks' own sections.
     void unplugSectionBuilders() {
@@ -138,6 +146,40 @@ TEST_F(PageListTest, ASingleCheckStartsOnPageOneAndNothingListsNothing) {
     EXPECT_EQ(g_CurrentCheck, 7);
     // The applicable items were fitted for the check: the first four of five.
     EXPECT_EQ(m_doc->m_itemSelection[7].listA[3], 1);
+}
+
+// The frame stores a calculated check's state (1 over a limit, 2 within) as
+// its output flag; the batch output stores 1. Whatever the stored value, a
+// calculated check is listed, carries the summary when it is the last, and
+// is numbered among the included checks; one not calculated is none of these.
+TEST_F(PageListTest, ACalculatedCheckIsListedAndNumberedWhateverItsState) {
+    struct Case {
+        int state, flag;
+        bool listed;
+    };
+    const Case cases[] = {{1, 1, true}, {2, 1, true}, {1, 2, true}, {2, 2, true}, {0, 1, false}, {2, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << ", flag " << c.flag);
+        for (int check = 0; check < kDesignCheckCount; ++check) {
+            m_report->SetPageBuilder(check, oneItemBuilder);
+            m_doc->m_outputInclude[check] = 0;
+        }
+        m_doc->m_outputSummary = 1;
+        g_CheckState[2] = c.state;
+        m_doc->m_outputInclude[2] = c.flag;
+        g_CheckState[5] = 1;
+        m_doc->m_outputInclude[5] = 1;
+        m_report->BuildPageList();
+        EXPECT_EQ(entriesOf(2).empty(), !c.listed);
+        EXPECT_EQ(m_doc->IsCheckIncluded(2), c.listed);
+        EXPECT_EQ(m_doc->GetCheckOrdinal(5), c.listed ? 1 : 0);
+        if (c.listed)
+            EXPECT_EQ(m_doc->GetCheckOrdinal(2), 0);
+        // The summary rides on the last included check.
+        ASSERT_GT(m_report->reportItemCount(), 0);
+        EXPECT_EQ(m_doc->m_reportItems[0].itemCode, ReportItemCode(ReportItem::ResultSummary));
+        EXPECT_EQ(m_doc->m_reportItems[0].check, 5);
+    }
 }
 
 TEST_F(PageListTest, ALongListIsCutAtTheListSize) {

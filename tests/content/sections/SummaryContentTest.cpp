@@ -512,6 +512,18 @@ TEST_F(SummaryContentTest, OnlyCalculatedAndIncludedChecksShowResults) {
     EXPECT_EQ(summaryRow(m_table, "斜材", "圧縮力").result, "");
 }
 
+// The frame stores the state as the output flag: a check that failed
+// (flag 1) and one that passed (flag 2) both show their results.
+TEST_F(SummaryContentTest, AnyStoredOutputFlagOfACalculatedCheckShowsResults) {
+    g_FloorResults[0].memberEnvelope[0].bendingStress = 100.0;
+    g_CheckAllowables[kCheckFloorSystem].allowable[0][0] = 140.0;
+    for (const int flag : {1, 2}) {
+        m_doc->m_outputInclude[kCheckFloorSystem] = flag;
+        write();
+        EXPECT_EQ(row("曲げ応力度").result, "100.0 ≦ 140.0") << flag;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Calculated projects
 
@@ -559,7 +571,7 @@ protected:
     std::vector<SReportItem> m_entries;
 };
 
-// The jetty with failures the issue reports hidden: main girder member 1
+// The jetty with failures a summary could hide: main girder member 1
 // fails in bending only and member 2 in shear only (129.8 over 125.0), the
 // floor fails on deflection (1.73 over 1.00 mm), and a tie's slenderness is
 // 150.4 over 150. The allowables are computed once, then entered by hand.
