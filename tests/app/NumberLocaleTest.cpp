@@ -86,10 +86,17 @@ struct UserLocale {
         set = std::setlocale(LC_ALL, "") != nullptr;
     }
     ~UserLocale() {
-        qunsetenv("LC_ALL");
-        qunsetenv("LOCPATH");
+        for (const auto& [name, value] : {std::pair{"LC_ALL", &lcAll}, std::pair{"LOCPATH", &locPath}}) {
+            if (value->isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, *value);
+        }
         std::setlocale(LC_ALL, previous.c_str());
     }
+    // What the environment said before.
+    const QByteArray lcAll = qgetenv("LC_ALL");
+    const QByteArray locPath = qgetenv("LOCPATH");
     std::string previous;
     bool set = false;
 };
