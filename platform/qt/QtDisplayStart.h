@@ -39,26 +39,42 @@ inline void passOn(QtMessageHandler previous, QtMsgType type, const QMessageLogC
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
+inline void passOnHeld(DisplayStartState& state) {
+    for (const HeldQtMessage& held : state.held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        passOn(state.previous, held.type, context, held.text);
+    }
+    state.held.clear();
+}
 // Qt's notes while the platform starts ("could not connect to display")
-// are held: on a failed start the one line replaces them, on a good one
-// they go on as they came.
+// are held: on a good start they go on as they came. When no platform could
+// start, a platform that is installed but found no display gets the one
+// line; a platform that is not there at all (a misspelt QT_QPA_PLATFORM, a
+// broken install) gets Qt's own account, which lists the platforms there
+// are. Either ends with status 1, not with an abort.
 inline void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     DisplayStartState& state = displayStartState();
-    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        // Who asked to see the plugins' search sees it all the same.
-        if (!qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS")) {
-            for (const HeldQtMessage& held : state.held)
-                std::fprintf(stderr, "%s\n", qPrintable(held.text));
-        }
-        std::fputs(state.refusal.c_str(), stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        state.held.push_back({type, QByteArray(context.category ? context.category : ""), message});
+        return;
     }
-    if (type == QtFatalMsg) {
+    if (!message.contains(QLatin1String("platform plugin"))) {
         passOn(state.previous, type, context, message);
         return;
     }
-    state.held.push_back({type, QByteArray(context.category ? context.category : ""), message});
+    bool foundButNotStarted = false;
+    for (const HeldQtMessage& held : state.held)
+        foundButNotStarted = foundButNotStarted || held.text.contains(QLatin1String("even though it was found"));
+    // Who asked to see the plugins' search sees it all the same.
+    if (!foundButNotStarted || !qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS")) {
+        passOnHeld(state);
+    }
+    if (foundButNotStarted)
+        std::fputs(state.refusal.c_str(), stderr);
+    else
+        passOn(state.previous, type, context, message);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 } // namespace detail
 
@@ -93,11 +109,7 @@ public:
         m_done = true;
         detail::DisplayStartState& state = detail::displayStartState();
         qInstallMessageHandler(state.previous);
-        for (const detail::HeldQtMessage& held : state.held) {
-            const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-            detail::passOn(state.previous, held.type, context, held.text);
-        }
-        state.held.clear();
+        detail::passOnHeld(state);
     }
 
 private:
