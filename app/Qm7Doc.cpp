@@ -198,6 +198,11 @@ bool CQm7Doc::confirmReplacingChangedFile(const QString& path) {
 
 bool CQm7Doc::saveDocument(const QString& path, halvane::files::FileError& cause) {
     cause = halvane::files::FileError::None;
+    // Any save onto a project another running Halvane holds (Ctrl+S of a
+    // project open in both, the save before an Open) asks before it writes,
+    // as Save As does; Save As has asked already.
+    if (halvane::AbsolutePathName(path) != m_heldAccepted && !confirmReplacingHeldFile(path))
+        return false;
     if (!confirmReplacingChangedFile(path))
         return false;
     cause = SaveProjectFileWithCause(*m_data, localPath(path));
@@ -235,6 +240,7 @@ bool CQm7Doc::DoSave(const QString& path, bool replace) {
     }
     if (replace)
         SetPathName(path);
+    m_heldAccepted.clear();
     return true;
 }
 
@@ -284,6 +290,7 @@ int CQm7Doc::AskSaveBeforeOpen() {
         if (!named)
             return DoFileSave() ? 1 : 0;
         OnSaveDocument(path);
+        m_heldAccepted.clear();
         break;
     case halvane::MessageAnswer::No:
     case halvane::MessageAnswer::Ok:

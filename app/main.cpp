@@ -7,7 +7,9 @@
 #include "app/ShellOpen.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/NumberLocale.h"
 #include "platform/qt/PathNames.h"
+#include "platform/qt/QtDisplayStart.h"
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtStartWarnings.h"
 #include "platform/qt/QtTranslation.h"
@@ -60,7 +62,15 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     halvane::QuietMissingRuntimeFolder();
+    // A display named but out of reach is said in one line, where Qt would
+    // abort.
+    halvane::DisplayStartGuard displayGuard(halvane::PathBytes(
+        QStringLiteral("halvane: ディスプレイに接続できないため、ウィンドウを開けません (%1)。\"halvane /pt PROJECT "
+                       "OUT.pdf\" でディスプレイなしに報告書を印刷できます。\n")
+            .arg(halvane::DisplayNamed())));
     QApplication qtApp(argc, argv);
+    displayGuard.Started();
+    halvane::UseCNumberNotation();
     // Qt has taken its own options out of argv. What is left is read as the
     // bytes it is: a file name that is not UTF-8 stays the file it names.
     QStringList arguments;

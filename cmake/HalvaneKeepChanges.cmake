@@ -37,7 +37,10 @@ macro(halvane_install_kept source relative)
   if(kept_replace)
     # Removed first: the shipped file may be read only.
     file(REMOVE "${kept_target}")
-    get_filename_component(kept_folder "${kept_target}" DIRECTORY)
+    # file(INSTALL) puts DESTDIR before its destination itself: the folder
+    # is named under the prefix alone, or a staged install (CPack's) would
+    # land under DESTDIR twice.
+    get_filename_component(kept_folder "${CMAKE_INSTALL_PREFIX}/${relative}" DIRECTORY)
     get_filename_component(kept_name "${relative}" NAME)
     file(INSTALL "${source}" DESTINATION "${kept_folder}" RENAME "${kept_name}" FILE_PERMISSIONS ${ARGN})
     set(kept_record_hash "${kept_new}")

@@ -586,15 +586,30 @@ FileError WriteFailureOf(const std::string& temp) {
 
 namespace {
 
-constexpr int kCleanupSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Signals that end a process by default and come from outside: each removes
+// the file before it ends the process. SIGKILL and SIGSTOP cannot be caught.
+constexpr int kCleanupSignals[] = {SIGHUP,  SIGINT,    SIGQUIT,   SIGABRT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
+                                   SIGUSR2, SIGSTKFLT, SIGXCPU,   SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR};
+// Faults of the process itself: not held (a fault while held ends the
+// process at once), and not taken from a sanitizer that reports them.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 // The handler may only read what was set before the signals were let in:
 // a fixed buffer and a flag, no allocation.
 char g_signalTemp[PATH_MAX];
 volatile std::sig_atomic_t g_signalTempSet = 0;
-struct sigaction g_previousActions[std::size(kCleanupSignals)];
+struct sigaction g_previousActions[NSIG];
+bool g_caught[NSIG];
+struct sigaction g_previousFileSizeAction;
 sigset_t g_previousMask;
 
-extern "C" void removeTempAndEnd(int signal) {
+bool isFaultSignal(int signal) {
+    for (const int fault : kFaultSignals)
+        if (fault == signal)
+            return true;
+    return false;
+}
+
+extern "C" void removeTempAndEnd(int signal, siginfo_t* info, void*) {
     if (g_signalTempSet)
         unlink(g_signalTemp);
     // Ends as the signal would have ended the process without us.
@@ -606,34 +621,70 @@ extern "C" void removeTempAndEnd(int signal) {
     sigemptyset(&only);
     sigaddset(&only, signal);
     pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    // A fault of the program's own comes again once the handler returns,
+    // now with its core; one sent from outside is sent again.
+    if (isFaultSignal(signal) && info && info->si_code > 0)
+        return;
     raise(signal);
+}
+
+// Every signal the guard takes: the fixed lists and the real-time signals,
+// whose default also ends the process.
+template <typename Visit> void forEachCleanupSignal(Visit visit) {
+    for (const int signal : kCleanupSignals)
+        visit(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        visit(signal);
+    for (const int signal : kFaultSignals)
+        visit(signal);
+}
+
+sigset_t heldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    forEachCleanupSignal([&](int signal) {
+        if (!isFaultSignal(signal))
+            sigaddset(&held, signal);
+    });
+    return held;
 }
 
 } // namespace
 
 TempFileSignalGuard::TempFileSignalGuard() {
     g_signalTempSet = 0;
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : kCleanupSignals)
-        sigaddset(&held, signal);
+    const sigset_t held = heldSignals();
     pthread_sigmask(SIG_BLOCK, &held, &g_previousMask);
     struct sigaction action {};
-    action.sa_handler = removeTempAndEnd;
+    action.sa_sigaction = removeTempAndEnd;
+    action.sa_flags = SA_SIGINFO;
     action.sa_mask = held;
-    for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i)
-        sigaction(kCleanupSignals[i], &action, &g_previousActions[i]);
+    forEachCleanupSignal([&](int signal) {
+        // A signal ignored (nohup) or handled by someone else does not end
+        // the process: it is left as it is.
+        g_caught[signal] = sigaction(signal, nullptr, &g_previousActions[signal]) == 0 &&
+                           !(g_previousActions[signal].sa_flags & SA_SIGINFO) &&
+                           g_previousActions[signal].sa_handler == SIG_DFL &&
+                           sigaction(signal, &action, nullptr) == 0;
+    });
+    // A write past the file-size limit fails (EFBIG), as a full disk does,
+    // instead of ending the process with the file half-written.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &g_previousFileSizeAction);
 }
 
 TempFileSignalGuard::~TempFileSignalGuard() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : kCleanupSignals)
-        sigaddset(&held, signal);
+    const sigset_t held = heldSignals();
     pthread_sigmask(SIG_BLOCK, &held, nullptr);
     g_signalTempSet = 0;
-    for (std::size_t i = 0; i < std::size(kCleanupSignals); ++i)
-        sigaction(kCleanupSignals[i], &g_previousActions[i], nullptr);
+    forEachCleanupSignal([&](int signal) {
+        if (g_caught[signal])
+            sigaction(signal, &g_previousActions[signal], nullptr);
+        g_caught[signal] = false;
+    });
+    sigaction(SIGXFSZ, &g_previousFileSizeAction, nullptr);
     pthread_sigmask(SIG_SETMASK, &g_previousMask, nullptr);
 }
 

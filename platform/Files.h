@@ -147,12 +147,16 @@ void DiscardTempFile(const std::string& temp);
 // disk, a quota, the file-size limit). None when the file takes more bytes.
 [[nodiscard]] FileError WriteFailureOf(const std::string& temp);
 
-// While a temporary file is written, SIGTERM, SIGINT and SIGHUP remove it
-// before they end the process as they would have, so that an interrupted
-// print leaves no hidden file beside its target. The signals wait from the
-// guard's making until Arm names the file, so none comes between the file's
-// making and its naming here. One guard at a time; the handlers that were
-// there come back when it goes.
+// While a temporary file is written, every signal that would end the
+// process and can be caught (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, the
+// timers, the user and real-time signals, a fault) removes it before it ends
+// the process as it would have, so that an interrupted print leaves no
+// hidden file beside its target; a signal ignored or handled by another is
+// left alone. SIGXFSZ is ignored meanwhile, so that a write past the
+// file-size limit fails and the writer removes the file. The outside signals
+// wait from the guard's making until Arm names the file, so none comes
+// between the file's making and its naming here. One guard at a time; the
+// handlers that were there come back when it goes.
 class TempFileSignalGuard {
 public:
     TempFileSignalGuard();

@@ -68,6 +68,14 @@ bool MakeTempFolder(const std::string& prefix, std::string& folder) {
     return true;
 }
 
+files::FileError WhyNoTempFolder() {
+    std::string pattern = TempFolderBase() + "/halvane-probe-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return files::FileErrorFromErrno(errno);
+    ::rmdir(pattern.c_str());
+    return files::FileError::Failed;
+}
+
 bool PathExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;

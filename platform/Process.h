@@ -4,6 +4,8 @@
 // wildcards), and a program started from an argument vector with posix_spawn,
 // so that no shell ever reads a path.
 
+#include "platform/Files.h"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,10 @@ std::string SetTempFolderBase(const std::string& folder);
 // Creates a new, empty folder "<base>/<prefix>XXXXXX" readable only by the
 // user and returns its path without a trailing '/'; false when that fails.
 [[nodiscard]] bool MakeTempFolder(const std::string& prefix, std::string& folder);
+// Why MakeTempFolder failed, asked of the base again: Missing when the
+// base is not there, NoPermission when it may not be written, and so on;
+// Failed when a folder can be made there now.
+[[nodiscard]] files::FileError WhyNoTempFolder();
 
 // True when the path names anything the file system knows: file or folder.
 bool PathExists(const std::string& path);

@@ -22,6 +22,7 @@
 #include "data/ProjectFile.h"
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
+#include "platform/NumberLocale.h"
 #include "data/ResultRecords.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -415,6 +416,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(countWarnings);
     QGuiApplication app(argc, argv);
+    halvane::UseCNumberNotation();
 
     // The output is never the project, nor a folder, pipe or device; it is
     // checked before the calculation so that a wrong name costs nothing.

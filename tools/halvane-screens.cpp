@@ -18,6 +18,7 @@
 #include "data/ProjectFile.h"
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
+#include "platform/NumberLocale.h"
 #include "platform/qt/QtTranslation.h"
 #include "tools/screens/ControlGallery.h"
 #include "tools/screens/ListGallery.h"
@@ -303,6 +304,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(countWarnings);
     QApplication app(argc, argv);
+    halvane::UseCNumberNotation();
     halvane::InstallQtJapanese(app);
     CQm7App shell;  // the program's resources
     InstallFontSubstitutes();

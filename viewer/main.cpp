@@ -10,8 +10,10 @@
 #include "viewer/model/ReportModel.h"
 #include "viewer/model/ViewerArguments.h"
 #include "platform/Files.h"
+#include "platform/NumberLocale.h"
 #include "platform/StringTable.h"
 #include "platform/Version.h"
+#include "platform/qt/QtDisplayStart.h"
 #include "platform/qt/QtStartWarnings.h"
 #include "platform/qt/QtTranslation.h"
 
@@ -42,6 +44,7 @@ enum StringId : unsigned {
     kHelp = 66024,
     kNoDisplay = 66025,
     kUnknownOption = 66026,
+    kDisplayUnreachable = 66027,
 };
 
 // An option the viewer does not know, as the program's own command line says.
@@ -138,7 +141,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     halvane::QuietMissingRuntimeFolder();
+    halvane::DisplayStartGuard displayGuard(withValue(kDisplayUnreachable, halvane::DisplayNamed().toStdString()) + "\n");
     QApplication app(argc, argv);
+    displayGuard.Started();
+    halvane::UseCNumberNotation();
     halvane::InstallQtJapanese(app);
 
     // Qt has taken its own options out of argv; the rest are bytes.

@@ -109,8 +109,13 @@ void ReportOutput::OutputReportToViewer(const std::string& pathName, const std::
     CViewerLauncher launcher(m_commonFilesFolder);
     std::string folder = launcher.CreateTempOutputFolder();
     if (folder.empty()) {
-        // Without a folder there is nowhere to write: stop here.
-        showStop(quotedMessage(halvane::process::TempFolderBase(), "のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。"));
+        // Without a folder there is nowhere to write: stop here, saying why
+        // (a temporary folder the user may not write is not a missing one).
+        const halvane::files::FileError why = halvane::process::WhyNoTempFolder();
+        const std::string cause = why == halvane::files::FileError::Missing
+                                      ? std::string("のﾌｫﾙﾀﾞが見つかりません。")
+                                      : "のﾌｫﾙﾀﾞに作業用のﾌｫﾙﾀﾞを作れません: " + halvane::files::FileErrorText(why);
+        showStop(quotedMessage(halvane::process::TempFolderBase(), (cause + "Mirelの起動に失敗しました。").c_str()));
         return;
     }
     folder = EnsureTrailingBackslash(folder);

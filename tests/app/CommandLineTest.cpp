@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <iterator>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -56,13 +58,14 @@ struct ProgramRun {
 
 // A built program without a display, a chosen platform or a runtime folder,
 // as on a server or in a cron job.
-// `display` names one for DISPLAY, as one that is gone.
-ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments, const QString& display = {}) {
+// `display` names one for DISPLAY (or `variable`), as one that is gone.
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments, const QString& display = {},
+                             const char* variable = "DISPLAY") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QLatin1String(name));
     if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QLatin1String(variable), display);
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess p;
     p.setProcessEnvironment(env);
@@ -178,13 +181,49 @@ TEST(CommandLine, ThePrintSwitchesPrintWhateverDisplaySays) {
     EXPECT_TRUE(viewer.err.contains(QStringLiteral("見つかりません"))) << viewer.err.toStdString();
 }
 
+// A window start on a display that is out of reach (a DISPLAY whose server
+// is gone, a Wayland socket alone) says so in one line and ends with 1, the
+// program's and the viewer's alike: no abort, no advice to reinstall.
+TEST(CommandLine, AWindowOnADisplayOutOfReachIsRefusedInOneLine) {
+    const struct {
+        const char* program;
+        const char* variable;
+        const char* display;
+        const char* said;
+    } cases[] = {
+        {"halvane", "DISPLAY", ":247", "(DISPLAY=:247)"},
+        {"halvane", "WAYLAND_DISPLAY", "wayland-247", "(WAYLAND_DISPLAY=wayland-247)"},
+        {"RBN/VANTIR/MIREL.EXE", "DISPLAY", ":247", "(DISPLAY=:247)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.variable);
+        const ProgramRun run = runWithoutDisplay(QLatin1String(c.program), {QStringLiteral("/tmp/none.pzs")},
+                                                 QLatin1String(c.display), c.variable);
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("に接続できない"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.said))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    }
+}
+
+// The signals as a terminal's Ctrl+C and Ctrl+\\ send them to a program in
+// front (a job in the background would ignore them), and no core file.
+void asAtATerminal() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGQUIT, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+}
+
 // The names of the temporary files a PDF is written through.
 QStringList temporaryFilesIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral(".halvane-*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// A signal at any moment of a print to PDF (logout, Ctrl+C, a closed
-// terminal) leaves no half-written temporary file beside the PDF.
+// A signal at any moment of a print to PDF (logout, Ctrl+C, Ctrl+\, a
+// closed terminal) leaves no half-written temporary file beside the PDF; nor
+// does a PDF that would pass the file-size limit, which is refused.
 TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -222,18 +261,34 @@ TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
         const qint64 length = whole.elapsed();
         constexpr int kTrials = 8;
-        const int endings[] = {SIGTERM, SIGINT, SIGHUP};
+        const int endings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
         for (int trial = 0; trial < kTrials; ++trial) {
             SCOPED_TRACE(trial);
             QProcess interrupted;
             interrupted.setProcessEnvironment(env);
+            interrupted.setChildProcessModifier(asAtATerminal);
             interrupted.start(program.path, program.arguments);
             ASSERT_TRUE(interrupted.waitForStarted());
             QThread::msleep(static_cast<unsigned long>(length * (trial + 1) / (kTrials + 1)));
-            kill(static_cast<pid_t>(interrupted.processId()), endings[trial % 3]);
+            kill(static_cast<pid_t>(interrupted.processId()), endings[trial % std::size(endings)]);
             ASSERT_TRUE(interrupted.waitForFinished(300000));
             EXPECT_TRUE(temporaryFilesIn(work.path()).isEmpty()) << temporaryFilesIn(work.path()).join(u' ').toStdString();
         }
+        // The limit a user's "ulimit -f" sets, SIGXFSZ as it comes.
+        QFile::remove(pdf);
+        QProcess limited;
+        limited.setProcessEnvironment(env);
+        limited.setChildProcessModifier([] {
+            asAtATerminal();
+            const rlimit limit{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        limited.start(program.path, program.arguments);
+        ASSERT_TRUE(limited.waitForFinished(300000));
+        EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(limited.exitCode(), 1) << limited.readAllStandardError().toStdString();
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
+            << "beside the document folder";
     }
 }
 

@@ -481,7 +481,7 @@ TEST_F(DocumentTest, AProjectOpenElsewhereIsTold) {
 
 // Save As onto a project another running Halvane holds asks before it
 // writes: No leaves that program's file as it was, Yes replaces it and is
-// not told a second time.
+// not told a second time. A plain save of that project (Ctrl+S) asks alike.
 TEST_F(DocumentTest, SaveAsOntoAProjectHeldElsewhereAsksFirst) {
     const QString held = copyExample(exampleProjects().first(), QStringLiteral("held.pzm"));
     const std::string lock = halvane::files::LockFileFor(QFile::encodeName(held).toStdString());
@@ -504,6 +504,20 @@ TEST_F(DocumentTest, SaveAsOntoAProjectHeldElsewhereAsksFirst) {
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_NE(messages.shown()[0].text.find("別のHalvane"), std::string::npos);
         EXPECT_EQ(bytesOf(held) == before, !yes);
+    }
+    g_ShapeData.span += 1.0;
+    doc->SetModifiedFlag(true);
+    const QByteArray saved = bytesOf(held);
+    for (const halvane::MessageAnswer answer : {halvane::MessageAnswer::No, halvane::MessageAnswer::Yes}) {
+        const bool yes = answer == halvane::MessageAnswer::Yes;
+        SCOPED_TRACE(yes ? "save, yes" : "save, no");
+        messages.clear();
+        messages.queueAnswer(answer);
+        EXPECT_EQ(doc->DoFileSave(), yes);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_NE(messages.shown()[0].text.find("上書きしますか"), std::string::npos);
+        EXPECT_EQ(bytesOf(held) == saved, !yes);
+        EXPECT_EQ(doc->IsModified(), !yes);
     }
     std::string now;
     ASSERT_TRUE(halvane::files::ReadWholeFile(lock, now));

@@ -61,7 +61,9 @@ int runProgram(const QStringList& arguments, QString* err = nullptr, rlim_t file
     p.setProcessEnvironment(withoutDisplay());
     if (fileSizeLimit != RLIM_INFINITY) {
         p.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            // As a user's "ulimit -f" leaves it: the signal would end the
+            // program where the print does not ignore it.
+            std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         });

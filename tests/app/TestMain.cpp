@@ -3,6 +3,7 @@
 
 #include "app/Qm7App.h"
 #include "platform/qt/QtTranslation.h"
+#include "platform/NumberLocale.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
 
     QApplication app(argc, argv);
+    halvane::UseCNumberNotation();
     InstallFontSubstitutes();
     // Message boxes answer with the program's Japanese buttons.
     halvane::InstallQtJapanese(app);

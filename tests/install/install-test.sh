@@ -18,6 +18,10 @@
 #              and the desktop entry changed in between: both stay as the
 #              user left them, the unchanged ones are installed again, the
 #              examples are read only
+#   staged     an install into /usr staged under DESTDIR, as a package
+#              build makes it: the desktop entry and the examples land once
+#              under DESTDIR/usr; where cpack and dpkg-deb run, the Debian
+#              package holds them under /usr and nothing beside /usr
 # Exit 0 on success, 77 when a tool the step needs is missing, 1 otherwise.
 set -u
 step=$1 build=$2 prefix=$3 source=$4
@@ -241,6 +245,30 @@ keep)
   cp "$source/examples/jetty-si.pzs" "$examples/jetty-si.pzs"
   cmake --install "$build" --prefix "$own" >"$work/log" 2>&1 || { cat "$work/log"; fail "third cmake --install"; }
   [ "$(stat -c %a "$examples/jetty-si.pzs")" = 444 ] || fail "the example changed back was not installed again"
+  ;;
+staged)
+  stage="$work/stage"
+  DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$work/log" 2>&1 || { cat "$work/log"; fail "cmake --install"; }
+  [ "$(ls -A "$stage")" = usr ] || fail "the staged install wrote beside usr: $(ls -A "$stage")"
+  kept="share/applications/halvane.desktop share/doc/halvane/examples/jetty-si.pzs
+        share/doc/halvane/examples/deck-conventional.pzm"
+  for f in $kept; do
+    [ -f "$stage/usr/$f" ] || fail "$f is not under DESTDIR/usr"
+  done
+  grep -qx "Exec=/usr/bin/halvane %f" "$stage/usr/share/applications/halvane.desktop" ||
+    fail "the staged desktop entry does not start /usr/bin/halvane"
+  command -v cpack >/dev/null 2>&1 && command -v dpkg-deb >/dev/null 2>&1 || exit 0
+  # The build's package, uncompressed and unstripped: what is checked is
+  # where its files lie.
+  (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" \
+      -D CPACK_STRIP_FILES=OFF -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF -D CPACK_DEBIAN_COMPRESSION_TYPE=none) \
+    >"$work/log" 2>&1 || { cat "$work/log"; fail "cpack -G DEB"; }
+  dpkg-deb -c "$work"/package/*.deb | awk '{ print $6 }' >"$work/contents" || fail "dpkg-deb -c"
+  outside=$(grep -v -e '^\./$' -e '^\./usr/' "$work/contents")
+  [ -z "$outside" ] || fail "the package holds files beside /usr: $outside"
+  for f in $kept bin/halvane; do
+    grep -qx "\./usr/$f" "$work/contents" || fail "the package has no /usr/$f"
+  done
   ;;
 *)
   fail "unknown step $step"

@@ -319,6 +319,12 @@ TEST_F(FileLocks, LongNamesAreLocked) {
         ReleaseLock(b);
         EXPECT_EQ(ProbeLock(a), LockState::Free);
     }
+    // A name of three-byte characters is cut before a whole one.
+    std::string japanese;
+    for (int i = 0; i < 82; ++i)
+        japanese += "\xe3\x81\x82";   // あ
+    const std::string lock = LockFileFor(m_dir + japanese + ".pzs");
+    EXPECT_EQ(lock.substr(0, lock.rfind('~')), m_dir + ".~lock." + japanese.substr(0, 76 * 3));
 }
 
 } // namespace halvane::files

@@ -4,6 +4,7 @@
 // Exit status 0 when the PDF was written, 1 otherwise, 2 for a bad command line.
 
 #include "tools/support/ToolOptions.h"
+#include "platform/NumberLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,7 @@ int main(int argc, char* argv[]) {
     // DISPLAY says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    halvane::UseCNumberNotation();
     const QString output = QString::fromLocal8Bit(argv[1]);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
     const QStringList chapters = folder.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);

@@ -234,15 +234,35 @@ TEST_F(ReportOutputTest, WithoutTheViewerTheLauncherSaysSoAfterWriting) {
     EXPECT_TRUE(fs::exists(reportFolder() + "/bridge.out"));
 }
 
+// A missing temporary folder is named as missing, one the user may not
+// write as such.
 TEST_F(ReportOutputTest, AFolderThatCannotBeMadeStopsWithAMessage) {
     m_scratch.installViewer();
-    halvane::process::SetTempFolderBase(m_scratch.folder() + "/no-such-tmp");
-    m_doc->m_outputInclude[0] = 1;
-    m_report->OutputReportToViewer("/w/bridge.pzm", "");
-    ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
-    EXPECT_EQ(m_scratch.messages.shown()[0].text,
-              "\"" + m_scratch.folder() + "/no-such-tmp\"のﾌｫﾙﾀﾞが見つかりません。Mirelの起動に失敗しました。");
-    EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
+    // Root writes into a folder without write permission: /sys takes no
+    // folder from anyone.
+    std::string unwritable = m_scratch.folder() + "/read-only";
+    fs::create_directory(unwritable);
+    fs::permissions(unwritable, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(unwritable.c_str(), W_OK) == 0)
+        unwritable = "/sys";
+    const struct {
+        std::string base;
+        std::string cause;
+    } cases[] = {
+        {m_scratch.folder() + "/no-such-tmp", "のﾌｫﾙﾀﾞが見つかりません。"},
+        {unwritable, "のﾌｫﾙﾀﾞに作業用のﾌｫﾙﾀﾞを作れません: アクセス権がありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        m_scratch.messages.clear();
+        halvane::process::SetTempFolderBase(c.base);
+        m_doc->m_outputInclude[0] = 1;
+        m_report->OutputReportToViewer("/w/bridge.pzm", "");
+        ASSERT_EQ(m_scratch.messages.shown().size(), 1u);
+        EXPECT_EQ(m_scratch.messages.shown()[0].text, "\"" + c.base + "\"" + c.cause + "Mirelの起動に失敗しました。");
+        EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
+    }
+    fs::permissions(m_scratch.folder() + "/read-only", fs::perms::owner_all);
 }
 
 TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {

@@ -1,0 +1,9 @@
+#include "platform/NumberLocale.h"
+
+#include <clocale>
+
+namespace halvane {
+
+void UseCNumberNotation() { std::setlocale(LC_NUMERIC, "C"); }
+
+} // namespace halvane
