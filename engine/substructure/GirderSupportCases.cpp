@@ -732,7 +732,7 @@ void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
     int evaluated = 0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k) != 1)
+            if (!LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k))
                 continue;
             ReportCalcProgress(d, k);
             ++evaluated;
