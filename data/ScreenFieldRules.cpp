@@ -82,7 +82,7 @@ namespace {
 
 using Part = ProjectFilePart;
 
-int one(const ProjectRecords&) {
+int oneRow(const ProjectRecords&) {
     return 1;
 }
 
@@ -102,7 +102,7 @@ auto& caseFlag(R& r, int row) {
 }
 
 // The members of every check up to its count.
-int memberRows(const ProjectRecords& r) {
+int countedMemberRows(const ProjectRecords& r) {
     int rows = 0;
     for (int count : r.checkMemberCount)
         rows += std::clamp(count, 0, kMaxCheckMembers);
@@ -119,7 +119,7 @@ std::pair<int, int> memberAt(R& r, int row) {
     return {0, 0};   // past the last row: never asked
 }
 
-int freeLoadRows(const ProjectRecords& r) {
+int countedFreeLoadRows(const ProjectRecords& r) {
     int rows = 0;
     for (const SFreeLoads& f : r.freeLoads)
         rows += std::clamp(f.count, 0, kMaxFreeLoads);
@@ -159,18 +159,19 @@ constexpr int kSteelGrades = 4;
 const RecordChoiceField kRecordChoices[] = {
     {"検討", Part::LiveLoads, 0, 2, kNoOtherChoice, caseRows, CHOICE_AT(caseFlag(r, row)), 1},
     {"Ｌ荷重の種類", Part::LLoads, 0, kLLoadRecordCount, kNoOtherChoice, lLoadRows, CHOICE_AT(r.lLoads[row].kind), 1},
-    {"形状", Part::Members, 0, kShapeTypes, halvane::codes::kShapeTypeByDimensions, memberRows,
+    {"形状", Part::Members, 0, kShapeTypes, halvane::codes::kShapeTypeByDimensions, countedMemberRows,
      CHOICE_AT(r.checkMembers[memberAt(r, row).first][memberAt(r, row).second].shapeType), 1},
-    {"鋼種", Part::Allowables, 0, kSteelGrades, kNoOtherChoice, memberRows,
+    {"鋼種", Part::Allowables, 0, kSteelGrades, kNoOtherChoice, countedMemberRows,
      CHOICE_AT(r.allowables[memberAt(r, row).first].steelGrade[memberAt(r, row).second]), 1},
-    {"杭先端の形状", Part::BearingFormula, 0, 2, kNoOtherChoice, one, CHOICE_AT(r.bearingFormula.tipShape), 1},
+    {"杭先端の形状", Part::BearingFormula, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.bearingFormula.tipShape), 1},
     {"土質名", Part::Soil, 0, 2, kNoOtherChoice, layerRows, CHOICE_AT(r.soil.soilType[row]), 1},
     {"周面摩擦力の算出方法", Part::Soil, 0, 2, kNoOtherChoice, layerRows, CHOICE_AT(r.soil.frictionFromN[row]), 8},
-    {"N1,N2を入力", Part::Soil, 0, 2, kNoOtherChoice, one, CHOICE_AT(r.soil.n1n2Entered), 5},
-    {"N≦2で周面摩擦を考慮", Part::Soil, 0, 2, kNoOtherChoice, one, CHOICE_AT(r.soil.smallNFriction), 13},
-    {"設計法", Part::Bracing, 0, 2, kNoOtherChoice, one, CHOICE_AT(r.bracing.memberForceKind), 4},
-    {"荷重種類", Part::FreeLoads, 0, kFreeLoadTypeCount, kNoOtherChoice, freeLoadRows, CHOICE_AT(freeLoadType(r, row)), 4},
-    {"Ｈ形鋼による補強を行う", Part::DeckReinforcement, 0, 2, kNoOtherChoice, one,
+    {"N1,N2を入力", Part::Soil, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.soil.n1n2Entered), 5},
+    {"N≦2で周面摩擦を考慮", Part::Soil, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.soil.smallNFriction), 13},
+    {"設計法", Part::Bracing, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.bracing.memberForceKind), 4},
+    {"荷重種類", Part::FreeLoads, 0, kFreeLoadTypeCount, kNoOtherChoice, countedFreeLoadRows,
+     CHOICE_AT(freeLoadType(r, row)), 4},
+    {"Ｈ形鋼による補強を行う", Part::DeckReinforcement, 0, 2, kNoOtherChoice, oneRow,
      CHOICE_AT(r.deckReinforcement.reinforce), 12},
     {"ﾍﾟｰｼﾞ番号の位置", Part::OutputChoices, 0, 4, kNoOtherChoice, selectionRows,
      CHOICE_AT(r.itemSelection[row].pageNumberPosition), 2},
