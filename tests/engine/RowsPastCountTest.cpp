@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,13 +37,10 @@
 namespace rowspastcount {
 namespace {
 
-double envNumber(const char* name, double fallback) {
+// A count or seed from the environment, else the fallback.
+int envCount(const char* name, int fallback) {
     const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-        return fallback;
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    return end != text && std::isfinite(v) ? v : fallback;
+    return text != nullptr && *text != '\0' ? std::max(std::atoi(text), 0) : fallback;
 }
 
 int counted(int count, int capacity) {
@@ -225,8 +221,8 @@ protected:
 };
 
 TEST_F(RowsPastCountTest, GeneratedProjectsIgnoreEveryRowPastItsCount) {
-    const int projects = static_cast<int>(envNumber("HALVANE_ROWS_PAST_COUNT", 16));
-    const auto firstSeed = static_cast<std::uint64_t>(envNumber("HALVANE_ROWS_PAST_COUNT_SEED", 1));
+    const int projects = envCount("HALVANE_ROWS_PAST_COUNT", 24);
+    const auto firstSeed = static_cast<std::uint64_t>(envCount("HALVANE_ROWS_PAST_COUNT_SEED", 1));
     testsupport::GeneratorSettings settings;
     settings.finestInterval = 0.05;
     settings.longestSpan = 12.0;
