@@ -174,12 +174,28 @@ int CountMiscDeadLoads(int check) {
     return 0;
 }
 
-int LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind) {
+bool LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind) {
     if (direction < 0 || direction >= kLoadingDirectionCount || kind < 0 || kind >= kLiveLoadKindCount)
-        return 0;
+        return false;
     if (direction != kLoadingParallel && halvane::codes::isLLoad(kind))
-        return 0;
-    return setting.enabled[direction][kind];
+        return false;
+    return setting.enabled[direction][kind] == 1;
+}
+
+bool BracingInCompression(const SBracingData& bracing) {
+    return bracing.memberForceKind == 1;
+}
+
+bool TipNEntered(const SSoilLayers& soil) {
+    return soil.n1n2Entered == 1;
+}
+
+bool FrictionFromN(const SSoilLayers& soil, int layer) {
+    return layer >= 0 && layer < kMaxSoilLayers && soil.frictionFromN[layer] == 1;
+}
+
+bool SmallNFrictionConsidered(const SSoilLayers& soil) {
+    return soil.smallNFriction == 1;
 }
 
 int CountEnabledLoadCases(int check) {
@@ -188,7 +204,7 @@ int CountEnabledLoadCases(int check) {
     int count = 0;
     for (int d = 0; d < kLoadingDirectionCount; ++d)
         for (int k = 0; k < kLiveLoadKindCount; ++k)
-            count += LiveLoadCaseFlag(g_LiveLoadSettings[check], d, k) != 0 ? 1 : 0;
+            count += LiveLoadCaseFlag(g_LiveLoadSettings[check], d, k) ? 1 : 0;
     return count;
 }
 
@@ -320,7 +336,7 @@ bool LiveLoadKindInUse(int check, int kind) {
     if (check < 0 || check >= kLiveLoadCheckCount)
         return false;
     const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
+    return LiveLoadCaseFlag(s, kLoadingParallel, kind) || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind);
 }
 
 bool AllowablesComputed() {

@@ -40,11 +40,22 @@ int CountBracingLevels();
 // miscCount of the check's dead loads (checks 0 to 3) when one of those loads
 // has an intensity, else 0.
 int CountMiscDeadLoads(int check);
-// The flag of live-load case (direction, kind) as the checks, their
-// pre-checks and the reports read it: 0 for a case that does not exist. The
-// L-loads load in parallel only; a file may still hold a flag for one of
-// them in the other direction, which no screen shows or edits.
-int LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind);
+// Whether live-load case (direction, kind) is on, as the screens, the
+// checks, their pre-checks and the reports read it: false for a case that
+// does not exist. The L-loads load in parallel only; a file may still hold
+// a flag for one of them in the other direction, which no screen shows or
+// edits.
+bool LiveLoadCaseFlag(const SLiveLoadSetting& setting, int direction, int kind);
+// The other records' check boxes and radio groups, each read one way by its
+// screen, the pre-checks, the engines and the reports (a file holding any
+// other value is refused when it loads): the bracing designed as
+// compression members (else tension members), the pile tip's N1 and N2
+// entered, a layer's skin friction from its N value (else its cohesion),
+// the skin friction of N <= 2 considered.
+bool BracingInCompression(const SBracingData& bracing);
+bool TipNEntered(const SSoilLayers& soil);
+bool FrictionFromN(const SSoilLayers& soil, int layer);
+bool SmallNFrictionConsidered(const SSoilLayers& soil);
 // What the choices of the calculation conditions make a check read, asked
 // one way by the field table, the pre-checks and the engines: the allowable
 // stresses computed from the steel grades (else entered), k_H computed from

@@ -35,3 +35,17 @@ extern SSoilLayers g_SoilLayers;
 extern SBracingData g_BracingData;
 extern STieData g_TieData;
 extern SBoltData g_BoltData;
+
+// The rows a page drops when it lowers a count from `previous` to the one
+// the record now holds, zeroed: no calculation reads them, and neither the
+// page nor a saved file keeps stale values there. The rows past the old
+// count stay as they were, and a count outside its screen's range clears
+// nothing. The member rows of a check (sections, steel grades and
+// allowables, adopted unit weights, pile members, bolts); a truck's axles
+// (and the spacings after its last axle); the girder and pile positions;
+// the miscellaneous dead loads; the arbitrary loads.
+void ClearMemberRowsDropped(int check, int previous);
+void ClearTruckAxlesDropped(STruckCrane& crane, int previous);
+void ClearShapeRowsDropped(SShapeData& shape, int previousGirders, int previousPiles);
+void ClearMiscDeadLoadsDropped(SCheckDeadLoad& loads, int previous);
+void ClearFreeLoadsDropped(SFreeLoads& loads, int previous);

@@ -597,75 +597,49 @@ void applyVersionDefaults(ProjectRecords& r, const LegacyValues& old, int versio
 
 bool inRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
-// A section entered by its dimensions has no catalogue shape.
-constexpr int kMaxShapeType = 8;   // 8: sheet piles
-constexpr int kMaxSteelGrade = 3;
-constexpr int kMaxFreeLoadType = 3;
-
-// Every count and choice of the records after the conditions that later code
-// uses as an index or a bound, checked against the range its record allows:
-// the record of the first one outside, or None. Zero tier and set counts are
+// Every count of the records after the conditions that later code uses as
+// an index or a bound, checked against the range its record allows: the
+// record of the first one outside, or None. Zero tier and set counts are
 // kept: the bracing and tie screens replace them by proposals.
 ProjectFilePart partOfRecordsOutOfRange(const ProjectRecords& r) {
     using Part = ProjectFilePart;
-    for (const SLLoad& l : r.lLoads)
-        if (!inRange(l.kind, 0, kLLoadRecordCount - 1))
-            return Part::LLoads;
     if (!inRange(r.truckCrane.axleCount, 0, kMaxTruckAxles))
         return Part::TruckCrane;
     for (const SCheckDeadLoad& d : r.deadLoads)
         if (!inRange(d.miscCount, 0, kMaxMiscDeadLoads))
             return Part::DeadLoads;
-    for (int k = 0; k < kDesignCheckCount; ++k) {
-        const int count = r.checkMemberCount[k];
-        if (!inRange(count, 1, kMaxCheckMembers))
+    for (int k = 0; k < kDesignCheckCount; ++k)
+        if (!inRange(r.checkMemberCount[k], 1, kMaxCheckMembers))
             return Part::Members;
-        for (int m = 0; m < count; ++m) {
-            const int shape = r.checkMembers[k][m].shapeType;
-            if (!inRange(shape, 0, kMaxShapeType) && shape != halvane::codes::kShapeTypeByDimensions)
-                return Part::Members;
-            if (!inRange(r.allowables[k].steelGrade[m], 0, kMaxSteelGrade))
-                return Part::Allowables;
-        }
-    }
-    for (const SFreeLoads& f : r.freeLoads) {
+    for (const SFreeLoads& f : r.freeLoads)
         if (!inRange(f.count, 0, kMaxFreeLoads))
             return Part::FreeLoads;
-        for (int i = 0; i < f.count; ++i)
-            if (!inRange(f.type[i], 0, kMaxFreeLoadType))
-                return Part::FreeLoads;
-    }
-    if (!inRange(r.bearingFormula.tipShape, 0, 1))
-        return Part::BearingFormula;
     if (!inRange(r.soil.layerCount, 0, kMaxSoilLayers))
         return Part::Soil;
-    for (int i = 0; i < r.soil.layerCount; ++i)
-        if (!inRange(r.soil.soilType[i], 0, 1))
-            return Part::Soil;
     if (!inRange(r.bracing.tierCount, 0, 3) || !inRange(r.bracing.setCount, 0, 9))
         return Part::Bracing;
     if (!inRange(r.ties.tierCount, 0, 3) || !inRange(r.ties.tieCount, 0, 2))
         return Part::Ties;
-    for (const SOutputItemSelection& sel : r.itemSelection)
-        if (!inRange(sel.pageNumberPosition, 0, 3) || !inRange(sel.pageNumberStyle, 0, 6))
-            return Part::OutputChoices;
     return Part::None;
 }
 
-// Where the records first hold a count or choice outside its range, in
-// record order; part None when none does.
+// Where the records first hold a count or choice outside its range: the
+// counts first, which bound the rows of the counted choices. Part None when
+// none does.
 ProjectFileDamage partOutOfRange(const ProjectRecords& r) {
     using Part = ProjectFilePart;
     if (!inRange(r.dataUnitSystem, 0, 1))
         return {Part::UnitSystem};
     if (!inRange(r.shape.girderCount, 2, kMaxGirders) || !inRange(r.shape.pileCount, 0, kMaxPiles))
         return {Part::Shape};
-    // Every choice of the conditions within its screen's list: an engine
-    // that tells 0 from "not 0" and a table that asks for 1 would otherwise
+    if (const Part counts = partOfRecordsOutOfRange(r); counts != Part::None)
+        return {counts};
+    // Every choice of every record within its screen's list: an engine that
+    // tells 0 from "not 0" and a screen that asks for 1 would otherwise
     // disagree on what a calculation reads.
-    if (const ChoiceField* choice = ConditionChoiceOutsideList(r.conditions))
-        return {Part::Conditions, false, choice->name};
-    return {partOfRecordsOutOfRange(r)};
+    if (const ChoiceOutsideList choice = RecordChoiceOutsideList(r); choice.name)
+        return {choice.part, false, choice.name};
+    return {};
 }
 
 } // namespace

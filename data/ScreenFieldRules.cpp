@@ -6,6 +6,8 @@
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/ProjectFile.h"
+#include "data/ProjectFileDamage.h"
 #include "data/ScreenFields.h"
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace str = halvane::str;
 
@@ -73,6 +76,131 @@ const ChoiceField* ConditionChoiceOutsideList(const SCalcConditions& conditions)
     return nullptr;
 }
 
+// ---- the choices of the other records ----
+
+namespace {
+
+using Part = ProjectFilePart;
+
+int oneRow(const ProjectRecords&) {
+    return 1;
+}
+
+// The live-load cases a screen shows: nine kinds each way, the L-loads
+// parallel only (the orthogonal slots of the L-loads are never read).
+constexpr int kCasesPerCheck = kLiveLoadKindCount + LiveLoadKind::kLLoadOld;
+int caseRows(const ProjectRecords&) {
+    return kLiveLoadCheckCount * kCasesPerCheck;
+}
+template <class R>
+auto& caseFlag(R& r, int row) {
+    const int check = row / kCasesPerCheck;
+    const int slot = row % kCasesPerCheck;
+    const bool parallel = slot < kLiveLoadKindCount;
+    return r.liveLoads[check].enabled[parallel ? kLoadingParallel : kLoadingOrthogonal]
+                                     [parallel ? slot : slot - kLiveLoadKindCount];
+}
+
+// The members of every check up to its count.
+int countedMemberRows(const ProjectRecords& r) {
+    int rows = 0;
+    for (int count : r.checkMemberCount)
+        rows += std::clamp(count, 0, kMaxCheckMembers);
+    return rows;
+}
+template <class R>
+std::pair<int, int> memberAt(R& r, int row) {
+    for (int check = 0; check < kDesignCheckCount; ++check) {
+        const int count = std::clamp(r.checkMemberCount[check], 0, kMaxCheckMembers);
+        if (row < count)
+            return {check, row};
+        row -= count;
+    }
+    return {0, 0};   // past the last row: never asked
+}
+
+int countedFreeLoadRows(const ProjectRecords& r) {
+    int rows = 0;
+    for (const SFreeLoads& f : r.freeLoads)
+        rows += std::clamp(f.count, 0, kMaxFreeLoads);
+    return rows;
+}
+template <class R>
+auto& freeLoadType(R& r, int row) {
+    for (auto& f : r.freeLoads) {
+        const int count = std::clamp(f.count, 0, kMaxFreeLoads);
+        if (row < count)
+            return f.type[row];
+        row -= count;
+    }
+    return r.freeLoads[0].type[0];   // past the last row: never asked
+}
+
+int layerRows(const ProjectRecords& r) {
+    return std::clamp(r.soil.layerCount, 0, kMaxSoilLayers);
+}
+
+int lLoadRows(const ProjectRecords&) {
+    return kLLoadRecordCount;
+}
+int selectionRows(const ProjectRecords&) {
+    return kDesignCheckCount;
+}
+
+// A catalogue shape (0 to 8, sheet piles last) or a section entered by its
+// dimensions.
+constexpr int kShapeTypes = 9;
+constexpr int kSteelGrades = 4;
+
+#define CHOICE_AT(expression)                                                                            \
+    [](const ProjectRecords& r, int row) -> int32_t { (void)row; return expression; },                   \
+        [](ProjectRecords& r, int row) -> int32_t& { (void)row; return expression; }
+
+const RecordChoiceField kRecordChoices[] = {
+    {"検討", Part::LiveLoads, 0, 2, kNoOtherChoice, caseRows, CHOICE_AT(caseFlag(r, row)), 1},
+    {"Ｌ荷重の種類", Part::LLoads, 0, kLLoadRecordCount, kNoOtherChoice, lLoadRows, CHOICE_AT(r.lLoads[row].kind), 1},
+    {"形状", Part::Members, 0, kShapeTypes, halvane::codes::kShapeTypeByDimensions, countedMemberRows,
+     CHOICE_AT(r.checkMembers[memberAt(r, row).first][memberAt(r, row).second].shapeType), 1},
+    {"鋼種", Part::Allowables, 0, kSteelGrades, kNoOtherChoice, countedMemberRows,
+     CHOICE_AT(r.allowables[memberAt(r, row).first].steelGrade[memberAt(r, row).second]), 1},
+    {"杭先端の形状", Part::BearingFormula, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.bearingFormula.tipShape), 1},
+    {"土質名", Part::Soil, 0, 2, kNoOtherChoice, layerRows, CHOICE_AT(r.soil.soilType[row]), 1},
+    {"周面摩擦力の算出方法", Part::Soil, 0, 2, kNoOtherChoice, layerRows, CHOICE_AT(r.soil.frictionFromN[row]), 8},
+    {"N1,N2を入力", Part::Soil, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.soil.n1n2Entered), 5},
+    {"N≦2で周面摩擦を考慮", Part::Soil, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.soil.smallNFriction), 13},
+    {"設計法", Part::Bracing, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.bracing.memberForceKind), 4},
+    {"荷重種類", Part::FreeLoads, 0, kFreeLoadTypeCount, kNoOtherChoice, countedFreeLoadRows,
+     CHOICE_AT(freeLoadType(r, row)), 4},
+    {"Ｈ形鋼による補強を行う", Part::DeckReinforcement, 0, 2, kNoOtherChoice, oneRow,
+     CHOICE_AT(r.deckReinforcement.reinforce), 12},
+    {"ﾍﾟｰｼﾞ番号の位置", Part::OutputChoices, 0, 4, kNoOtherChoice, selectionRows,
+     CHOICE_AT(r.itemSelection[row].pageNumberPosition), 2},
+    {"ﾍﾟｰｼﾞ番号の書式", Part::OutputChoices, 0, 7, kNoOtherChoice, selectionRows,
+     CHOICE_AT(r.itemSelection[row].pageNumberStyle), 2},
+};
+
+#undef CHOICE_AT
+
+} // namespace
+
+std::span<const RecordChoiceField> RecordChoiceFields() {
+    return kRecordChoices;
+}
+
+bool InChoiceList(const RecordChoiceField& field, int value) {
+    return (value >= field.first && value - field.first < field.count) || value == field.alsoAdmitted;
+}
+
+ChoiceOutsideList RecordChoiceOutsideList(const ProjectRecords& records) {
+    if (const ChoiceField* choice = ConditionChoiceOutsideList(records.conditions))
+        return {choice->name, Part::Conditions};
+    for (const RecordChoiceField& f : kRecordChoices)
+        for (int row = 0; row < f.rows(records); ++row)
+            if (!InChoiceList(f, f.read(records, row)))
+                return {f.name, f.part};
+    return {};
+}
+
 // ---- the rules as predicates on the screens' records ----
 
 bool LoadingRangeInOrder(double start, double end) {
@@ -127,7 +255,57 @@ bool FloatWithinSpacing(const STruckCrane& crane, bool across) {
                   : CompareTol(crane.floatSpacingAlong, crane.floatContactLength) == 1;
 }
 
+bool LiveLoadShareGiven(double share) {
+    return FreeLoadShareGiven(share);
+}
+
+bool VaryingLoadGiven(double start, double end) {
+    return IsNonZero(start) || IsNonZero(end);
+}
+
+bool PilesReachTheGirders(int pileCount, const double* pilePos) {
+    const int piles = std::clamp(pileCount, 0, kMaxPiles);
+    for (int i = 0; i < piles; ++i)
+        if (CompareTol(pilePos[i], 0.0) != -1)
+            return true;
+    return piles == 0;
+}
+
+// From the lightest up, so the message names the first pair out of order.
+int OldTLoadWeightOutOfOrder(const STLoad& load) {
+    for (int r = 2; r >= 1; --r) {
+        const double heavier = load.loadData[r - 1];
+        const double lighter = load.loadData[r];
+        if (IsNonZero(lighter) && CompareTol(heavier, lighter) < 0)
+            return r;
+    }
+    return 0;
+}
+
+// A plain difference: layers a micrometre apart are as good as one.
+int SoilDepthOutOfOrder(const SSoilLayers& soil) {
+    constexpr double kMinDepthStep = 1e-6;
+    const int count = std::clamp(soil.layerCount, 0, kMaxSoilLayers);
+    for (int i = 0; i + 1 < count; ++i)
+        if (!(soil.depth[i + 1] - soil.depth[i] >= kMinDepthStep))
+            return i;
+    return -1;
+}
+
+int TipNOutOfRange(const SSoilLayers& soil) {
+    const FieldBounds n1 = BoundsOf(CheckFieldOf(CheckFieldKey::SoilTipN1));
+    const FieldBounds n2 = BoundsOf(CheckFieldOf(CheckFieldKey::SoilTipN2));
+    if (!IsInRange(soil.tipN1, n1.lower, n1.upper))
+        return 1;
+    if (!IsInRange(soil.tipN2, n2.lower, n2.upper))
+        return 2;
+    return 0;
+}
+
 namespace {
+
+// "Change one of the two depths", after the pair's own words.
+constexpr unsigned kDepthOrderString = 62514;
 
 std::string format(const char* text, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* text, ...) {
@@ -178,6 +356,34 @@ std::string FloatWithinSpacingMessage(const STruckCrane& crane, bool across) {
                   : format(text.c_str(), "接地長", crane.floatContactLength, "前後間隔", crane.floatSpacingAlong);
 }
 
+std::string LiveLoadShareMessage() {
+    return FreeLoadShareMessage();
+}
+
+std::string VaryingLoadMessage(bool along) {
+    return along ? "荷重強度（Ｙ）が開始・終了位置共にゼロの入力は出来ません。"
+                 : "荷重強度（Ｘ）が開始・終了位置共にゼロの入力は出来ません。";
+}
+
+std::string PilesLeftOfGirdersMessage() {
+    return "主桁位置と杭位置の配置に不正があります。入力値を確認してください。";
+}
+
+std::string OldTLoadWeightOrderMessage(int lighter) {
+    const std::string text(halvane::LoadResourceString(str::kWeightOrder));
+    return format(text.c_str(), lighter, lighter + 1, lighter, lighter + 1);
+}
+
+std::string SoilDepthOrderMessage(int upperLayer) {
+    const std::string text = std::string(halvane::LoadResourceString(str::kPositionPairFault))
+                             + std::string(halvane::LoadResourceString(kDepthOrderString));
+    return format(text.c_str(), upperLayer + 1, upperLayer + 2);
+}
+
+std::string TipNRangeMessage(int which) {
+    return which == 2 ? "N2値が範囲外で入力されています。" : "N1値が範囲外で入力されています。";
+}
+
 // ---- the rules as the calculation asks them ----
 
 namespace {
@@ -218,7 +424,7 @@ std::string loadingRangeOrder(int check) {
     const SLiveLoadSetting& s = g_LiveLoadSettings[check];
     for (int d = 0; d < kLoadingDirectionCount; ++d)
         for (int kind = 0; kind < LiveLoadKind::kLLoadOld; ++kind) {
-            if (LiveLoadCaseFlag(s, d, kind) == 0)
+            if (!LiveLoadCaseFlag(s, d, kind))
                 continue;
             if (!LoadingRangeInOrder(s.rangeStartAcross[d][kind], s.rangeEndAcross[d][kind])
                 || !LoadingRangeInOrder(s.rangeStartAlong[d][kind], s.rangeEndAlong[d][kind]))
@@ -264,6 +470,70 @@ std::string axlesClearContact(int) {
 std::string axleSharesSum(int) {
     return SharesSumToOne(AxleShareSum(g_TruckCrane)) ? std::string() : SharesSumMessage();
 }
+// A deck-plate floor's share of each live-load case it carries.
+bool deckFloorLiveLoads(int check) {
+    if (check != kCheckFloorSystem || !DeckPlateFloor())
+        return false;
+    for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
+        if (LiveLoadKindInUse(check, kind))
+            return true;
+    return false;
+}
+std::string liveLoadShare(int check) {
+    const SLiveLoadSetting& s = g_LiveLoadSettings[check];
+    for (int d = 0; d < kLoadingDirectionCount; ++d)
+        for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
+            if (LiveLoadCaseFlag(s, d, kind) && !LiveLoadShareGiven(s.loadShare[d][kind]))
+                return LiveLoadShareMessage();
+    return {};
+}
+std::string varyingLoad(int check) {
+    const SFreeLoads& loads = g_FreeLoads[check];
+    for (int i = 0; i < freeLoadCount(check); ++i) {
+        if (loads.type[i] == 2 && !VaryingLoadGiven(loads.value1[i], loads.value2[i]))
+            return VaryingLoadMessage(false);
+        if (loads.type[i] == 3 && !VaryingLoadGiven(loads.value3[i], loads.value4[i]))
+            return VaryingLoadMessage(true);
+    }
+    return {};
+}
+bool pilesGiven(int) {
+    return g_ShapeData.pileCount > 0;
+}
+std::string pilesReachTheGirders(int) {
+    return PilesReachTheGirders(g_ShapeData.pileCount, g_ShapeData.pilePos) ? std::string()
+                                                                             : PilesLeftOfGirdersMessage();
+}
+// W2 and W3 load only with three vehicles.
+bool oldTLoadTrain(int check) {
+    return LiveLoadKindInUse(check, LiveLoadKind::kTLoadOld) && g_CalcConditions.oldTLoadVehicles == 3;
+}
+std::string oldTLoadWeights(int) {
+    const int lighter = OldTLoadWeightOutOfOrder(g_TLoads[LiveLoadKind::kTLoadOld]);
+    return lighter == 0 ? std::string() : OldTLoadWeightOrderMessage(lighter);
+}
+// The layers' depths: where a formula reads the soil, or the pile's k_H is
+// computed from it.
+bool soilLayersRead(int check) {
+    if (!DetailedPileDesign())
+        return false;
+    return g_CalcConditions.bearingFormulaKind != halvane::codes::kBearingDirectInput
+           || (check == kCheckPile && SubgradeReactionComputed());
+}
+std::string soilDepthOrder(int) {
+    const int layer = SoilDepthOutOfOrder(g_SoilLayers);
+    return layer < 0 ? std::string() : SoilDepthOrderMessage(layer);
+}
+// The pile design takes N1 and N2 as entered in place of the layers' N.
+bool tipNRead(int check) {
+    return check == kCheckPile && soilLayersRead(check)
+           && halvane::codes::usesRoadEarthworkFormula(g_CalcConditions.bearingFormulaKind)
+           && TipNEntered(g_SoilLayers);
+}
+std::string tipNRange(int) {
+    const int which = TipNOutOfRange(g_SoilLayers);
+    return which == 0 ? std::string() : TipNRangeMessage(which);
+}
 template <bool Across>
 std::string floatWithinSpacing(int) {
     return FloatWithinSpacing(g_TruckCrane, Across) ? std::string() : FloatWithinSpacingMessage(g_TruckCrane, Across);
@@ -284,6 +554,12 @@ const FieldRule kFieldRules[] = {
     {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ", FieldScreen::TruckCrane, kLiveLoadChecks, truckWorkEnabled, floatWithinSpacing<true>},
     {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ", FieldScreen::TruckCrane, kLiveLoadChecks, truckWorkEnabled, floatWithinSpacing<false>},
     {"荷重分担比", FieldScreen::TruckCrane, kLiveLoadChecks, truckWorkEnabled, floatSharesSum},
+    {"荷重分担率", FieldScreen::LiveLoads, 1u << kCheckFloorSystem, deckFloorLiveLoads, liveLoadShare},
+    {"荷重強度", FieldScreen::FreeLoads, kLiveLoadChecks, freeLoadsGiven, varyingLoad},
+    {"杭位置", FieldScreen::Shape, kLiveLoadChecks, pilesGiven, pilesReachTheGirders},
+    {"総重量", FieldScreen::OldTLoad, kLiveLoadChecks, oldTLoadTrain, oldTLoadWeights},
+    {"深度", FieldScreen::Soil, (1u << kCheckEmbedment) | (1u << kCheckPile), soilLayersRead, soilDepthOrder},
+    {"N1,N2", FieldScreen::Soil, 1u << kCheckPile, tipNRead, tipNRange},
 };
 
 } // namespace

@@ -11,11 +11,15 @@
 #include <span>
 #include <string>
 
+struct ProjectRecords;
 struct SCalcConditions;
 struct SCrawlerCrane;
+struct SSoilLayers;
+struct STLoad;
 struct STruckCrane;
 
 enum class FieldScreen;
+enum class ProjectFilePart;
 
 // ---- choice fields ----
 
@@ -37,6 +41,37 @@ const ChoiceField* ConditionChoiceOf(int32_t SCalcConditions::*value);
 // The first choice of `conditions` outside its list, in record order; null
 // when every choice is in its list.
 const ChoiceField* ConditionChoiceOutsideList(const SCalcConditions& conditions);
+
+// A list, radio group or check box of any other record: the caption its
+// screen shows it under, the record the load names, its values (`count`
+// from `first`, and `alsoAdmitted` where a second code means one more
+// choice), and the rows it has in a file's records (the rows of a counted
+// list up to its count: rows past it are never read). A file of any version
+// that holds a value outside the list is refused naming it; a version that
+// lacks the field has its default, which is in the list.
+struct RecordChoiceField {
+    const char* name;
+    ProjectFilePart part;
+    int first;
+    int count;
+    int alsoAdmitted;
+    int (*rows)(const ProjectRecords& records);
+    int32_t (*read)(const ProjectRecords& records, int row);
+    int32_t& (*value)(ProjectRecords& records, int row);
+    int sinceVersion;   // the first file version that stores it
+};
+
+inline constexpr int kNoOtherChoice = -2147483647 - 1;
+
+std::span<const RecordChoiceField> RecordChoiceFields();
+bool InChoiceList(const RecordChoiceField& field, int value);
+// The first choice of `records` outside its list, conditions first, then in
+// record order; null name when every choice is in its list.
+struct ChoiceOutsideList {
+    const char* name = nullptr;
+    ProjectFilePart part{};
+};
+ChoiceOutsideList RecordChoiceOutsideList(const ProjectRecords& records);
 
 // ---- rules between fields ----
 
@@ -65,6 +100,25 @@ double FloatShareSum(const STruckCrane& crane);
 // spacing of the outriggers, so that two floats never overlap.
 bool FloatWithinSpacing(const STruckCrane& crane, bool across);
 
+// A deck-plate floor takes a share of each live load it carries, as of the
+// arbitrary loads: 0 would drop the load.
+bool LiveLoadShareGiven(double share);
+// A varying arbitrary load has an intensity at one end at least.
+bool VaryingLoadGiven(double start, double end);
+// The piles do not all stand left of the first girder (whose position is
+// the origin of every other).
+bool PilesReachTheGirders(int pileCount, const double* pilePos);
+// The old T-load's vehicles from the heaviest: W1 >= W2 >= W3 wherever the
+// lighter one is given. The first lighter vehicle out of order (1 or 2),
+// or 0.
+int OldTLoadWeightOutOfOrder(const STLoad& load);
+// Each soil layer's bottom deeper than the one above it. The upper layer
+// (from 0) of the first pair out of order, or -1.
+int SoilDepthOutOfOrder(const SSoilLayers& soil);
+// The N values of the pile's tip entered on the soil screen, within its
+// range: 0 in range, 1 N1 outside, 2 N2 outside.
+int TipNOutOfRange(const SSoilLayers& soil);
+
 // The screens' words for a broken rule; an axle or section counts from 0.
 std::string LoadingRangeOrderMessage();
 std::string FreeLoadOrderMessage(bool along);
@@ -74,6 +128,12 @@ std::string WheelWithinTreadMessage(int axle, double treadWidth);
 std::string AxlesClearContactMessage(int section, double contactLength);
 std::string SharesSumMessage();
 std::string FloatWithinSpacingMessage(const STruckCrane& crane, bool across);
+std::string LiveLoadShareMessage();
+std::string VaryingLoadMessage(bool along);
+std::string PilesLeftOfGirdersMessage();
+std::string OldTLoadWeightOrderMessage(int lighter);
+std::string SoilDepthOrderMessage(int upperLayer);
+std::string TipNRangeMessage(int which);
 
 // One rule as the calculation asks it of the records as they stand: its
 // title (the caption of the screen's warning), the screen that corrects it,

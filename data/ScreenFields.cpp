@@ -300,7 +300,7 @@ bool kindEnabled(int check, int kind) {
 }
 template <int Direction>
 bool caseEnabled(int check, int kind) {
-    return check >= 0 && check < kLiveLoadCheckCount && LiveLoadCaseFlag(g_LiveLoadSettings[check], Direction, kind) != 0;
+    return check >= 0 && check < kLiveLoadCheckCount && LiveLoadCaseFlag(g_LiveLoadSettings[check], Direction, kind);
 }
 int kindRows(int) {
     return kLiveLoadKindCount;

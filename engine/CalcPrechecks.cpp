@@ -74,7 +74,7 @@ int bounded(int count, int capacity) {
 }
 
 bool kindEnabled(const SLiveLoadSetting& setting, int kind) {
-    return LiveLoadCaseFlag(setting, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(setting, kLoadingOrthogonal, kind) != 0;
+    return LiveLoadCaseFlag(setting, kLoadingParallel, kind) || LiveLoadCaseFlag(setting, kLoadingOrthogonal, kind);
 }
 
 CalcRefusal refuse(const char* message, int command) {
@@ -134,7 +134,7 @@ CalcRefusal checkLoadingRanges(int check) {
     const double extent[2] = {GetShapeExtent(0), GetShapeExtent(1)};
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
-            if (LiveLoadCaseFlag(setting, d, kind) == 0)
+            if (!LiveLoadCaseFlag(setting, d, kind))
                 continue;
             const double ranges[2][2] = {{setting.rangeStartAcross[d][kind], setting.rangeEndAcross[d][kind]},
                                          {setting.rangeStartAlong[d][kind], setting.rangeEndAlong[d][kind]}};
@@ -734,9 +734,12 @@ CalcRefusal prepareCheckCalculation(int check) {
         return refusal;
     // The common screens' fields the check reads (the loads' were tested
     // with the input of checks 0 to 3, the bearing formula's are here).
-    if (check >= kLiveLoadCheckCount)
+    if (check >= kLiveLoadCheckCount) {
         if (CalcRefusal refusal = checkFieldTable(check, false); refusal.refused())
             return refusal;
+        if (CalcRefusal refusal = checkFieldRules(check); refusal.refused())
+            return refusal;
+    }
     if (calc.memberTest)
         if (CalcRefusal refusal = calc.memberTest(); refusal.refused())
             return refusal;

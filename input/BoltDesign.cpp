@@ -93,6 +93,7 @@ bool OnBoltDesign(InputCommandHost& host, RecordDialog<BoltDesignData>& dialog) 
     g_CheckMemberCount[kCheckBolt] = data.memberCount;
     std::memcpy(g_CheckMembers[kCheckBolt], data.members, sizeof data.members);
     g_BoltData = data.bolt;
+    ClearMemberRowsDropped(kCheckBolt, before.memberCount);
     if (before.memberCount == data.memberCount
         && std::memcmp(before.members, data.members, sizeof data.members) == 0
         && std::memcmp(&before.bolt, &data.bolt, sizeof data.bolt) == 0)

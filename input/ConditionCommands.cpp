@@ -389,6 +389,7 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
 
     stored.miscCount = boundedCount(data.miscCount, kMaxMiscDeadLoads);
     std::memcpy(stored.misc, data.misc, sizeof stored.misc);
+    ClearMiscDeadLoadsDropped(stored, before.miscCount);
     if (design >= kCheckGirderSupport)
         stored.girderSelfWeight = data.girderSelfWeight;
     if (design == kCheckIntermediatePile)

@@ -397,7 +397,7 @@ bool IsLiveLoadKindEnabled(int design, int kind) {
     if (design < 0 || design >= kLiveLoadCheckCount || kind < 0 || kind >= kLiveLoadKindCount)
         return false;
     const SLiveLoadSetting& s = g_LiveLoadSettings[design];
-    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
+    return LiveLoadCaseFlag(s, kLoadingParallel, kind) || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind);
 }
 
 bool IsSameCrawlerCraneLoad(const SCrawlerCrane* a, const SCrawlerCrane* b) {

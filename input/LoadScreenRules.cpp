@@ -56,10 +56,31 @@ int LiveLoadExclusiveRow(int gridRow) {
     return -1;
 }
 
+int CheckLiveLoadShares(int design, const SLiveLoadSetting& setting, int* column, int* row, std::string& message,
+                        std::string& title) {
+    if (design != kCheckFloorSystem || !DeckPlateFloor())
+        return 0;
+    for (int page = 0; page < kLiveLoadPageCount; ++page) {
+        const LiveLoadPageLayout layout = GetLiveLoadPageLayout(design, page, g_CalcConditions.floorDeckSteel);
+        for (int r = 0; r < layout.dataRows; ++r) {
+            const int kind = layout.firstKind + r;
+            if (!LiveLoadCaseFlag(setting, layout.direction, kind)
+                || LiveLoadShareGiven(setting.loadShare[layout.direction][kind]))
+                continue;
+            *column = layout.loadShareColumn;
+            *row = r;
+            message = LiveLoadShareMessage();
+            title = "荷重分担率";
+            return page + 1;
+        }
+    }
+    return 0;
+}
+
 LiveLoadRowInput LiveLoadRowOf(const LiveLoadPageLayout& layout, const SLiveLoadSetting& record, int kind) {
     const int d = layout.direction;
     LiveLoadRowInput row{};
-    row.enabled = record.enabled[d][kind] != 0 ? 1 : 0;
+    row.enabled = LiveLoadCaseFlag(record, d, kind) ? 1 : 0;
     row.impact = record.impact[d][kind];
     row.startAcross = record.rangeStartAcross[d][kind];
     row.endAcross = record.rangeEndAcross[d][kind];
@@ -352,15 +373,15 @@ bool checkLoad(const FreeCheck& c, const SFreeLoads& loads) {
         if (!c.range(val(FreeValue::QxStart), 0.0, qmax, "開始位置の荷重強度（Ｘ）", FreeValue::QxStart) ||
             !c.range(val(FreeValue::QxEnd), 0.0, qmax, "終了位置の荷重強度（Ｘ）", FreeValue::QxEnd))
             return false;
-        if (!IsNonZero(val(FreeValue::QxStart)) && !IsNonZero(val(FreeValue::QxEnd)))
-            return c.fail("荷重強度（Ｘ）が開始・終了位置共にゼロの入力は出来ません。", FreeValue::QxStart);
+        if (!VaryingLoadGiven(val(FreeValue::QxStart), val(FreeValue::QxEnd)))
+            return c.fail(VaryingLoadMessage(false).c_str(), FreeValue::QxStart);
         return true;
     default:
         if (!c.range(val(FreeValue::QyStart), 0.0, qmax, "開始位置の荷重強度（Ｙ）", FreeValue::QyStart) ||
             !c.range(val(FreeValue::QyEnd), 0.0, qmax, "終了位置の荷重強度（Ｙ）", FreeValue::QyEnd))
             return false;
-        if (!IsNonZero(val(FreeValue::QyStart)) && !IsNonZero(val(FreeValue::QyEnd)))
-            return c.fail("荷重強度（Ｙ）が開始・終了位置共にゼロの入力は出来ません。", FreeValue::QyStart);
+        if (!VaryingLoadGiven(val(FreeValue::QyStart), val(FreeValue::QyEnd)))
+            return c.fail(VaryingLoadMessage(true).c_str(), FreeValue::QyStart);
         return true;
     }
 }

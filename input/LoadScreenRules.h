@@ -32,6 +32,12 @@ LiveLoadPageLayout GetLiveLoadPageLayout(int design, int page, int floorDeckStee
 // The A and B standards of one kind are never both examined: switching one of
 // grid rows 3 and 4 on switches the other off. The partner row, -1 for others.
 int LiveLoadExclusiveRow(int gridRow);
+// A deck-plate floor's share of every case it carries, which it multiplies
+// the load by: 0 is refused with the arbitrary loads' words. 0 when they
+// hold, else the page (1 to 3) with the share's grid column and the case's
+// data row.
+int CheckLiveLoadShares(int design, const SLiveLoadSetting& setting, int* column, int* row, std::string& message,
+                        std::string& title);
 
 // One grid row as the page shows it.
 struct LiveLoadRowInput {

@@ -61,11 +61,13 @@ bool OnMemberSetting(InputCommandHost& host, int check, RecordDialog<MemberSetti
     if (!dialog.DoModal(data))
         return false;
 
+    const int previous = g_CheckMemberCount[check];
     g_CheckMemberCount[check] = std::clamp(data.memberCount, 1, kMaxCheckMembers);
     data.memberCount = g_CheckMemberCount[check];
     std::memcpy(g_CheckMembers[check], data.members, sizeof data.members);
     std::memcpy(g_CheckDeadLoads[check].memberValue, data.memberValue, sizeof data.memberValue);
     g_CheckAllowables[check] = data.allowables;
+    ClearMemberRowsDropped(check, previous);
     if (check == 0) {
         g_DeckReinforcement = data.reinforcement;
         g_CalcConditions.reinforceWithHSection = data.reinforceWithHSection;

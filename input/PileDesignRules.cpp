@@ -1,6 +1,7 @@
 #include "input/PileDesignRules.h"
 
 #include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "input/ConditionRangeChecks.h"
@@ -54,7 +55,7 @@ RangeTestResult CheckPileScreenInput(const SPileHeadConditions& conditions, int 
 BracingWorking BracingWorkingOf(const SBracingData& data) {
     BracingWorking w{};
     w.tieMode = 0;
-    w.isCompression = data.memberForceKind == 1 ? 1 : 0;
+    w.isCompression = BracingInCompression(data) ? 1 : 0;
     w.values[0] = data.horizontalDimension;
     w.values[1] = data.verticalDimension;
     w.values[2] = data.horizontalForce;

@@ -358,7 +358,7 @@ ResultGrid StressCheckGrid(int check) {
         setPairHead(g, 6, "細長比\n", "計算値\nl／R", "上限値\na");
     else
         setPairHead(g, 6, "支圧応力度\n" + stressUnit, "計算値\nσ", "許容値\nσ_a");
-    if (check == kCheckBracing && g_BracingData.memberForceKind == 0)
+    if (check == kCheckBracing && !BracingInCompression(g_BracingData))
         setPairHead(g, 8, "軸方向引張応力度\n" + stressUnit, "計算値\nσ_t", "許容値\nσ_ta");
     else if (slender)
         setPairHead(g, 8, "軸方向圧縮応力度\n" + stressUnit, "計算値\nσ_c", "許容値\nσ_ca");
@@ -484,7 +484,7 @@ ResultGrid LoadCaseGrid(int check, int memberIndex) {
     const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
     for (int k = 0; k < kLiveLoadKindCount; ++k) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            if (LiveLoadCaseFlag(setting, d, k) == 0)
+            if (!LiveLoadCaseFlag(setting, d, k))
                 continue;
             const unsigned s = loadNameIndex(k);
             // The L loads act along the whole deck: no direction to name.

@@ -2,6 +2,7 @@
 
 #include "data/CommonRecords.h"
 #include "data/Numeric.h"
+#include "data/ScreenFieldRules.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "input/RangeTest.h"
@@ -59,12 +60,8 @@ RuleResult<ShapeRule> CheckShapePositions(int girderCount, const double* girderP
         return r;
     if (piles == 0)
         return {};
-    bool allNegative = true;
-    for (int i = 0; i < piles; ++i)
-        allNegative = allNegative && CompareTol(pilePos[i], 0.0) == -1;
-    if (allNegative)
-        return fail(ShapeRule::PilePosition, piles - 1,
-                    "主桁位置と杭位置の配置に不正があります。入力値を確認してください。", "杭位置");
+    if (!PilesReachTheGirders(piles, pilePos))
+        return fail(ShapeRule::PilePosition, piles - 1, PilesLeftOfGirdersMessage(), "杭位置");
     const PositionRow pileRow{ShapeRule::PilePosition, str::kPileOrder, str::kPileCellHint,
                               str::kPilePositionTitle,           kPileSpacingMin, kPileSpacingMax};
     return checkSpacing(pileRow, piles, pilePos);
@@ -124,14 +121,8 @@ RuleResult<CalcConditionRule> CheckCalcConditions(const SCalcConditions& c) {
 }
 
 RuleResult<TLoadRule> CheckOldTLoadWeights(const STLoad& load) {
-    // From the lightest up, so the message names the first pair out of order.
-    for (int r = 2; r >= 1; --r) {
-        const double heavier = load.loadData[r - 1];
-        const double lighter = load.loadData[r];
-        if (IsNonZero(lighter) && CompareTol(heavier, lighter) < 0)
-            return fail(TLoadRule::WeightOrder, r, FormatText(text(str::kWeightOrder).c_str(), r, r + 1, r, r + 1),
-                        "総重量");
-    }
+    if (const int lighter = OldTLoadWeightOutOfOrder(load); lighter != 0)
+        return fail(TLoadRule::WeightOrder, lighter, OldTLoadWeightOrderMessage(lighter), "総重量");
     return {};
 }
 

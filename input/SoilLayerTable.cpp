@@ -1,9 +1,11 @@
 #include "input/SoilLayerTable.h"
 
 #include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "data/Numeric.h"
+#include "data/ScreenFieldRules.h"
 #include "data/ScreenFields.h"
 #include "input/RangeTest.h"
 #include "platform/StringTable.h"
@@ -15,7 +17,6 @@ namespace codes = halvane::codes;
 
 namespace {
 
-constexpr double kMinDepthStep = 1e-6;
 constexpr int kTipFieldN1 = 1373;
 constexpr int kTipFieldN2 = 1374;
 
@@ -95,7 +96,7 @@ double fieldValue(const SSoilLayers& d, SoilField field, int i) {
     case SoilField::Unconfined:
         return d.unconfinedStrength[i];
     case SoilField::FrictionMethod:
-        return d.frictionFromN[i] == 1 ? 0 : 1;
+        return FrictionFromN(d, i) ? 0 : 1;
     case SoilField::Modulus:
         return d.deformationModulus[i];
     }
@@ -389,7 +390,7 @@ int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& messag
             break;
         }
         case SoilField::FrictionMethod:
-            if (d.soilType[i] == 0 && d.frictionFromN[i] == 0)
+            if (d.soilType[i] == 0 && !FrictionFromN(d, i))
                 return fail("周面摩擦力の算出方法", SoilField::FrictionMethod,
                             "砂質土で粘着力 \"Ｃ\"を使用して周面摩擦力を算出することはできません。");
             break;
@@ -419,17 +420,10 @@ int ValidateSoilLayer(const SSoilLayers& d, int kind, int i, std::string& messag
 }
 
 bool ValidateSoilLayers(const SSoilLayers& d, int kind, SoilCheckFailure& failure) {
-    if (codes::usesRoadEarthworkFormula(kind) && d.n1n2Entered == 1) {
-        const FieldBounds n1 = boundsOf(CheckFieldKey::SoilTipN1);
-        const FieldBounds n2 = boundsOf(CheckFieldKey::SoilTipN2);
-        if (!IsInRange(d.tipN1, n1.lower, n1.upper)) {
-            failure.tipField = kTipFieldN1;
-            failure.message = "N1値が範囲外で入力されています。";
-            return false;
-        }
-        if (!IsInRange(d.tipN2, n2.lower, n2.upper)) {
-            failure.tipField = kTipFieldN2;
-            failure.message = "N2値が範囲外で入力されています。";
+    if (codes::usesRoadEarthworkFormula(kind) && TipNEntered(d)) {
+        if (const int which = TipNOutOfRange(d); which != 0) {
+            failure.tipField = which == 1 ? kTipFieldN1 : kTipFieldN2;
+            failure.message = TipNRangeMessage(which);
             return false;
         }
     }
@@ -442,13 +436,11 @@ bool ValidateSoilLayers(const SSoilLayers& d, int kind, SoilCheckFailure& failur
             return false;
         }
     }
-    for (int i = 0; i + 1 < count; ++i) {
-        if (d.depth[i + 1] - d.depth[i] >= kMinDepthStep)
-            continue;
+    if (const int i = SoilDepthOutOfOrder(d); i >= 0) {
         failure.column = 2;
         failure.layer = i;
         failure.title = "深度";
-        failure.message = FormatText(joined(61581, 62514).c_str(), i + 1, i + 2);
+        failure.message = SoilDepthOrderMessage(i);
         return false;
     }
     return true;

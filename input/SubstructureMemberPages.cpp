@@ -262,6 +262,7 @@ bool OnSubstructureMemberSetting(InputCommandHost& host, int kind, RecordDialog<
     if (kind <= 1)
         std::memcpy(g_PileMembers[kind], data.pileMembers, sizeof data.pileMembers);
     g_CheckAllowables[check] = data.allowables;
+    ClearMemberRowsDropped(check, old.memberCount);
     if (!SubstructureMemberSettingChanged(old, data))
         return true;
     if (kind == 0) {

@@ -33,7 +33,7 @@ bool IsLiveCaseEnabled(int check, int kind, int direction) {
     if (check < 0 || check >= kLiveLoadCheckCount || kind < 0 || kind >= kLiveLoadKindCount || direction < 0 ||
         direction >= kLoadingDirectionCount)
         return false;
-    return LiveLoadCaseFlag(g_LiveLoadSettings[check], direction, kind) != 0;
+    return LiveLoadCaseFlag(g_LiveLoadSettings[check], direction, kind);
 }
 
 static bool hasFreeLoads(int check) {

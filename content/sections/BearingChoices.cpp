@@ -30,7 +30,7 @@ uint16_t CurrentConditions(int check) {
         when |= kCohesive;
     when |= mask == 0x11 ? kBoth : mask == 0x10 ? kCohesiveOnly : kSandyOnly;
     when |= GetPileTipShape() == codes::kCircularTip ? kTip1 : kTip0;
-    if (check == kCheckPile && g_SoilLayers.n1n2Entered == 1)
+    if (check == kCheckPile && TipNEntered(g_SoilLayers))
         when |= kPileTipN;
     return when;
 }

@@ -33,7 +33,7 @@ constexpr int kBraceValueColumns = 5;
 bool isBraceCheck(int check) { return check == kCheckBracing || check == kCheckHorizontalTie; }
 // Only a bracing designed as a tension member takes the tension texts; the
 // ties are always designed for compression.
-bool tensionForm(int check) { return check == kCheckBracing && g_BracingData.memberForceKind == 0; }
+bool tensionForm(int check) { return check == kCheckBracing && !BracingInCompression(g_BracingData); }
 
 int braceMemberCount(int check) { return std::clamp(g_CheckMemberCount[check], 1, kMaxCheckMembers); }
 

@@ -492,7 +492,7 @@ void buildResultList(ItemContent& out, const ItemContext& item) {
     for (int u = 0; u < kLiveLoadKindCount; ++u) {
         const int kind = listing_kind::ofRecord(u);
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            if (LiveLoadCaseFlag(setting, d, u) == 0)
+            if (!LiveLoadCaseFlag(setting, d, u))
                 continue;
             cells.push_back(listing_kind::name(kind));
             cells.push_back(listing_kind::state(kind));

@@ -446,7 +446,7 @@ void addCoefficients(ItemContent& out, int kind) {
         caption();
         coefficientLine(out, "α", "%4.2lf", k[0]);
         coefficientLine(out, "β", "%4.2lf", k[1]);
-        const bool entered = g_SoilLayers.n1n2Entered == 1;
+        const bool entered = TipNEntered(g_SoilLayers);
         // The label is wider than the gap to the value column: its answer
         // follows it directly.
         textLine(out, std::string("N1, N2の係数") + (entered ? "入力する" : "入力しない"));

@@ -57,7 +57,7 @@ inline CaseTable Build(int check, bool withShare) {
     };
     for (int k = 0; k < kLiveLoadKindCount; ++k) {
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            if (LiveLoadCaseFlag(s, d, k) == 0)
+            if (!LiveLoadCaseFlag(s, d, k))
                 continue;
             const int listed = listing_kind::ofRecord(k);
             t.cells.push_back(listing_kind::name(listed));

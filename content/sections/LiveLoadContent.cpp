@@ -269,7 +269,7 @@ void AddLiveSummary(ItemContent& out, const ItemContext& item, int subsection, i
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
             const int listed = listing_kind::ofRecord(k);
             for (int d = 0; d < kLoadingDirectionCount; ++d) {
-                if (LiveLoadCaseFlag(setting, d, k) == 0)
+                if (!LiveLoadCaseFlag(setting, d, k))
                     continue;
                 const CaseValues v = caseValues(check, effect, d, k, member);
                 cells.insert(cells.end(), {listing_kind::name(listed), listing_kind::state(listed),

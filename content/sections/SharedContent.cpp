@@ -4,6 +4,7 @@
 
 #include "content/ReportFormats.h"
 #include "data/DesignCodes.h"
+#include "data/DesignQueries.h"
 #include "data/CheckRecords.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -103,7 +104,7 @@ std::string stressSymbol(int check, StressTable table, const StressColumns& colu
         return columns.symbols[i];
     if (table == StressTable::Single) {
         // A bracing designed as a tension member is checked in tension.
-        const bool tension = check == kCheckBracing && g_BracingData.memberForceKind == 0;
+        const bool tension = check == kCheckBracing && !BracingInCompression(g_BracingData);
         return tension ? "σ@_{ta}" : "σ@_{ca}";
     }
     if (pairMode == 1)

@@ -131,7 +131,7 @@ struct Label {
 };
 
 Label labelOf(int check, Row row) {
-    const bool compression = g_BracingData.memberForceKind != 0;
+    const bool compression = BracingInCompression(g_BracingData);
     const bool bracing = check == kCheckBracing;
     switch (row) {
     case Row::Member: return {"使用部材", "", Unit::None, true};

@@ -1,5 +1,6 @@
 #include "engine/substructure/Bracing.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "engine/superstructure/NumericUtils.h"
 
@@ -31,7 +32,7 @@ int CalcBracing(SBracingData* record) {
         record->memberStress[i] = SafeDivide(record->axialForce * 1000.0, member.area) * f;
         record->slenderness[i] = SafeDivide(frameLength, member.radiusOfGyration);
         const double limit =
-            record->memberForceKind == 1 ? kCompressionSlendernessLimit : kTensionSlendernessLimit;
+            BracingInCompression(*record) ? kCompressionSlendernessLimit : kTensionSlendernessLimit;
         record->slendernessLimit = record->limitIncreaseFactor * limit;
     }
     return count;

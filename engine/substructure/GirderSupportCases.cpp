@@ -79,7 +79,7 @@ void CaseSweep::setUpKind() {
         // Across, the wheels of the heaviest axle carry its load t[m]: the
         // shares are per unit wheel load, which the along reactions (each
         // axle with its own load) then scale.
-        const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
+        const int m = HeaviestTruckAxle();
         m_scale = d == 0 ? QuotientOrZero(1.0, g_TruckLoadCases[kCalc][m]) : 1.0;
         break;
     }
@@ -732,7 +732,7 @@ void RunGirderSupportCases(int calc, SweepShortcuts shortcuts) {
     int evaluated = 0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k) != 1)
+            if (!LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k))
                 continue;
             ReportCalcProgress(d, k);
             ++evaluated;

@@ -1,5 +1,6 @@
 #include "engine/substructure/PileBearing.h"
 
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -112,7 +113,7 @@ double CalcLayerSkinFriction(double c, double U, double thickness, double f, int
         else
             s = std::min(c, 15.0 * t);
         // Very soft layers carry no friction unless the user asks for it.
-        if ((sand || frictionFromN == 1) && N <= 2 && g_SoilLayers.smallNFriction == 0)
+        if ((sand || frictionFromN == 1) && N <= 2 && !SmallNFrictionConsidered(g_SoilLayers))
             s = 0.0;
         value = beta * h * s;
         force = U * value;
@@ -176,7 +177,7 @@ double CalcTipDesignN(double z, int mode) {
     const SSoilLayers& soil = g_SoilLayers;
     double n1 = 0.0;
     double n2 = 0.0;
-    if (soil.n1n2Entered == 1 && mode == 5) {
+    if (TipNEntered(soil) && mode == 5) {
         n1 = soil.tipN1;
         n2 = soil.tipN2;
     } else {
@@ -317,7 +318,7 @@ static LayerStep evaluateLayer(SPileBearingResult* result, BearingWalk& walk, in
     double frictionValue = 0.0;
     step.friction = CalcLayerSkinFriction(soil.cohesion[i], walk.U, h, soil.skinFriction[i], soil.nValue[i],
                                           soil.unconfinedStrength[i], walk.lastClay, walk.lastSand, type,
-                                          &frictionValue, soil.frictionFromN[i]);
+                                          &frictionValue, FrictionFromN(soil, i) ? 1 : 0);
     step.Ru = step.tip + frictionAbove + step.friction;
     StoreBearingLayerRecord(result, i, z, h, type, soil.skinFriction[i], frictionValue, soil.cohesion[i],
                             soil.nValue[i], soil.unconfinedStrength[i], walk.U, soil.unitWeight[i], gammaMean,

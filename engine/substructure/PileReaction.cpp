@@ -42,7 +42,7 @@ void RunPileReactionCases(int calc, SweepShortcuts shortcuts) {
     double best = 0.0;
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k) != 1)
+            if (!LiveLoadCaseFlag(g_LiveLoadSettings[calc], d, k))
                 continue;
             ReportCalcProgress(d, k);
             RunSupportLiveLoadCase(calc, d, k, *work, kCalculators, shortcuts);

@@ -145,7 +145,7 @@ void PileCaseSweep::setUpKind() {
         // Scaled by the first axle's load, or the heaviest's when the first
         // carries none: a zero wheel load must not make the truck vanish.
         m_w = m_f.axleWeight;
-        const int m = IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
+        const int m = HeaviestTruckAxle();
         m_truckU = d == 0 ? SafeDivide(m_w, g_TruckLoadCases[kPileCaseCalc][m]) : 1.0;
         m_listWeight = m_truckU;
         break;

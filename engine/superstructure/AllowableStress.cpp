@@ -254,7 +254,7 @@ int CalcAllowableStresses(SCheckAllowables* record, int check) {
             }
             break;
         case kCheckBracing:
-            out[0] = g_BracingData.memberForceKind == 0 ? k * AllowableTension(g, t)
+            out[0] = !BracingInCompression(g_BracingData) ? k * AllowableTension(g, t)
                                                         : k * AllowableAxialCompression(g, l1, m.radiusOfGyration, t);
             break;
         case kCheckHorizontalTie:

@@ -41,7 +41,7 @@ int IsKindEnabled(int calc, int kind) {
     if (!isLiveLoadCheck(calc) || !isLiveLoadKind(kind))
         return 0;
     const SLiveLoadSetting& setting = g_LiveLoadSettings[calc];
-    return LiveLoadCaseFlag(setting, kLoadingParallel, kind) == 1 || LiveLoadCaseFlag(setting, kLoadingOrthogonal, kind) == 1
+    return LiveLoadCaseFlag(setting, kLoadingParallel, kind) || LiveLoadCaseFlag(setting, kLoadingOrthogonal, kind)
                ? 1
                : 0;
 }
@@ -97,6 +97,10 @@ void PrepareCrawlerLoadCase(SCrawlerLoadCase* loadCase) {
     c[11] = total - c[10];
     c[12] = SafeDivide(2.0 * c[10], width * c[9] * c[9]);
     c[13] = SafeDivide(2.0 * c[11], width * c[9] * c[9]);
+}
+
+int HeaviestTruckAxle() {
+    return IndexOfMax(g_TruckCrane.axleLoadRatio, std::clamp<int>(g_TruckCrane.axleCount, 0, kMaxTruckAxles));
 }
 
 void PrepareTruckLoadCase(STruckLoadCase* loadCase) {

@@ -53,6 +53,9 @@ void PrepareLoadCases(int calc);
 void PrepareTLoadCase(int calc, int kind, STLoadCase* loadCase);
 void PrepareCrawlerLoadCase(SCrawlerLoadCase* loadCase);
 void PrepareTruckLoadCase(STruckLoadCase* loadCase);
+// The heaviest of the truck's axles its count gives (the first of equals):
+// the rows past the count are a page's leftovers, never an axle.
+int HeaviestTruckAxle();
 
 // 1 when the kind is enabled for check calc in either loading direction.
 int IsKindEnabled(int calc, int kind);

@@ -772,7 +772,7 @@ bool FloorLoadsFitOneSpacing(int* direction, int* kind) {
     const int girderCount = ShapeGirderCount();
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (LiveLoadCaseFlag(settings, d, k) != 1) continue;
+            if (!LiveLoadCaseFlag(settings, d, k)) continue;
             FloorCaseLoads loads;
             PrepareFloorCaseLoads(calc, d, k, loads);
             const double rangeStart = loads.rangeStart;

@@ -544,7 +544,7 @@ void RunFloorSystemCases(int calc) {
     const SLiveLoadSetting& settings = g_LiveLoadSettings[calc];
     for (int d = 0; d < kLoadingDirectionCount; ++d) {
         for (int k = 0; k < kLiveLoadKindCount; ++k) {
-            if (LiveLoadCaseFlag(settings, d, k) == 1) runLiveLoadCase(calc, d, k);
+            if (LiveLoadCaseFlag(settings, d, k)) runLiveLoadCase(calc, d, k);
         }
     }
     if (g_FreeLoads[calc].count > 0) CalcFloorSystemFreeLoads(calc);

@@ -54,7 +54,7 @@ int TruckTravelReferenceAxle(int calc) {
     // The threshold of SafeDivide: every quotient by the reference divides.
     if (std::fabs(g_TruckLoadCases[calc][0]) >= 0.00001)
         return 0;
-    return IndexOfMax(g_TruckCrane.axleLoadRatio, kMaxTruckAxles);
+    return HeaviestTruckAxle();
 }
 
 std::vector<int> HullCornerIndices(const std::vector<double>& first, const std::vector<double>& second) {
@@ -341,7 +341,7 @@ int BuildTruckCraneTravelTrain(SLoadTrain* train, int pattern, int calc) {
         int axles[kLoadTrainVariantCount] = {};
         const int count = spread ? SpreadAxlesAcross(calc, axles) : 1;
         if (!spread)
-            axles[0] = IndexOfMax(crane.axleLoadRatio, kMaxTruckAxles);
+            axles[0] = HeaviestTruckAxle();
         for (int j = 0; j < count; ++j) {
             const int k = axles[j];
             const double length = spread ? crane.contactWidth[k] : 0.0;

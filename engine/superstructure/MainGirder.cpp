@@ -66,7 +66,7 @@ void RunMainGirderCases(int calc) {
     const SLiveLoadSetting& settings = g_LiveLoadSettings[calc];
     for (int direction = 0; direction < kLoadingDirectionCount; ++direction)
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
-            if (LiveLoadCaseFlag(settings, direction, kind) == 1)
+            if (LiveLoadCaseFlag(settings, direction, kind))
                 runCase(calc, direction, kind);
     if (g_FreeLoads[calc].count > 0)
         CalcMainGirderFreeLoads(calc);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <string>
 
 // The padding members sit where the compiler would otherwise leave holes;
@@ -89,4 +92,97 @@ TEST(DesignRecords, SectionNameIsCopiedByLength) {
     EXPECT_EQ(sectionNameText(entry), "I");
     for (std::size_t i = 1; i < sizeof entry.sectionName; ++i)
         EXPECT_EQ(entry.sectionName[i], '\0');
+}
+
+// A page that lowers a count zeroes the rows it drops and keeps the counted
+// ones and those past the old count; a count outside its screen's range, or
+// one that rose, clears nothing.
+TEST(DesignRecords, RowsAPageDropsAreCleared) {
+    STruckCrane truck{};
+    std::fill(std::begin(truck.contactWidth), std::end(truck.contactWidth), 0.5);
+    std::fill(std::begin(truck.axleLoadRatio), std::end(truck.axleLoadRatio), 0.25);
+    std::fill(std::begin(truck.axleSpacing), std::end(truck.axleSpacing), 3.0);
+    truck.axleCount = 7;
+    ClearTruckAxlesDropped(truck, 8);
+    truck.axleCount = 4;
+    ClearTruckAxlesDropped(truck, 2);
+    EXPECT_EQ(truck.axleLoadRatio[5], 0.25);
+    truck.axleCount = 3;
+    ClearTruckAxlesDropped(truck, 5);
+    for (int i = 0; i < kMaxTruckAxles; ++i) {
+        const bool dropped = i == 3 || i == 4;
+        EXPECT_EQ(truck.axleLoadRatio[i], dropped ? 0.0 : 0.25) << i;
+        EXPECT_EQ(truck.contactWidth[i], dropped ? 0.0 : 0.5) << i;
+        if (i + 1 < kMaxTruckAxles)   // the spacings after axles 3 and 4
+            EXPECT_EQ(truck.axleSpacing[i], i == 2 || i == 3 ? 0.0 : 3.0) << i;
+    }
+
+    SShapeData shape{};
+    std::fill(std::begin(shape.girderPos), std::end(shape.girderPos), 1.0);
+    std::fill(std::begin(shape.pilePos), std::end(shape.pilePos), 2.0);
+    shape.girderCount = 4;
+    shape.pileCount = 0;
+    ClearShapeRowsDropped(shape, 10, 3);
+    for (int i = 0; i < kMaxGirders; ++i)
+        EXPECT_EQ(shape.girderPos[i], i < 4 ? 1.0 : 0.0) << i;
+    for (int i = 0; i < kMaxPiles; ++i)
+        EXPECT_EQ(shape.pilePos[i], i < 3 ? 0.0 : 2.0) << i;
+
+    SCheckDeadLoad dead{};
+    for (SMiscDeadLoad& m : dead.misc)
+        m.intensity = 1.5;
+    dead.miscCount = 2;
+    ClearMiscDeadLoadsDropped(dead, kMaxMiscDeadLoads);
+    for (int i = 0; i < kMaxMiscDeadLoads; ++i)
+        EXPECT_EQ(dead.misc[i].intensity, i < 2 ? 1.5 : 0.0) << i;
+
+    SFreeLoads free{};
+    std::fill(std::begin(free.type), std::end(free.type), 3);
+    std::fill(std::begin(free.value4), std::end(free.value4), 9.0);
+    free.count = 1;
+    ClearFreeLoadsDropped(free, 2);
+    for (int i = 0; i < kMaxFreeLoads; ++i) {
+        EXPECT_EQ(free.type[i], i == 1 ? 0 : 3) << i;
+        EXPECT_EQ(free.value4[i], i == 1 ? 0.0 : 9.0) << i;
+    }
+}
+
+TEST(DesignRecords, MemberRowsAPageDropsAreCleared) {
+    // The records it writes, put back after.
+    struct Saved {
+        int counts[kDesignCheckCount];
+        SMemberSection members[kDesignCheckCount][kMaxCheckMembers];
+        SCheckAllowables allowables[kDesignCheckCount];
+        SPileMember piles[kPileCheckCount][kMaxCheckMembers];
+        SBoltData bolts;
+    };
+    auto saved = std::make_unique<Saved>();
+    std::memcpy(saved->counts, g_CheckMemberCount, sizeof saved->counts);
+    std::memcpy(saved->members, g_CheckMembers, sizeof saved->members);
+    std::memcpy(saved->allowables, g_CheckAllowables, sizeof saved->allowables);
+    std::memcpy(saved->piles, g_PileMembers, sizeof saved->piles);
+    saved->bolts = g_BoltData;
+    for (int m = 0; m < kMaxCheckMembers; ++m) {
+        g_CheckMembers[kCheckBolt][m].H = g_CheckMembers[kCheckPile][m].H = 300.0;
+        g_CheckAllowables[kCheckPile].steelGrade[m] = 2;
+        g_PileMembers[1][m].pileWidth = 300.0;
+        g_BoltData.boltCount[m] = 4;
+    }
+    g_CheckMemberCount[kCheckBolt] = 2;
+    g_CheckMemberCount[kCheckPile] = 1;
+    ClearMemberRowsDropped(kCheckBolt, 5);
+    ClearMemberRowsDropped(kCheckPile, 3);
+    for (int m = 0; m < kMaxCheckMembers; ++m) {
+        EXPECT_EQ(g_CheckMembers[kCheckBolt][m].H, m < 2 ? 300.0 : 0.0) << m;
+        EXPECT_EQ(g_BoltData.boltCount[m], m < 2 ? 4 : 0) << m;
+        const bool dropped = m == 1 || m == 2;
+        EXPECT_EQ(g_CheckMembers[kCheckPile][m].H, dropped ? 0.0 : 300.0) << m;
+        EXPECT_EQ(g_CheckAllowables[kCheckPile].steelGrade[m], dropped ? 0 : 2) << m;
+        EXPECT_EQ(g_PileMembers[1][m].pileWidth, dropped ? 0.0 : 300.0) << m;
+    }
+    std::memcpy(g_CheckMemberCount, saved->counts, sizeof saved->counts);
+    std::memcpy(g_CheckMembers, saved->members, sizeof saved->members);
+    std::memcpy(g_CheckAllowables, saved->allowables, sizeof saved->allowables);
+    std::memcpy(g_PileMembers, saved->piles, sizeof saved->piles);
+    g_BoltData = saved->bolts;
 }

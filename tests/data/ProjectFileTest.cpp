@@ -6,6 +6,7 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFileDamage.h"
+#include "data/ScreenFieldRules.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "tests/support/ProjectFileSupport.h"
@@ -264,6 +265,47 @@ TEST_F(OlderVersionTest, VersionsLackingAFieldGetItsDefault) {
         EXPECT_EQ(m_doc->m_itemSelection[4].listB[1], version >= 2 ? m_sample->itemSelection[4].listB[1] : 0);
         EXPECT_EQ(m_doc->m_itemSelection[4].totalPages, version >= 2 ? m_sample->itemSelection[4].totalPages : 0);
         EXPECT_EQ(m_doc->m_itemSelection[4].headingOption, 1);
+    }
+}
+
+// Every choice of every record other than the conditions, one below and one
+// past its screen's list in its last row, in every file version: refused
+// naming the choice where the version stores it (a live-load case flag of 2
+// showed ticked and loaded nothing, a bracing kind of 2 printed compression
+// and took the tension limit), loaded with the version's default where it
+// does not; either end of the list loads.
+TEST_F(OlderVersionTest, RecordChoicesOutsideTheirListsAreRefusedInEveryVersionThatStoresThem) {
+    fillSampleProject(*m_doc);
+    const std::unique_ptr<ProjectRecords> sample = captureAll(*m_doc);
+    ASSERT_FALSE(RecordChoiceFields().empty());
+    for (const RecordChoiceField& choice : RecordChoiceFields()) {
+        const int row = choice.rows(*sample) - 1;
+        ASSERT_GE(row, 0) << choice.name << ": the sample has no row of it";
+        const int last = choice.first + choice.count - 1;
+        for (int version = 1; version <= kProjectFileVersion; ++version) {
+            for (const int value : {choice.first - 1, last + 1, choice.first, last}) {
+                const bool outside = !InChoiceList(choice, value);
+                if (!outside && version < kProjectFileVersion)
+                    continue;
+                SCOPED_TRACE(testing::Message() << choice.name << " = " << value << ", version " << version);
+                auto records = std::make_unique<ProjectRecords>(*sample);
+                choice.value(*records, row) = value;
+                ByteWriter out;
+                writeProjectFile(out, *records);
+                const std::string bytes =
+                    version == kProjectFileVersion ? out.bytes() : makeOlderProjectFile(out.bytes(), version, {});
+                m_doc = std::make_unique<ProjectDocument>();
+                if (!outside || version < choice.sinceVersion) {
+                    EXPECT_EQ(load(bytes), LoadStatus::Ok);
+                    continue;
+                }
+                EXPECT_EQ(load(bytes), LoadStatus::NotProjectFile);
+                const ProjectFileDamage damage = FindProjectFileDamage(bytes);
+                EXPECT_EQ(damage.part, choice.part);
+                ASSERT_NE(damage.field, nullptr);
+                EXPECT_STREQ(damage.field, choice.name);
+            }
+        }
     }
 }
 

@@ -32,6 +32,7 @@ protected:
         zero(g_ShapeData);
         zero(g_CalcConditions);
         g_CalcConditions.trialInterval = 0.1;  // a new project's, within its range
+        g_CalcConditions.floorDeckSteel = 1;   // H-steel: no live-load share asked
         for (int k = 0; k < 3; ++k) {   // a new project's deflection divisors and limits
             g_CalcConditions.deflectionDivisor[k] = 400.0;
             g_CalcConditions.deflectionLimitMm[k] = 25.0;
@@ -219,7 +220,9 @@ TEST_F(CalcPrechecksTest, TLoadWeightsTheCasesAreScaledByAreSentBack) {
         {"P1 of A 0", 1, 1, 3, 0, 0.0, "１組当たりの荷重 Ｐ１を 1.00 ～ 500.00 の範囲で入力してください。", 32830},
         {"P1 of B 0", 1, 2, 1, 0, 0.0, "１組当たりの荷重 Ｐ１を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
         {"P2 of B absurd", 1, 2, 3, 1, 1e308, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
-        {"old W2 of 0 is a load of 0", 1, 0, 3, 1, 0.0, nullptr, 0},
+        {"old W3 of 0 is a load of 0", 1, 0, 3, 2, 0.0, nullptr, 0},
+        {"old W2 of 0 before a W3 of 100", 1, 0, 3, 1, 0.0,
+         "Ｗ2とＷ3の荷重が  Ｗ2 ＞ Ｗ3\n\nの関係を満たすように入力してください。", 32775},
         {"P2 of A of 0, fully loaded", 1, 1, 3, 1, 0.0, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32830},
         {"P2 of B of 0, fully loaded", 1, 2, 3, 1, 0.0, "１組当たりの荷重 Ｐ２を 1.00 ～ 500.00 の範囲で入力してください。", 32831},
         {"P2 of A of 1", 1, 1, 3, 1, 1.0, nullptr, 0},

@@ -2,12 +2,14 @@
 // walked row by row: every field a check reads, in both unit systems, held
 // by that check to what its screen admits, in every member row it reads.
 
+#include "data/ByteStream.h"
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/ProjectFileDamage.h"
 #include "data/ResultRecords.h"
 #include "data/DesignQueries.h"
 #include "data/ScreenFieldRules.h"
@@ -18,6 +20,8 @@
 #include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "input/LoadScreenRules.h"
+#include "input/ScreenOkRules.h"
+#include "input/SoilLayerTable.h"
 #include "tests/input/KeptCalculations.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/input/RangeCheckFixture.h"
@@ -33,6 +37,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -639,6 +644,46 @@ std::string truckWorkScreen(int) {
     return CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) ? message : "";
 }
 
+std::string liveLoadShareScreen(int check) {
+    int column = 0, row = 0;
+    std::string message, title;
+    return CheckLiveLoadShares(check, g_LiveLoadSettings[check], &column, &row, message, title) ? message : "";
+}
+std::string shapeScreen(int) {
+    const SShapeData& s = g_ShapeData;
+    return CheckShapePositions(s.girderCount, s.girderPos, s.pileCount, s.pilePos).message;
+}
+std::string oldTLoadScreen(int) {
+    return CheckOldTLoadWeights(g_TLoads[LiveLoadKind::kTLoadOld]).message;
+}
+std::string soilScreen(int) {
+    SoilCheckFailure failure;
+    return ValidateSoilLayers(g_SoilLayers, g_CalcConditions.bearingFormulaKind, failure) ? "" : failure.message;
+}
+
+// The pile's detailed design by the road-earthwork formula, with the tip's
+// N1 and N2 entered.
+void tipNEntered() {
+    bearingKind<halvane::codes::kBearingRoadEarthwork>();
+    g_SoilLayers.n1n2Entered = 1;
+    g_SoilLayers.tipN1 = 30.0;
+    g_SoilLayers.tipN2 = 18.0;
+}
+// Deck plates under a live load, their arbitrary loads' share given.
+void deckLiveLoads() {
+    deckShares();
+    g_FreeLoads[kCheckFloorSystem].loadShare = 0.5;
+}
+// Two piles the rule reads, 1 m apart.
+void twoPiles() {
+    tLoadA();
+    g_ShapeData.pileCount = 2;
+}
+void piles(double first) {
+    g_ShapeData.pilePos[0] = first;
+    g_ShapeData.pilePos[1] = first + 1.0;
+}
+
 // One rule of the table broken, beside its twin that meets it by a display
 // step: the preparation that makes the check read the rule's fields, the
 // change that meets the rule and the one that breaks it, and the screen's own
@@ -699,6 +744,29 @@ const RuleCase kRuleCases[] = {
      [] { g_TruckCrane.floatContactLength = 3.0; g_TruckCrane.floatSpacingAlong = 2.0; }, truckWorkScreen},
     {9, "outrigger shares summing to 0.5 (they halved the crane's pile reaction)", kCheckIntermediatePile, truckWork,
      [] {}, [] { for (double& share : g_TruckCrane.floatLoadRatio) share = 0.125; }, truckWorkScreen},
+    {10, "a deck-plate floor's live-load share of 0 (it dropped the live load: OUT became OK)", kCheckFloorSystem,
+     deckLiveLoads, [] { g_LiveLoadSettings[0].loadShare[0][LiveLoadKind::kTLoadA] = 0.001; },
+     [] { g_LiveLoadSettings[0].loadShare[0][LiveLoadKind::kTLoadA] = 0.0; }, liveLoadShareScreen},
+    {11, "a load varying across with both intensities 0", kRuleCheck, varyingAcross,
+     [] { g_FreeLoads[kRuleCheck].value1[0] = 0.0; g_FreeLoads[kRuleCheck].value2[0] = 0.001; },
+     [] { g_FreeLoads[kRuleCheck].value1[0] = g_FreeLoads[kRuleCheck].value2[0] = 0.0; }, freeLoadScreen},
+    {11, "a load varying along with both intensities 0", kRuleCheck, varyingAlong,
+     [] { g_FreeLoads[kRuleCheck].value3[0] = 0.001; g_FreeLoads[kRuleCheck].value4[0] = 0.0; },
+     [] { g_FreeLoads[kRuleCheck].value3[0] = g_FreeLoads[kRuleCheck].value4[0] = 0.0; }, freeLoadScreen},
+    {12, "every pile left of the first girder", kCheckIntermediatePile, twoPiles, [] { piles(-0.5); },
+     [] { piles(-1.01); }, shapeScreen},
+    {13, "an old T-load's third vehicle heavier than its second", kRuleCheck, oldTLoad,
+     [] { g_TLoads[0].loadData[2] = g_TLoads[0].loadData[1]; },
+     [] { g_TLoads[0].loadData[2] = g_TLoads[0].loadData[1] + 0.01; }, oldTLoadScreen},
+    {14, "two soil layers with one depth (a layer of no thickness doubled L')", kCheckPile, tipNEntered,
+     [] { g_SoilLayers.depth[1] = g_SoilLayers.depth[0] + 0.01; },
+     [] { g_SoilLayers.depth[1] = g_SoilLayers.depth[0]; }, soilScreen},
+    {14, "the first two soil layers swapped (a thickness of -5 m)", kCheckEmbedment, tipNEntered, [] {},
+     [] { std::swap(g_SoilLayers.depth[0], g_SoilLayers.depth[1]); }, soilScreen},
+    {15, "the tip's N1 of 0 (a design N of -4 from -5)", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN1 = 1.0; },
+     [] { g_SoilLayers.tipN1 = 0.0; }, soilScreen},
+    {15, "the tip's N2 past 50", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN2 = 50.0; },
+     [] { g_SoilLayers.tipN2 = 51.0; }, soilScreen},
 };
 
 // Every rule of the table has a case here: a rule added without one fails.
@@ -740,6 +808,132 @@ TEST_F(CheckFieldTableTest, RulesBetweenFieldsHoldOnTheScreenAndBeforeTheCalcula
             EXPECT_EQ(refusal.message, words);
             EXPECT_EQ(refusal.command, screenCommand(rule.screen, c.check));
             EXPECT_EQ(g_CheckState[c.check], 0);
+        }
+    }
+}
+
+// ---- the seven faults, each as the sound behaviour it broke ----
+
+// The records as they stand, written with one edit: "" when the load refuses
+// them naming `field` (and keeps the project it had), else what it did.
+std::string refusedAtLoad(ProjectDocument& doc, void (*edit)(ProjectRecords&), const char* field) {
+    auto records = std::make_unique<ProjectRecords>();
+    captureProjectRecords(*records, doc.m_itemSelection);
+    edit(*records);
+    ByteWriter out;
+    writeProjectFile(out, *records);
+    ByteReader in(out.bytes());
+    if (doc.Serialize(in) != LoadStatus::NotProjectFile)
+        return "loaded";
+    const ProjectFileDamage damage = FindProjectFileDamage(out.bytes());
+    return damage.field && std::string(damage.field) == field ? "" : "refused without naming " + std::string(field);
+}
+// "" when the check is refused with `message` and its state kept.
+std::string refusedBeforeCalculation(int check, const std::string& message) {
+    g_CheckState[check] = 0;
+    const CalcRefusal refusal = calculateCheck(check);
+    if (refusal.message != message)
+        return "refusal \"" + refusal.message + "\"";
+    return g_CheckState[check] == 0 ? "" : "state changed";
+}
+// The results of checks 1 to 3 as bytes, "" and a note when one is refused.
+std::string loadCheckResults() {
+    std::string bytes;
+    for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check)
+        if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
+            return "refused: " + refusal.message;
+    bytes.append(reinterpret_cast<const char*>(&g_GirderResults), sizeof g_GirderResults);
+    bytes.append(reinterpret_cast<const char*>(&g_GirderSupportResults), sizeof g_GirderSupportResults);
+    bytes.append(reinterpret_cast<const char*>(&g_PileReactionResults), sizeof g_PileReactionResults);
+    return bytes;
+}
+
+struct FaultCase {
+    const char* what;
+    std::string (*sound)(ProjectDocument& doc);   // "" when the behaviour is sound
+};
+
+const FaultCase kFaultCases[] = {
+    {"1: a deck-plate floor's live-load share of 0 is refused, not a floor without live loads",
+     [](ProjectDocument&) {
+         deckLiveLoads();
+         for (auto& direction : g_LiveLoadSettings[0].loadShare)
+             for (double& share : direction)
+                 share = 0.0;
+         const CalcRefusal refusal = calculateCheck(kCheckFloorSystem);
+         return refusal.command == cmd::kLiveLoadSetting[0] ? refusedBeforeCalculation(0, LiveLoadShareMessage())
+                                                             : "refusal \"" + refusal.message + "\"";
+     }},
+    {"2: a truck axle kept past the count does not decide the heaviest axle",
+     [](ProjectDocument&) {
+         truckTravel();
+         const double shares[] = {0.30, 0.35, 0.35, 0.0, 0.0, 0.0};
+         std::copy(std::begin(shares), std::end(shares), g_TruckCrane.axleLoadRatio);
+         const std::string counted = loadCheckResults();
+         g_TruckCrane.axleLoadRatio[3] = 0.5;
+         const std::string kept = loadCheckResults();
+         if (counted.size() < 100)
+             return counted;
+         return counted == kept ? std::string() : std::string("results moved");
+     }},
+    {"3: a live-load case flag of 2 is refused at load",
+     [](ProjectDocument& doc) {
+         return refusedAtLoad(doc, [](ProjectRecords& r) { r.liveLoads[1].enabled[0][LiveLoadKind::kTLoadA] = 2; },
+                              "検討");
+     }},
+    {"3: a live-load case flag of -7 is refused at load",
+     [](ProjectDocument& doc) {
+         return refusedAtLoad(doc, [](ProjectRecords& r) { r.liveLoads[3].enabled[1][LiveLoadKind::kTruckWork] = -7; },
+                              "検討");
+     }},
+    {"4: a bracing kind of 2 is refused at load",
+     [](ProjectDocument& doc) {
+         return refusedAtLoad(doc, [](ProjectRecords& r) { r.bracing.memberForceKind = 2; }, "設計法");
+     }},
+    {"5: soil layers swapped are refused before the pile design",
+     [](ProjectDocument&) {
+         tipNEntered();
+         std::swap(g_SoilLayers.depth[0], g_SoilLayers.depth[1]);
+         return refusedBeforeCalculation(kCheckPile, SoilDepthOrderMessage(0));
+     }},
+    {"6: a tip N1 of -5 is refused before the pile design",
+     [](ProjectDocument&) {
+         tipNEntered();
+         g_SoilLayers.tipN1 = -5.0;
+         return refusedBeforeCalculation(kCheckPile, TipNRangeMessage(1));
+     }},
+    {"6: a tip-N flag of 2 is refused at load",
+     [](ProjectDocument& doc) {
+         return refusedAtLoad(doc, [](ProjectRecords& r) { r.soil.n1n2Entered = 2; }, "N1,N2を入力");
+     }},
+    {"7: a varying load of 0 at both ends is refused",
+     [](ProjectDocument&) {
+         varyingAcross();
+         g_FreeLoads[kRuleCheck].value1[0] = g_FreeLoads[kRuleCheck].value2[0] = 0.0;
+         return refusedBeforeCalculation(kRuleCheck, VaryingLoadMessage(false));
+     }},
+    {"7: every pile left of the first girder is refused",
+     [](ProjectDocument&) {
+         twoPiles();
+         piles(-3.0);
+         return refusedBeforeCalculation(kCheckIntermediatePile, PilesLeftOfGirdersMessage());
+     }},
+    {"7: old T-load weights out of order are refused",
+     [](ProjectDocument&) {
+         oldTLoad();
+         g_TLoads[0].loadData[1] = g_TLoads[0].loadData[0] + 1.0;
+         return refusedBeforeCalculation(kRuleCheck, OldTLoadWeightOrderMessage(1));
+     }},
+};
+
+TEST_F(CheckFieldTableTest, TheSevenFaultsAreMended) {
+    for (const Example& e : kExamples) {
+        for (const FaultCase& c : kFaultCases) {
+            SCOPED_TRACE(testing::Message() << e.file << ": " << c.what);
+            ProjectDocument::ResetDesignData();
+            auto doc = std::make_unique<ProjectDocument>();
+            ASSERT_EQ(testsupport::LoadProjectFile(*doc, examplePath(e)), LoadStatus::Ok);
+            EXPECT_EQ(c.sound(*doc), "");
         }
     }
 }

@@ -3,16 +3,19 @@
 // the girder line's mirror image is a line the screens can enter) give the
 // same check states and governing values in checks 0 to 3.
 //
-// The member forces are summed at sections 5 mm apart and the moving loads
-// placed a trial interval apart, both from each beam's left end: a structure
-// whose lengths are off those grids meets the sections and positions of its
-// mirror image only within a step. The generator keeps every length on the
-// 5 mm grid (off every coarser one), and on the trial-interval grid when
-// moving loads run.
+// The projects come from the field table's generator (every field in its
+// screen range at its screen's decimals, every crane and live-load kind,
+// loading ranges, handrails, entered reactions, arbitrary loads of every
+// type). The moving loads are placed a trial interval apart from one end:
+// where they run, the generator keeps the lengths they are built of and
+// move over on the interval's grid, so that the mirror image's positions
+// are the original's. Every other length lies anywhere at its decimals: the
+// sections of a beam hold the positions of its loads and supports.
 //
 // HALVANE_MIRROR_PAIRS sets the number of pairs, HALVANE_MIRROR_INTERVAL the
-// trial interval (0.001 for the fine run), HALVANE_MIRROR_SEED the first seed.
-// A pair that differs prints its seed and writes both project files.
+// finest trial interval drawn (0.001 for the fine run), HALVANE_MIRROR_SEED
+// the first seed. A pair that differs prints its seed and writes both
+// project files.
 
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
@@ -21,7 +24,7 @@
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
 #include "tests/input/KeptProjectLoad.h"
-#include "tests/support/LiveLoadCases.h"
+#include "tests/support/ProjectGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +47,6 @@ constexpr int kMirrorChecks = 4;
 // and of its members' deflections.
 constexpr int kSupportMaxima = 10;
 constexpr int kSupportDeflection = 11;
-// The member forces are worked out every 5 mm from a beam's left end: a
-// structure whose lengths are off that grid meets its mirror image's sections
-// only within it.
-constexpr double kSectionStep = 0.005;
 
 double envNumber(const char* name, double fallback) {
     const char* text = std::getenv(name);
@@ -133,232 +132,6 @@ bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& wh
     return why.empty();
 }
 
-// ---- the generator ----
-
-class Generator {
-public:
-    Generator(std::uint64_t seed, double interval) : m_rng(seed), m_interval(interval) {}
-
-    // A project the screens accept, on the loaded example.
-    void build() {
-        m_moving = coin(0.5);
-        SShapeData& s = g_ShapeData;
-        const int girders = integer(2, kMaxGirders);
-        s.girderCount = girders;
-        s.girderPos[0] = 0.0;
-        for (int g = 1; g < girders; ++g)
-            s.girderPos[g] = s.girderPos[g - 1] + length(0.4, 2.5);
-        const double width = s.girderPos[girders - 1];
-        // Piles under girders and between them, in order, apart.
-        std::vector<double> piles;
-        for (int g = 0; g < girders; ++g) {
-            if (coin(0.4))
-                piles.push_back(s.girderPos[g]);
-            if (g + 1 < girders && coin(0.4)) {
-                const double lo = s.girderPos[g], hi = s.girderPos[g + 1];
-                piles.push_back(onGrid(lo + (hi - lo) * real(0.2, 0.8)));
-            }
-        }
-        std::sort(piles.begin(), piles.end());
-        piles.erase(std::unique(piles.begin(), piles.end(),
-                                [](double a, double b) { return std::fabs(a - b) < 0.05; }),
-                    piles.end());
-        if (piles.size() > static_cast<std::size_t>(kMaxPiles))
-            piles.resize(kMaxPiles);
-        while (piles.size() < 2) {
-            piles = {onGrid(width * real(0.0, 0.3)), onGrid(width * real(0.7, 1.0))};
-            if (piles[1] - piles[0] < 0.1)
-                piles = {0.0, width};
-        }
-        s.pileCount = static_cast<int>(piles.size());
-        std::copy(piles.begin(), piles.end(), s.pilePos);
-
-        s.span = length(2.0, 12.0);
-        s.overhangLeft = coin(0.3) ? 0.0 : length(0.1, 2.0);
-        s.overhangRight = coin(0.3) ? 0.0 : length(0.1, 2.0);
-        // The adjacent span: none, as long as the span (the girder line's
-        // mirror image is then a line of the same kind), or any other.
-        const double r = real(0.0, 1.0);
-        s.adjacentSpan = r < 0.45 ? 0.0 : r < 0.9 ? s.span : length(2.0, 12.0);
-
-        SCalcConditions& c = g_CalcConditions;
-        c.overhangMethodAlong = integer(0, 1);
-        c.overhangMethodAcross = integer(0, 1);
-        c.considerAdjacentSpan = integer(0, 1);
-        c.computeGirderReactions = coin(0.8) ? 1 : 0;
-        c.trialInterval = m_interval;
-
-        testsupport::disableEveryLiveLoad();
-        for (SLiveLoadSetting& setting : g_LiveLoadSettings) {
-            for (int d = 0; d < kLoadingDirectionCount; ++d) {
-                for (int k = 0; k < kLiveLoadKindCount; ++k) {
-                    setting.rangeStartAcross[d][k] = setting.rangeEndAcross[d][k] = 0.0;
-                    setting.rangeStartAlong[d][k] = setting.rangeEndAlong[d][k] = 0.0;
-                }
-            }
-        }
-        for (SFreeLoads& f : g_FreeLoads)
-            f = {};
-        g_GirderReactions = {};
-        if (c.computeGirderReactions == 0) {
-            for (int g = 0; g < girders; ++g) {
-                g_GirderReactions.reactionForMoment[g] = coin(0.5) ? 0.0 : real(1.0, 300.0);
-                g_GirderReactions.reactionForShear[g] = coin(0.5) ? 0.0 : real(1.0, 300.0);
-            }
-        }
-        if (m_moving)
-            liveLoads();
-        else
-            freeLoads();
-    }
-
-    // The girder line's mirror image is a line the screens take only
-    // without an adjacent span: the designed span would change ends.
-    bool moving() const { return m_moving; }
-    bool alongMirrorable() const { return g_ShapeData.adjacentSpan == 0.0; }
-
-private:
-    // A length on the trial-interval grid and on the 5 mm grid of the
-    // member-force sections where moving loads run (the coarser of the two,
-    // which the other divides: at the fine 0.001 m interval a length off the
-    // sections' grid meets its mirror image's sections only within a step);
-    // otherwise on the 5 mm grid but off every coarser one (an odd number of
-    // 5 mm steps).
-    double length(double lo, double hi) { return onGrid(real(lo, hi)); }
-    double onGrid(double x) {
-        if (m_moving) {
-            const double grid = std::max(m_interval, kSectionStep);
-            return std::round(x / grid) * grid;
-        }
-        const double steps = std::round(x / kSectionStep);
-        return (std::fmod(steps, 2.0) == 0.0 ? steps + 1.0 : steps) * kSectionStep;
-    }
-
-    void liveLoads() {
-        testsupport::setGridCranes();
-        g_TruckCrane.axleLoadRatio[0] = 0.4;
-        g_TruckCrane.axleLoadRatio[1] = 0.6;
-        // One or two kinds in one or both directions, in every check.
-        const int kinds = integer(1, 2);
-        for (int i = 0; i < kinds; ++i) {
-            const int kind = integer(0, kLiveLoadKindCount - 1);
-            const int directions = integer(1, 2);
-            for (int calc = 0; calc < kMirrorChecks; ++calc) {
-                for (int d = 0; d < directions; ++d) {
-                    // The old L-loads run in the parallel direction only.
-                    if (d == 1 && kind >= kLLoadOld)
-                        continue;
-                    g_LiveLoadSettings[calc].enabled[d][kind] = 1;
-                }
-            }
-        }
-    }
-
-    void freeLoads() {
-        const SShapeData& s = g_ShapeData;
-        const double width = s.girderPos[s.girderCount - 1];
-        const double whole = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
-        for (int calc = 0; calc < kMirrorChecks; ++calc) {
-            SFreeLoads& f = g_FreeLoads[calc];
-            f.count = integer(1, 3);
-            f.loadShare = 1.0;
-            f.impact = real(0.0, 0.3);
-            // Along: the main girder's loads start within its span; the
-            // girder support leaves the adjacent span out when told.
-            double alongLo = 0.0, alongHi = whole;
-            if (calc == kCheckMainGirder && s.adjacentSpan > 0.0) {
-                alongLo = s.overhangLeft;
-                alongHi = s.overhangLeft + s.span;
-            } else if (calc == kCheckGirderSupport && g_CalcConditions.considerAdjacentSpan == 0 &&
-                       s.adjacentSpan > 0.0) {
-                alongHi = s.overhangLeft + s.span;
-            }
-            for (int i = 0; i < f.count; ++i) {
-                const int type = integer(0, 3);
-                f.type[i] = type;
-                const double a0 = onGrid(real(0.0, width)), a1 = onGrid(real(0.0, width));
-                const double y0 = onGrid(real(alongLo, alongHi)), y1 = onGrid(real(alongLo, alongHi));
-                f.startAcross[i] = std::min(a0, a1);
-                f.endAcross[i] = std::max(a0, a1);
-                f.startAlong[i] = std::min(y0, y1);
-                f.endAlong[i] = std::max(y0, y1);
-                if (type == 0) {
-                    f.endAcross[i] = f.startAcross[i];
-                    f.endAlong[i] = f.startAlong[i];
-                } else {
-                    if (f.endAcross[i] - f.startAcross[i] < 0.05)
-                        f.endAcross[i] = std::min(width, f.startAcross[i] + 0.3);
-                    if (f.endAcross[i] - f.startAcross[i] < 0.05)
-                        f.startAcross[i] = f.endAcross[i] - 0.3;
-                    if (f.endAlong[i] - f.startAlong[i] < 0.05)
-                        f.endAlong[i] = std::min(alongHi, f.startAlong[i] + 0.3);
-                    if (f.endAlong[i] - f.startAlong[i] < 0.05)
-                        f.startAlong[i] = f.endAlong[i] - 0.3;
-                }
-                f.value1[i] = real(1.0, 50.0);
-                f.value2[i] = type == 2 ? real(0.0, 50.0) : 0.0;
-                f.value3[i] = type == 3 ? real(0.0, 50.0) : 0.0;
-                f.value4[i] = type == 3 ? real(1.0, 50.0) : 0.0;
-                f.value5[i] = 0.2;
-            }
-        }
-    }
-
-    bool coin(double p) { return real(0.0, 1.0) < p; }
-    int integer(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
-    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_rng); }
-
-    std::mt19937_64 m_rng;
-    double m_interval;
-    bool m_moving = false;
-};
-
-// ---- the mirror images ----
-
-void mirrorPositions(double* p, int n, double width) {
-    std::reverse(p, p + n);
-    for (int i = 0; i < n; ++i)
-        p[i] = width - p[i];
-}
-
-void mirrorAcross() {
-    SShapeData& s = g_ShapeData;
-    const int girders = std::clamp<int>(s.girderCount, 0, kMaxGirders);
-    const double width = s.girderPos[girders - 1];
-    mirrorPositions(s.girderPos, girders, width);
-    s.girderPos[0] = 0.0;
-    mirrorPositions(s.pilePos, std::clamp<int>(s.pileCount, 0, kMaxPiles), width);
-    std::reverse(g_GirderReactions.reactionForMoment, g_GirderReactions.reactionForMoment + girders);
-    std::reverse(g_GirderReactions.reactionForShear, g_GirderReactions.reactionForShear + girders);
-    for (SFreeLoads& f : g_FreeLoads) {
-        for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i) {
-            const double start = f.startAcross[i];
-            f.startAcross[i] = width - f.endAcross[i];
-            f.endAcross[i] = width - start;
-            if (f.type[i] == 2)
-                std::swap(f.value1[i], f.value2[i]);
-        }
-    }
-    SHandrailLoad& h = g_HandrailLoad;
-    std::swap(h.leftPosition, h.rightPosition);
-    std::swap(h.leftIntensity, h.rightIntensity);
-}
-
-void mirrorAlong() {
-    SShapeData& s = g_ShapeData;
-    const double whole = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
-    std::swap(s.overhangLeft, s.overhangRight);
-    for (SFreeLoads& f : g_FreeLoads) {
-        for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i) {
-            const double start = f.startAlong[i];
-            f.startAlong[i] = whole - f.endAlong[i];
-            f.endAlong[i] = whole - start;
-            if (f.type[i] == 3)
-                std::swap(f.value3[i], f.value4[i]);
-        }
-    }
-}
-
 class GeneratedMirrorTest : public ::testing::Test {
 protected:
     void SetUp() override { m_document = std::make_unique<ProjectDocument>(); }
@@ -382,17 +155,21 @@ protected:
 
 TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
     const int pairs = static_cast<int>(envNumber("HALVANE_MIRROR_PAIRS", 300));
-    const double interval = envNumber("HALVANE_MIRROR_INTERVAL", 0.05);
+    testsupport::GeneratorSettings settings;
+    settings.finestInterval = envNumber("HALVANE_MIRROR_INTERVAL", 0.01);
+    settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
+    settings.lengthsOnTrialGrid = true;
+    settings.longestSpan = 12.0;
     const auto firstSeed = static_cast<std::uint64_t>(envNumber("HALVANE_MIRROR_SEED", 1));
     int compared = 0;
     int loaded = 0;
     for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
         const bool si = seed % 2 == 0;
         ASSERT_TRUE(load(si));
-        Generator generator(seed, interval);
-        generator.build();
-        const bool moving = generator.moving();
-        const bool along = generator.alongMirrorable() && seed % 3 != 0;
+        testsupport::ProjectGenerator generator(seed, settings);
+        ASSERT_TRUE(generator.draw()) << "seed " << seed << ": " << testsupport::ScreenRefusal();
+        const bool moving = generator.liveLoads();
+        const bool along = testsupport::MirrorableAlong() && seed % 3 != 0;
         const MirrorOutcome original = calculateMirrored();
         // A generated project the calculation refuses is drawn again.
         if (std::any_of(original.refusals.begin(), original.refusals.end(),
@@ -401,9 +178,9 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         if (original.loaded)
             ++loaded;
         if (along)
-            mirrorAlong();
+            testsupport::MirrorAlong();
         else
-            mirrorAcross();
+            testsupport::MirrorAcross();
         const MirrorOutcome image = calculateMirrored();
         ++compared;
         std::string why;
@@ -418,9 +195,9 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
                           << (moving ? ", moving loads" : ", arbitrary loads") << "): " << why;
             save(seed, "mirror", si);
             if (along)
-                mirrorAlong();
+                testsupport::MirrorAlong();
             else
-                mirrorAcross();
+                testsupport::MirrorAcross();
             save(seed, "original", si);
         }
     }

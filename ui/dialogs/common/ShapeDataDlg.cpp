@@ -133,10 +133,13 @@ void CGirderShapePageDlg::Load(const SShapeData& shape) {
 }
 
 void CGirderShapePageDlg::Store(SShapeData& shape) const {
+    const int previousGirders = shape.girderCount;
+    const int previousPiles = shape.pileCount;
     shape.girderCount = m_girderCount;
     shape.pileCount = m_pileCount;
     std::memcpy(shape.girderPos, m_girderPos, sizeof shape.girderPos);
     std::memcpy(shape.pilePos, m_pilePos, sizeof shape.pilePos);
+    ClearShapeRowsDropped(shape, previousGirders, previousPiles);
 }
 
 bool CGirderShapePageDlg::OnInitDialog() {

@@ -253,14 +253,14 @@ bool CSoilLayerDlg::OnInitDialog() {
     m_nLayerCount = m_data.layerCount;
 
     if (codes::usesRoadEarthworkFormula(m_nFormulaKind)) {
-        m_tipInput->setChecked(m_data.n1n2Entered != 0);
+        m_tipInput->setChecked(TipNEntered(m_data));
         const FieldBounds n1 = BoundsOf(CheckFieldOf(CheckFieldKey::SoilTipN1));
         const FieldBounds n2 = BoundsOf(CheckFieldOf(CheckFieldKey::SoilTipN2));
         m_n1->SetRealFormat(m_data.tipN1, "%2.0lf", n1.lower, n1.upper);
         m_n2->SetRealFormat(m_data.tipN2, "%2.0lf", n2.lower, n2.upper);
         m_n1->setEnabled(m_tipInput->isChecked());
         m_n2->setEnabled(m_tipInput->isChecked());
-        m_lowN->setChecked(m_data.smallNFriction != 0);
+        m_lowN->setChecked(SmallNFrictionConsidered(m_data));
     } else {
         for (int id : {1375, 1471, 1371, 1372, kTipCheck, kN1Field, kN2Field, kLowNCheck})
             ShowItem(id, false);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/common/TruckCranePages.h"
 
+#include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "input/InputRangeChecks.h"
@@ -345,6 +346,7 @@ void CTruckTravelPageDlg::Collect(bool fromControls) {
         return;
     }
     const int n = m_count->GetInt();
+    const int previous = m_data.axleCount;
     m_data.axleCount = n;
     m_data.vehicleWeight = keptDouble(m_weight, m_data.vehicleWeight);
     m_data.treadWidth = keptDouble(m_tread, m_data.treadWidth);
@@ -355,6 +357,7 @@ void CTruckTravelPageDlg::Collect(bool fromControls) {
     }
     for (int r = 1; r <= std::min(n - 1, kMaxAxles - 1); ++r)
         m_data.axleSpacing[r - 1] = keptCell(m_spacingGrid, 1, r + 1, "%6.3f", m_data.axleSpacing[r - 1]);
+    ClearTruckAxlesDropped(m_data, previous);
 }
 
 void CTruckTravelPageDlg::Refresh() {

@@ -287,6 +287,7 @@ void CFreeLoadDlg::ClearRow(int load) {
 
 void CFreeLoadDlg::Collect() {
     const int count = std::clamp(m_count->GetInt(), 0, kMaxFreeLoads);
+    const int previous = m_record.count;
     m_record.count = count;
     const int rows = std::max(count, 1);
     for (int i = 0; i < rows; ++i) {
@@ -312,6 +313,7 @@ void CFreeLoadDlg::Collect() {
             m_shownCount = 1;
         }
     }
+    ClearFreeLoadsDropped(m_record, previous);
 }
 
 bool CFreeLoadDlg::Save() {

@@ -286,7 +286,9 @@ bool CLiveLoadSettingDlg::Save() {
     int row = 0;
     std::string message;
     std::string title;
-    const int failed = CheckLiveLoadInput(&collected, &col, &row, message, title);
+    int failed = CheckLiveLoadInput(&collected, &col, &row, message, title);
+    if (failed == 0)
+        failed = CheckLiveLoadShares(m_design, collected, &col, &row, message, title);
     if (failed == 0) {
         m_record = collected;
         return true;

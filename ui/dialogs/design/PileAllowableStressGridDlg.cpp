@@ -53,7 +53,7 @@ StressLook pileStressLook(int mode, int index) {
 }
 
 bool braceInTension(int kind) {
-    return kind == 2 && g_BracingData.memberForceKind == 0;
+    return kind == 2 && !BracingInCompression(g_BracingData);
 }
 
 } // namespace

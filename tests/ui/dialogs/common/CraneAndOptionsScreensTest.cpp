@@ -300,6 +300,41 @@ TEST_F(CraneAndOptionsScreensTest, TruckReferencePreviewsEachChoiceAndKeepsOnlyT
     }
 }
 
+// Lowering the axle count drops the last axles: the page keeps no share,
+// wheel or spacing of them (a kept 4th share of 0.5 decided the heaviest
+// axle), and keeps the axles it still counts.
+TEST_F(CraneAndOptionsScreensTest, TruckPageLoweringTheAxleCountClearsTheDroppedAxles) {
+    CTruckCraneDlg dialog(0);
+    STruckCrane truck{};
+    truck.axleCount = 4;
+    truck.vehicleWeight = 600.0;
+    truck.treadWidth = 2.0;
+    truck.contactLength = 0.2;
+    const double shares[4] = {0.30, 0.35, 0.35, 0.5};
+    for (int i = 0; i < 4; ++i) {
+        truck.contactWidth[i] = 0.5;
+        truck.axleLoadRatio[i] = shares[i];
+        truck.axleSpacing[i] = 3.0;
+    }
+    dialog.SetData(truck);
+    dialog.show();
+    CTruckTravelPageDlg& page = *testsupport::page<CTruckTravelPageDlg>(dialog);
+    ASSERT_TRUE(page.HasWindow());
+    auto* count = item<CNumEdit>(page, 1205);
+    ASSERT_NE(count, nullptr);
+    count->SetInt(3, true);
+    page.Collect(true);
+    const STruckCrane& kept = page.Data();
+    EXPECT_EQ(kept.axleCount, 3);
+    for (int i = 0; i < kMaxTruckAxles; ++i) {
+        EXPECT_EQ(kept.axleLoadRatio[i], i < 3 ? shares[i] : 0.0) << i;
+        EXPECT_EQ(kept.contactWidth[i], i < 3 ? 0.5 : 0.0) << i;
+    }
+    EXPECT_EQ(kept.axleSpacing[1], 3.0);
+    EXPECT_EQ(kept.axleSpacing[2], 0.0);
+    dialog.reject();
+}
+
 TEST_F(CraneAndOptionsScreensTest, TheCraneListIsSizedFromTheDialogFont) {
     struct Case {
         int names;

@@ -7,6 +7,8 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "data/DesignQueries.h"
+#include "data/ScreenFieldRules.h"
 #include "data/UnitSystem.h"
 #include "input/ConditionCommands.h"
 #include "platform/Messages.h"
@@ -215,6 +217,26 @@ TEST_F(ConditionScreensTest, CancelKeepsEverything) {
     EXPECT_EQ(bytesOf(g_LiveLoadSettings), live);
     EXPECT_FALSE(m_host.modified);
     EXPECT_EQ(g_CheckState[2], 2);
+}
+
+// A deck-plate floor's live-load share of 0 (what the reset gives) in a case
+// the floor carries is refused on OK with the arbitrary loads' words: it
+// dropped the live load. The record stays as it was.
+TEST_F(ConditionScreensTest, DeckFloorLiveLoadShareOfZeroIsRefused) {
+    load("deck-conventional.pzm");
+    ASSERT_TRUE(DeckPlateFloor());
+    SLiveLoadSetting& floor = g_LiveLoadSettings[kCheckFloorSystem];
+    int kind = 0;
+    while (kind < kLiveLoadKindCount && !LiveLoadCaseFlag(floor, kLoadingParallel, kind))
+        ++kind;
+    ASSERT_LT(kind, kLiveLoadKindCount);
+    floor.loadShare[kLoadingParallel][kind] = 0.0;
+    const auto live = bytesOf(g_LiveLoadSettings);
+    LiveLoadDialogRunner liveRun(kCheckFloorSystem, run(), poster());
+    EXPECT_FALSE(OnLiveLoadSetting(m_host, kCheckFloorSystem, liveRun));
+    EXPECT_EQ(bytesOf(g_LiveLoadSettings), live);
+    ASSERT_FALSE(m_messages.shown().empty());
+    EXPECT_EQ(m_messages.shown()[0].text, LiveLoadShareMessage());
 }
 
 TEST_F(ConditionScreensTest, ChainsPostTheNextScreen) {

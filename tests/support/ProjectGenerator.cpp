@@ -1,0 +1,510 @@
+#include "tests/support/ProjectGenerator.h"
+
+#include "data/CheckRecords.h"
+#include "data/CommonRecords.h"
+#include "data/DesignQueries.h"
+#include "data/DesignRecords.h"
+#include "data/ScreenFieldRules.h"
+#include "data/ScreenFields.h"
+#include "input/InputRangeChecks.h"
+#include "input/LoadScreenRules.h"
+#include "engine/superstructure/EngineFramework.h"
+#include "input/ScreenOkRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+using K = CheckFieldKey;
+constexpr unsigned kLoadChecksMask = (1u << kLiveLoadCheckCount) - 1;
+constexpr int kTries = 50;
+
+double unitOf(int decimals) {
+    return decimals < 0 ? 1.0 : std::pow(10.0, -decimals);
+}
+
+// Shown with `decimals`: the screen stores what it shows.
+double atDecimals(double x, int decimals) {
+    const double unit = unitOf(decimals);
+    return std::round(x / unit) * unit;
+}
+
+// The fields whose value is a length a load train is built of or moves
+// along: with moving loads on the trial grid their positions meet those of
+// the mirror image only when these lie on it too.
+bool trainLength(CheckFieldKey key) {
+    switch (key) {
+    case K::OldTWheelSpacing: case K::OldTVehicleSpacing: case K::OldTAxleDistance: case K::OldTFollowingSpacing:
+    case K::TLoadAWheelSpacing: case K::TLoadAVehicleSpacing: case K::TLoadBWheelSpacing:
+    case K::TLoadBVehicleSpacing: case K::LLoadALength: case K::LLoadBLength:
+    case K::CrawlerTumblerDistance: case K::CrawlerShoeWidth: case K::CrawlerShoeSpacing:
+    case K::TruckTreadWidth: case K::TruckContactLength: case K::TruckAxleContactWidth: case K::TruckAxleSpacing:
+    case K::TruckFloatSpacingAlong: case K::TruckFloatSpacingAcross: case K::TruckFloatContactWidth:
+    case K::TruckFloatContactLength:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Fields this generator draws itself (with the structure) or keeps from the
+// loaded project: the counts, and the interval (drawn within the settings).
+bool drawnElsewhere(CheckFieldKey key) {
+    return key == K::TrialInterval || key == K::HandrailLeftPosition || key == K::HandrailRightPosition;
+}
+
+// n shares at `decimals` summing to 1 exactly as the screen adds them.
+void drawShares(ProjectGenerator& g, double* shares, int n, int decimals) {
+    const int whole = static_cast<int>(std::lround(1.0 / unitOf(decimals)));
+    std::vector<int> cuts{0, whole};
+    for (int i = 1; i < n; ++i)
+        cuts.push_back(g.integer(0, whole));
+    std::sort(cuts.begin(), cuts.end());
+    for (int i = 0; i < n; ++i)
+        shares[i] = (cuts[i + 1] - cuts[i]) * unitOf(decimals);
+}
+
+double width() {
+    return GetShapeExtent(0);
+}
+double whole() {
+    return GetShapeExtent(1);
+}
+
+} // namespace
+
+ProjectGenerator::ProjectGenerator(std::uint64_t seed, GeneratorSettings settings)
+    : m_rng(seed), m_settings(settings) {}
+
+bool ProjectGenerator::coin(double p) {
+    return real(0.0, 1.0) < p;
+}
+int ProjectGenerator::integer(int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(m_rng);
+}
+double ProjectGenerator::real(double lo, double hi) {
+    return hi <= lo ? lo : std::uniform_real_distribution<double>(lo, hi)(m_rng);
+}
+
+double ProjectGenerator::grid(int decimals) const {
+    if (m_grid <= 0.0)
+        return unitOf(decimals);
+    // The least common multiple of the trial grid and the field's unit, in
+    // thousandths (every interval has three decimals).
+    const long a = std::lround(m_grid * 1000.0), b = std::lround(unitOf(decimals) * 1000.0);
+    const long g = std::max(1L, std::gcd(a, std::max(1L, b)));
+    return static_cast<double>(a / g * std::max(1L, b)) / 1000.0;
+}
+
+double ProjectGenerator::drawLength(double lo, double hi, int decimals) {
+    const double step = grid(decimals);
+    const double first = std::ceil(lo / step - 1e-9), last = std::floor(hi / step + 1e-9);
+    // No multiple of the grid in range: the screen's decimals alone.
+    if (last < first)
+        return atDecimals(std::clamp(atDecimals(real(lo, hi), decimals), lo, hi), decimals);
+    return atDecimals(std::uniform_int_distribution<long>(long(first), long(last))(m_rng) * step, 3);
+}
+
+double ProjectGenerator::drawValue(const CheckField& field, double lo, double hi, bool onGrid) {
+    const FieldBounds b = BoundsOf(field);
+    lo = std::max(lo, b.lower);
+    hi = std::min(hi, b.upper);
+    const int decimals = DecimalsOf(field);
+    if (onGrid)
+        return drawLength(lo, hi, decimals);
+    if (decimals < 0)
+        return integer(static_cast<int>(std::ceil(lo)), static_cast<int>(std::floor(hi)));
+    // A tenth of the draws at a bound: the screens' ends are where rounding
+    // and comparisons break.
+    if (coin(0.1))
+        return coin(0.5) ? lo : hi;
+    // Wide ranges drawn evenly in their logarithm as well, so that small
+    // values come up.
+    double x = real(lo, hi);
+    if (lo > 0.0 && hi / lo > 100.0 && coin(0.5))
+        x = lo * std::pow(hi / lo, real(0.0, 1.0));
+    return std::clamp(atDecimals(x, decimals), lo, hi);
+}
+
+bool ProjectGenerator::draw() {
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        m_liveLoads = coin(m_settings.liveLoadShare);
+        m_grid = 0.0;
+        drawConditions();
+        drawShape();
+        drawLiveLoadCases();
+        drawFreeLoads();
+        drawFields();
+        mendRules();
+        drawLoadingRanges();
+        drawHandrail();
+        drawReactions();
+        if (ScreenRefusal().empty())
+            return true;
+    }
+    return false;
+}
+
+void ProjectGenerator::drawConditions() {
+    for (const ChoiceField& choice : ConditionChoiceFields())
+        g_CalcConditions.*choice.value = choice.first + integer(0, choice.count - 1);
+    const CheckField& interval = CheckFieldOf(K::TrialInterval);
+    const double lo = std::max(m_settings.finestInterval, BoundsOf(interval).lower);
+    const double hi = std::min(m_settings.coarsestInterval, BoundsOf(interval).upper);
+    // Fine intervals as often as coarse ones.
+    const double x = lo > 0.0 && hi > lo ? lo * std::pow(hi / lo, real(0.0, 1.0)) : lo;
+    g_CalcConditions.trialInterval = std::clamp(atDecimals(x, DecimalsOf(interval)), lo, hi);
+    if (m_liveLoads && m_settings.lengthsOnTrialGrid)
+        m_grid = 2.0 * g_CalcConditions.trialInterval;
+}
+
+void ProjectGenerator::drawShape() {
+    SShapeData& s = g_ShapeData;
+    const int decimals = 3;
+    s.girderCount = integer(2, kMaxGirders);
+    s.girderPos[0] = 0.0;
+    // Narrow decks as often as wide ones: a floor of short spans is where
+    // wheels stand beside two girders at once.
+    const double widest = coin(0.5) ? 1.5 : kGirderSpacingMax;
+    for (int g = 1; g < s.girderCount; ++g)
+        s.girderPos[g] = atDecimals(s.girderPos[g - 1] + drawLength(kGirderSpacingMin, widest, decimals), 3);
+    for (int g = s.girderCount; g < kMaxGirders; ++g)
+        s.girderPos[g] = 0.0;
+    const double w = width();
+
+    // Piles under girders, between them and at the edges, spaced as the
+    // screen takes them.
+    std::vector<double> piles;
+    const int wanted = integer(1, kMaxPiles);
+    for (int i = 0; i < wanted; ++i) {
+        const int where = integer(0, 2);
+        if (where == 0)
+            piles.push_back(s.girderPos[integer(0, s.girderCount - 1)]);
+        else
+            piles.push_back(atDecimals(real(0.0, w), decimals));
+    }
+    std::sort(piles.begin(), piles.end());
+    std::vector<double> spaced;
+    for (double p : piles)
+        if (spaced.empty() || p - spaced.back() >= kPileSpacingMin)
+            spaced.push_back(p);
+    // A spacing beyond the screen's limit takes a pile between.
+    for (std::size_t i = 1; i < spaced.size(); ++i)
+        if (spaced[i] - spaced[i - 1] > kPileSpacingMax)
+            spaced.insert(spaced.begin() + long(i), atDecimals((spaced[i] + spaced[i - 1]) * 0.5, 3));
+    if (spaced.size() > std::size_t(kMaxPiles))
+        spaced.resize(kMaxPiles);
+    s.pileCount = static_cast<int>(spaced.size());
+    for (int i = 0; i < kMaxPiles; ++i)
+        s.pilePos[i] = i < s.pileCount ? spaced[i] : 0.0;
+
+    const CheckField& span = CheckFieldOf(K::ShapeSpan);
+    s.span = drawValue(span, 0.5, m_settings.longestSpan, m_grid > 0.0);
+    const double r = real(0.0, 1.0);
+    s.adjacentSpan = r < 0.4 ? 0.0 : r < 0.6 ? s.span
+                                             : drawValue(CheckFieldOf(K::ShapeAdjacentSpan), 0.5, s.span, m_grid > 0.0);
+    const CheckField& left = CheckFieldOf(K::ShapeOverhangLeft);
+    const CheckField& right = CheckFieldOf(K::ShapeOverhangRight);
+    s.overhangLeft = coin(0.3) ? 0.0 : drawValue(left, unitOf(DecimalsOf(left)), 2.0, m_grid > 0.0);
+    s.overhangRight = coin(0.3) ? 0.0 : drawValue(right, unitOf(DecimalsOf(right)), 2.0, m_grid > 0.0);
+}
+
+void ProjectGenerator::drawLiveLoadCases() {
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            for (int k = 0; k < kLiveLoadKindCount; ++k) {
+                setting.enabled[d][k] = 0;
+                setting.rangeStartAcross[d][k] = setting.rangeEndAcross[d][k] = 0.0;
+                setting.rangeStartAlong[d][k] = setting.rangeEndAlong[d][k] = 0.0;
+            }
+        }
+    }
+    if (!m_liveLoads)
+        return;
+    // One to three kinds, in one or both directions, in each check that a
+    // coin gives (every check at least once over the kinds).
+    const int kinds = integer(1, 3);
+    for (int i = 0; i < kinds; ++i) {
+        const int kind = integer(0, kLiveLoadKindCount - 1);
+        const int directions = integer(1, 3);   // 1 parallel, 2 orthogonal, 3 both
+        for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+            if (i > 0 && coin(0.3))
+                continue;
+            for (int d = 0; d < kLoadingDirectionCount; ++d) {
+                // The old L-load runs in the parallel direction only.
+                if ((directions & (1 << d)) == 0 || (d == kLoadingOrthogonal && kind >= LiveLoadKind::kLLoadOld))
+                    continue;
+                g_LiveLoadSettings[check].enabled[d][kind] = 1;
+            }
+        }
+    }
+    // The truck's axles: every count the screen takes.
+    g_TruckCrane.axleCount = static_cast<int>(drawValue(CheckFieldOf(K::TruckAxleCount), 2, kMaxTruckAxles));
+}
+
+void ProjectGenerator::drawFreeLoads() {
+    for (SFreeLoads& f : g_FreeLoads)
+        f.count = 0;
+    if (m_liveLoads && !coin(0.2))
+        return;
+    const SShapeData& s = g_ShapeData;
+    const double spanEnd = s.overhangLeft + s.span;
+    // Ends at the deck's edges, on the girders, at the overhangs' tips and
+    // the supports, or anywhere at the screen's three decimals.
+    const auto across = [this]() {
+        switch (integer(0, 3)) {
+        case 0: return 0.0;
+        case 1: return width();
+        case 2: return s.girderPos[integer(0, s.girderCount - 1)];
+        default: return atDecimals(real(0.0, width()), 3);
+        }
+    };
+    const auto along = [this, spanEnd](double end) {
+        switch (integer(0, 4)) {
+        case 0: return 0.0;
+        case 1: return std::min(end, whole());
+        case 2: return std::min(end, s.overhangLeft);
+        case 3: return std::min(end, spanEnd);
+        default: return atDecimals(real(0.0, end), 3);
+        }
+    };
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        SFreeLoads& f = g_FreeLoads[check];
+        f.count = integer(1, 3);
+        // The main girder takes no load that starts in the adjacent span;
+        // the girder support none there when it leaves that span out.
+        double alongEnd = whole();
+        if ((check == kCheckMainGirder && s.adjacentSpan > 0.0)
+            || (check == kCheckGirderSupport && GirderSupportLeavesOutAdjacentSpan()))
+            alongEnd = spanEnd;
+        for (int i = 0; i < f.count; ++i) {
+            f.type[i] = integer(0, 3);
+            double a0 = across(), a1 = across(), y0 = along(alongEnd), y1 = along(alongEnd);
+            if (a0 > a1)
+                std::swap(a0, a1);
+            if (y0 > y1)
+                std::swap(y0, y1);
+            // A load that spans a length has ends apart.
+            if (f.type[i] != 0 && !FreeLoadSpansALength(a0, a1)) {
+                if (a1 + 0.3 <= width())
+                    a1 = atDecimals(a1 + 0.3, 3);
+                else
+                    a0 = atDecimals(std::max(0.0, a0 - 0.3), 3);
+            }
+            if (f.type[i] != 0 && !FreeLoadSpansALength(y0, y1)) {
+                if (y1 + 0.3 <= alongEnd)
+                    y1 = atDecimals(y1 + 0.3, 3);
+                else
+                    y0 = atDecimals(std::max(0.0, y0 - 0.3), 3);
+            }
+            f.startAcross[i] = a0;
+            f.endAcross[i] = f.type[i] == 0 ? a0 : a1;
+            f.startAlong[i] = y0;
+            f.endAlong[i] = f.type[i] == 0 ? y0 : y1;
+        }
+    }
+}
+
+// Every numeric field of the table that checks 0 to 3 read, twice: a field
+// whether read depends on another (a handrail's position on its intensity)
+// takes the state of the first pass.
+void ProjectGenerator::drawFields() {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const CheckField& field : CheckFields()) {
+            if ((field.checks & kLoadChecksMask) == 0 || field.store == nullptr || drawnElsewhere(field.key))
+                continue;
+            for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+                if ((field.checks & (1u << check)) == 0 || !ReadByCheck(field, check))
+                    continue;
+                const int rows = field.rows != nullptr ? RowsOf(field, check) : 1;
+                for (int row = 0; row < rows; ++row) {
+                    if (field.readsRow != nullptr && !ReadsRow(field, check, row))
+                        continue;
+                    const FieldBounds b = BoundsOf(field);
+                    field.store(check, row, drawValue(field, b.lower, b.upper, m_grid > 0.0 && trainLength(field.key)));
+                }
+            }
+        }
+    }
+}
+
+// The rules between fields, mended the way a user would: the shares spread
+// to sum to 1, a wheel within its tread, a shoe gap, the floats within their
+// spacing.
+void ProjectGenerator::mendRules() {
+    STruckCrane& t = g_TruckCrane;
+    const int shareDecimals = DecimalsOf(CheckFieldOf(K::TruckAxleShare));
+    drawShares(*this, t.axleLoadRatio, std::clamp(t.axleCount, 2, kMaxTruckAxles), shareDecimals);
+    drawShares(*this, t.floatLoadRatio, kOutriggerFloatCount, DecimalsOf(CheckFieldOf(K::TruckFloatShare)));
+    const auto redrawBelow = [this](CheckFieldKey key, double& value, double limit) {
+        const CheckField& field = CheckFieldOf(key);
+        const double below = limit - unitOf(DecimalsOf(field));
+        value = drawValue(field, BoundsOf(field).lower, below, m_grid > 0.0);
+        if (value >= limit)
+            value = atDecimals(BoundsOf(field).lower, DecimalsOf(field));
+    };
+    for (int i = 0; i < std::clamp(t.axleCount, 0, kMaxTruckAxles); ++i)
+        if (!WheelWithinTread(t.contactWidth[i], t.treadWidth))
+            redrawBelow(K::TruckAxleContactWidth, t.contactWidth[i], t.treadWidth);
+    double shortestSpacing = BoundsOf(CheckFieldOf(K::TruckAxleSpacing)).upper;
+    for (int i = 0; i + 1 < std::clamp(t.axleCount, 0, kMaxTruckAxles); ++i)
+        shortestSpacing = std::min(shortestSpacing, t.axleSpacing[i]);
+    if (!AxlesClearContact(shortestSpacing, t.contactLength))
+        redrawBelow(K::TruckContactLength, t.contactLength, shortestSpacing);
+    if (!FloatWithinSpacing(t, true))
+        redrawBelow(K::TruckFloatContactWidth, t.floatContactWidth, t.floatSpacingAcross);
+    if (!FloatWithinSpacing(t, false))
+        redrawBelow(K::TruckFloatContactLength, t.floatContactLength, t.floatSpacingAlong);
+    SCrawlerCrane& c = g_CrawlerCrane;
+    if (!CrawlerShoesLeaveAGap(c))
+        redrawBelow(K::CrawlerShoeWidth, c.shoeWidth, c.shoeSpacing - 0.001);
+}
+
+void ProjectGenerator::drawLoadingRanges() {
+    const auto range = [this](double& start, double& end, double extent) {
+        if (!coin(0.3))
+            return;
+        double a = drawLength(0.0, extent, 2), b = drawLength(0.0, extent, 2);
+        if (a > b)
+            std::swap(a, b);
+        if (!LoadingRangeInOrder(a, b))
+            return;
+        start = a;
+        end = b;
+    };
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            for (int k = 0; k < LiveLoadKind::kLLoadOld; ++k)
+                if (setting.enabled[d][k] != 0) {
+                    range(setting.rangeStartAcross[d][k], setting.rangeEndAcross[d][k], width());
+                    range(setting.rangeStartAlong[d][k], setting.rangeEndAlong[d][k], whole());
+                }
+}
+
+void ProjectGenerator::drawHandrail() {
+    SHandrailLoad& h = g_HandrailLoad;
+    // Within half the deck from its girder, as the handrail screen takes it.
+    const double half = atDecimals(width() * 0.5, 3);
+    const CheckField& left = CheckFieldOf(K::HandrailLeftPosition);
+    const CheckField& right = CheckFieldOf(K::HandrailRightPosition);
+    h.leftPosition = drawValue(left, 0.0, half);
+    h.rightPosition = drawValue(right, 0.0, half);
+    if (coin(0.3))
+        h.leftIntensity = 0.0;
+    if (coin(0.3))
+        h.rightIntensity = 0.0;
+}
+
+void ProjectGenerator::drawReactions() {
+    for (int g = 0; g < kMaxGirders; ++g) {
+        if (coin(0.3))
+            g_GirderReactions.reactionForMoment[g] = 0.0;
+        if (coin(0.3))
+            g_GirderReactions.reactionForShear[g] = 0.0;
+    }
+}
+
+std::string ScreenRefusal() {
+    const SShapeData& s = g_ShapeData;
+    if (auto r = CheckShapePositions(s.girderCount, s.girderPos, s.pileCount, s.pilePos); !r.ok())
+        return "shape: " + r.message;
+    if (auto r = CheckShapeSpans(s.span, s.adjacentSpan); !r.ok())
+        return "shape: " + r.message;
+    std::string message, title;
+    int column = 0, row = 0;
+    if (CheckCrawlerCraneInput(&g_CrawlerCrane, message, title) != 0)
+        return "crawler: " + message;
+    if (CheckTruckCraneTravelInput(&g_TruckCrane, &row, message, title) != 0)
+        return "truck travelling: " + message;
+    if (CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) != 0)
+        return "truck working: " + message;
+    if (CheckHandrailLoadInput(&g_HandrailLoad, message, title) != 0)
+        return "handrail: " + message;
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        if (CheckLiveLoadInput(&g_LiveLoadSettings[check], &column, &row, message, title) != 0)
+            return "live loads of check " + std::to_string(check) + ": " + message;
+        if (ValidateFreeLoads(check, g_FreeLoads[check], &column, &row, message) != FreeLoadFocus::None)
+            return "arbitrary loads of check " + std::to_string(check) + ": " + message;
+        for (const FieldRule& rule : FieldRules())
+            if (ReadByCheck(rule, check))
+                if (std::string broken = rule.broken(check); !broken.empty())
+                    return std::string(rule.title) + ": " + broken;
+    }
+    return {};
+}
+
+bool MirrorableAlong() {
+    return g_ShapeData.adjacentSpan == 0.0;
+}
+
+namespace {
+
+void mirrorPositions(double* p, int n, double extent) {
+    std::reverse(p, p + n);
+    for (int i = 0; i < n; ++i)
+        p[i] = extent - p[i];
+}
+
+// A range given (both ends not 0) seen from the other end.
+void mirrorRange(double& start, double& end, double extent) {
+    if (!LoadingRangeInOrder(start, end) || (start == 0.0 && end == 0.0))
+        return;
+    const double first = start;
+    start = extent - end;
+    end = extent - first;
+}
+
+} // namespace
+
+void MirrorAcross() {
+    SShapeData& s = g_ShapeData;
+    const int girders = std::clamp<int>(s.girderCount, 0, kMaxGirders);
+    const double w = s.girderPos[girders - 1];
+    mirrorPositions(s.girderPos, girders, w);
+    s.girderPos[0] = 0.0;
+    mirrorPositions(s.pilePos, std::clamp<int>(s.pileCount, 0, kMaxPiles), w);
+    std::reverse(g_GirderReactions.reactionForMoment, g_GirderReactions.reactionForMoment + girders);
+    std::reverse(g_GirderReactions.reactionForShear, g_GirderReactions.reactionForShear + girders);
+    for (SFreeLoads& f : g_FreeLoads) {
+        for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i) {
+            const double start = f.startAcross[i];
+            f.startAcross[i] = w - f.endAcross[i];
+            f.endAcross[i] = w - start;
+            if (f.type[i] == 2)
+                std::swap(f.value1[i], f.value2[i]);
+        }
+    }
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            for (int k = 0; k < kLiveLoadKindCount; ++k)
+                mirrorRange(setting.rangeStartAcross[d][k], setting.rangeEndAcross[d][k], w);
+    SHandrailLoad& h = g_HandrailLoad;
+    std::swap(h.leftPosition, h.rightPosition);
+    std::swap(h.leftIntensity, h.rightIntensity);
+}
+
+void MirrorAlong() {
+    SShapeData& s = g_ShapeData;
+    const double extent = whole();
+    std::swap(s.overhangLeft, s.overhangRight);
+    for (SFreeLoads& f : g_FreeLoads) {
+        for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i) {
+            const double start = f.startAlong[i];
+            f.startAlong[i] = extent - f.endAlong[i];
+            f.endAlong[i] = extent - start;
+            if (f.type[i] == 3)
+                std::swap(f.value3[i], f.value4[i]);
+        }
+    }
+    for (SLiveLoadSetting& setting : g_LiveLoadSettings)
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            for (int k = 0; k < kLiveLoadKindCount; ++k)
+                mirrorRange(setting.rangeStartAlong[d][k], setting.rangeEndAlong[d][k], extent);
+}
+
+} // namespace testsupport
