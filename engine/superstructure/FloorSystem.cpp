@@ -444,6 +444,8 @@ struct Governing {
     double span = 0.0;
     double wheelLoad = 0.0;
     int singleWheel = 0;
+    double deflectionMoment = 0.0;   // M_l of the deflection, without impact
+    bool fromFree = false;
 };
 
 Governing governingLiveCase(int e, int m) {
@@ -457,6 +459,7 @@ Governing governingLiveCase(int e, int m) {
             g.best = c.design;
             g.live = c.live;
             g.impactPart = c.impactPart;
+            g.deflectionMoment = c.live;
             if (e != 0) continue;
             const SFloorCaseRecord& record = g_FloorResults[0].caseRecords[d][k][m];
             g.span = floorSpacing(record.spacingIndex[0]);
@@ -480,13 +483,18 @@ void applyFreeLoad(int e, int m, Governing& g) {
     g.best = block.governingEffect;
     g.live = block.governingEffect;
     g.impactPart = 0.0;     // the free-load intensities already hold their impact
+    // The deflection takes the free loads without their impact, as it
+    // takes the live loads.
+    const double impact = 1.0 + g_FreeLoads[kCheckFloorSystem].impact;
+    g.deflectionMoment = SafeDivide(block.governingEffect, impact);
     if (e != 0) return;
+    g.fromFree = true;
     g.span = floorSpacing(block.spacingIndex);
     g.singleWheel = 0;
     if (std::fabs(block.governingEffect - block.partSum[0]) < kTolerance && block.pointCount == 1 &&
         std::fabs(g.span - 2.0 * block.pointRows[0][0]) < kTolerance) {
         g.singleWheel = 1;
-        g.wheelLoad = block.pointRows[0][1];
+        g.wheelLoad = SafeDivide(block.pointRows[0][1], impact);
     }
 }
 
@@ -514,6 +522,8 @@ void calcMemberEnvelope(int e, int m) {
     envelope.total = g.best + dead;
     results.singleWheelFlag[m] = g.singleWheel;
     results.singleWheelLoad[m] = g.wheelLoad;
+    results.deflectionMoment[m] = e == 0 ? g.deflectionMoment : 0.0;
+    results.deflectionFromFreeLoads[m] = e == 0 && g.fromFree ? 1 : 0;
 
     double Z = 0.0;
     double Aw = 0.0;
@@ -533,7 +543,7 @@ void calcMemberEnvelope(int e, int m) {
     const double kPoint = L * L * L * 1e12 / 48.0;
     // delta = P L^3 / 48 E I for one wheel at mid-span, else M_l L^2 / 9.6 E I;
     // mm in SI, cm in conventional units.
-    const double numerator = g.singleWheel ? g.wheelLoad * kPoint : g.live * kMoment;
+    const double numerator = g.singleWheel ? g.wheelLoad * kPoint : g.deflectionMoment * kMoment;
     envelope.deflection = SafeDivide(si ? numerator : 10.0 * numerator, EI);
 }
 

@@ -266,9 +266,12 @@ TEST_F(FloorSystemTest, FreePointLoadAtMidSpanGovernsWithItsImpact) {
     EXPECT_NEAR(block.sectionX, 1.0, 1e-12);
     EXPECT_EQ(envelope(0).impactPart, 0.0);
     EXPECT_EQ(envelope(0).live, block.governingEffect);
+    // The deflection takes the load without its impact, as the live loads'.
     EXPECT_EQ(g_FloorResults[0].singleWheelFlag[0], 1);
-    EXPECT_DOUBLE_EQ(g_FloorResults[0].singleWheelLoad[0], P);
-    EXPECT_NEAR(envelope(0).deflection, P * 1e3 * 8e9 / (48.0 * 2.0e5 * 1.0e8), 1e-12);
+    EXPECT_DOUBLE_EQ(g_FloorResults[0].singleWheelLoad[0], 40.0);
+    EXPECT_NEAR(envelope(0).deflection, 40.0 * 1e3 * 8e9 / (48.0 * 2.0e5 * 1.0e8), 1e-12);
+    EXPECT_EQ(g_FloorResults[0].deflectionFromFreeLoads[0], 1);
+    EXPECT_EQ(g_FloorResults[1].deflectionFromFreeLoads[0], 0);
     EXPECT_EQ(g_FreeLoads[0].value1[0], 40.0);     // the impact is gone again
 }
 
