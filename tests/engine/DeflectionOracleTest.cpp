@@ -23,6 +23,7 @@
 #include "tests/engine/superstructure/FrameworkFixture.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/BeamOracle.h"
+#include "tests/support/EnvNumber.h"
 #include "tests/support/ProjectGenerator.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +41,6 @@ namespace {
 using beam_oracle::Load;
 using beam_oracle::pointLoad;
 using beam_oracle::spreadLoad;
-
-double deflectionEnvNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-        return fallback;
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    return end != text && std::isfinite(v) ? v : fallback;
-}
 
 bool closeTo(double got, double want, double relative = 1e-6) {
     return std::isfinite(got) && std::fabs(got - want) <= relative * std::max(std::fabs(want), 1e-9);
@@ -573,8 +565,8 @@ void oracleGirderSupport(OracleVerdict& v) {
 }
 
 TEST_F(GeneratedDeflectionTest, EveryDeflectionIsTheOraclesByItsChecksRule) {
-    const int projects = static_cast<int>(deflectionEnvNumber("HALVANE_DEFLECTION_PROJECTS", 200));
-    const auto firstSeed = static_cast<std::uint64_t>(deflectionEnvNumber("HALVANE_DEFLECTION_SEED", 1));
+    const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_DEFLECTION_PROJECTS", 200));
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_DEFLECTION_SEED", 1));
     testsupport::GeneratorSettings settings;
     settings.liveLoadShare = 0.0;
     settings.finestInterval = 0.02;

@@ -24,6 +24,7 @@
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
 #include "tests/input/KeptProjectLoad.h"
+#include "tests/support/EnvNumber.h"
 #include "tests/support/ProjectGenerator.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +48,6 @@ constexpr int kMirrorChecks = 4;
 // and of its members' deflections.
 constexpr int kSupportMaxima = 10;
 constexpr int kSupportDeflection = 11;
-
-double envNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-        return fallback;
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    return end != text && std::isfinite(v) ? v : fallback;
-}
 
 // What the check states and the result screens show of checks 0 to 3.
 struct MirrorOutcome {
@@ -154,13 +146,13 @@ protected:
 };
 
 TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
-    const int pairs = static_cast<int>(envNumber("HALVANE_MIRROR_PAIRS", 300));
+    const int pairs = static_cast<int>(testsupport::EnvNumber("HALVANE_MIRROR_PAIRS", 300));
     testsupport::GeneratorSettings settings;
-    settings.finestInterval = envNumber("HALVANE_MIRROR_INTERVAL", 0.01);
+    settings.finestInterval = testsupport::EnvNumber("HALVANE_MIRROR_INTERVAL", 0.01);
     settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
     settings.lengthsOnTrialGrid = true;
     settings.longestSpan = 12.0;
-    const auto firstSeed = static_cast<std::uint64_t>(envNumber("HALVANE_MIRROR_SEED", 1));
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_MIRROR_SEED", 1));
     int compared = 0;
     int loaded = 0;
     for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
