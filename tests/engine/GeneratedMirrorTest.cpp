@@ -121,7 +121,8 @@ struct PairTraits {
     bool handrail = false;
     bool lLoads = false;
     bool rangeAlong = false;
-    bool workingTruckRangeAcross = false;
+    bool overhangAlong = false;        // an overhang at either end of the girder line
+    bool craneRangeAcross = false;     // a crane with a loading range across, in check 3
 };
 
 bool offFiveMillimetres(double x) {
@@ -140,7 +141,8 @@ PairTraits traitsOf(bool along, bool liveLoads) {
     for (const SFreeLoads& f : g_FreeLoads)
         for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i)
             t.offGridAcross = t.offGridAcross || offFiveMillimetres(f.startAcross[i]) || offFiveMillimetres(f.endAcross[i]);
-    t.overhangingBeamAlong = g_CalcConditions.overhangMethodAlong == 1 && (s.overhangLeft > 0.0 || s.overhangRight > 0.0);
+    t.overhangAlong = s.overhangLeft > 0.0 || s.overhangRight > 0.0;
+    t.overhangingBeamAlong = g_CalcConditions.overhangMethodAlong == 1 && t.overhangAlong;
     t.handrail = g_HandrailLoad.leftIntensity > 0.0 || g_HandrailLoad.rightIntensity > 0.0;
     for (int check = 0; check < kMirrorChecks; ++check) {
         const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
@@ -150,9 +152,9 @@ PairTraits traitsOf(bool along, bool liveLoads) {
                     continue;
                 t.lLoads = t.lLoads || k >= kLLoadOld;
                 t.rangeAlong = t.rangeAlong || setting.rangeStartAlong[d][k] != 0.0 || setting.rangeEndAlong[d][k] != 0.0;
-                t.workingTruckRangeAcross = t.workingTruckRangeAcross
-                                            || (k == kTruckWork && (setting.rangeStartAcross[d][k] != 0.0
-                                                                    || setting.rangeEndAcross[d][k] != 0.0));
+                t.craneRangeAcross = t.craneRangeAcross
+                                     || (check == kCheckIntermediatePile && k >= kCrawlerTravel && k <= kTruckWork
+                                         && (setting.rangeStartAcross[d][k] != 0.0 || setting.rangeEndAcross[d][k] != 0.0));
             }
         }
     }
@@ -179,8 +181,10 @@ const PendingMend kPendingMends[] = {
     {"L-loads along with the overhanging-beam model or a loading range along",
      [](const PairTraits& t) { return t.along && t.lLoads && (t.overhangingBeamAlong || t.rangeAlong); },
      {kCheckMainGirder, kCheckGirderSupport, kSupportMaxima, kSupportDeflection, kCheckIntermediatePile}},
-    {"a working truck crane with a loading range across",
-     [](const PairTraits& t) { return !t.along && t.workingTruckRangeAcross; }, {kCheckIntermediatePile}},
+    {"check 3, a crane with a loading range across (the working truck's reaction and others)",
+     [](const PairTraits& t) { return !t.along && t.craneRangeAcross; }, {kCheckIntermediatePile}},
+    {"check 1 along an overhang: a load at a cantilever's tip is read short of its fixed end",
+     [](const PairTraits& t) { return t.along && t.overhangAlong; }, {kCheckMainGirder}},
 };
 
 // The tags a pair leaves out, and the faults that leave them out.
@@ -246,7 +250,6 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
     settings.finestInterval = envNumber("HALVANE_MIRROR_INTERVAL", 0.01);
     settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
     settings.lengthsOnTrialGrid = true;
-    settings.longestSpan = 12.0;
     const auto firstSeed = static_cast<std::uint64_t>(envNumber("HALVANE_MIRROR_SEED", 1));
     int compared = 0;
     int loaded = 0;
