@@ -148,7 +148,8 @@ GirderDeflection governingDeflection(const SGirderEffectBlock& block, int member
                     consider(block.caseArmDeflection[direction][kind][member], 0, 0.0, moment, false, 0.0);
                 continue;
             }
-            if (kind <= 2 && r.segmentModel == model && singleLoadAtMidSpan(model, r.alongCount[0], r.along[0][0], span)) {
+            if (kind <= 2 && r.segmentModel == model &&
+                singleLoadAtMidSpan(model, r.alongCount[0], r.along[0][0], span)) {
                 const double P = r.along[0][1] * TLoadIncreaseFactorFor(kind, kCheckMainGirder, direction);
                 consider(P * span * span * span / 48.0, 1, P, moment, false, 0.0);
             } else {

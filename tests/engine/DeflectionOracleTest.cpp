@@ -301,8 +301,9 @@ protected:
     bool load(bool si) { return m_examples[si ? 0 : 1].load(*m_document) == LoadStatus::Ok; }
 
     std::unique_ptr<ProjectDocument> m_document;
-    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
-                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
+    KeptProjectLoad m_examples[2] = {
+        KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
 };
 
 // EI δ (force m³) by the rule of a span: a point load P at a that alone
@@ -350,19 +351,21 @@ void oracleFloorSystem(OracleVerdict& v) {
         for (int i = 0; i < b.pointCount; ++i)
             loads.push_back(pointLoad(b.pointRows[i][0], b.pointRows[i][1]));
         for (int i = 0; i < b.uniformCount; ++i)
-            loads.push_back(spreadLoad(b.uniformRows[i][0], b.uniformRows[i][1], b.uniformRows[i][5], b.uniformRows[i][5]));
+            loads.push_back(
+                spreadLoad(b.uniformRows[i][0], b.uniformRows[i][1], b.uniformRows[i][5], b.uniformRows[i][5]));
         for (int i = 0; i < b.varyingAcrossCount; ++i)
             loads.push_back(spreadLoad(b.varyingAcrossRows[i][0], b.varyingAcrossRows[i][1], b.varyingAcrossRows[i][6],
                                        b.varyingAcrossRows[i][7]));
         for (int i = 0; i < b.varyingAlongCount; ++i)
-            loads.push_back(
-                spreadLoad(b.varyingAlongRows[i][0], b.varyingAlongRows[i][1], b.varyingAlongRows[i][6], b.varyingAlongRows[i][6]));
+            loads.push_back(spreadLoad(b.varyingAlongRows[i][0], b.varyingAlongRows[i][1], b.varyingAlongRows[i][6],
+                                       b.varyingAlongRows[i][6]));
         const double M = beam_oracle::simpleMoment(loads, L, b.sectionX);
         v.check("floor moment", b.governingEffect, std::fabs(M), m);
         const bool single = b.pointCount == 1 && std::fabs(b.governingEffect - b.partSum[0]) < 1e-10;
         v.check("floor deflection", g_FloorResults[0].memberEnvelope[m].deflection,
-                recordedDeflection(spanDeflectionRule(single, b.pointRows[0][1] / impact, b.pointRows[0][0], M / impact, L),
-                         kCheckFloorSystem, m),
+                recordedDeflection(
+                    spanDeflectionRule(single, b.pointRows[0][1] / impact, b.pointRows[0][0], M / impact, L),
+                    kCheckFloorSystem, m),
                 m);
     }
 }
@@ -373,7 +376,8 @@ std::vector<Load> girderFreeLoadPieces(const SGirderFreeLoadResult& b) {
     for (int i = 0; i < b.count2[0]; ++i)
         loads.push_back(pointLoad(b.pointAlong[i][0], b.pointAlong[i][1]));
     for (int i = 0; i < b.count2[1]; ++i)
-        loads.push_back(spreadLoad(b.uniformAlong[i][0], b.uniformAlong[i][1], b.uniformAlong[i][2], b.uniformAlong[i][2]));
+        loads.push_back(
+            spreadLoad(b.uniformAlong[i][0], b.uniformAlong[i][1], b.uniformAlong[i][2], b.uniformAlong[i][2]));
     for (int i = 0; i < b.count2[2]; ++i)
         loads.push_back(spreadLoad(b.varyingAcrossAlong[i][0], b.varyingAcrossAlong[i][1], b.varyingAcrossAlong[i][2],
                                    b.varyingAcrossAlong[i][2]));
@@ -556,9 +560,11 @@ void oracleGirderSupport(OracleVerdict& v) {
     }
     for (int m = 0; m < std::clamp(g_CheckMemberCount[2], 0, kMaxCheckMembers); ++m) {
         const double share = GirderSupportMemberShare(m);
-        const double eiDelta = best.arm ? share * best.eiDelta
-                                        : shareOfLive * share * std::fabs(best.moment) * best.length * best.length / 9.6;
-        v.check("support deflection", block.members[m].deflection, recordedDeflection(eiDelta, kCheckGirderSupport, m), m);
+        const double eiDelta =
+            best.arm ? share * best.eiDelta
+                     : shareOfLive * share * std::fabs(best.moment) * best.length * best.length / 9.6;
+        v.check("support deflection", block.members[m].deflection,
+                recordedDeflection(eiDelta, kCheckGirderSupport, m), m);
     }
     v.check("support deflection span", GetDeflectionSpan(kCheckGirderSupport),
             best.length * (g_DataUnitSystem == 1 ? 1000.0 : 100.0), 0);
