@@ -81,6 +81,11 @@ struct SFloorEffectResults {
     int32_t singleWheelFlag[kMaxCheckMembers];
     int32_t pad0;
     double singleWheelLoad[kMaxCheckMembers];
+    // Effect 0: the moment M_l of the deflection, without impact, and 1 where
+    // the free loads set the deflection.
+    double deflectionMoment[kMaxCheckMembers];
+    int32_t deflectionFromFreeLoads[kMaxCheckMembers];
+    int32_t pad1;
 };
 static_assert(std::is_trivially_copyable_v<SFloorEffectResults>);
 
@@ -160,6 +165,9 @@ struct SGirderFreeLoadResult {
     double section;
     double coords[kFreeLoadTypeCount][kDiagramPoints];
     double diagram[kFreeLoadTypeCount][kDiagramPoints];
+    // Moment block: EI times the deflection of the free end of the arm the
+    // section lies on (with the free loads' impact); 0 on a span.
+    double armDeflection;
 };
 static_assert(std::is_trivially_copyable_v<SGirderFreeLoadResult>);
 
@@ -176,6 +184,10 @@ struct SGirderEffectBlock {
     // free loads' (without their impact), 0 when it is a live load's.
     int32_t deflectionFromFreeLoads[kMaxCheckMembers];
     int32_t pad1;
+    // Moment block only: EI times the deflection of the free end of the arm
+    // (a cantilever or an overhang) the case's section lies on, without
+    // impact; 0 for a section on a span.
+    double caseArmDeflection[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
 };
 static_assert(std::is_trivially_copyable_v<SGirderEffectBlock>);
 
@@ -306,9 +318,12 @@ struct SGirderSupportEffectResults {
     int32_t pad0;
     double singleLoads[kMaxCheckMembers];
     double liveMoment;                           // effect 0: M_l of the last member evaluated
+    // Effect 0: 1 where the arbitrary loads set the member's deflection.
+    int32_t deflectionFromFreeLoads[kMaxCheckMembers];
+    int32_t pad1;
 };
 static_assert(std::is_trivially_copyable_v<SGirderSupportEffectResults> &&
-              sizeof(SGirderSupportEffectResults) == 190440);
+              sizeof(SGirderSupportEffectResults) == 190464);
 
 struct SGirderSupportResults {
     SGirderSupportEffectResults effect[kEffectCount];

@@ -82,8 +82,6 @@ double floorDeflectionSpan() {
     return span;
 }
 
-double girderModelSpan(int segmentModel) { return GirderModelSpan(segmentModel); }
-
 double mainGirderDeflectionSpan() {
     const SGirderEffectBlock& bending = g_GirderResults.effect[0];
     double span = 0.0;
@@ -94,38 +92,14 @@ double mainGirderDeflectionSpan() {
                 const double total = bending.caseMax[d][k][r].total;
                 if (std::fabs(total) > std::fabs(best)) {
                     best = total;
-                    span = girderModelSpan(bending.caseRecords[d][k][r].segmentModel);
+                    const SGirderCaseRecord& record = bending.caseRecords[d][k][r];
+                    span = GirderDeflectionSpan(record.segmentModel, record.section[0]);
                 }
             }
         }
         const SGirderFreeLoadResult& free = bending.freeLoads[r];
         if (std::fabs(best) + kTolerance <= std::fabs(free.effectTotal))
-            span = girderModelSpan(free.segmentModel);
-    }
-    return span;
-}
-
-double girderSupportDeflectionSpan() {
-    double segments[kSegmentListCapacity];
-    GetGirderSupportSpans(segments);
-    const SGirderSupportEffectResults& bending = g_GirderSupportResults.effect[0];
-    double span = 0.0;
-    for (int r = 0; r < memberCount(kCheckGirderSupport); ++r) {
-        double best = 0.0;
-        int j = -1;
-        for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            for (int k = 0; k < kLiveLoadKindCount; ++k) {
-                const SGirderSupportCase& c = bending.cases[d][k];
-                if (std::fabs(c.caseMax) > best) {
-                    best = std::fabs(c.caseMax);
-                    j = c.governingSegment;
-                }
-            }
-        }
-        if (std::fabs(bending.freeLoads.maximum) > best)
-            j = bending.freeLoads.governingSegment;
-        // A segment index from a damaged record must not read past the list.
-        span = (j >= 0 && j < kSegmentListCapacity) ? segments[j] : GetMaxPileSpacing();
+            span = GirderDeflectionSpan(free.segmentModel, free.section);
     }
     return span;
 }
@@ -272,7 +246,7 @@ double GetDeflectionSpan(int check) {
     switch (check) {
     case kCheckFloorSystem: span = floorDeflectionSpan(); break;
     case kCheckMainGirder: span = mainGirderDeflectionSpan(); break;
-    case kCheckGirderSupport: span = girderSupportDeflectionSpan(); break;
+    case kCheckGirderSupport: span = GirderSupportDeflectionSpan(); break;
     default: return 0.0;
     }
     return span * (g_DataUnitSystem == 1 ? 1000.0 : 100.0);

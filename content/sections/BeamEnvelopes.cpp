@@ -49,7 +49,8 @@ DeflectionLoad deflectionLoadOf(int check, int member) {
     switch (check) {
     case 0: {
         const SFloorEffectResults& b = g_FloorResults[0];
-        return {b.singleWheelFlag[member] != 0, b.singleWheelLoad[member], b.memberEnvelope[member].live, false};
+        return {b.singleWheelFlag[member] != 0, b.singleWheelLoad[member], b.deflectionMoment[member],
+                b.deflectionFromFreeLoads[member] != 0};
     }
     case 1: {
         const SGirderEffectBlock& b = g_GirderResults.effect[0];
@@ -58,7 +59,8 @@ DeflectionLoad deflectionLoadOf(int check, int member) {
     }
     case 2: {
         const SGirderSupportEffectResults& b = g_GirderSupportResults.effect[0];
-        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.liveMoment, false};
+        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.liveMoment,
+                b.deflectionFromFreeLoads[member] != 0};
     }
     default: return {};
     }

@@ -6,6 +6,7 @@
 #include "data/TrialInterval.h"
 #include "engine/CommandIds.h"
 #include "engine/substructure/GirderSupportCases.h"
+#include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -132,6 +133,128 @@ GoverningReaction freeLoadReaction(const SGirderSupportFreeLoadResult& f) {
     return best;
 }
 
+// The girder loads of the governing bending case (the first largest in
+// (direction, kind) order, the arbitrary loads only when strictly larger, as
+// the envelope takes it): each girder's total, which the forces count, and
+// its live part without impact, which deflects the beam.
+struct GoverningLoads {
+    int segment = -1;
+    double caseMax = 0.0;
+    bool fromFree = false;
+    double total[kMaxGirders] = {};
+    double live[kMaxGirders] = {};
+};
+
+GoverningLoads governingMomentLoads() {
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[0];
+    GoverningLoads g;
+    int direction = -1, kind = -1;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            const double v = std::fabs(block.cases[d][k].caseMax);
+            if (!(v > g.caseMax))
+                continue;
+            g.caseMax = v;
+            g.segment = block.cases[d][k].governingSegment;
+            direction = d;
+            kind = k;
+        }
+    }
+    const int girders = ShapeGirderCount();
+    if (std::fabs(block.freeLoads.maximum) > g.caseMax) {
+        g.caseMax = std::fabs(block.freeLoads.maximum);
+        g.segment = block.freeLoads.governingSegment;
+        g.fromFree = true;
+        const double impact = 1.0 + g_FreeLoads[kSupportCalc].impact;
+        for (int i = 0; i < girders; ++i) {
+            g.total[i] = block.freeLoads.girderTotals[i][5];
+            g.live[i] = SafeDivide(g.total[i] - block.freeLoads.girderTotals[i][0], impact);
+        }
+        return g;
+    }
+    if (direction < 0)
+        return g;
+    const SGirderSupportCase& c = block.cases[direction][kind];
+    for (int i = 0; i < girders; ++i) {
+        const GoverningReaction r = girderReaction(c, kind, i);
+        // Entered reactions are whole loads with no live part of their own.
+        const bool entered = !GirderReactionsComputed();
+        g.total[i] = entered ? r.live : r.total;
+        g.live[i] = r.live;
+    }
+    return g;
+}
+
+// The part of the beam the governing section lies on: an arm (a cantilever,
+// or the overhang of an overhanging beam, judged by its free end) or a span.
+struct DeflectionBeam {
+    bool arm = false;
+    double length = 0.0;   // of the arm or the span
+    double back = 0.0;     // the span behind an overhang; 0 behind a cantilever
+    SupportBeamSpan span;
+};
+
+DeflectionBeam deflectionBeam(const double* segments, const GoverningLoads& loads) {
+    DeflectionBeam beam;
+    const int piles = ShapePileCount();
+    const int j = loads.segment;
+    if (!(j >= 0 && j <= piles)) {
+        beam.length = GetMaxPileSpacing();
+        return beam;
+    }
+    beam.length = segments[j];
+    const int girders = ShapeGirderCount();
+    ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, piles, segments, [&](const SupportBeamSpan& s) {
+        if (s.element != j)
+            return;
+        beam.span = s;
+        switch (s.model) {
+        case SupportBeamModel::LeftCantilever:
+        case SupportBeamModel::RightCantilever:
+            beam.arm = true;
+            beam.length = s.m1;
+            return;
+        case SupportBeamModel::LeftOverhang:
+        case SupportBeamModel::RightOverhang: {
+            // Both models walk from the free end, the overhang first.
+            const bool left = s.model == SupportBeamModel::LeftOverhang;
+            const double overhang = left ? s.m1 : s.m2;
+            const double back = left ? s.m2 : s.m1;
+            // The overhang bends most at its support; the section lies on
+            // the overhang when the loads there give the governing force.
+            double support = 0.0;
+            for (int g = 0; g < girders; ++g) {
+                const double p = g_ShapeData.girderPos[g];
+                if (!SupportBeamSpanHolds(s, p))
+                    continue;
+                support += CantileverArmBending(SupportBeamLoadPlace(s, p), 0.0, loads.total[g], 0.0, overhang)
+                               .rootMoment;
+            }
+            beam.arm = std::fabs(support) >= loads.caseMax * (1.0 - 1e-9) - kTolerance;
+            beam.length = beam.arm ? overhang : back;
+            beam.back = beam.arm ? back : 0.0;
+            return;
+        }
+        default: beam.length = s.m1; return;
+        }
+    });
+    return beam;
+}
+
+// EI times the deflection of an arm's free end under the live loads on it.
+double armDeflection(const DeflectionBeam& beam, const GoverningLoads& loads) {
+    double ei = 0.0;
+    for (int g = 0; g < ShapeGirderCount(); ++g) {
+        const double p = g_ShapeData.girderPos[g];
+        if (!SupportBeamSpanHolds(beam.span, p))
+            continue;
+        const double a = SupportBeamLoadPlace(beam.span, p);
+        ei += beam.back > 0.0 ? OverhangArmBending(a, 0.0, loads.live[g], 0.0, beam.length, beam.back).tipDeflection
+                              : CantileverArmBending(a, 0.0, loads.live[g], 0.0, beam.length).tipDeflection;
+    }
+    return ei;
+}
+
 // Envelope of every member for both effects, with self weight, stresses and
 // the live-load deflection.
 void formEnvelope(const double* segments) {
@@ -141,6 +264,9 @@ void formEnvelope(const double* segments) {
     // Carried across members and effects: a member whose share makes every
     // case zero keeps the segment found before it.
     int segment = -1;
+    const GoverningLoads bending = governingMomentLoads();
+    const DeflectionBeam deflected = deflectionBeam(segments, bending);
+    const double freeImpact = 1.0 + g_FreeLoads[kSupportCalc].impact;
     for (int e = 0; e < kEffectCount; ++e) {
         SGirderSupportEffectResults& block = g_GirderSupportResults.effect[e];
         for (int m = 0; m < members; ++m) {
@@ -167,8 +293,10 @@ void formEnvelope(const double* segments) {
             if (freeValue > best[e]) {
                 best[e] = freeValue;
                 segment = block.freeLoads.governingSegment;
+                // The arbitrary loads deflect without their impact, as the
+                // main girders' live loads do.
                 const GoverningReaction governing = freeLoadReaction(block.freeLoads);
-                liveShare = SafeDivide(governing.live, governing.total);
+                liveShare = SafeDivide(governing.live, governing.total * freeImpact);
             }
 
             const bool found = segment >= 0 && segment <= piles;
@@ -198,8 +326,14 @@ void formEnvelope(const double* segments) {
             const SMemberSection& section = g_CheckMembers[kSupportCalc][m];
             if (e == 0) {
                 out.bendingStress = SafeDivide(out.totalForce * (si ? 1e6 : 1e8), section.sectionModulus);
-                const double stiffness = 9.6 * g_CalcConditions.youngModulus * section.secondMoment;
-                out.deflection = SafeDivide(liveMoment * length * length * 1e12, stiffness) * (si ? 1.0 : 10.0);
+                // An arm by the deflection of its free end under the live
+                // loads on it; a span by M_l L^2 / 9.6 E I over that span.
+                const double L = deflected.length;
+                const double ei = deflected.arm ? share * armDeflection(deflected, bending)
+                                                : liveMoment * L * L / 9.6;
+                const double EI = g_CalcConditions.youngModulus * section.secondMoment;
+                out.deflection = SafeDivide(ei * 1e12, EI) * (si ? 1.0 : 10.0);
+                block.deflectionFromFreeLoads[m] = bending.fromFree ? 1 : 0;
             } else {
                 out.shearStress = SafeDivide(out.totalForce * (si ? 1e3 : 1e5), section.webArea);
             }
@@ -208,6 +342,12 @@ void formEnvelope(const double* segments) {
 }
 
 } // namespace
+
+double GirderSupportDeflectionSpan() {
+    double segments[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(segments);
+    return deflectionBeam(segments, governingMomentLoads()).length;
+}
 
 double GirderSupportMemberShare(int member) {
     if (member < 0 || member >= kMaxCheckMembers)

@@ -38,3 +38,8 @@ struct GirderSupportInputFault {
 // The share of the beam forces member m carries: 1 / count or ratio / 100 by
 // the input mode; 0 for a count of 0 (refused before a calculation).
 double GirderSupportMemberShare(int member);
+
+// The length the live-load deflection of the governing bending case is judged
+// over: the arm's where the governing section lies on a cantilever or on an
+// overhang, else the span's; the largest pile spacing without a case.
+double GirderSupportDeflectionSpan();

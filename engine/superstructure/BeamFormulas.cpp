@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "engine/superstructure/NumericUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -232,11 +233,13 @@ void overhangReactions(Shape shape, double w, double a, double c, double d, doub
 
 // One load that lies wholly on the overhang or starts in the span. A section
 // on a point load takes the side the caller asks for (0 left, 1 right).
+// onOverhang: the overhang's part of a load split at the support, whose end
+// a + (d - a) may round a hair past d and would otherwise count for nothing.
 double overhangForceWhole(Effect effect, Shape shape, double w, double a, double c, double d, double e, double x,
-                          int side)
+                          int side, bool onOverhang = false)
 {
     const double loadEnd = shape == Shape::Point ? a : a + c;
-    if (IsWithinClosed(0.0, loadEnd, d)) {
+    if (onOverhang || IsWithinClosed(0.0, loadEnd, d)) {
         if (IsWithinClosed(0.0, x, d))
             return cantileverForce(effect, shape, w, a, c, d, x, side);
         if (IsWithinClosed(d, x, d + e)) {
@@ -273,18 +276,18 @@ double overhangForce(Effect effect, Shape shape, double w, double a, double c, d
     const double right = a + c - d;
     switch (shape) {
     case Shape::Uniform:
-        return overhangForceWhole(effect, Shape::Uniform, w, a, left, d, e, x, side) +
+        return overhangForceWhole(effect, Shape::Uniform, w, a, left, d, e, x, side, true) +
                overhangForceWhole(effect, Shape::Uniform, w, d, right, d, e, x, side);
     case Shape::Rising: {
         const double wd = SafeDivide(left * w, c);
-        return overhangForceWhole(effect, Shape::Rising, wd, a, left, d, e, x, side) +
+        return overhangForceWhole(effect, Shape::Rising, wd, a, left, d, e, x, side, true) +
                overhangForceWhole(effect, Shape::Uniform, wd, d, right, d, e, x, side) +
                overhangForceWhole(effect, Shape::Rising, w - wd, d, right, d, e, x, side);
     }
     case Shape::Falling: {
         const double wd = w - SafeDivide(left * w, c);
-        return overhangForceWhole(effect, Shape::Uniform, wd, a, left, d, e, x, side) +
-               overhangForceWhole(effect, Shape::Falling, w - wd, a, left, d, e, x, side) +
+        return overhangForceWhole(effect, Shape::Uniform, wd, a, left, d, e, x, side, true) +
+               overhangForceWhole(effect, Shape::Falling, w - wd, a, left, d, e, x, side, true) +
                overhangForceWhole(effect, Shape::Falling, wd, d, right, d, e, x, side);
     }
     case Shape::Point:
@@ -460,4 +463,48 @@ double OverhangBeamShearPoint(double P, double a, double d, double e, double x, 
 double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int side)
 {
     return sumOverhang(Effect::Shear, q1, q2, a, c, d, e, x, side);
+}
+
+// ---- deflection of a free end ----
+
+ArmBending CantileverArmBending(double a, double c, double q1, double q2, double l)
+{
+    // A load at distance b from the fixed end bends the free end by
+    // P b² (3 l - b) / 6 EI (by the moment-area theorem); a distributed
+    // load is that kernel integrated, a quartic over a linear load, which
+    // three-point Gauss-Legendre takes exactly.
+    const auto kernel = [l](double b) { return b * b * (3.0 * l - b) / 6.0; };
+    if (!(l > 0.0))
+        return {0.0, 0.0};
+    if (std::fabs(c) < kTolerance) {
+        if (a < -kTolerance || a > l + kTolerance)
+            return {0.0, 0.0};
+        const double b = std::clamp(l - a, 0.0, l);
+        return {q1 * kernel(b), q1 * b};
+    }
+    const double from = std::max(a, 0.0);
+    const double to = std::min(a + c, l);
+    if (!(to > from))
+        return {0.0, 0.0};
+    const double half = (to - from) / 2.0;
+    const double mid = (to + from) / 2.0;
+    constexpr double kNode = 0.7745966692414834;   // sqrt(3 / 5)
+    constexpr double kWeights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+    const double nodes[3] = {mid - kNode * half, mid, mid + kNode * half};
+    double tip = 0.0;
+    double root = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        const double q = q1 + (q2 - q1) * (nodes[i] - a) / c;
+        const double b = l - nodes[i];
+        tip += kWeights[i] * half * q * kernel(b);
+        root += kWeights[i] * half * q * b;
+    }
+    return {tip, root};
+}
+
+ArmBending OverhangArmBending(double a, double c, double q1, double q2, double d, double e)
+{
+    ArmBending arm = CantileverArmBending(a, c, q1, q2, d);
+    arm.tipDeflection += arm.rootMoment * e * d / 3.0;
+    return arm;
 }

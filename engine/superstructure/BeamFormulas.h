@@ -73,3 +73,17 @@ double OverhangBeamMoment(double a, double c, double q1, double q2, double d, do
 // the other shear families do.
 double OverhangBeamShearPoint(double P, double a, double d, double e, double x, int side);
 double OverhangBeamShear(double a, double c, double q1, double q2, double d, double e, double x, int side);
+
+// ---- deflection of a free end ----
+// EI times the downward deflection of the free end (at 0) of an arm of length
+// l, and the hogging moment at its fixed end, under a load as above
+// (q1 at a, q2 at a + c; a point q1 when c < 1e-10). The part of a load off
+// the arm counts for nothing.
+struct ArmBending {
+    double tipDeflection;   // EI δ
+    double rootMoment;      // at the fixed end or the support, hogging positive
+};
+ArmBending CantileverArmBending(double a, double c, double q1, double q2, double l);
+// The overhang d of an overhanging beam (span e behind it): the overhang bent
+// as a cantilever, carried on the span's end rotation M e / 3 EI over d.
+ArmBending OverhangArmBending(double a, double c, double q1, double q2, double d, double e);

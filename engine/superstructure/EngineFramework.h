@@ -76,12 +76,16 @@ inline constexpr int kSegmentListCapacity = kMaxGirders + 1;
 // calculation from running for hours.
 inline constexpr int kMaxTrainPositions = 200000;
 
-// How many positions a walk from start to end by repeated addition of step
-// visits (at most kMaxTrainPositions). The far end counts where a whole
+// How many positions a walk from start to end in steps of step visits (at most kMaxTrainPositions). The far end counts where a whole
 // number of steps reaches it, whatever the sums round to, as the near end
 // always does: a train standing at either end of its range is one rule. None
 // where end lies before start or is not a number.
 int TrainWalkPositions(double start, double end, double step);
+// Position `index` of such a walk: start + index * step, each from the first
+// rather than by a running sum, whose error grows with every step.
+inline double TrainWalkPosition(double start, int index, double step) {
+    return start + index * step;
+}
 static_assert(kMaxPiles == kMaxGirders);
 
 struct SegmentList {

@@ -5,9 +5,9 @@
 #include "data/CheckRecords.h"
 
 inline constexpr double kFloorSectionStep = 0.005;  // m between the sections of a span walk
-// Sections of the longest span the screens accept, with room for rounding in
-// the repeated addition.
-inline constexpr int kMaxFloorSections = 1402;
+// Sections of the longest span the screens accept: both supports and the
+// steps out from mid-span.
+inline constexpr int kMaxFloorSections = 1404;
 
 // The member count of check 0, clamped to the five records.
 int floorMemberCount();
@@ -17,7 +17,8 @@ bool floorIsDeckPlate();
 double floorMemberWidth(int member);
 // The girder spacing of index s, 0 for an index outside the girders.
 double floorSpacing(int spacingIndex);
-// Sections 0, 0.005, ... while x <= span (by repeated addition, so the
-// values are those every walk of the program uses). 0 sections for a span
-// beyond the screens' limit. sections holds kMaxFloorSections values.
+// The sections of a span, in order: both supports, mid-span and every
+// 0.005 m out from it either way (the grid of the span seen from either
+// end). 0 sections for a span beyond the screens' limit. sections holds
+// kMaxFloorSections values.
 int floorSectionGrid(double span, double* sections);

@@ -13,6 +13,7 @@
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -173,6 +174,18 @@ bool pointOnSection(const ClippedFreeLoad* clipped, int count, double x) {
     return false;
 }
 
+// The sections of a span with the ends of its loads added, in order: the
+// moment under point loads peaks under one, wherever the grid lies.
+int withLoadEnds(const ClippedFreeLoad* clipped, int loadCount, double L, double* sections, int count) {
+    for (int i = 0; i < loadCount; ++i) {
+        for (const double x : {clipped[i].start, clipped[i].start + clipped[i].length}) {
+            if (x > 0.0 && x < L) sections[count++] = x;
+        }
+    }
+    std::sort(sections, sections + count);
+    return static_cast<int>(std::unique(sections, sections + count) - sections);
+}
+
 // Writes the governing position into the block. Only as many rows as this
 // position has loads are overwritten.
 void writeGoverning(SFloorFreeLoadBlock& block, const FreeLoadTables& t, int spacing, double x, double total,
@@ -219,7 +232,7 @@ void CalcFloorSystemFreeLoads(int calc) {
     const int members = floorMemberCount();
     const double share = floorIsDeckPlate() ? loads.loadShare : 1.0;
     ClippedFreeLoad clipped[kMaxFreeLoads];
-    double sections[kMaxFloorSections];
+    double sections[kMaxFloorSections + 2 * kMaxFreeLoads];
     FreeLoadTables tables;
     FreeLoadTables rightSide;
     FreeLoadTables governing;
@@ -235,7 +248,7 @@ void CalcFloorSystemFreeLoads(int calc) {
                 const double L = x1 - x0;
                 const int loadCount = clipFreeLoads(loads, x0, x1, clipped);
                 if (loadCount == 0) continue;
-                const int sectionCount = floorSectionGrid(L, sections);
+                const int sectionCount = withLoadEnds(clipped, loadCount, L, sections, floorSectionGrid(L, sections));
                 for (int xi = 0; xi < sectionCount; ++xi) {
                     const double x = sections[xi];
                     std::memset(&tables, 0, sizeof tables);

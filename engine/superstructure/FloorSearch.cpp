@@ -584,12 +584,7 @@ void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect,
             value += SimpleBeamMoment(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x);
         }
     } else {
-        // A point load exactly on the section counts on its right side
-        // only at the very end of the span.
-        const int side = (x - L == 0.0) ? 1 : 0;
-        for (int i = 0; i < config.n; ++i) {
-            value += SimpleBeamShear(config.start[i], config.length[i], config.qStart[i], config.qEnd[i], L, x, side);
-        }
+        value = FloorShearAt(config.n, config.start, config.length, config.qStart, config.qEnd, L, x);
     }
     const WalkKey key{walk.spacing, xi, variant, position};
     if (takesOver(value, best, key)) {
@@ -698,9 +693,10 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             SpanConfig* current = &buffers[0];
             SpanConfig* previous = &buffers[1];
             bool previousKept = false;
-            int position = 0;
-            double pos = tStart;
-            for (; position < walkPositions; pos += step, ++position) {
+            for (int position = 0; position < walkPositions; ++position) {
+                // Each position from the first, not a running sum: a wheel
+                // meant for a girder stands on it, not a hair past it.
+                const double pos = TrainWalkPosition(tStart, position, step);
                 const uint64_t candidates = entries.at(pos);
                 if (candidates == 0) continue;
                 collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, *current);

@@ -46,13 +46,40 @@ double floorSpacing(int spacingIndex) {
 int floorSectionGrid(double span, double* sections) {
     // A span beyond the screens' limit would make the walk unbounded; such
     // input is refused before calculating, and skipped here.
-    if (!(span <= kMaxFloorSpan + 1e-9)) return 0;
+    if (!(span <= kMaxFloorSpan + 1e-9) || !(span >= 0.0)) return 0;
+    // Steps out from mid-span both ways, each section k * step from the
+    // middle (no running sums), and both supports: the span seen from its
+    // other end has the same sections, so no value depends on the end the
+    // grid starts from.
+    const double middle = span / 2.0;
+    const int steps = static_cast<int>(std::floor(middle / kFloorSectionStep + 1e-9));
     int count = 0;
-    for (double x = 0.0; x <= span && count < kMaxFloorSections; x += kFloorSectionStep) sections[count++] = x;
-    // The right support is a section as the left one is, also where the
-    // rounding of the repeated addition steps past it.
-    if (count > 0 && count < kMaxFloorSections && span - sections[count - 1] > 1e-9) sections[count++] = span;
+    sections[count++] = 0.0;
+    for (int k = steps; k >= 1; --k) {
+        const double x = middle - k * kFloorSectionStep;
+        if (x > 1e-9 && count < kMaxFloorSections - 2) sections[count++] = x;
+    }
+    if (middle > 1e-9) sections[count++] = middle;
+    for (int k = 1; k <= steps; ++k) {
+        const double x = middle + k * kFloorSectionStep;
+        if (span - x > 1e-9 && count < kMaxFloorSections - 1) sections[count++] = x;
+    }
+    if (span > 1e-9) sections[count++] = span;
     return count;
+}
+
+double FloorShearAt(int n, const double* start, const double* length, const double* qStart, const double* qEnd,
+                    double L, double x) {
+    double left = 0.0;
+    bool onPoint = false;
+    for (int i = 0; i < n; ++i) {
+        left += SimpleBeamShear(start[i], length[i], qStart[i], qEnd[i], L, x, 0);
+        onPoint = onPoint || (std::fabs(length[i]) < kTolerance && std::fabs(x - start[i]) < kTolerance);
+    }
+    if (!onPoint) return left;
+    double right = 0.0;
+    for (int i = 0; i < n; ++i) right += SimpleBeamShear(start[i], length[i], qStart[i], qEnd[i], L, x, 1);
+    return std::fabs(right) > std::fabs(left) ? right : left;
 }
 
 // ---------------------------------------------------------------------------
@@ -90,18 +117,19 @@ double smallerOf(double a, double b) {
 }
 
 // Effect of one member load at x on a simple beam of span L; the shear of a
-// point load exactly on the section takes the left-hand value.
-double memberLoadEffect(int effect, const MemberLoad& load, double start, double length, double span, double x) {
+// point load exactly on the section takes the value of `side` (0 left).
+double memberLoadEffect(int effect, const MemberLoad& load, double start, double length, double span, double x,
+                        int side = 0) {
     switch (load.shape) {
     case MemberLoadShape::Point:
         return effect == 0 ? SimpleBeamMomentPoint(load.w1, start, span, x)
-                           : SimpleBeamShearPoint(load.w1, start, span, x, 0);
+                           : SimpleBeamShearPoint(load.w1, start, span, x, side);
     case MemberLoadShape::Uniform:
         return effect == 0 ? SimpleBeamMomentUniform(load.w1, start, length, span, x)
                            : SimpleBeamShearUniform(load.w1, start, length, span, x);
     case MemberLoadShape::Varying:
         return effect == 0 ? SimpleBeamMoment(start, length, load.w1, load.w2, span, x)
-                           : SimpleBeamShear(start, length, load.w1, load.w2, span, x, 0);
+                           : SimpleBeamShear(start, length, load.w1, load.w2, span, x, side);
     }
     return 0.0;
 }
@@ -201,8 +229,9 @@ bool formMemberLoad(int k, int d, int e, int calc, double W, const SpanLoadRef& 
             out.w2 = a2 * bw;
             setRow(out, {s, end, a, a2, W, shoe, out.w1, out.w2, 0.0, 0.0}, 8, 9);
         } else {
-            out.w1 = g * lt;
-            out.w2 = (lt - r.l) * g;
+            // The triangle as the train variant lays it, peak at either end.
+            out.w1 = g * r.q * lt;
+            out.w2 = g * r.qEnd * lt;
             setRow(out, {s, end, out.w1, out.w2, 0.0, 0.0}, 4, 5);
         }
         return true;
@@ -272,6 +301,24 @@ void startCaseRecord(SFloorCaseRecord& record, const SFloorCriticalLoading& crit
     }
 }
 
+// The side of a point load's jump on the section that the shear takes: the
+// one that governs, the left on a tie, as the search found it.
+int governingShearSide(const SFloorCriticalLoading& crit, int k, int d, int e, int calc, double W, double span) {
+    const double x = crit.sectionX;
+    double left = 0.0;
+    double right = 0.0;
+    bool onPoint = false;
+    for (int i = 0; i < clampedLoadCount(crit); ++i) {
+        const SpanLoadRef r = spanLoad(crit, i);
+        MemberLoad load;
+        if (!formMemberLoad(k, d, e, calc, W, r, load)) continue;
+        left += memberLoadEffect(e, load, r.s, r.l, span, x, 0);
+        right += memberLoadEffect(e, load, r.s, r.l, span, x, 1);
+        onPoint = onPoint || (std::fabs(r.l) < kTolerance && std::fabs(x - r.s) < kTolerance);
+    }
+    return onPoint && std::fabs(right) > std::fabs(left) ? 1 : 0;
+}
+
 // The common skeleton of every kind but the old L-load.
 void calcCaseEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k) {
     const int members = floorMemberCount();
@@ -284,6 +331,7 @@ void calcCaseEffects(const SFloorCriticalLoading critical[2], int d, int calc, i
             startCaseRecord(record, crit, span);
             const double x = crit.sectionX;
             const int n = clampedLoadCount(crit);
+            const int side = e == 1 ? governingShearSide(crit, k, d, e, calc, W, span) : 0;
             double sum = 0.0;
             for (int i = 0; i < n; ++i) {
                 const SpanLoadRef r = spanLoad(crit, i);
@@ -292,7 +340,7 @@ void calcCaseEffects(const SFloorCriticalLoading critical[2], int d, int calc, i
                     --record.loadCount[0];
                     continue;
                 }
-                const double effect = memberLoadEffect(e, load, r.s, r.l, span, x);
+                const double effect = memberLoadEffect(e, load, r.s, r.l, span, x, side);
                 if (load.reactionSlot >= 0) load.row[load.reactionSlot] = memberLoadLeftReaction(load, r.s, r.l, span);
                 load.row[load.effectSlot] = effect;
                 std::memcpy(record.rows[i], load.row, sizeof(double) * load.rowCount);
@@ -444,6 +492,8 @@ struct Governing {
     double span = 0.0;
     double wheelLoad = 0.0;
     int singleWheel = 0;
+    double deflectionMoment = 0.0;   // M_l of the deflection, without impact
+    bool fromFree = false;
 };
 
 Governing governingLiveCase(int e, int m) {
@@ -457,6 +507,7 @@ Governing governingLiveCase(int e, int m) {
             g.best = c.design;
             g.live = c.live;
             g.impactPart = c.impactPart;
+            g.deflectionMoment = c.live;
             if (e != 0) continue;
             const SFloorCaseRecord& record = g_FloorResults[0].caseRecords[d][k][m];
             g.span = floorSpacing(record.spacingIndex[0]);
@@ -480,13 +531,18 @@ void applyFreeLoad(int e, int m, Governing& g) {
     g.best = block.governingEffect;
     g.live = block.governingEffect;
     g.impactPart = 0.0;     // the free-load intensities already hold their impact
+    // The deflection takes the free loads without their impact, as it
+    // takes the live loads.
+    const double impact = 1.0 + g_FreeLoads[kCheckFloorSystem].impact;
+    g.deflectionMoment = SafeDivide(block.governingEffect, impact);
     if (e != 0) return;
+    g.fromFree = true;
     g.span = floorSpacing(block.spacingIndex);
     g.singleWheel = 0;
     if (std::fabs(block.governingEffect - block.partSum[0]) < kTolerance && block.pointCount == 1 &&
         std::fabs(g.span - 2.0 * block.pointRows[0][0]) < kTolerance) {
         g.singleWheel = 1;
-        g.wheelLoad = block.pointRows[0][1];
+        g.wheelLoad = SafeDivide(block.pointRows[0][1], impact);
     }
 }
 
@@ -514,6 +570,8 @@ void calcMemberEnvelope(int e, int m) {
     envelope.total = g.best + dead;
     results.singleWheelFlag[m] = g.singleWheel;
     results.singleWheelLoad[m] = g.wheelLoad;
+    results.deflectionMoment[m] = e == 0 ? g.deflectionMoment : 0.0;
+    results.deflectionFromFreeLoads[m] = e == 0 && g.fromFree ? 1 : 0;
 
     double Z = 0.0;
     double Aw = 0.0;
@@ -533,7 +591,7 @@ void calcMemberEnvelope(int e, int m) {
     const double kPoint = L * L * L * 1e12 / 48.0;
     // delta = P L^3 / 48 E I for one wheel at mid-span, else M_l L^2 / 9.6 E I;
     // mm in SI, cm in conventional units.
-    const double numerator = g.singleWheel ? g.wheelLoad * kPoint : g.live * kMoment;
+    const double numerator = g.singleWheel ? g.wheelLoad * kPoint : g.deflectionMoment * kMoment;
     envelope.deflection = SafeDivide(si ? numerator : 10.0 * numerator, EI);
 }
 

@@ -85,6 +85,14 @@ void CalcFloorLLoadEffects(const SFloorCriticalLoading critical[2], int d, int c
 // Arbitrary loads of check calc (always 0) on every member, both effects.
 void CalcFloorSystemFreeLoads(int calc);
 
+// The shear at section x of a simple span L under n loads (start, length and
+// end intensities as the beam formulas take them). Where a point load stands
+// on the section (within 1e-10) the side of its jump that governs counts, the
+// left one on a tie: a wheel on a girder or a section shears it whichever way
+// the span is seen, and one a rounding past the girder still does.
+double FloorShearAt(int n, const double* start, const double* length, const double* qStart, const double* qEnd,
+                    double L, double x);
+
 // ---- input that the formulas cannot take ----
 
 // What stops a floor-system calculation before it starts. The engine itself

@@ -22,3 +22,8 @@ void CalcMainGirder();
 // The case driver: every enabled (direction, kind), the free loads and the
 // envelope. calc is 1.
 void RunMainGirderCases(int calc);
+
+// The length the deflection of a section on segment model 0 to 5 is judged
+// over: the arm's (a cantilever, or the overhang of an overhanging beam when
+// the section lies on it), else the span's.
+double GirderDeflectionSpan(int model, double section);

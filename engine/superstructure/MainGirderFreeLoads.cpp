@@ -152,7 +152,8 @@ void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loa
     block.effectTotal = std::fabs(effects);
 }
 
-// The 60-point diagrams of every load type on the governing segment model.
+// The 60-point diagrams of every load type on the governing segment model,
+// and the deflection of the model's free end where the section is on an arm.
 void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
     double first = 0.0;
     double second = 0.0;
@@ -162,6 +163,8 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
         return effect == 0 ? GirderSegmentMoment(model, start, length, q1, q2, second, first, x)
                            : GirderSegmentShear(model, start, length, q1, q2, second, first, x);
     };
+    const bool onArm = effect == 0 && GirderSectionOnArm(model, block.section);
+    block.armDeflection = 0.0;
     for (int t = 0; t < kFreeLoadTypeCount; ++t) {
         const int n = std::clamp(block.count2[t], 0, kMaxFreeLoads);
         if (n == 0)
@@ -194,6 +197,8 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
                 break;
             }
         }
+        for (int v = 0; v < n && onArm; ++v)
+            block.armDeflection += GirderSegmentArmDeflection(model, starts[v], lengths[v], q1[v], q2[v]);
         if (!BuildSectionPositions(first + second, n, starts, lengths, block.coords[t]))
             continue;
         for (int v = 0; v < n; ++v)

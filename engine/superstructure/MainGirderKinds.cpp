@@ -51,6 +51,12 @@ double kindLeftReaction(const Beam& b, double start, double length, double q1, d
     return GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.second, b.first);
 }
 
+// EI times the deflection of the model's free end under a piece the section
+// sees, so that the deflection of an arm comes from the loads that bend it.
+double armAt(const Beam& b, const PieceLoad& p) {
+    return GirderSegmentArmDeflection(b.model, p.start, p.length, p.q1, p.q2);
+}
+
 void addToDiagram(double* diagram, const double* coords, int effect, const Beam& b, const PieceLoad& p) {
     for (int k = 0; k < kDiagramPoints; ++k)
         diagram[k] += effectAt(effect, b, p, coords[k]);
@@ -342,12 +348,15 @@ bool buildCoords(const Beam& b, int count, const double* starts, const double* l
                                  coords);
 }
 
-void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, int direction, int kind, int effect,
-                          const Beam& b) {
+// Each returns EI times the deflection of the model's free end under the
+// pieces it evaluates, in the units and with the factors of the effect.
+double alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, int direction, int kind, int effect,
+                            const Beam& b) {
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (!buildCoords(b, n, al.start, al.length, r.coords))
-        return;
+        return 0.0;
     double sum = 0.0;
+    double arm = 0.0;
     for (int a = 0; a < n; ++a) {
         PieceLoad eval{};
         PieceLoad drawn{};
@@ -357,13 +366,16 @@ void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, in
         values[used] = eff;
         StoreAlongEntry(r, a, used + 1, values);
         sum += eff;
+        arm += armAt(b, eval);
         addToDiagram(r.diagram, r.coords, effect, b, drawn);
     }
     r.effect = sum;
     if (kind == 2) {
         r.effectPart1 = sum;
         r.effect = sum * TLoadIncreaseFactorFor(kind, kGirderKindsCalc, direction);
+        arm *= TLoadIncreaseFactorFor(kind, kGirderKindsCalc, direction);
     }
+    return arm;
 }
 
 // Where the old L-load's line load bends or shears the section most: at the
@@ -385,10 +397,11 @@ double lineLoadPlace(const Beam& b, double section) {
 
 // L-load (old): a line load G where it acts most on the section (see
 // lineLoadPlace) plus the uniform load G2 over every piece.
-void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
+double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (!buildCoords(b, n, al.start, al.length, r.coords))
-        return;
+        return 0.0;
+    double arm = 0.0;
     std::memcpy(r.coords2, r.coords, sizeof r.coords);
     const double G = r.girderLoad;
     const double G2 = r.girderLoad2;
@@ -406,21 +419,23 @@ void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effec
         StoreAlongEntry(r, a, 8, values);
         partP += effP;
         partQ += effQ;
+        arm += armAt(b, line) + armAt(b, uniform);
         addToDiagram(r.diagram, r.coords, effect, b, line);
         addToDiagram(r.diagram2, r.coords2, effect, b, uniform);
     }
     r.effectPart1 = partP;
     r.effectPart2 = partQ;
     r.effect = partP + partQ;
+    return arm;
 }
 
 // L-loads A and B: the p1 band (intensity G) and the p2 band (G2) as one
 // along entry.
-void alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, int effect, const Beam& b) {
+double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, int effect, const Beam& b) {
     r.alongCount[0] = r.alongCount[1] = 1;
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (n == 0)
-        return;   // nothing of the train reached a segment model
+        return 0.0;   // nothing of the train reached a segment model
     const double D = g_LLoads[kind - 9].loadingLength;
     PieceLoad band1{al.start[0], al.length[0], r.girderLoad, r.girderLoad};
     PieceLoad band2 = {al.start[0], al.length[0], r.girderLoad2, r.girderLoad2};
@@ -449,11 +464,13 @@ void alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, 
     r.effectPart1 = eff1;
     r.effectPart2 = eff2;
     r.effect = eff1 + eff2;
+    const double arm = armAt(b, band1) + armAt(b, band2);
     if (!buildCoords(b, 1, &band1.start, &band1.length, r.coords))
-        return;
+        return arm;
     std::memcpy(r.coords2, r.coords, sizeof r.coords);
     addToDiagram(r.diagram, r.coords, effect, b, band1);
     addToDiagram(r.diagram2, r.coords2, effect, b, band2);
+    return arm;
 }
 
 // The shared skeleton: the record of one effect does not depend on the
@@ -483,12 +500,15 @@ void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongRe
         fillAcross(r, across, direction, kind, effect);
         Beam b{al.model, 0.0, 0.0};
         GetSpanPairForModel(al.model, &b.first, &b.second);
+        double arm = 0.0;
         if (kind == LiveLoadKind::kLLoadOld)
-            alongLLoadOld(r, al, effect, b);
+            arm = alongLLoadOld(r, al, effect, b);
         else if (halvane::codes::isLLoad(kind))
-            alongLLoadAB(r, al, kind, effect, b);
+            arm = alongLLoadAB(r, al, kind, effect, b);
         else
-            alongWheelsAndCranes(r, al, direction, kind, effect, b);
+            arm = alongWheelsAndCranes(r, al, direction, kind, effect, b);
+        if (effect != 0 || !GirderSectionOnArm(al.model, al.section))
+            arm = 0.0;
 
         const double m = std::fabs(r.effect);
         const SGirderCaseMax max{m, m * impact, m * (1.0 + impact)};
@@ -496,6 +516,7 @@ void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongRe
         for (int member = 0; member < members; ++member) {
             block.caseRecords[direction][kind][member] = r;
             block.caseMax[direction][kind][member] = max;
+            block.caseArmDeflection[direction][kind][member] = arm;
         }
     }
 }

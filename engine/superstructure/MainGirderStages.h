@@ -78,6 +78,15 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
 double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
                                  double segmentLength, double overhang);
 
+// The arms of the girder line: the cantilevers (models 0 and 3) and the
+// overhangs of the overhanging beams (4 and 5), each with its free end at the
+// model's left end. A section on an arm is judged by the deflection of that
+// free end, one on a span by the span's.
+bool GirderSectionOnArm(int model, double section);
+// EI times the free end's deflection under one load piece on the model (as
+// GirderSegmentMoment takes it); 0 for a model without an arm.
+double GirderSegmentArmDeflection(int model, double start, double length, double q1, double q2);
+
 // Writes count (at most kGirderEntryValues) values into along entry index.
 void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const double* values);
 

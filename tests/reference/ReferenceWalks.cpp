@@ -6,6 +6,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FloorCommon.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/NumericUtils.h"
@@ -40,8 +41,8 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
             double tEnd = x0 + L + tv.totalLength;
             if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
             const int positions = TrainWalkPositions(tStart, tEnd, step);
-            double pos = tStart;
-            for (int walked = 0; walked < positions; ++walked, pos += step) {
+            for (int walked = 0; walked < positions; ++walked) {
+                const double pos = TrainWalkPosition(tStart, walked, step);
                 SFloorCriticalLoading c{};
                 int n = 0;
                 for (int j = tv.count - 1; j >= 0; --j) {
@@ -64,16 +65,16 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                 configurations.push_back(c);
             }
         }
-        for (double x = 0.0; x <= L; x += 0.005) {
-            const int endFlag = (x - L == 0.0) ? 1 : 0;
+        double sections[kMaxFloorSections];
+        const int sectionCount = floorSectionGrid(L, sections);
+        for (int xi = 0; xi < sectionCount; ++xi) {
+            const double x = sections[xi];
             for (SFloorCriticalLoading& c : configurations) {
                 const int n = c.loadCount;
                 double M = 0.0;
-                double S = 0.0;
-                for (int i = 0; i < n; ++i) {
+                for (int i = 0; i < n; ++i)
                     M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
-                    S += SimpleBeamShear(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x, endFlag);
-                }
+                const double S = FloorShearAt(n, c.start, c.length, c.qStart, c.qEnd, L, x);
                 c.sectionX = x;
                 if (std::fabs(M) > std::fabs(maxM)) {
                     maxM = M;

@@ -52,10 +52,17 @@ bool trainLength(CheckFieldKey key) {
     }
 }
 
-// Fields this generator draws itself (with the structure) or keeps from the
-// loaded project: the counts, and the interval (drawn within the settings).
+// Fields this generator draws itself: the spans with the structure, the
+// axle count before the axles' rows, the interval within the settings, the
+// handrail within half the deck.
 bool drawnElsewhere(CheckFieldKey key) {
-    return key == K::TrialInterval || key == K::HandrailLeftPosition || key == K::HandrailRightPosition;
+    switch (key) {
+    case K::ShapeSpan: case K::ShapeAdjacentSpan: case K::ShapeOverhangLeft: case K::ShapeOverhangRight:
+    case K::TruckAxleCount: case K::TrialInterval: case K::HandrailLeftPosition: case K::HandrailRightPosition:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // n shares at `decimals` summing to 1 exactly as the screen adds them.
@@ -146,6 +153,8 @@ bool ProjectGenerator::draw() {
         drawReactions();
         if (ScreenRefusal().empty())
             return true;
+
+
     }
     return false;
 }
@@ -159,8 +168,17 @@ void ProjectGenerator::drawConditions() {
     // Fine intervals as often as coarse ones.
     const double x = lo > 0.0 && hi > lo ? lo * std::pow(hi / lo, real(0.0, 1.0)) : lo;
     g_CalcConditions.trialInterval = std::clamp(atDecimals(x, DecimalsOf(interval)), lo, hi);
-    if (m_liveLoads && m_settings.lengthsOnTrialGrid)
+    if (m_liveLoads && m_settings.lengthsOnTrialGrid) {
+        // The trains' own fixed sizes (a wheel's 0.2 m contact, 0.5 m
+        // across) lie on the grid only of an interval that divides 0.1 m.
+        std::vector<double> dividing;
+        for (const int thousandths : {1, 2, 4, 5, 10, 20, 25, 50, 100})
+            if (thousandths * 0.001 >= lo - 1e-12 && thousandths * 0.001 <= hi + 1e-12)
+                dividing.push_back(thousandths * 0.001);
+        if (!dividing.empty())
+            g_CalcConditions.trialInterval = dividing[integer(0, static_cast<int>(dividing.size()) - 1)];
         m_grid = 2.0 * g_CalcConditions.trialInterval;
+    }
 }
 
 void ProjectGenerator::drawShape() {
@@ -360,9 +378,46 @@ void ProjectGenerator::mendRules() {
         redrawBelow(K::TruckFloatContactWidth, t.floatContactWidth, t.floatSpacingAcross);
     if (!FloatWithinSpacing(t, false))
         redrawBelow(K::TruckFloatContactLength, t.floatContactLength, t.floatSpacingAlong);
+    // The shoes' spacing above their width (the narrowest width leaves the
+    // most room on the grid).
     SCrawlerCrane& c = g_CrawlerCrane;
+    if (!CrawlerShoesLeaveAGap(c)) {
+        const CheckField& spacing = CheckFieldOf(K::CrawlerShoeSpacing);
+        c.shoeSpacing = drawValue(spacing, c.shoeWidth + 0.002, BoundsOf(spacing).upper, m_grid > 0.0);
+    }
     if (!CrawlerShoesLeaveAGap(c))
         redrawBelow(K::CrawlerShoeWidth, c.shoeWidth, c.shoeSpacing - 0.001);
+    // A lifting triangle is three times the centre's distance (the tumbler
+    // distance times its ratio) long: on the grid as well, a ratio that puts
+    // it there.
+    if (m_grid > 0.0) {
+        const auto ratiosOnGrid = [this](const CheckField& field) {
+            std::vector<double> ratios;
+            const double unit = unitOf(DecimalsOf(field));
+            for (int i = 0; BoundsOf(field).lower + i * unit <= BoundsOf(field).upper + 1e-9; ++i) {
+                const double r = atDecimals(BoundsOf(field).lower + i * unit, DecimalsOf(field));
+                const double length = 3.0 * c.tumblerDistance * r / m_grid;
+                if (std::fabs(length - std::round(length)) < 1e-6)
+                    ratios.push_back(r);
+            }
+            return ratios;
+        };
+        const CheckField& front = CheckFieldOf(K::CrawlerFrontCentre);
+        const CheckField& oblique = CheckFieldOf(K::CrawlerObliqueCentre);
+        // No ratio fits: a tumbler distance of five grid steps a multiple
+        // takes at least a ratio of 0.2.
+        if (ratiosOnGrid(front).empty() || ratiosOnGrid(oblique).empty()) {
+            const CheckField& tumbler = CheckFieldOf(K::CrawlerTumblerDistance);
+            const double step = 5.0 * m_grid;
+            const double steps = std::max(1.0, std::floor(c.tumblerDistance / step));
+            c.tumblerDistance = std::clamp(atDecimals(steps * step, 3), BoundsOf(tumbler).lower, BoundsOf(tumbler).upper);
+        }
+        for (const CheckField* field : {&front, &oblique}) {
+            const std::vector<double> ratios = ratiosOnGrid(*field);
+            if (!ratios.empty())
+                field->store(0, 0, ratios[integer(0, static_cast<int>(ratios.size()) - 1)]);
+        }
+    }
 }
 
 void ProjectGenerator::drawLoadingRanges() {
@@ -417,11 +472,22 @@ std::string ScreenRefusal() {
         return "shape: " + r.message;
     std::string message, title;
     int column = 0, row = 0;
-    if (CheckCrawlerCraneInput(&g_CrawlerCrane, message, title) != 0)
+    // A crane's screen where a check loads the deck with it.
+    const auto inUse = [](int first, int last) {
+        for (int check = 0; check < kLiveLoadCheckCount; ++check)
+            for (int kind = first; kind <= last; ++kind)
+                if (LiveLoadKindInUse(check, kind))
+                    return true;
+        return false;
+    };
+    if (inUse(LiveLoadKind::kCrawlerTravel, LiveLoadKind::kCrawlerOblique)
+        && CheckCrawlerCraneInput(&g_CrawlerCrane, message, title) != 0)
         return "crawler: " + message;
-    if (CheckTruckCraneTravelInput(&g_TruckCrane, &row, message, title) != 0)
+    if (inUse(LiveLoadKind::kTruckTravel, LiveLoadKind::kTruckTravel)
+        && CheckTruckCraneTravelInput(&g_TruckCrane, &row, message, title) != 0)
         return "truck travelling: " + message;
-    if (CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) != 0)
+    if (inUse(LiveLoadKind::kTruckWork, LiveLoadKind::kTruckWork)
+        && CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) != 0)
         return "truck working: " + message;
     if (CheckHandrailLoadInput(&g_HandrailLoad, message, title) != 0)
         return "handrail: " + message;

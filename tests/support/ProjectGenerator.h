@@ -46,7 +46,9 @@ struct GeneratorSettings {
     // over (spans, girder spacings, the trains' spacings and footprints, the
     // loading ranges) lies on a grid of twice the trial interval (and of the
     // field's decimals): the trial positions of a structure and of its
-    // mirror image then meet. Off: every length anywhere at its decimals.
+    // mirror image then meet. The interval is then one that divides 0.1 m,
+    // as the trains' fixed sizes need. Off: every length anywhere at its
+    // decimals.
     bool lengthsOnTrialGrid = false;
     // The largest span and adjacent span (the table admits 30 m): a
     // generated test keeps its walks short with a smaller one.
@@ -98,7 +100,8 @@ private:
 
 // The first refusal the screens would give the records as they stand ("":
 // every screen takes them): the shape's positions and spans, the live-load
-// cases and ranges, the cranes, the handrail and the arbitrary loads.
+// cases and ranges, the cranes a check loads the deck with, the handrail
+// and the arbitrary loads.
 std::string ScreenRefusal();
 
 // The girder line's mirror image along is a line the screens take only

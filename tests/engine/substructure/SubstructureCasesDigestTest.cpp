@@ -22,6 +22,9 @@
 // count each girder load on the governing segment with its own live share
 // (the sweeps' records are as they were; the members' deflection and the
 // live moment moved).
+// All of them moved when the girder support's record took the flags of the
+// deflections the arbitrary loads set, and an arm came to be deflected by
+// its free end (the sweeps' records are as they were).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -72,21 +75,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0xc069cceb1b3954b3ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0xaa006cefa25aa14dULL, 0xc15276f9ad63be39ULL},
-    {"examples/jetty-si.pzs", 2, 0xb14f89517eaa9b10ULL, 0x3bdac21ad7fe68f1ULL},
-    {"examples/jetty-si.pzs", 3, 0x5033e75af3d64841ULL, 0x4422a98b01ff7471ULL},
-    {"examples/jetty-si.pzs", 4, 0x5693179ea96752ecULL, 0xab077f779f5c4008ULL},
-    {"examples/deck-conventional.pzm", 0, 0xb550fdb154b4b62eULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0x754a24717dbf0654ULL, 0x9eff4da562d6f5f6ULL},
-    {"examples/deck-conventional.pzm", 2, 0x4bb5649de2cd522fULL, 0x99a776ac5856e540ULL},
-    {"examples/deck-conventional.pzm", 3, 0x4d400f821ac830c9ULL, 0x912b23d7e6068976ULL},
-    {"examples/deck-conventional.pzm", 4, 0x0fe5e99f7526f28eULL, 0x475a0860e1bf2591ULL},
-    {"bench/long-deck.pzs", 0, 0x33a6ff90fa2b8edfULL, 0x715c8d49b6f09c63ULL},
-    {"bench/long-deck.pzs", 1, 0xd79cd016d7c07432ULL, 0x715c8d49b6f09c63ULL},
-    {"bench/long-deck.pzs", 2, 0xcd4d2dbd25fee7ffULL, 0xd49140e5f88daeabULL},
-    {"bench/long-deck.pzs", 3, 0x44cec2248d28684fULL, 0x31852b1ff07de9e5ULL},
-    {"bench/long-deck.pzs", 4, 0x4eb55b374a05d776ULL, 0x5d810e7421865434ULL},
+    {"examples/jetty-si.pzs", 0, 0x4704996ad03219c8ULL, 0x8fe705671a3e8bc0ULL},
+    {"examples/jetty-si.pzs", 1, 0xcb6dc0d385eb9edeULL, 0xc15276f9ad63be39ULL},
+    {"examples/jetty-si.pzs", 2, 0xbd8628e72ab6773fULL, 0x3bdac21ad7fe68f1ULL},
+    {"examples/jetty-si.pzs", 3, 0x80a0680a624e4242ULL, 0x4422a98b01ff7471ULL},
+    {"examples/jetty-si.pzs", 4, 0xd8c50e087a1cf97bULL, 0xab077f779f5c4008ULL},
+    {"examples/deck-conventional.pzm", 0, 0x965372954f231a2eULL, 0x6892996ee8c399adULL},
+    {"examples/deck-conventional.pzm", 1, 0x12d39c2f21c82894ULL, 0x9eff4da562d6f5f6ULL},
+    {"examples/deck-conventional.pzm", 2, 0xf42b7eefae6f7f8fULL, 0x99a776ac5856e540ULL},
+    {"examples/deck-conventional.pzm", 3, 0x8fe53cb7224f7a89ULL, 0x912b23d7e6068976ULL},
+    {"examples/deck-conventional.pzm", 4, 0x0d255e8e319bf86eULL, 0x475a0860e1bf2591ULL},
+    {"bench/long-deck.pzs", 0, 0x83d2d93aebd548ffULL, 0x715c8d49b6f09c63ULL},
+    {"bench/long-deck.pzs", 1, 0xcbee722f88d834b6ULL, 0x715c8d49b6f09c63ULL},
+    {"bench/long-deck.pzs", 2, 0xd88c5815fb35541bULL, 0xd49140e5f88daeabULL},
+    {"bench/long-deck.pzs", 3, 0x98ae90435031f3bfULL, 0x31852b1ff07de9e5ULL},
+    {"bench/long-deck.pzs", 4, 0x6c12de461dd57226ULL, 0x5d810e7421865434ULL},
 };
 
 } // namespace

@@ -207,6 +207,23 @@ TEST(BeamFormulas, OverhangBeamMatchesStatics)
     }
 }
 
+// A load over the support is split there; 0.37 + (1.47 - 0.37) rounds a hair
+// past 1.47, and the overhang's part must count all the same.
+TEST(BeamFormulas, OverhangPartOfASplitLoadCountsWhereItsEndRounds)
+{
+    const double d = 1.47, e = 27.5;
+    ASSERT_GT(0.37 + (d - 0.37), d);
+    for (const FormulaLoad l : {FormulaLoad{0.37, 2.4, 1.0, 1.0}, FormulaLoad{0.37, 2.4, 0.0, 1.0},
+                                FormulaLoad{0.37, 2.4, 1.0, 0.0}}) {
+        for (const double x : {0.9, 1.2, 2.77, 10.0}) {
+            SCOPED_TRACE(testing::Message() << l.q1 << " to " << l.q2 << " at " << x);
+            const Reference ref = overhangBeam(l, d, e, x);
+            EXPECT_NEAR(OverhangBeamMoment(l.a, l.c, l.q1, l.q2, d, e, x), ref.moment, kTol);
+            EXPECT_NEAR(OverhangBeamShear(l.a, l.c, l.q1, l.q2, d, e, x, 0), ref.shear, kTol);
+        }
+    }
+}
+
 // Hand-worked values: the classic formulas and the section rules at load
 // edges, supports and fixed ends.
 TEST(BeamFormulas, TextbookValuesAndSectionRules)

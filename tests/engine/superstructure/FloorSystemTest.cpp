@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -266,9 +267,12 @@ TEST_F(FloorSystemTest, FreePointLoadAtMidSpanGovernsWithItsImpact) {
     EXPECT_NEAR(block.sectionX, 1.0, 1e-12);
     EXPECT_EQ(envelope(0).impactPart, 0.0);
     EXPECT_EQ(envelope(0).live, block.governingEffect);
+    // The deflection takes the load without its impact, as the live loads'.
     EXPECT_EQ(g_FloorResults[0].singleWheelFlag[0], 1);
-    EXPECT_DOUBLE_EQ(g_FloorResults[0].singleWheelLoad[0], P);
-    EXPECT_NEAR(envelope(0).deflection, P * 1e3 * 8e9 / (48.0 * 2.0e5 * 1.0e8), 1e-12);
+    EXPECT_DOUBLE_EQ(g_FloorResults[0].singleWheelLoad[0], 40.0);
+    EXPECT_NEAR(envelope(0).deflection, 40.0 * 1e3 * 8e9 / (48.0 * 2.0e5 * 1.0e8), 1e-12);
+    EXPECT_EQ(g_FloorResults[0].deflectionFromFreeLoads[0], 1);
+    EXPECT_EQ(g_FloorResults[1].deflectionFromFreeLoads[0], 0);
     EXPECT_EQ(g_FreeLoads[0].value1[0], 40.0);     // the impact is gone again
 }
 
@@ -504,3 +508,76 @@ TEST_F(FloorSystemTest, FastSearchMatchesTheReferenceWalkWithLoadsOfEitherSign) 
 }
 
 } // namespace
+
+namespace {
+
+// A deck of girders at the given positions.
+void setGirders(std::initializer_list<double> positions) {
+    g_ShapeData.girderCount = static_cast<int>(positions.size());
+    int i = 0;
+    for (double p : positions) g_ShapeData.girderPos[i++] = p;
+}
+
+} // namespace
+
+// A point wheel beside a girder shears the floor by its whole load, however
+// the trial steps add up to the girder: 50 kN wheels of the T-load (B)
+// across, one on the span at a time, on deck plates taking 0.4 of them.
+TEST_F(FloorSystemTest, WheelOnAGirderKeepsItsShearAtEveryStep) {
+    struct Case {
+        double span;
+        double interval;
+    };
+    const Case cases[] = {{1.0, 0.01}, {0.3, 0.1}, {0.7, 0.1}, {1.03, 0.01}, {0.51, 0.017}, {2.9, 0.1}};
+    STLoad& tB = g_TLoads[2];
+    tB.loadData[0] = 100.0;
+    tB.loadData[1] = 100.0;
+    tB.loadData[3] = 3.0;
+    tB.loadData[4] = 1.0;
+    tB.increaseFactor[kCheckFloorSystem][0] = tB.increaseFactor[kCheckFloorSystem][1] = 1.0;
+    g_CalcConditions.autoTLoadBFactor = 0;
+    g_CalcConditions.floorDeckSteel = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "span " << c.span << " interval " << c.interval);
+        setGirders({0.0, c.span});
+        g_CalcConditions.trialInterval = c.interval;
+        enable(1, 2, 0.0, 0.4);
+        CalcFloorSystem();
+        EXPECT_NEAR(g_FloorResults[1].caseMaxima[1][2][0].live, 0.4 * 50.0, 1e-9);
+    }
+}
+
+// A crawler's lifting triangle stands with its peak at either end: a deck
+// and its mirror image carry the same governing loading (front and oblique
+// lifting, the track as a line load and spread, across the girders).
+TEST_F(FloorSystemTest, LiftingTriangleIsFoundWithItsPeakAtEitherEnd) {
+    g_CrawlerCrane.tumblerDistance = 4.0;
+    g_CrawlerCrane.shoeWidth = 0.6;
+    g_CrawlerCrane.shoeSpacing = 2.5;
+    g_CrawlerCrane.selfWeight = 300.0;
+    g_CrawlerCrane.liftedLoad = 80.0;
+    g_CrawlerCrane.frontCentreRatio = 0.2;
+    g_CrawlerCrane.obliqueShare = 70.0;
+    g_CrawlerCrane.obliqueCentreRatio = 0.25;
+    g_CalcConditions.trialInterval = 0.01;
+    for (const int kind : {4, 6}) {
+        for (const int lineMode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " line mode " << lineMode);
+            g_CalcConditions.crawlerLoadMode = lineMode;
+            std::memset(g_LiveLoadSettings, 0, sizeof g_LiveLoadSettings);
+            enable(1, kind, 0.0);
+            double effects[2][2] = {};
+            for (int mirror = 0; mirror < 2; ++mirror) {
+                if (mirror == 0)
+                    setGirders({0.0, 2.81, 3.3});
+                else
+                    setGirders({0.0, 0.49, 3.3});
+                CalcFloorSystem();
+                for (int e = 0; e < 2; ++e) effects[mirror][e] = g_FloorResults[e].caseMaxima[1][kind][0].live;
+            }
+            EXPECT_GT(effects[0][0], 0.0);
+            EXPECT_NEAR(effects[1][0], effects[0][0], 1e-9 * effects[0][0]);
+            EXPECT_NEAR(effects[1][1], effects[0][1], 1e-9 * effects[0][1]);
+        }
+    }
+}

@@ -149,7 +149,7 @@ TEST_F(BeamCheckSectionsTest, DeflectionAtTheSpanLimit) {
     for (int m = 0; m < 2; ++m) {
         g_FloorResults[0].caseMaxima[0][0][m].design = 10.0;
         g_FloorResults[0].caseRecords[0][0][m].spacingIndex[0] = 0;
-        g_FloorResults[0].memberEnvelope[m].live = 12.5;
+        g_FloorResults[0].deflectionMoment[m] = 12.5;
     }
     g_FloorResults[0].memberEnvelope[0].deflection = 4.38;
     g_FloorResults[0].memberEnvelope[1].deflection = 4.39;
