@@ -134,10 +134,21 @@ TEST_F(ProjectDocumentTest, CheckOrdinalCountsIncludedChecks) {
     for (const Case& c : cases) {
         for (int& flag : m_doc->m_outputInclude)
             flag = 0;
-        for (int k : c.included)
+        for (int k : c.included) {
             m_doc->m_outputInclude[k] = 1;
+            g_CheckState[k] = 2;
+        }
         EXPECT_EQ(m_doc->GetCheckOrdinal(c.current), c.want) << "check " << c.current;
     }
+    // A chosen check whose input changed since it was calculated is not
+    // counted: its chapter is not printed.
+    for (int k : {0, 2, 5}) {
+        m_doc->m_outputInclude[k] = 1;
+        g_CheckState[k] = 2;
+    }
+    g_CheckState[2] = 0;
+    EXPECT_EQ(m_doc->GetCheckOrdinal(5), 1);
+    ProjectDocument::ResetDesignData();
 }
 
 TEST_F(ProjectDocumentTest, ResetsGiveANewProject) {

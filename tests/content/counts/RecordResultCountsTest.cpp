@@ -500,6 +500,7 @@ TEST_F(RecordResultCountsTest, ExampleProjectsPageByTheirResults) {
         for (int check = 0; check < kListedChecks; ++check) {
             report.SetPageBuilder(check, listResultItems);
             document->m_outputInclude[check] = 1;
+            g_CheckState[check] = 2;
         }
         document->m_viewerOutput = 1;
         document->m_outputInputData = 0;

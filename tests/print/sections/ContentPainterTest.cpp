@@ -161,6 +161,8 @@ TEST_F(ContentPainterTest, HeadingsAreNumberedByTheDocumentsOptions) {
 TEST_F(ContentPainterTest, ChapterOrdinalOnlyInTheViewerOutput) {
     doc->m_outputInclude[0] = 1;
     doc->m_outputInclude[kCheckGirderSupport] = 1;
+    g_CheckState[0] = 2;
+    g_CheckState[kCheckGirderSupport] = 1;
     content::ItemContent c;
     c.chapterTitle(content::ChapterTitleText(kCheckGirderSupport));
     doc->m_viewerOutput = 0;

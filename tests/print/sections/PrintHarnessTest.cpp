@@ -57,6 +57,7 @@ protected:
         doc->m_outputInputData = 0;
         doc->m_outputSummary = 0;
         doc->m_outputInclude[0] = 1;
+        g_CheckState[0] = 2;
         report.SetPageBuilder(0, twoItems);
         report.BuildPageList();
     }

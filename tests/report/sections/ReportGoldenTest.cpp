@@ -118,6 +118,9 @@ protected:
 TEST_P(ReportGoldenTest, InputListing) {
     unplugSectionBuilders();
     m_doc->m_outputInputData = 1;
+    // Every check counts as calculated: the listing is of the input alone.
+    for (int& state : g_CheckState)
+        state = 2;
     const std::string bytes = output();
     EXPECT_EQ(g_CommonInputListed, 1);
     compareWithGolden(bytes, std::string("input-") + GetParam() + ".out");

@@ -127,6 +127,8 @@ Outcome checkHeights(KeptProjectLoad& project, SuperstructureCalculations& super
     for (int check = kCheckEmbedment; check <= kCheckPile; ++check)
         (void)calculateCheck(check);
     doc->m_viewerOutput = 1;
+    // A check its input test refuses stays uncalculated and prints no
+    // chapter (it would show what the previous variant left).
     for (int check = 0; check < kDesignCheckCount; ++check)
         doc->m_outputInclude[check] = check == kCheckEmbedment || check == kCheckPile ? 1 : 0;
     doc->m_outputInputData = 0;
@@ -200,6 +202,12 @@ TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
                     const Outcome out = checkHeights(project, superstructure, [&] {
                         g_CalcConditions.pileStressCheck = stress;
                         g_CalcConditions.autoAllowableStress = graded;
+                        // Allowables not computed are entered: the pile
+                        // check divides by each one its mode reads.
+                        for (auto& member : g_CheckAllowables[kCheckPile].allowable)
+                            for (double& a : member)
+                                if (graded == 0 && !(a > 0.0))
+                                    a = 140.0;
                         g_CalcConditions.pileModel = o.model;
                         g_CalcConditions.pileBoundary = o.boundary;
                         if (!o.projection)
