@@ -974,6 +974,104 @@ const CheckField kCheckFields[] = {
 #undef ENTERED_ALLOWABLE
 };
 
+
+// ---- values the checks read that no range of the table holds ----
+
+// The choices of the calculation conditions (their lists are the choice
+// table's, data/ScreenFieldRules.h), Young's modulus (held by the engines'
+// own pre-checks) and the positions of the girders and piles (held by the
+// structure's geometry test): rows as above, which the readings of a change
+// walk and the range pre-check does not.
+bool youngRead(int check) {
+    return check != kCheckFloorSystem || hSteelFloor();
+}
+bool wheelModeRead(int check) {
+    return check == kCheckFloorSystem
+           && (kindEnabled(check, LiveLoadKind::kTLoadA) || kindEnabled(check, LiveLoadKind::kTLoadB));
+}
+bool tLoadVehiclesRead(int check) {
+    return kindEnabled(check, LiveLoadKind::kTLoadA) || kindEnabled(check, LiveLoadKind::kTLoadB);
+}
+// The embedment check always takes the bearing formula, the pile design in
+// its detailed design only.
+bool bearingRead(int check) {
+    return check == kCheckEmbedment || DetailedPileDesign();
+}
+// The allowable stresses of the pile count in its detailed design only.
+bool allowablesRead(int check) {
+    return check != kCheckPile || DetailedPileDesign();
+}
+bool bendingVariantRead(int check) {
+    return allowablesRead(check) && AllowablesComputed();
+}
+int pileRows(int) {
+    return std::clamp(g_ShapeData.pileCount, 0, kMaxPiles);
+}
+constexpr unsigned kAllowableChecks = kSuperChecks | bit(kCheckPile) | kBraceChecks;
+constexpr FieldBounds kBinary{0, 1};
+
+const CheckField kReadingOnlyFields[] = {
+    {K::None, "張り出し部における計算方法（主桁方向）", kCalcConditions, kBinary, kBinary, -1, -1,
+     bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile), nullptr, nullptr,
+     COUNT(g_CalcConditions, overhangMethodAlong), nullptr},
+    {K::None, "張り出し部における計算方法（主桁直角方向）", kCalcConditions, kBinary, kBinary, -1, -1,
+     bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile), nullptr, nullptr,
+     COUNT(g_CalcConditions, overhangMethodAcross), nullptr},
+    {K::None, "隣接ｽﾊﾟﾝに載荷する荷重の影響", kCalcConditions, kBinary, kBinary, -1, -1, kSuperChecks, nullptr,
+     nullptr, COUNT(g_CalcConditions, considerAdjacentSpan), nullptr},
+    {K::None, "Ｔ荷重(Ａ,Ｂ)の輪荷重の扱い", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem),
+     wheelModeRead, nullptr, COUNT(g_CalcConditions, tLoadWheelMode), nullptr},
+    {K::None, "ｸﾛｰﾗｸﾚｰﾝ荷重の扱い", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks, crawlerRead, nullptr,
+     COUNT(g_CalcConditions, crawlerLoadMode), nullptr},
+    {K::None, "許容応力度の計算方法", kCalcConditions, kBinary, kBinary, -1, -1, kAllowableChecks, allowablesRead,
+     nullptr, COUNT(g_CalcConditions, autoAllowableStress), nullptr},
+    {K::None, "曲げ照査の式", kCalcConditions, {0, 2}, {0, 2}, -1, -1, kAllowableChecks, bendingVariantRead, nullptr,
+     COUNT(g_CalcConditions, bendingVariant), nullptr},
+    {K::None, "応力度照査", kCalcConditions, {0, 2}, {0, 2}, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, pileStressCheck), nullptr},
+    {K::None, "杭のﾓﾃﾞﾙ", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, pileModel), nullptr},
+    {K::None, "境界条件", kCalcConditions, {0, 2}, {0, 2}, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, pileBoundary), nullptr},
+    {K::None, "極限支持力算出式", kCalcConditions, {0, 11}, {0, 11}, -1, -1, kPileChecks, bearingRead, nullptr,
+     COUNT(g_CalcConditions, bearingFormulaKind), nullptr},
+    {K::None, "Ｔ荷重(旧)の載荷台数", kCalcConditions, {1, 3}, {1, 3}, -1, -1, kLoadChecks,
+     enabled<LiveLoadKind::kTLoadOld>, nullptr, COUNT(g_CalcConditions, oldTLoadVehicles), nullptr},
+    {K::None, "Ｔ荷重(Ａ,Ｂ)の載荷台数", kCalcConditions, {1, 3}, {1, 3}, -1, -1, kLoadChecks, tLoadVehiclesRead,
+     nullptr, COUNT(g_CalcConditions, tLoadVehicles), nullptr},
+    {K::None, "ﾔﾝｸﾞ係数", kCalcConditions, kYoungModulusShown, kYoungModulusShown, 2, 2, kSuperChecks, youngRead,
+     nullptr, [](int, int) { return g_CalcConditions.youngModulus * youngShown(); },
+     [](int, int, double v) { g_CalcConditions.youngModulus = v / youngShown(); }, nullptr},
+    {K::None, "桁受けの主桁反力を計算で算出する", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckGirderSupport),
+     nullptr, nullptr, COUNT(g_CalcConditions, computeGirderReactions), nullptr},
+    {K::None, "ﾄﾗｲｱﾙﾊﾟﾀｰﾝ（主桁直角方向）", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, nullptr,
+     COUNT(g_CalcConditions, trialPatternAcross), nullptr},
+    {K::None, "ﾄﾗｲｱﾙﾊﾟﾀｰﾝ（主桁方向）", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, nullptr,
+     COUNT(g_CalcConditions, trialPatternAlong), nullptr},
+    {K::None, "杭の計算タイプ", kCalcConditions, kBinary, kBinary, -1, -1, kPileChecks, nullptr, nullptr,
+     COUNT(g_CalcConditions, pileCalcType), nullptr},
+    {K::None, "桁受け設計時の単位選択", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckGirderSupport), nullptr,
+     nullptr, COUNT(g_CalcConditions, girderSupportInputMode), nullptr},
+    {K::None, "地盤反力係数の求め方", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, kHMode), nullptr},
+    {K::None, "N2の考え方", kCalcConditions, {0, 2}, {0, 2}, -1, -1, kPileChecks, bearingRead, nullptr,
+     COUNT(g_CalcConditions, n2Method), nullptr},
+    {K::None, "割増係数を自動計算する", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks,
+     enabled<LiveLoadKind::kTLoadB>, nullptr, COUNT(g_CalcConditions, autoTLoadBFactor), nullptr},
+    {K::None, "床組の設計", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem), nullptr, nullptr,
+     COUNT(g_CalcConditions, floorDeckSteel), nullptr},
+    {K::None, "Ｈ形鋼による補強", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem), deckPlates,
+     nullptr, COUNT(g_CalcConditions, reinforceWithHSection), nullptr},
+
+    // The girders' positions: the floor system spans between them, the
+    // others distribute across them; the piles' carry the girder support and
+    // make the intermediate piles' lines.
+    {K::None, "主桁位置", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, kLoadChecks, nullptr, girderRows,
+     EACH(g_ShapeData, girderPos), nullptr},
+    {K::None, "杭位置", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, bit(kCheckGirderSupport) | bit(kCheckIntermediatePile),
+     nullptr, pileRows, EACH(g_ShapeData, pilePos), nullptr},
+};
+
 #undef HEAD
 #undef PILE
 #undef SECTION
@@ -1010,6 +1108,10 @@ double MemberAreaShownScale() {
 
 std::span<const CheckField> CheckFields() {
     return kCheckFields;
+}
+
+std::span<const CheckField> ReadingOnlyFields() {
+    return kReadingOnlyFields;
 }
 
 const CheckField& CheckFieldOf(CheckFieldKey key) {

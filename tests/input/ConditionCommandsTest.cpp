@@ -158,13 +158,23 @@ TEST_F(ConditionCommandsTest, UnchangedOkAndCancelAskNothing) {
         EXPECT_EQ(g_CheckState[check], 2);
 }
 
+// The entered reactions are read while the girder support does not compute
+// them, as many as there are girders.
 TEST_F(ConditionCommandsTest, GirderReactionChangeClearsTheGirderSupport) {
+    g_ShapeData.girderCount = 3;
+    g_CalcConditions.computeGirderReactions = 0;
     Dialog<SGirderReactions> dialog;
-    dialog.edit = [](SGirderReactions& r) { r.reactionForShear[1] = -3.0; };
+    dialog.edit = [](SGirderReactions& r) { r.reactionForShear[1] = 3.0; };
     ASSERT_TRUE(OnGirderReactions(m_host, dialog));
-    EXPECT_EQ(g_GirderReactions.reactionForShear[1], -3.0);
+    EXPECT_EQ(g_GirderReactions.reactionForShear[1], 3.0);
     EXPECT_EQ(g_CheckState[2], 0);
     EXPECT_EQ(g_CheckState[1], 2);
+
+    g_CheckState[2] = 2;
+    g_CalcConditions.computeGirderReactions = 1;
+    dialog.edit = [](SGirderReactions& r) { r.reactionForShear[1] = 4.0; };
+    ASSERT_TRUE(OnGirderReactions(m_host, dialog));
+    EXPECT_EQ(g_CheckState[2], 2);
 }
 
 // ---- arbitrary loads ----
