@@ -1063,6 +1063,40 @@ const CheckField kReadingOnlyFields[] = {
     {K::None, "Ｈ形鋼による補強", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem), deckPlates,
      nullptr, COUNT(g_CalcConditions, reinforceWithHSection), nullptr},
 
+    // The live-load cases each check takes, and where: its own record's
+    // cases, the ranges of every case in use.
+    {K::None, "載荷（平行）", kLiveLoads, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, kindRows,
+     [](int c, int r) { return double(g_LiveLoadSettings[c].enabled[kLoadingParallel][r]); },
+     [](int c, int r, double v) { g_LiveLoadSettings[c].enabled[kLoadingParallel][r] = int32_t(v); }, nullptr},
+    {K::None, "載荷（直角）", kLiveLoads, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, kindRows,
+     [](int c, int r) { return double(g_LiveLoadSettings[c].enabled[kLoadingOrthogonal][r]); },
+     [](int c, int r, double v) { g_LiveLoadSettings[c].enabled[kLoadingOrthogonal][r] = int32_t(v); }, nullptr},
+#define RANGE(member, direction, checks)                                                                 \
+    {K::None, "載荷範囲", kLiveLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, checks, nullptr, kindRows,           \
+     [](int c, int r) { return g_LiveLoadSettings[c].member[direction][r]; },                           \
+     [](int c, int r, double v) { g_LiveLoadSettings[c].member[direction][r] = v; }, nullptr,           \
+     caseEnabled<direction>}
+    RANGE(rangeStartAcross, kLoadingParallel, kLoadChecks), RANGE(rangeEndAcross, kLoadingParallel, kLoadChecks),
+    RANGE(rangeStartAcross, kLoadingOrthogonal, kLoadChecks), RANGE(rangeEndAcross, kLoadingOrthogonal, kLoadChecks),
+    // The floor system spans across the girders only.
+    RANGE(rangeStartAlong, kLoadingParallel, kLoadChecks & ~bit(kCheckFloorSystem)),
+    RANGE(rangeEndAlong, kLoadingParallel, kLoadChecks & ~bit(kCheckFloorSystem)),
+    RANGE(rangeStartAlong, kLoadingOrthogonal, kLoadChecks & ~bit(kCheckFloorSystem)),
+    RANGE(rangeEndAlong, kLoadingOrthogonal, kLoadChecks & ~bit(kCheckFloorSystem)),
+#undef RANGE
+    // The arbitrary loads' types and places.
+    {K::None, "荷重タイプ", kFreeLoads, {0, 3}, {0, 3}, -1, -1, kLoadChecks, nullptr, freeLoadRows,
+     [](int c, int r) { return double(g_FreeLoads[c].type[r]); },
+     [](int c, int r, double v) { g_FreeLoads[c].type[r] = int32_t(v); }, nullptr},
+    {K::None, "開始位置（Ｘ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(startAcross), nullptr},
+    {K::None, "終了位置（Ｘ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(endAcross), nullptr},
+    {K::None, "開始位置（Ｙ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(startAlong), nullptr},
+    {K::None, "終了位置（Ｙ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(endAlong), nullptr},
+
     // The girders' positions: the floor system spans between them, the
     // others distribute across them; the piles' carry the girder support and
     // make the intermediate piles' lines.

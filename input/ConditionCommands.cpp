@@ -144,6 +144,14 @@ void presetIntermediatePiles(bool deckPlates) {
         CopyMiscLoads(&d2, &d3, 0);
 }
 
+// Each check whose read values changed, with its own view update; a link
+// that carried the change to the other checks clears those that read it.
+void clearChanged(InputCommandHost& host, unsigned checks) {
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        if (checks & (1u << check))
+            host.SetCheckState(check, 0);
+}
+
 bool sameMiscList(const SCheckDeadLoad& a, const SCheckDeadLoad& b) {
     return std::memcmp(a.misc, b.misc, sizeof a.misc) == 0;
 }
@@ -300,6 +308,7 @@ bool OnLiveLoadSetting(InputCommandHost& host, int design, RecordDialog<SLiveLoa
     if (!validDesign(design))
         return false;
     const SLiveLoadSetting before = g_LiveLoadSettings[design];
+    const FieldReadings readBefore(FieldScreen::LiveLoads);
     SLiveLoadSetting data = before;
     if (!dialog.DoModal(data))
         return false;
@@ -307,12 +316,9 @@ bool OnLiveLoadSetting(InputCommandHost& host, int design, RecordDialog<SLiveLoa
     if (sameBytes(before, data))
         return true;
     host.SetModifiedFlag();
-    host.SetCheckState(design, 0);
-    if (askYesNo(BuildLinkQuestion(design))) {
+    if (askYesNo(BuildLinkQuestion(design)))
         LinkLiveLoadsToOtherDesigns(design);
-        for (int check = 0; check <= 5; ++check)
-            host.SetCheckState(check, 0);
-    }
+    clearChanged(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::LiveLoads)));
     return true;
 }
 
@@ -320,6 +326,7 @@ bool OnFreeLoads(InputCommandHost& host, int design, RecordDialog<SFreeLoads>& d
     if (!validDesign(design))
         return false;
     const SFreeLoads before = g_FreeLoads[design];
+    const FieldReadings readBefore(FieldScreen::FreeLoads);
     SFreeLoads data = before;
     if (!dialog.DoModal(data))
         return false;
@@ -328,12 +335,9 @@ bool OnFreeLoads(InputCommandHost& host, int design, RecordDialog<SFreeLoads>& d
     if (sameBytes(before, data))
         return true;
     host.SetModifiedFlag();
-    host.SetCheckState(design, 0);
-    if (askYesNo(BuildLinkQuestion(design))) {
+    if (askYesNo(BuildLinkQuestion(design)))
         LinkFreeLoadsToOtherDesigns(design);
-        for (int check = 0; check <= 5; ++check)
-            host.SetCheckState(check, 0);
-    }
+    clearChanged(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::FreeLoads)));
     return true;
 }
 
@@ -405,9 +409,6 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
 
     // A check loses its results when a value it reads changed, in its own
     // block or one the link filled; a change of names only keeps them.
-    const unsigned cleared = readBefore.ChangedChecks(FieldReadings(FieldScreen::DeadLoads));
-    for (int check = 0; check < kLiveLoadCheckCount; ++check)
-        if (cleared & (1u << check))
-            host.SetCheckState(check, 0);
+    clearChanged(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::DeadLoads)));
     return true;
 }
