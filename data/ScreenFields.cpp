@@ -1007,6 +1007,9 @@ bool bendingVariantRead(int check) {
 int pileRows(int) {
     return std::clamp(g_ShapeData.pileCount, 0, kMaxPiles);
 }
+int layerRows(int) {
+    return std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
+}
 constexpr unsigned kAllowableChecks = kSuperChecks | bit(kCheckPile) | kBraceChecks;
 constexpr FieldBounds kBinary{0, 1};
 
@@ -1096,6 +1099,31 @@ const CheckField kReadingOnlyFields[] = {
      FREE(startAlong), nullptr},
     {K::None, "終了位置（Ｙ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
      FREE(endAlong), nullptr},
+
+    // The soil layers, which the embedment and the pile design take through
+    // the bearing formula; the tip's N values the pile design alone.
+#define LAYER(member, name)                                                                              \
+    {K::None, name, kSoil, {0.0, 9000000.0}, {0.0, 9000000.0}, 3, 3, kPileChecks, nullptr, layerRows,      \
+     [](int, int r) { return double(g_SoilLayers.member[r]); },                                         \
+     [](int, int r, double v) { g_SoilLayers.member[r] = static_cast<decltype(+g_SoilLayers.member[r])>(v); }, \
+     nullptr}
+    LAYER(soilType, "土質"), LAYER(nValue, "Ｎ値"), LAYER(unitWeight, "土の単位重量"), LAYER(depth, "深度"),
+    LAYER(cohesion, "粘着力"), LAYER(skinFriction, "周面摩擦力"), LAYER(bearing, "地盤の支持力"),
+    LAYER(unconfinedStrength, "一軸圧縮強さ"), LAYER(frictionFromN, "周面摩擦力をＮ値から求める"),
+    LAYER(deformationModulus, "変形係数"),
+#undef LAYER
+    {K::None, "Ｎ値の小さい層の周面摩擦力", kSoil, kBinary, kBinary, -1, -1, kPileChecks, nullptr, nullptr,
+     COUNT(g_SoilLayers, smallNFriction), nullptr},
+    {K::None, "N1,N2を入力する", kSoil, kBinary, kBinary, -1, -1, bit(kCheckPile), nullptr, nullptr,
+     COUNT(g_SoilLayers, n1n2Entered), nullptr},
+    {K::None, "N1値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, bit(kCheckPile), nullptr, nullptr,
+     RECORD(g_SoilLayers, tipN1), nullptr},
+    {K::None, "N2値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, bit(kCheckPile), nullptr, nullptr,
+     RECORD(g_SoilLayers, tipN2), nullptr},
+    // The pile tip's shape, which the bearing formula of the tunnel standard
+    // reads.
+    {K::None, "杭先端形状", kBearing, kBinary, kBinary, -1, -1, kPileChecks, formula<kinds({codes::kBearingTerzaghi})>,
+     nullptr, COUNT(g_BearingFormula, tipShape), nullptr},
 
     // The girders' positions: the floor system spans between them, the
     // others distribute across them; the piles' carry the girder support and

@@ -54,11 +54,6 @@ void clearDesignsUsing(InputCommandHost& host, std::initializer_list<int> kinds,
     }
 }
 
-void storeClear(InputCommandHost& host, std::initializer_list<int> checks) {
-    for (int check : checks)
-        host.StoreCheckState(check, 0);
-}
-
 void storeClearMask(InputCommandHost& host, unsigned checks) {
     for (int check = 0; check < kDesignCheckCount; ++check)
         if (checks & (1u << check))
@@ -246,15 +241,13 @@ int CompareSoilLayers(const SSoilLayers* a, const SSoilLayers* b) {
 
 bool OnSoilData(InputCommandHost& host, RecordDialog<SSoilLayers>& dialog) {
     SSoilLayers before{};
+    const FieldReadings readBefore(FieldScreen::Soil);
     if (!editRecord(g_SoilLayers, before, dialog))
         return false;
-    const int result = CompareSoilLayers(&before, &g_SoilLayers);
-    if (result == 0)
+    if (CompareSoilLayers(&before, &g_SoilLayers) == 0)
         return true;
     host.SetModifiedFlag();
-    if (result == 1)
-        host.StoreCheckState(4, 0);
-    host.StoreCheckState(5, 0);
+    storeClearMask(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::Soil)));
     host.UpdateAllViews();
     return true;
 }
@@ -309,6 +302,8 @@ bool OnBearingFormula(InputCommandHost& host, BearingFormulaDialog& dialog) {
     if (which == BearingDialog::None)
         return false;
     const SBearingFormula before = g_BearingFormula;
+    // The tip shape's conversion fills the pile members of checks 4 and 5.
+    const FieldReadings readBefore;
     SBearingFormula data = g_BearingFormula;
     if (!dialog.DoModal(which, kind, data))
         return false;
@@ -318,7 +313,7 @@ bool OnBearingFormula(InputCommandHost& host, BearingFormulaDialog& dialog) {
     if (sameBytes(before, g_BearingFormula))
         return true;
     host.SetModifiedFlag();
-    storeClear(host, {4, 5});
+    storeClearMask(host, readBefore.ChangedChecks(FieldReadings()));
     host.UpdateAllViews();
     return true;
 }

@@ -159,6 +159,7 @@ const std::map<FieldScreen, ScreenCase>& screens() {
           nullptr}},
         {FieldScreen::CalcConditions,
          {[](ChangeHost& h, int, Edit e) { runOn(g_CalcConditions, e, OnCalcConditions, h); }, nullptr}},
+        {FieldScreen::Soil, {[](ChangeHost& h, int, Edit e) { runOn(g_SoilLayers, e, OnSoilData, h); }, nullptr}},
         {FieldScreen::GirderReactions,
          {[](ChangeHost& h, int, Edit e) { runOn(g_GirderReactions, e, OnGirderReactions, h); }, nullptr}},
     };
