@@ -87,8 +87,9 @@ std::string superstructureResults() {
 
 class ScreenChangesTest : public ShellTest {
 protected:
-    // The SI example opened and `checks` calculated from their commands.
-    void openCalculated(std::initializer_list<int> checks) {
+    // The SI example opened, `prepare` applied and `checks` calculated from
+    // their commands.
+    void openCalculated(std::initializer_list<int> checks, const std::function<void()>& prepare = {}) {
         ASSERT_TRUE(start());
         processEvents();
         QString jetty;
@@ -97,6 +98,8 @@ protected:
                 jetty = path;
         ASSERT_TRUE(app->OpenDocumentFile(jetty));
         processEvents();
+        if (prepare)
+            prepare();
         m_checks = checks;
         calculate(false);
     }
@@ -169,7 +172,11 @@ TEST_F(ScreenChangesTest, OverhangMethodAlongReachesTheMainGirder) {
 // The main girder's dead-load screen opens on its presets; cancelled, it
 // leaves the project, its results and its modified flag as they were.
 TEST_F(ScreenChangesTest, CancelledDeadLoadPresetsLeaveTheProject) {
-    openCalculated({1});
+    // No dead load of its own yet: the list a new project has.
+    openCalculated({1}, [] {
+        g_CheckDeadLoads[1].miscCount = 1;
+        g_CheckDeadLoads[1].misc[0] = {};
+    });
     const int state = g_CheckState[1];
     const std::string records = keptcalc::captureRecords();
     CancellingPrompts answers;
