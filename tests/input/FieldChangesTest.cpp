@@ -5,8 +5,12 @@
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "data/ScreenFields.h"
+#include "input/BoltDesign.h"
 #include "input/ConditionCommands.h"
 #include "input/InputCommands.h"
+#include "input/MemberCommands.h"
+#include "input/PileDesignRules.h"
+#include "input/SubstructureMemberPages.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "tests/input/KeptCalculations.h"
@@ -87,6 +91,24 @@ struct BearingCopyDialog : BearingFormulaDialog {
     }
 };
 
+// A working copy of several records: `store` writes it into the globals as
+// its command writes it back, `load` reads it from them; the edit is made
+// there and the globals put back before the command writes the copy.
+template <class Working>
+struct WorkingDialog : RecordDialog<Working> {
+    std::function<void(const Working&)> store;
+    std::function<void(Working&)> load;
+    Edit edit;
+    bool DoModal(Working& data) override {
+        const std::string saved = keptcalc::captureRecords();
+        store(data);
+        edit();
+        load(data);
+        keptcalc::restoreRecords(saved);
+        return dialogOk;
+    }
+};
+
 using ChangeHost = testsupport::FakeCommandHost;
 
 // Runs the input command of a screen on the check's record with `edit`.
@@ -119,6 +141,82 @@ ScreenCase loadScreen(Record (&records)[N], int index) {
                 EXPECT_EQ(Command(h, which, dialog), dialogOk);
             },
             nullptr};
+}
+
+// The members screen of a check: those of checks 0 to 2, of the
+// substructure checks 4 to 7 and the bolt screen.
+void runMembersScreen(ChangeHost& h, int c, Edit e) {
+    if (c <= kCheckGirderSupport) {
+        WorkingDialog<MemberSettingData> dialog;
+        dialog.store = [](const MemberSettingData& d) {
+            g_CheckMemberCount[d.check] = d.memberCount;
+            std::memcpy(g_CheckMembers[d.check], d.members, sizeof d.members);
+            std::memcpy(g_CheckDeadLoads[d.check].memberValue, d.memberValue, sizeof d.memberValue);
+            g_CheckAllowables[d.check] = d.allowables;
+            if (d.check == kCheckFloorSystem) {
+                g_DeckReinforcement = d.reinforcement;
+                g_CalcConditions.reinforceWithHSection = d.reinforceWithHSection;
+            }
+        };
+        dialog.load = [](MemberSettingData& d) { PrepareMemberSetting(d.check, d); };
+        dialog.edit = std::move(e);
+        EXPECT_EQ(OnMemberSetting(h, c, dialog), dialogOk);
+    } else if (c >= kCheckEmbedment && c <= kCheckHorizontalTie) {
+        WorkingDialog<SubstructureMemberData> dialog;
+        dialog.store = [c](const SubstructureMemberData& d) {
+            g_CheckMemberCount[c] = d.memberCount;
+            std::memcpy(g_CheckMembers[c], d.members, sizeof d.members);
+            if (d.kind <= 1)
+                std::memcpy(g_PileMembers[d.kind], d.pileMembers, sizeof d.pileMembers);
+            g_CheckAllowables[c] = d.allowables;
+        };
+        dialog.load = [](SubstructureMemberData& d) { PrepareSubstructureMemberSetting(d.kind, d); };
+        dialog.edit = std::move(e);
+        EXPECT_EQ(OnSubstructureMemberSetting(h, c - kCheckEmbedment, dialog), dialogOk);
+    } else if (c == kCheckBolt) {
+        WorkingDialog<BoltDesignData> dialog;
+        dialog.store = [](const BoltDesignData& d) {
+            g_CheckMemberCount[kCheckBolt] = d.memberCount;
+            std::memcpy(g_CheckMembers[kCheckBolt], d.members, sizeof d.members);
+            g_BoltData = d.bolt;
+        };
+        dialog.load = [](BoltDesignData& d) {
+            d.memberCount = g_CheckMemberCount[kCheckBolt];
+            std::memcpy(d.members, g_CheckMembers[kCheckBolt], sizeof d.members);
+            d.bolt = g_BoltData;
+        };
+        dialog.edit = std::move(e);
+        EXPECT_EQ(OnBoltDesign(h, dialog), dialogOk);
+    }
+}
+
+// The conditions screen of a substructure check (4 to 7).
+void runConditionsScreen(ChangeHost& h, int c, Edit e) {
+    if (c == kCheckEmbedment) {
+        CopyDialog<SPileHeadConditions> dialog(g_EmbedmentConditions, std::move(e));
+        EXPECT_EQ(OnEmbedmentConditions(h, dialog), dialogOk);
+    } else if (c == kCheckPile) {
+        WorkingDialog<PileConditionsData> dialog;
+        dialog.store = [](const PileConditionsData& d) {
+            g_PileConditions = d.record;
+            g_CalcConditions = d.conditions;
+        };
+        dialog.load = [](PileConditionsData& d) { d = {g_PileConditions, g_CalcConditions}; };
+        dialog.edit = std::move(e);
+        EXPECT_EQ(OnPileConditions(h, dialog), dialogOk);
+    } else if (c == kCheckBracing || c == kCheckHorizontalTie) {
+        const bool tie = c == kCheckHorizontalTie;
+        WorkingDialog<BracingWorking> dialog;
+        dialog.store = [tie](const BracingWorking& w) {
+            if (tie)
+                StoreTieWorking(w, g_TieData);
+            else
+                StoreBracingWorking(w, g_BracingData);
+        };
+        dialog.load = [tie](BracingWorking& w) { w = tie ? TieWorkingOf(g_TieData) : BracingWorkingOf(g_BracingData); };
+        dialog.edit = std::move(e);
+        EXPECT_EQ(tie ? OnTieConditions(h, dialog) : OnBracingConditions(h, dialog), dialogOk);
+    }
 }
 
 const std::map<FieldScreen, ScreenCase>& screens() {
@@ -159,6 +257,8 @@ const std::map<FieldScreen, ScreenCase>& screens() {
           nullptr}},
         {FieldScreen::CalcConditions,
          {[](ChangeHost& h, int, Edit e) { runOn(g_CalcConditions, e, OnCalcConditions, h); }, nullptr}},
+        {FieldScreen::Members, {runMembersScreen, nullptr}},
+        {FieldScreen::Conditions, {runConditionsScreen, nullptr}},
         {FieldScreen::Soil, {[](ChangeHost& h, int, Edit e) { runOn(g_SoilLayers, e, OnSoilData, h); }, nullptr}},
         {FieldScreen::GirderReactions,
          {[](ChangeHost& h, int, Edit e) { runOn(g_GirderReactions, e, OnGirderReactions, h); }, nullptr}},
@@ -251,6 +351,21 @@ TEST_F(FieldChangesTest, EveryValueACheckReadsClearsItAloneOrWithANameChange) {
                 f.type[0] = type;
         });
     variants.push_back([] { g_CalcConditions.computeGirderReactions = 0; });  // the entered reactions
+    // The members' values some choices read: the share ratio, an entered
+    // k_H, the deck plates' reinforcement, the entered allowable stresses of
+    // a pile checked about both axes.
+    variants.push_back([] {
+        g_CalcConditions.girderSupportInputMode = 1;
+        g_CalcConditions.pileCalcType = 0;
+        g_CalcConditions.kHMode = 0;
+        g_CalcConditions.floorDeckSteel = 0;
+        g_CalcConditions.reinforceWithHSection = 1;
+    });
+    variants.push_back([] {
+        g_CalcConditions.autoAllowableStress = 0;
+        g_CalcConditions.pileCalcType = 0;
+        g_CalcConditions.pileStressCheck = 2;
+    });
     for (int kind = 0; kind < halvane::codes::kBearingFormulaKindCount; ++kind)
         variants.push_back([kind] {
             g_CalcConditions.pileCalcType = 0;
@@ -302,9 +417,15 @@ TEST_F(FieldChangesTest, EveryValueACheckReadsClearsItAloneOrWithANameChange) {
                         if (readBefore[size_t(k)] != readAfter[size_t(k)])
                             readers.insert(k);
                     EXPECT_TRUE(readers.count(check));
+                    // The bolt screen calculates the bolts itself: the check
+                    // takes its new outcome instead of losing its results.
+                    const bool boltScreen = field.screen == FieldScreen::Members && check == kCheckBolt;
+                    if (boltScreen)
+                        readers.erase(kCheckBolt);
                     EXPECT_EQ(host.cleared, readers);
                     for (int k = 0; k < kDesignCheckCount; ++k)
-                        EXPECT_EQ(g_CheckState[k], readers.count(k) ? 0 : 2) << k;
+                        if (!(boltScreen && k == kCheckBolt))
+                            EXPECT_EQ(g_CheckState[k], readers.count(k) ? 0 : 2) << k;
                     EXPECT_EQ(host.modified, 1);
                     exercised.insert(int(i));
                 }
@@ -348,7 +469,8 @@ TEST_F(FieldChangesTest, CancelLeavesEveryRecordAndCheckState) {
     const std::string records = keptcalc::captureRecords();
     dialogOk = false;
     for (const auto& [screen, c] : screens()) {
-        for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        const bool perCheck = screen == FieldScreen::Members || screen == FieldScreen::Conditions;
+        for (int check = 0; check < (perCheck ? kDesignCheckCount : kLiveLoadCheckCount); ++check) {
             SCOPED_TRACE(int(screen) * 10 + check);
             ChangeHost host;
             c.run(host, check, [&, screen = screen, rename = c.rename] {
