@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 
 namespace codes = halvane::codes;
 namespace str = halvane::str;
@@ -36,22 +35,6 @@ bool sameBytes(const T& a, const T& b) {
 // Counts come from records a file filled: never trust them as loop bounds.
 int boundedCount(int count, int limit) {
     return std::clamp(count, 0, limit);
-}
-
-bool anyKindEnabled(int design, std::initializer_list<int> kinds) {
-    return std::any_of(kinds.begin(), kinds.end(), [design](int kind) { return IsLiveLoadKindEnabled(design, kind); });
-}
-
-// Clears each design 0 to 3 that uses one of the live-load kinds.
-void clearDesignsUsing(InputCommandHost& host, std::initializer_list<int> kinds, bool withViewUpdate) {
-    for (int design = 0; design < kLiveLoadCheckCount; ++design) {
-        if (!anyKindEnabled(design, kinds))
-            continue;
-        if (withViewUpdate)
-            host.SetCheckState(design, 0);
-        else
-            host.StoreCheckState(design, 0);
-    }
 }
 
 void storeClearMask(InputCommandHost& host, unsigned checks) {
@@ -335,7 +318,6 @@ bool RefreshTLoadBFactors(InputCommandHost& host) {
     if (CompareTLoad(&before, &g_TLoads[kTLoadRecordB]) == 0)
         return false;
     host.SetModifiedFlag();
-    clearDesignsUsing(host, {LiveLoadKind::kTLoadB}, false);
     return true;
 }
 

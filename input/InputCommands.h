@@ -109,9 +109,9 @@ protected:
 // Design check k has live-load kind j enabled for parallel or orthogonal loading.
 bool IsLiveLoadKindEnabled(int design, int kind);
 // Recomputes the T-load (B) increase factors when the conditions compute them
-// automatically. A recomputation that changes the record is a change of the
-// T-load (B): the project is modified and the designs that use it are cleared
-// (StoreCheckState; the caller updates the views). True when it changed.
+// automatically. A recomputation that changes the record modifies the
+// project; as every calculation takes automatic factors afresh from the
+// spans, it clears no check by itself. True when it changed.
 bool RefreshTLoadBFactors(InputCommandHost& host);
 
 // ---- the commands ----
