@@ -303,13 +303,6 @@ bool OnBearingFormula(InputCommandHost& host, BearingFormulaDialog& dialog) {
 
 // ---- live loads ----
 
-bool IsLiveLoadKindEnabled(int design, int kind) {
-    if (design < 0 || design >= kLiveLoadCheckCount || kind < 0 || kind >= kLiveLoadKindCount)
-        return false;
-    const SLiveLoadSetting& s = g_LiveLoadSettings[design];
-    return LiveLoadCaseFlag(s, kLoadingParallel, kind) != 0 || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind) != 0;
-}
-
 bool RefreshTLoadBFactors(InputCommandHost& host) {
     if (g_CalcConditions.autoTLoadBFactor == 0)
         return false;

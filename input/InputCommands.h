@@ -106,8 +106,6 @@ protected:
 
 // ---- live loads ----
 
-// Design check k has live-load kind j enabled for parallel or orthogonal loading.
-bool IsLiveLoadKindEnabled(int design, int kind);
 // Recomputes the T-load (B) increase factors when the conditions compute them
 // automatically. A recomputation that changes the record modifies the
 // project; as every calculation takes automatic factors afresh from the
