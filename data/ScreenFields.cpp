@@ -974,6 +974,166 @@ const CheckField kCheckFields[] = {
 #undef ENTERED_ALLOWABLE
 };
 
+
+// ---- values the checks read that no range of the table holds ----
+
+// The choices of the calculation conditions (their lists are the choice
+// table's, data/ScreenFieldRules.h), Young's modulus (held by the engines'
+// own pre-checks) and the positions of the girders and piles (held by the
+// structure's geometry test): rows as above, which the readings of a change
+// walk and the range pre-check does not.
+bool youngRead(int check) {
+    return check != kCheckFloorSystem || hSteelFloor();
+}
+bool wheelModeRead(int check) {
+    return check == kCheckFloorSystem
+           && (kindEnabled(check, LiveLoadKind::kTLoadA) || kindEnabled(check, LiveLoadKind::kTLoadB));
+}
+bool tLoadVehiclesRead(int check) {
+    return kindEnabled(check, LiveLoadKind::kTLoadA) || kindEnabled(check, LiveLoadKind::kTLoadB);
+}
+// The embedment check always takes the bearing formula, the pile design in
+// its detailed design only.
+bool bearingRead(int check) {
+    return check == kCheckEmbedment || DetailedPileDesign();
+}
+// The allowable stresses of the pile count in its detailed design only.
+bool allowablesRead(int check) {
+    return check != kCheckPile || DetailedPileDesign();
+}
+bool bendingVariantRead(int check) {
+    return allowablesRead(check) && AllowablesComputed();
+}
+int pileRows(int) {
+    return std::clamp(g_ShapeData.pileCount, 0, kMaxPiles);
+}
+int layerRows(int) {
+    return std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
+}
+constexpr unsigned kAllowableChecks = kSuperChecks | bit(kCheckPile) | kBraceChecks;
+constexpr FieldBounds kBinary{0, 1};
+
+const CheckField kReadingOnlyFields[] = {
+    {K::None, "張り出し部における計算方法（主桁方向）", kCalcConditions, kBinary, kBinary, -1, -1,
+     bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile), nullptr, nullptr,
+     COUNT(g_CalcConditions, overhangMethodAlong), nullptr},
+    {K::None, "張り出し部における計算方法（主桁直角方向）", kCalcConditions, kBinary, kBinary, -1, -1,
+     bit(kCheckMainGirder) | bit(kCheckGirderSupport) | bit(kCheckIntermediatePile), nullptr, nullptr,
+     COUNT(g_CalcConditions, overhangMethodAcross), nullptr},
+    {K::None, "隣接ｽﾊﾟﾝに載荷する荷重の影響", kCalcConditions, kBinary, kBinary, -1, -1, kSuperChecks, nullptr,
+     nullptr, COUNT(g_CalcConditions, considerAdjacentSpan), nullptr},
+    {K::None, "Ｔ荷重(Ａ,Ｂ)の輪荷重の扱い", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem),
+     wheelModeRead, nullptr, COUNT(g_CalcConditions, tLoadWheelMode), nullptr},
+    {K::None, "ｸﾛｰﾗｸﾚｰﾝ荷重の扱い", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks, crawlerRead, nullptr,
+     COUNT(g_CalcConditions, crawlerLoadMode), nullptr},
+    {K::None, "許容応力度の計算方法", kCalcConditions, kBinary, kBinary, -1, -1, kAllowableChecks, allowablesRead,
+     nullptr, COUNT(g_CalcConditions, autoAllowableStress), nullptr},
+    {K::None, "曲げ照査の式", kCalcConditions, {0, 2}, {0, 2}, -1, -1, kSuperChecks | bit(kCheckPile),
+     bendingVariantRead, nullptr, COUNT(g_CalcConditions, bendingVariant), nullptr},
+    {K::None, "応力度照査", kCalcConditions, {0, 2}, {0, 2}, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, pileStressCheck), nullptr},
+    {K::None, "杭のﾓﾃﾞﾙ", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, pileModel), nullptr},
+    {K::None, "境界条件", kCalcConditions, {0, 2}, {0, 2}, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, pileBoundary), nullptr},
+    {K::None, "極限支持力算出式", kCalcConditions, {0, 11}, {0, 11}, -1, -1, kPileChecks, bearingRead, nullptr,
+     COUNT(g_CalcConditions, bearingFormulaKind), nullptr},
+    {K::None, "Ｔ荷重(旧)の載荷台数", kCalcConditions, {1, 3}, {1, 3}, -1, -1, kLoadChecks,
+     enabled<LiveLoadKind::kTLoadOld>, nullptr, COUNT(g_CalcConditions, oldTLoadVehicles), nullptr},
+    {K::None, "Ｔ荷重(Ａ,Ｂ)の載荷台数", kCalcConditions, {1, 3}, {1, 3}, -1, -1, kLoadChecks, tLoadVehiclesRead,
+     nullptr, COUNT(g_CalcConditions, tLoadVehicles), nullptr},
+    {K::None, "ﾔﾝｸﾞ係数", kCalcConditions, kYoungModulusShown, kYoungModulusShown, 2, 2, kSuperChecks, youngRead,
+     nullptr, [](int, int) { return g_CalcConditions.youngModulus * youngShown(); },
+     [](int, int, double v) { g_CalcConditions.youngModulus = v / youngShown(); }, nullptr},
+    {K::None, "桁受けの主桁反力を計算で算出する", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckGirderSupport),
+     nullptr, nullptr, COUNT(g_CalcConditions, computeGirderReactions), nullptr},
+    {K::None, "ﾄﾗｲｱﾙﾊﾟﾀｰﾝ（主桁直角方向）", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, nullptr,
+     COUNT(g_CalcConditions, trialPatternAcross), nullptr},
+    {K::None, "ﾄﾗｲｱﾙﾊﾟﾀｰﾝ（主桁方向）", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, nullptr,
+     COUNT(g_CalcConditions, trialPatternAlong), nullptr},
+    {K::None, "杭の計算タイプ", kCalcConditions, kBinary, kBinary, -1, -1, kPileChecks, nullptr, nullptr,
+     COUNT(g_CalcConditions, pileCalcType), nullptr},
+    {K::None, "桁受け設計時の単位選択", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckGirderSupport), nullptr,
+     nullptr, COUNT(g_CalcConditions, girderSupportInputMode), nullptr},
+    {K::None, "地盤反力係数の求め方", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckPile), detailedPile, nullptr,
+     COUNT(g_CalcConditions, kHMode), nullptr},
+    {K::None, "N2の考え方", kCalcConditions, {0, 2}, {0, 2}, -1, -1, kPileChecks, bearingRead, nullptr,
+     COUNT(g_CalcConditions, n2Method), nullptr},
+    {K::None, "割増係数を自動計算する", kCalcConditions, kBinary, kBinary, -1, -1, kLoadChecks,
+     enabled<LiveLoadKind::kTLoadB>, nullptr, COUNT(g_CalcConditions, autoTLoadBFactor), nullptr},
+    {K::None, "床組の設計", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem), nullptr, nullptr,
+     COUNT(g_CalcConditions, floorDeckSteel), nullptr},
+    {K::None, "Ｈ形鋼による補強", kCalcConditions, kBinary, kBinary, -1, -1, bit(kCheckFloorSystem), deckPlates,
+     nullptr, COUNT(g_CalcConditions, reinforceWithHSection), nullptr},
+
+    // The live-load cases each check takes, and where: its own record's
+    // cases, the ranges of every case in use.
+    {K::None, "載荷（平行）", kLiveLoads, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, kindRows,
+     [](int c, int r) { return double(g_LiveLoadSettings[c].enabled[kLoadingParallel][r]); },
+     [](int c, int r, double v) { g_LiveLoadSettings[c].enabled[kLoadingParallel][r] = int32_t(v); }, nullptr},
+    {K::None, "載荷（直角）", kLiveLoads, kBinary, kBinary, -1, -1, kLoadChecks, nullptr, kindRows,
+     [](int c, int r) { return double(g_LiveLoadSettings[c].enabled[kLoadingOrthogonal][r]); },
+     [](int c, int r, double v) { g_LiveLoadSettings[c].enabled[kLoadingOrthogonal][r] = int32_t(v); }, nullptr},
+#define RANGE(member, direction, checks)                                                                 \
+    {K::None, "載荷範囲", kLiveLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, checks, nullptr, kindRows,           \
+     [](int c, int r) { return g_LiveLoadSettings[c].member[direction][r]; },                           \
+     [](int c, int r, double v) { g_LiveLoadSettings[c].member[direction][r] = v; }, nullptr,           \
+     caseEnabled<direction>}
+    RANGE(rangeStartAcross, kLoadingParallel, kLoadChecks), RANGE(rangeEndAcross, kLoadingParallel, kLoadChecks),
+    RANGE(rangeStartAcross, kLoadingOrthogonal, kLoadChecks), RANGE(rangeEndAcross, kLoadingOrthogonal, kLoadChecks),
+    // The floor system spans across the girders only.
+    RANGE(rangeStartAlong, kLoadingParallel, kLoadChecks & ~bit(kCheckFloorSystem)),
+    RANGE(rangeEndAlong, kLoadingParallel, kLoadChecks & ~bit(kCheckFloorSystem)),
+    RANGE(rangeStartAlong, kLoadingOrthogonal, kLoadChecks & ~bit(kCheckFloorSystem)),
+    RANGE(rangeEndAlong, kLoadingOrthogonal, kLoadChecks & ~bit(kCheckFloorSystem)),
+#undef RANGE
+    // The arbitrary loads' types and places.
+    {K::None, "荷重タイプ", kFreeLoads, {0, 3}, {0, 3}, -1, -1, kLoadChecks, nullptr, freeLoadRows,
+     [](int c, int r) { return double(g_FreeLoads[c].type[r]); },
+     [](int c, int r, double v) { g_FreeLoads[c].type[r] = int32_t(v); }, nullptr},
+    {K::None, "開始位置（Ｘ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(startAcross), nullptr},
+    {K::None, "終了位置（Ｘ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(endAcross), nullptr},
+    {K::None, "開始位置（Ｙ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(startAlong), nullptr},
+    {K::None, "終了位置（Ｙ）", kFreeLoads, {0.0, 99.0}, {0.0, 99.0}, 3, 3, kLoadChecks, nullptr, freeLoadRows,
+     FREE(endAlong), nullptr},
+
+    // The soil layers, which the embedment and the pile design take through
+    // the bearing formula; the tip's N values the pile design alone.
+#define LAYER(member, name)                                                                              \
+    {K::None, name, kSoil, {0.0, 9000000.0}, {0.0, 9000000.0}, 3, 3, kPileChecks, nullptr, layerRows,      \
+     [](int, int r) { return double(g_SoilLayers.member[r]); },                                         \
+     [](int, int r, double v) { g_SoilLayers.member[r] = static_cast<decltype(+g_SoilLayers.member[r])>(v); }, \
+     nullptr}
+    LAYER(soilType, "土質"), LAYER(nValue, "Ｎ値"), LAYER(unitWeight, "土の単位重量"), LAYER(depth, "深度"),
+    LAYER(cohesion, "粘着力"), LAYER(skinFriction, "周面摩擦力"), LAYER(bearing, "地盤の支持力"),
+    LAYER(unconfinedStrength, "一軸圧縮強さ"), LAYER(frictionFromN, "周面摩擦力をＮ値から求める"),
+    LAYER(deformationModulus, "変形係数"),
+#undef LAYER
+    {K::None, "Ｎ値の小さい層の周面摩擦力", kSoil, kBinary, kBinary, -1, -1, kPileChecks, nullptr, nullptr,
+     COUNT(g_SoilLayers, smallNFriction), nullptr},
+    {K::None, "N1,N2を入力する", kSoil, kBinary, kBinary, -1, -1, bit(kCheckPile), nullptr, nullptr,
+     COUNT(g_SoilLayers, n1n2Entered), nullptr},
+    {K::None, "N1値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, bit(kCheckPile), nullptr, nullptr,
+     RECORD(g_SoilLayers, tipN1), nullptr},
+    {K::None, "N2値", kSoil, {1.0, 50.0}, {1.0, 50.0}, 0, 0, bit(kCheckPile), nullptr, nullptr,
+     RECORD(g_SoilLayers, tipN2), nullptr},
+    // The pile tip's shape, which the bearing formula of the tunnel standard
+    // reads.
+    {K::None, "杭先端形状", kBearing, kBinary, kBinary, -1, -1, kPileChecks, formula<kinds({codes::kBearingTerzaghi})>,
+     nullptr, COUNT(g_BearingFormula, tipShape), nullptr},
+
+    // The girders' positions: the floor system spans between them, the
+    // others distribute across them; the piles' carry the girder support and
+    // make the intermediate piles' lines.
+    {K::None, "主桁位置", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, kLoadChecks, nullptr, girderRows,
+     EACH(g_ShapeData, girderPos), nullptr},
+    {K::None, "杭位置", kShape, {0.0, 30.0}, {0.0, 30.0}, 2, 2, bit(kCheckGirderSupport) | bit(kCheckIntermediatePile),
+     nullptr, pileRows, EACH(g_ShapeData, pilePos), nullptr},
+};
+
 #undef HEAD
 #undef PILE
 #undef SECTION
@@ -1010,6 +1170,10 @@ double MemberAreaShownScale() {
 
 std::span<const CheckField> CheckFields() {
     return kCheckFields;
+}
+
+std::span<const CheckField> ReadingOnlyFields() {
+    return kReadingOnlyFields;
 }
 
 const CheckField& CheckFieldOf(CheckFieldKey key) {

@@ -192,6 +192,11 @@ struct CheckField {
 };
 
 std::span<const CheckField> CheckFields();
+// What the checks read beyond the ranges of CheckFields(): the choices of
+// the calculation conditions, Young's modulus and the girders' and piles'
+// positions, which their own tests hold. The readings of a change walk them
+// with the table; the range pre-check does not.
+std::span<const CheckField> ReadingOnlyFields();
 // The row of a soil layer's N value under bearing formula `kind`: the
 // revised road-earthwork guide, the column-row wall and the 2003 expressway
 // standard admit an N of 0 (no tip bearing), the others start at 1.

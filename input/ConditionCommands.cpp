@@ -144,6 +144,14 @@ void presetIntermediatePiles(bool deckPlates) {
         CopyMiscLoads(&d2, &d3, 0);
 }
 
+// Each check whose read values changed, with its own view update; a link
+// that carried the change to the other checks clears those that read it.
+void clearChanged(InputCommandHost& host, unsigned checks) {
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        if (checks & (1u << check))
+            host.SetCheckState(check, 0);
+}
+
 bool sameMiscList(const SCheckDeadLoad& a, const SCheckDeadLoad& b) {
     return std::memcmp(a.misc, b.misc, sizeof a.misc) == 0;
 }
@@ -261,18 +269,6 @@ bool IsDeadLoadListDefault(const SCheckDeadLoad& d) {
     return d.miscCount == 1 && CompareTol(d.misc[0].intensity, 0.0) == 0;
 }
 
-bool IsSameMiscLoadIntensities(const SMiscDeadLoad a[kMaxMiscDeadLoads], const SMiscDeadLoad b[kMaxMiscDeadLoads]) {
-    for (int i = 0; i < kMaxMiscDeadLoads; ++i)
-        if (CompareTol(a[i].intensity, b[i].intensity) != 0)
-            return false;
-    return true;
-}
-
-bool IsSameSelfWeight(const SSelfWeightEntry& a, const SSelfWeightEntry& b) {
-    return CompareTol(a.H, b.H) == 0 && CompareTol(a.B, b.B) == 0 && CompareTol(a.t1, b.t1) == 0 &&
-           CompareTol(a.t2, b.t2) == 0 && CompareTol(a.intensity, b.intensity) == 0;
-}
-
 void ApplyDeadLoadPresets(int design) {
     if (design < kCheckMainGirder || design > kCheckIntermediatePile)
         return;
@@ -291,12 +287,6 @@ bool DeadLoadsDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, 
     return before.miscCount != after.miscCount || !sameMiscList(before, after) ||
            (design >= kCheckGirderSupport && !sameBytes(before.girderSelfWeight, after.girderSelfWeight)) ||
            (design == kCheckIntermediatePile && !sameBytes(before.supportSelfWeight, after.supportSelfWeight));
-}
-
-bool DeadLoadValuesDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design) {
-    return before.miscCount != after.miscCount || !IsSameMiscLoadIntensities(before.misc, after.misc) ||
-           (design >= kCheckGirderSupport && !IsSameSelfWeight(before.girderSelfWeight, after.girderSelfWeight)) ||
-           (design == kCheckIntermediatePile && !IsSameSelfWeight(before.supportSelfWeight, after.supportSelfWeight));
 }
 
 std::string DeadLoadLinkQuestion(int design) {
@@ -318,6 +308,7 @@ bool OnLiveLoadSetting(InputCommandHost& host, int design, RecordDialog<SLiveLoa
     if (!validDesign(design))
         return false;
     const SLiveLoadSetting before = g_LiveLoadSettings[design];
+    const FieldReadings readBefore(FieldScreen::LiveLoads);
     SLiveLoadSetting data = before;
     if (!dialog.DoModal(data))
         return false;
@@ -325,12 +316,9 @@ bool OnLiveLoadSetting(InputCommandHost& host, int design, RecordDialog<SLiveLoa
     if (sameBytes(before, data))
         return true;
     host.SetModifiedFlag();
-    host.SetCheckState(design, 0);
-    if (askYesNo(BuildLinkQuestion(design))) {
+    if (askYesNo(BuildLinkQuestion(design)))
         LinkLiveLoadsToOtherDesigns(design);
-        for (int check = 0; check <= 5; ++check)
-            host.SetCheckState(check, 0);
-    }
+    clearChanged(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::LiveLoads)));
     return true;
 }
 
@@ -338,6 +326,7 @@ bool OnFreeLoads(InputCommandHost& host, int design, RecordDialog<SFreeLoads>& d
     if (!validDesign(design))
         return false;
     const SFreeLoads before = g_FreeLoads[design];
+    const FieldReadings readBefore(FieldScreen::FreeLoads);
     SFreeLoads data = before;
     if (!dialog.DoModal(data))
         return false;
@@ -346,17 +335,15 @@ bool OnFreeLoads(InputCommandHost& host, int design, RecordDialog<SFreeLoads>& d
     if (sameBytes(before, data))
         return true;
     host.SetModifiedFlag();
-    host.SetCheckState(design, 0);
-    if (askYesNo(BuildLinkQuestion(design))) {
+    if (askYesNo(BuildLinkQuestion(design)))
         LinkFreeLoadsToOtherDesigns(design);
-        for (int check = 0; check <= 5; ++check)
-            host.SetCheckState(check, 0);
-    }
+    clearChanged(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::FreeLoads)));
     return true;
 }
 
 bool OnGirderReactions(InputCommandHost& host, RecordDialog<SGirderReactions>& dialog) {
     const SGirderReactions before = g_GirderReactions;
+    const FieldReadings readBefore(FieldScreen::GirderReactions);
     SGirderReactions data = before;
     if (!dialog.DoModal(data))
         return false;
@@ -364,19 +351,22 @@ bool OnGirderReactions(InputCommandHost& host, RecordDialog<SGirderReactions>& d
     if (sameBytes(before, data))
         return true;
     host.SetModifiedFlag();
-    host.SetCheckState(kCheckGirderSupport, 0);
+    if (readBefore.ChangedChecks(FieldReadings(FieldScreen::GirderReactions)) != 0)
+        host.SetCheckState(kCheckGirderSupport, 0);
     return true;
 }
 
 bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoadData>& dialog) {
     if (!validDesign(design))
         return false;
-    // The presets change the stored block before its old contents are taken:
-    // they never count as a change by themselves, and Cancel keeps them.
+    // The presets fill the stored block the screen opens on; they are the
+    // user's only with OK. Cancel puts every block back as it was.
+    SCheckDeadLoad opened[kLiveLoadCheckCount];
+    std::memcpy(opened, g_CheckDeadLoads, sizeof opened);
+    const FieldReadings readBefore(FieldScreen::DeadLoads);
     ApplyDeadLoadPresets(design);
     SCheckDeadLoad& stored = g_CheckDeadLoads[design];
-    const SCheckDeadLoad before = stored;
-    const FieldReadings readBefore(FieldScreen::DeadLoads, design);
+    const SCheckDeadLoad before = opened[design];
 
     DeadLoadData data{};
     data.design = design;
@@ -384,8 +374,10 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
     std::memcpy(data.misc, stored.misc, sizeof data.misc);
     data.girderSelfWeight = stored.girderSelfWeight;
     data.supportSelfWeight = stored.supportSelfWeight;
-    if (!dialog.DoModal(data))
+    if (!dialog.DoModal(data)) {
+        std::memcpy(g_CheckDeadLoads, opened, sizeof opened);
         return false;
+    }
 
     stored.miscCount = boundedCount(data.miscCount, kMaxMiscDeadLoads);
     std::memcpy(stored.misc, data.misc, sizeof stored.misc);
@@ -395,11 +387,11 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
     if (design == kCheckIntermediatePile)
         stored.supportSelfWeight = data.supportSelfWeight;
 
-    if (!DeadLoadsDiffer(before, stored, design))
+    if (std::memcmp(opened, g_CheckDeadLoads, sizeof opened) == 0)
         return true;
     host.SetModifiedFlag();
 
-    if (design != kCheckFloorSystem) {
+    if (design != kCheckFloorSystem && DeadLoadsDiffer(before, stored, design)) {
         int others[2];
         int n = 0;
         for (int i = kCheckMainGirder; i <= kCheckIntermediatePile; ++i)
@@ -407,26 +399,17 @@ bool OnDeadLoadSetting(InputCommandHost& host, int design, RecordDialog<DeadLoad
                 others[n++] = i;
         const bool anyNotDefault = !IsDeadLoadListDefault(g_CheckDeadLoads[others[0]]) ||
                                    !IsDeadLoadListDefault(g_CheckDeadLoads[others[1]]);
-        // A check that receives other loads loses its results as an edit of
-        // its own screen would: they were calculated with the old list.
         if (anyNotDefault && askYesNo(DeadLoadLinkQuestion(design))) {
             for (int other : others) {
                 SCheckDeadLoad& target = g_CheckDeadLoads[other];
-                const SCheckDeadLoad was = target;
                 target.miscCount = stored.miscCount;
                 std::memcpy(target.misc, stored.misc, sizeof stored.misc);
-                // Only the list is copied: compared as the floor system's,
-                // which has no self-weight entries.
-                if (DeadLoadValuesDiffer(was, target, kCheckFloorSystem))
-                    host.SetCheckState(other, 0);
             }
         }
     }
 
-    // Any value the check reads clears it, whatever else changed with it; a
-    // change of names only keeps the results.
-    if (DeadLoadValuesDiffer(before, stored, design) ||
-        readBefore.ChangedChecks(FieldReadings(FieldScreen::DeadLoads, design)) != 0)
-        host.SetCheckState(design, 0);
+    // A check loses its results when a value it reads changed, in its own
+    // block or one the link filled; a change of names only keeps them.
+    clearChanged(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::DeadLoads)));
     return true;
 }

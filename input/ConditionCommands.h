@@ -51,10 +51,6 @@ struct DeadLoadData {
 
 // One miscellaneous load and no intensity: the list a new project has.
 bool IsDeadLoadListDefault(const SCheckDeadLoad& d);
-// The five intensities, within the tolerance.
-bool IsSameMiscLoadIntensities(const SMiscDeadLoad a[kMaxMiscDeadLoads], const SMiscDeadLoad b[kMaxMiscDeadLoads]);
-// H, B, t1, t2 and the intensity within the tolerance; the name is not compared.
-bool IsSameSelfWeight(const SSelfWeightEntry& a, const SSelfWeightEntry& b);
 // Fills the dead loads of check 1 to 3 from the checks before it and the
 // members to check while the check's list is still at its default.
 void ApplyDeadLoadPresets(int design);
@@ -62,11 +58,6 @@ void ApplyDeadLoadPresets(int design);
 // Whether the dead loads design edits differ at all: the count, the list,
 // and the self-weight entries of checks 2 and 3 (names included, as bytes).
 bool DeadLoadsDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design);
-// Whether a value the check computes with differs: the count, an intensity,
-// or H, B, t1, t2 or the intensity of a self-weight entry design edits. Every
-// part is tested, so a renamed entry never hides a changed value; names
-// alone never count.
-bool DeadLoadValuesDiffer(const SCheckDeadLoad& before, const SCheckDeadLoad& after, int design);
 // The question of the dead-load link from check 1 to 3; empty for others.
 std::string DeadLoadLinkQuestion(int design);
 

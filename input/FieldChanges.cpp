@@ -19,18 +19,29 @@ unsigned bit(int check) {
 } // namespace
 
 FieldReadings::FieldReadings(FieldScreen screen, int onlyCheck) {
-    const std::span<const CheckField> fields = CheckFields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const CheckField& field = fields[i];
-        if (field.screen != screen || field.checks == 0)
-            continue;
-        for (int check = 0; check < kDesignCheckCount; ++check) {
-            if ((onlyCheck >= 0 && check != onlyCheck) || !ReadByCheck(field, check))
+    read(&screen, onlyCheck);
+}
+
+FieldReadings::FieldReadings() {
+    read(nullptr, -1);
+}
+
+void FieldReadings::read(const FieldScreen* screen, int onlyCheck) {
+    const std::span<const CheckField> tables[] = {CheckFields(), ReadingOnlyFields()};
+    int index = 0;
+    for (const std::span<const CheckField> fields : tables) {
+        for (const CheckField& field : fields) {
+            const int i = index++;
+            if ((screen != nullptr && field.screen != *screen) || field.checks == 0)
                 continue;
-            const int rows = RowsOf(field, check);
-            for (int row = 0; row < rows; ++row)
-                if (ReadsRow(field, check, row))
-                    m_values.push_back({int(i), check, row, field.shown(check, row)});
+            for (int check = 0; check < kDesignCheckCount; ++check) {
+                if ((onlyCheck >= 0 && check != onlyCheck) || !ReadByCheck(field, check))
+                    continue;
+                const int rows = RowsOf(field, check);
+                for (int row = 0; row < rows; ++row)
+                    if (ReadsRow(field, check, row))
+                        m_values.push_back({i, check, row, field.shown(check, row)});
+            }
         }
     }
     // Built in key order already; sorted anyway so the merge below never

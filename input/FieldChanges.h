@@ -12,7 +12,7 @@
 
 // One value a check reads, as the field table gives it.
 struct FieldReading {
-    int field;  // index into CheckFields()
+    int field;  // index into CheckFields(), then ReadingOnlyFields()
     int check;
     int row;
     double value;
@@ -24,6 +24,11 @@ public:
     // stand now; `onlyCheck` >= 0 limits them to that check (the per-check
     // screens edit one check's record).
     FieldReadings(FieldScreen screen, int onlyCheck = -1);
+    // Every value of every screen that a check reads: for a screen whose
+    // change sets other records too (the conditions reload the T-loads and
+    // the bearing formula, convert the pile members) or edits fields of
+    // several screens.
+    FieldReadings();
 
     // One bit (1 << check) per check that reads a value that differs from
     // `other` beyond the tolerance, or reads a value only one of them has
@@ -31,5 +36,7 @@ public:
     unsigned ChangedChecks(const FieldReadings& other) const;
 
 private:
+    void read(const FieldScreen* screen, int onlyCheck);
+
     std::vector<FieldReading> m_values;
 };

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 
 namespace codes = halvane::codes;
 namespace str = halvane::str;
@@ -23,13 +22,10 @@ namespace {
 
 constexpr int kTLoadRecordB = 2;  // g_TLoads: old, A, B
 constexpr const char* kTipShapeCaption = "杭先端形状変更";
-constexpr std::initializer_list<int> kCrawlerKinds = {LiveLoadKind::kCrawlerTravel, LiveLoadKind::kCrawlerFront,
-                                                     LiveLoadKind::kCrawlerSide, LiveLoadKind::kCrawlerOblique};
-constexpr std::initializer_list<int> kTruckKinds = {LiveLoadKind::kTruckTravel, LiveLoadKind::kTruckWork};
-constexpr int kTLoadLiveKinds[kTLoadRecordCount] = {LiveLoadKind::kTLoadOld, LiveLoadKind::kTLoadA,
-                                                    LiveLoadKind::kTLoadB};
-constexpr int kLLoadLiveKinds[kLLoadRecordCount] = {LiveLoadKind::kLLoadOld, LiveLoadKind::kLLoadA,
-                                                    LiveLoadKind::kLLoadB};
+constexpr FieldScreen kTLoadScreens[kTLoadRecordCount] = {FieldScreen::OldTLoad, FieldScreen::TLoadA,
+                                                         FieldScreen::TLoadB};
+constexpr FieldScreen kLLoadScreens[kLLoadRecordCount] = {FieldScreen::OldLLoad, FieldScreen::LLoadA,
+                                                         FieldScreen::LLoadB};
 
 template <class T>
 bool sameBytes(const T& a, const T& b) {
@@ -41,36 +37,17 @@ int boundedCount(int count, int limit) {
     return std::clamp(count, 0, limit);
 }
 
-bool anyKindEnabled(int design, std::initializer_list<int> kinds) {
-    return std::any_of(kinds.begin(), kinds.end(), [design](int kind) { return IsLiveLoadKindEnabled(design, kind); });
-}
-
-// Clears each design 0 to 3 that uses one of the live-load kinds.
-void clearDesignsUsing(InputCommandHost& host, std::initializer_list<int> kinds, bool withViewUpdate) {
-    for (int design = 0; design < kLiveLoadCheckCount; ++design) {
-        if (!anyKindEnabled(design, kinds))
-            continue;
-        if (withViewUpdate)
-            host.SetCheckState(design, 0);
-        else
-            host.StoreCheckState(design, 0);
-    }
-}
-
-void storeClear(InputCommandHost& host, std::initializer_list<int> checks) {
-    for (int check : checks)
-        host.StoreCheckState(check, 0);
-}
-
 void storeClearMask(InputCommandHost& host, unsigned checks) {
     for (int check = 0; check < kDesignCheckCount; ++check)
         if (checks & (1u << check))
             host.StoreCheckState(check, 0);
 }
 
-void storeClearRange(InputCommandHost& host, int first, int last) {
-    for (int check = first; check <= last; ++check)
-        host.StoreCheckState(check, 0);
+// The same, each with its own view update.
+void setClearMask(InputCommandHost& host, unsigned checks) {
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        if (checks & (1u << check))
+            host.SetCheckState(check, 0);
 }
 
 // Steps 2 to 4 of the protocol: the dialog on a copy, the copy written back
@@ -85,13 +62,6 @@ bool editRecord(Record& global, Record& before, RecordDialog<Record>& dialog) {
     return true;
 }
 
-constexpr unsigned checkBits(std::initializer_list<int> checks) {
-    unsigned bits = 0;
-    for (int check : checks)
-        bits |= 1u << check;
-    return bits;
-}
-
 int differs(int a, int b) {
     return a != b ? 1 : 0;
 }
@@ -103,25 +73,6 @@ int differs(double a, double b) {
 
 // ---- shape data ----
 
-unsigned ChecksClearedByShape(const SShapeData& a, const SShapeData& b) {
-    constexpr unsigned kGirders = checkBits({0, 1, 2, 3}), kPiles = checkBits({2, 3, 7, 8}),
-                       kSpans = checkBits({1, 2, 3}), kHeights = checkBits({7, 8}), kProjection = checkBits({5});
-    unsigned cleared = 0;
-    if (a.girderCount != b.girderCount || std::memcmp(a.girderPos, b.girderPos, sizeof a.girderPos) != 0)
-        cleared |= kGirders;
-    if (a.pileCount != b.pileCount || std::memcmp(a.pilePos, b.pilePos, sizeof a.pilePos) != 0)
-        cleared |= kPiles;
-    // The four lengths lie together in the record: overhangLeft to overhangRight.
-    static_assert(offsetof(SShapeData, overhangRight) - offsetof(SShapeData, overhangLeft) == 3 * sizeof(double));
-    if (std::memcmp(&a.overhangLeft, &b.overhangLeft, 4 * sizeof(double)) != 0)
-        cleared |= kSpans;
-    if (std::memcmp(a.bracingHeight, b.bracingHeight, 3 * sizeof(double)) != 0)
-        cleared |= kHeights;
-    if (std::memcmp(&a.bracingHeight[3], &b.bracingHeight[3], sizeof(double)) != 0)
-        cleared |= kProjection;
-    return cleared;
-}
-
 bool OnShapeData(InputCommandHost& host, RecordDialog<SShapeData>& dialog) {
     SShapeData before{};
     const FieldReadings readBefore(FieldScreen::Shape);
@@ -131,8 +82,7 @@ bool OnShapeData(InputCommandHost& host, RecordDialog<SShapeData>& dialog) {
     bool update = RefreshTLoadBFactors(host);
     if (!sameBytes(before, g_ShapeData)) {
         host.SetModifiedFlag();
-        storeClearMask(host, ChecksClearedByShape(before, g_ShapeData) |
-                                 readBefore.ChangedChecks(FieldReadings(FieldScreen::Shape)));
+        storeClearMask(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::Shape)));
         update = true;
     }
     if (update)
@@ -202,72 +152,30 @@ static void reloadTLoad(int kind, int vehicles) {
     ReadTLoadDefaults(&g_TLoads[kind], kind, vehicles);
 }
 
-// The consequences of the changed conditions, in their fixed order.
+// What a changed condition sets in other records, in the fixed order: the
+// checks it clears follow from the readings, not from here.
 static void applyConditionChanges(InputCommandHost& host, const SCalcConditions& before, const ConditionFlags& f) {
     namespace F = ConditionFlag;
     const SCalcConditions& now = g_CalcConditions;
-    if (f[F::kOverhangAlong])
-        storeClear(host, {2, 3});
-    if (f[F::kOverhangAcross])
-        storeClear(host, {1, 2, 3});
-    if (f[F::kAdjacentSpan])
-        storeClear(host, {0, 1, 2});
-    if (f[F::kWheelMode] && anyKindEnabled(0, {LiveLoadKind::kTLoadA, LiveLoadKind::kTLoadB}))
-        host.StoreCheckState(0, 0);
-    if (f[F::kCrawlerMode]) {
+    if (f[F::kCrawlerMode])
         g_CrawlerCrane.reservedInt = now.crawlerLoadMode;
-        clearDesignsUsing(host, kCrawlerKinds, false);
-    }
-    if (f[F::kAutoAllowable] && now.autoAllowableStress == 1)
-        storeClearRange(host, 0, 7);
-    if (f[F::kPileStressCheck]) {
+    if (f[F::kPileStressCheck])
         ConvertPileStressMembers(host, before.pileStressCheck, now.pileStressCheck);
-        host.StoreCheckState(5, 0);
-    }
-    if (f[F::kPileModel])
-        host.StoreCheckState(5, 0);
-    if (f[F::kPileBoundary])
-        host.StoreCheckState(5, 0);
-    if (f[F::kBearingFormula]) {
+    if (f[F::kBearingFormula])
         InitBearingFormulaDefaults(&g_BearingFormula, now.bearingFormulaKind);
-        storeClear(host, {4, 5});
-    }
-    if (f[F::kOldTLoadVehicles]) {
+    if (f[F::kOldTLoadVehicles])
         reloadTLoad(0, now.oldTLoadVehicles);
-        clearDesignsUsing(host, {LiveLoadKind::kTLoadOld}, false);
-    }
     if (f[F::kTLoadVehicles]) {
         reloadTLoad(1, now.tLoadVehicles);
         reloadTLoad(2, now.tLoadVehicles);
-        clearDesignsUsing(host, {LiveLoadKind::kTLoadA, LiveLoadKind::kTLoadB}, false);
     }
-    if (f[F::kGirderReactions])
-        host.StoreCheckState(2, 0);
-    if (f[F::kYoungModulus])
-        host.StoreCheckState(1, 0);
-    if (f[F::kTrialInterval])
-        storeClearRange(host, 0, 3);
-    for (int k = 0; k < 3; ++k)
-        if (f[F::kDeflectionFirst + k])
-            host.StoreCheckState(k, 0);
-    if (f[F::kTrialPatternAlong])
-        storeClearRange(host, 0, 8);
-    if (f[F::kTrialPatternAcross])
-        storeClearRange(host, 0, 8);
-    if (f[F::kPileCalcType])
-        storeClear(host, {4, 5});
-    if (f[F::kGirderSupportInput])
-        host.StoreCheckState(2, 0);
-    if (f[F::kMachineryLoad])
-        storeClearRange(host, 5, 8);
-    if (f[F::kN2Method])
-        storeClearRange(host, 4, 8);
-    if (f[F::kFloorDeckSteel])
-        storeClearRange(host, 0, 8);
 }
 
 bool OnCalcConditions(InputCommandHost& host, RecordDialog<SCalcConditions>& dialog) {
     SCalcConditions before{};
+    // Every screen's values: a condition decides what the other screens'
+    // values mean to a check, and its consequences rewrite other records.
+    const FieldReadings readBefore;
     if (!editRecord(g_CalcConditions, before, dialog))
         return false;
     // Compared with the record as handed in, not as the dialog first showed
@@ -276,10 +184,12 @@ bool OnCalcConditions(InputCommandHost& host, RecordDialog<SCalcConditions>& dia
     // Switching the automatic factor on, or new default T-loads, changes the
     // factors the checks used.
     const bool factorsChanged = RefreshTLoadBFactors(host);
+    const unsigned cleared = readBefore.ChangedChecks(FieldReadings());
+    storeClearMask(host, cleared);
     if (!sameBytes(before, g_CalcConditions)) {
         host.SetModifiedFlag();
         host.UpdateAllViews();
-    } else if (factorsChanged) {
+    } else if (factorsChanged || cleared != 0) {
         host.UpdateAllViews();
     }
     return true;
@@ -314,15 +224,13 @@ int CompareSoilLayers(const SSoilLayers* a, const SSoilLayers* b) {
 
 bool OnSoilData(InputCommandHost& host, RecordDialog<SSoilLayers>& dialog) {
     SSoilLayers before{};
+    const FieldReadings readBefore(FieldScreen::Soil);
     if (!editRecord(g_SoilLayers, before, dialog))
         return false;
-    const int result = CompareSoilLayers(&before, &g_SoilLayers);
-    if (result == 0)
+    if (CompareSoilLayers(&before, &g_SoilLayers) == 0)
         return true;
     host.SetModifiedFlag();
-    if (result == 1)
-        host.StoreCheckState(4, 0);
-    host.StoreCheckState(5, 0);
+    storeClearMask(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::Soil)));
     host.UpdateAllViews();
     return true;
 }
@@ -377,6 +285,8 @@ bool OnBearingFormula(InputCommandHost& host, BearingFormulaDialog& dialog) {
     if (which == BearingDialog::None)
         return false;
     const SBearingFormula before = g_BearingFormula;
+    // The tip shape's conversion fills the pile members of checks 4 and 5.
+    const FieldReadings readBefore;
     SBearingFormula data = g_BearingFormula;
     if (!dialog.DoModal(which, kind, data))
         return false;
@@ -386,47 +296,12 @@ bool OnBearingFormula(InputCommandHost& host, BearingFormulaDialog& dialog) {
     if (sameBytes(before, g_BearingFormula))
         return true;
     host.SetModifiedFlag();
-    storeClear(host, {4, 5});
+    storeClearMask(host, readBefore.ChangedChecks(FieldReadings()));
     host.UpdateAllViews();
     return true;
 }
 
 // ---- live loads ----
-
-bool IsLiveLoadKindEnabled(int design, int kind) {
-    if (design < 0 || design >= kLiveLoadCheckCount || kind < 0 || kind >= kLiveLoadKindCount)
-        return false;
-    const SLiveLoadSetting& s = g_LiveLoadSettings[design];
-    return LiveLoadCaseFlag(s, kLoadingParallel, kind) || LiveLoadCaseFlag(s, kLoadingOrthogonal, kind);
-}
-
-bool IsSameCrawlerCraneLoad(const SCrawlerCrane* a, const SCrawlerCrane* b) {
-    const double va[] = {a->tumblerDistance, a->shoeWidth,  a->shoeSpacing,  a->selfWeight,       a->liftedLoad,
-                         a->frontCentreRatio, a->sideShare, a->obliqueShare, a->obliqueCentreRatio};
-    const double vb[] = {b->tumblerDistance, b->shoeWidth,  b->shoeSpacing,  b->selfWeight,       b->liftedLoad,
-                         b->frontCentreRatio, b->sideShare, b->obliqueShare, b->obliqueCentreRatio};
-    for (size_t i = 0; i < std::size(va); ++i)
-        if (CompareTol(va[i], vb[i]) != 0)
-            return false;
-    return true;
-}
-
-bool IsSameTruckCraneLoad(const STruckCrane* a, const STruckCrane* b) {
-    if (a->axleCount != b->axleCount)
-        return false;
-    // Every double of the record, from the vehicle weight to the last float
-    // ratio, lies in one run after the name and the axle count.
-    constexpr size_t first = offsetof(STruckCrane, vehicleWeight);
-    constexpr size_t count = (sizeof(STruckCrane) - first) / sizeof(double);
-    static_assert(first + count * sizeof(double) == sizeof(STruckCrane));
-    static_assert(count == 3 + 6 + 6 + 5 + 6 + 4);
-    const double* va = &a->vehicleWeight;
-    const double* vb = &b->vehicleWeight;
-    for (size_t i = 0; i < count; ++i)
-        if (CompareTol(va[i], vb[i]) != 0)
-            return false;
-    return true;
-}
 
 bool RefreshTLoadBFactors(InputCommandHost& host) {
     if (g_CalcConditions.autoTLoadBFactor == 0)
@@ -436,7 +311,6 @@ bool RefreshTLoadBFactors(InputCommandHost& host) {
     if (CompareTLoad(&before, &g_TLoads[kTLoadRecordB]) == 0)
         return false;
     host.SetModifiedFlag();
-    clearDesignsUsing(host, {LiveLoadKind::kTLoadB}, false);
     return true;
 }
 
@@ -444,18 +318,23 @@ bool OnTLoad(InputCommandHost& host, int kind, RecordDialog<STLoad>& dialog) {
     if (kind < 0 || kind >= kTLoadRecordCount)
         return false;
     // The B dialog shows current factors. Automatic factors are derived from
-    // the spans and every calculation brings them current itself, so doing so
-    // here changes no result: no modified flag, nothing cleared, and Cancel
-    // leaves the project as it was.
+    // the spans and every calculation brings them current itself.
+    const STLoad opened = g_TLoads[kind];
     if (kind == kTLoadRecordB)
         CalcTLoadIncreaseFactor();
+    const FieldReadings readBefore(kTLoadScreens[kind]);
     STLoad before{};
-    if (!editRecord(g_TLoads[kind], before, dialog))
+    if (!editRecord(g_TLoads[kind], before, dialog)) {
+        // Cancel: the factors as they were, whatever the screen showed.
+        g_TLoads[kind] = opened;
         return false;
-    if (CompareTLoad(&before, &g_TLoads[kind]) == 0)
+    }
+    // The factors brought current count with the user's OK; as the checks
+    // take automatic factors afresh, they clear nothing by themselves.
+    if (CompareTLoad(&opened, &g_TLoads[kind]) == 0)
         return true;
     host.SetModifiedFlag();
-    clearDesignsUsing(host, {kTLoadLiveKinds[kind]}, true);
+    setClearMask(host, readBefore.ChangedChecks(FieldReadings(kTLoadScreens[kind])));
     return true;
 }
 
@@ -463,42 +342,44 @@ bool OnLLoad(InputCommandHost& host, int kind, RecordDialog<SLLoad>& dialog) {
     if (kind < 0 || kind >= kLLoadRecordCount)
         return false;
     SLLoad before{};
+    const FieldReadings readBefore(kLLoadScreens[kind]);
     if (!editRecord(g_LLoads[kind], before, dialog))
         return false;
     if (CompareLLoad(&before, &g_LLoads[kind]) == 0)
         return true;
     host.SetModifiedFlag();
-    clearDesignsUsing(host, {kLLoadLiveKinds[kind]}, true);
+    setClearMask(host, readBefore.ChangedChecks(FieldReadings(kLLoadScreens[kind])));
     return true;
 }
 
 bool OnCrawlerCrane(InputCommandHost& host, RecordDialog<SCrawlerCrane>& dialog) {
     SCrawlerCrane before{};
+    const FieldReadings readBefore(FieldScreen::CrawlerCrane);
     if (!editRecord(g_CrawlerCrane, before, dialog))
         return false;
     g_CrawlerCrane.reservedInt = g_CalcConditions.crawlerLoadMode;
     if (sameBytes(before, g_CrawlerCrane))
         return true;
     host.SetModifiedFlag();
-    if (!IsSameCrawlerCraneLoad(&before, &g_CrawlerCrane))
-        clearDesignsUsing(host, kCrawlerKinds, true);
+    setClearMask(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::CrawlerCrane)));
     return true;
 }
 
 bool OnTruckCrane(InputCommandHost& host, RecordDialog<STruckCrane>& dialog) {
     STruckCrane before{};
+    const FieldReadings readBefore(FieldScreen::TruckCrane);
     if (!editRecord(g_TruckCrane, before, dialog))
         return false;
     if (sameBytes(before, g_TruckCrane))
         return true;
     host.SetModifiedFlag();
-    if (!IsSameTruckCraneLoad(&before, &g_TruckCrane))
-        clearDesignsUsing(host, kTruckKinds, true);
+    setClearMask(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::TruckCrane)));
     return true;
 }
 
 bool OnHandrailLoad(InputCommandHost& host, RecordDialog<SHandrailLoad>& dialog) {
     SHandrailLoad before{};
+    const FieldReadings readBefore(FieldScreen::HandrailLoad);
     if (!editRecord(g_HandrailLoad, before, dialog))
         return false;
     // The applied flags belong to the calculation, not to the input.
@@ -506,7 +387,6 @@ bool OnHandrailLoad(InputCommandHost& host, RecordDialog<SHandrailLoad>& dialog)
     if (std::memcmp(&before, &g_HandrailLoad, valueBytes) == 0)
         return true;
     host.SetModifiedFlag();
-    for (int check = 1; check <= 8; ++check)
-        host.SetCheckState(check, 0);
+    setClearMask(host, readBefore.ChangedChecks(FieldReadings(FieldScreen::HandrailLoad)));
     return true;
 }

@@ -42,12 +42,6 @@ protected:
 
 // ---- shape data ----
 
-// The checks (bit 1 << check) that a change of the shape record clears: the
-// union over every group that differs (girders 0-3, piles 2, 3, 7, 8, the
-// four lengths 1-3, h1 to h3 7 and 8, the projection 5), so that one group
-// never hides another's change.
-unsigned ChecksClearedByShape(const SShapeData& before, const SShapeData& after);
-
 // ---- calculation conditions ----
 
 inline constexpr int kConditionFlagCount = 27;
@@ -112,17 +106,10 @@ protected:
 
 // ---- live loads ----
 
-// Design check k has live-load kind j enabled for parallel or orthogonal loading.
-bool IsLiveLoadKindEnabled(int design, int kind);
-// Nine doubles from the tumbler distance to the oblique centre ratio.
-bool IsSameCrawlerCraneLoad(const SCrawlerCrane* a, const SCrawlerCrane* b);
-// Axle count and every load value; the name is not compared.
-bool IsSameTruckCraneLoad(const STruckCrane* a, const STruckCrane* b);
-
 // Recomputes the T-load (B) increase factors when the conditions compute them
-// automatically. A recomputation that changes the record is a change of the
-// T-load (B): the project is modified and the designs that use it are cleared
-// (StoreCheckState; the caller updates the views). True when it changed.
+// automatically. A recomputation that changes the record modifies the
+// project; as every calculation takes automatic factors afresh from the
+// spans, it clears no check by itself. True when it changed.
 bool RefreshTLoadBFactors(InputCommandHost& host);
 
 // ---- the commands ----

@@ -1,6 +1,7 @@
 #include "input/MemberCommands.h"
 
 #include "data/DesignQueries.h"
+#include "input/FieldChanges.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,6 +57,7 @@ bool OnMemberSetting(InputCommandHost& host, int check, RecordDialog<MemberSetti
     PrepareMemberSetting(check, old);
     // The change test compares with the globals as they were, not the preset.
     old.allowables = g_CheckAllowables[check];
+    const FieldReadings readBefore(FieldScreen::Members, check);
     MemberSettingData data;
     PrepareMemberSetting(check, data);
     if (!dialog.DoModal(data))
@@ -72,7 +74,7 @@ bool OnMemberSetting(InputCommandHost& host, int check, RecordDialog<MemberSetti
         g_DeckReinforcement = data.reinforcement;
         g_CalcConditions.reinforceWithHSection = data.reinforceWithHSection;
     }
-    if (!MemberSettingChanged(old, data))
+    if (!MemberSettingChanged(old, data) && readBefore.ChangedChecks(FieldReadings(FieldScreen::Members, check)) == 0)
         return true;
     host.SetModifiedFlag();
     host.SetCheckState(check, 0);

@@ -5,6 +5,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "input/ConditionRangeChecks.h"
+#include "input/FieldChanges.h"
 #include "input/SubstructurePresets.h"
 
 #include <cstring>
@@ -120,6 +121,9 @@ bool OnEmbedmentConditions(InputCommandHost& host, RecordDialog<SPileHeadConditi
 bool OnPileConditions(InputCommandHost& host, RecordDialog<PileConditionsData>& dialog) {
     const SPileHeadConditions beforeRecord = g_PileConditions;
     const SCalcConditions beforeConditions = g_CalcConditions;
+    // The screen edits choices of the conditions too, which other checks
+    // read (the embedment check the bearing formula).
+    const FieldReadings readBefore;
     PileConditionsData data{beforeRecord, beforeConditions};
     PresetPileConditions(data.record, g_CalcConditions.pileCalcType == 0);
     if (!dialog.DoModal(data))
@@ -129,7 +133,12 @@ bool OnPileConditions(InputCommandHost& host, RecordDialog<PileConditionsData>& 
     if (sameBytes(beforeRecord, data.record) && sameBytes(beforeConditions, data.conditions))
         return true;
     host.SetModifiedFlag();
-    host.SetCheckState(kCheckPile, 0);
+    unsigned cleared = readBefore.ChangedChecks(FieldReadings());
+    if (!sameBytes(beforeRecord, data.record))
+        cleared |= 1u << kCheckPile;
+    for (int check = 0; check < kDesignCheckCount; ++check)
+        if (cleared & (1u << check))
+            host.SetCheckState(check, 0);
     return true;
 }
 

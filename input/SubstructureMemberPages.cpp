@@ -5,6 +5,7 @@
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/AllowableStress.h"
+#include "input/FieldChanges.h"
 
 #include <algorithm>
 #include <cstring>
@@ -251,6 +252,9 @@ bool OnSubstructureMemberSetting(InputCommandHost& host, int kind, RecordDialog<
     PrepareSubstructureMemberSetting(kind, old);
     // A record count outside 1..5 is compared as it was stored.
     old.memberCount = g_CheckMemberCount[check];
+    // The allowables' comparison takes the first four values of a member;
+    // a pile checked about both axes reads six.
+    const FieldReadings readBefore(FieldScreen::Members, check);
     SubstructureMemberData data;
     PrepareSubstructureMemberSetting(kind, data);
     if (!dialog.DoModal(data))
@@ -263,7 +267,8 @@ bool OnSubstructureMemberSetting(InputCommandHost& host, int kind, RecordDialog<
         std::memcpy(g_PileMembers[kind], data.pileMembers, sizeof data.pileMembers);
     g_CheckAllowables[check] = data.allowables;
     ClearMemberRowsDropped(check, old.memberCount);
-    if (!SubstructureMemberSettingChanged(old, data))
+    if (!SubstructureMemberSettingChanged(old, data) &&
+        readBefore.ChangedChecks(FieldReadings(FieldScreen::Members, check)) == 0)
         return true;
     if (kind == 0) {
         // L' was computed for the old members: stale until check 4 runs again.

@@ -15,8 +15,11 @@
 #include "engine/CommandIds.h"
 #include "engine/superstructure/TLoadIncrease.h"
 #include "platform/Files.h"
+#include "ui/controls/ControlIds.h"
+#include "ui/dialogs/design/DeadLoadSettingDlg.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -42,11 +45,21 @@ const std::string kCatalogMissing =
     "部材ﾌｧｲﾙ(Wx4Buzai.dat)が見つかりません。再度ｲﾝｽﾄｰﾙを行なってください。\n単位系の変換は行われません。";
 const std::string kSaveFailed = "ドキュメントを保存できませんでした。";
 
-// Answers the unit-system dialog by clicking its radio button and OK; every
+// Answers the unit-system dialog by clicking its radio button and OK; the
+// dead-load screens with OK on what they show while `deadLoadsOk`; every
 // other dialog is rejected as in the shared prompts.
 struct UnitSystemPrompts : ScriptedPrompts {
     int choice = 0;
+    bool deadLoadsOk = false;
     int runDialog(QDialog& dialog) override {
+        if (auto* deadLoads = qobject_cast<CDeadLoadSettingDlg*>(&dialog); deadLoads != nullptr && deadLoadsOk) {
+            dialogsRun << dialog.objectName();
+            deadLoads->show();
+            QApplication::processEvents();
+            deadLoads->OnCommand(IDOK, 0);
+            QApplication::processEvents();
+            return deadLoads->result();
+        }
         if (dialog.objectName() != QLatin1String("UnitSystemDlg"))
             return ScriptedPrompts::runDialog(dialog);
         dialogsRun << dialog.objectName();
@@ -262,10 +275,16 @@ TEST_F(UnitSwitchCommandTest, AutomaticTLoadBFactorsAreRecomputedByTheSwitch) {
 
     // The results are those of the project as if entered in these units,
     // where every entry of the spans computes the factors. The dead-load
-    // screens, as the guided run opens them, fill in the members' weights.
-    for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check)
+    // screens, as the guided run opens them, fill in the members' weights,
+    // which OK confirms (each check's own, no link).
+    unitPrompts.deadLoadsOk = true;
+    app->setPrompts(&unitPrompts);
+    for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check) {
+        messages.queueAnswer(halvane::MessageAnswer::No);
         ASSERT_TRUE(frame->commands().send(halvane::cmd::kDeadLoads[check]));
-    processEvents();
+        processEvents();
+    }
+    unitPrompts.deadLoadsOk = false;
     const int checks[] = {kCheckMainGirder, kCheckIntermediatePile};
     std::vector<std::vector<unsigned char>> switched;
     for (const int check : checks) {

@@ -74,6 +74,7 @@ TEST_F(ConditionCommandsTest, LiveLoadLinkQuestionNamesTheOtherChecks) {
 }
 
 TEST_F(ConditionCommandsTest, LiveLoadChangeAnsweredNoClearsOnlyItsCheck) {
+    g_LiveLoadSettings[1].enabled[0][3] = 1;  // the case whose impact is read
     Dialog<SLiveLoadSetting> dialog;
     dialog.edit = [](SLiveLoadSetting& s) { s.impact[0][3] = 0.25; };
     answer(halvane::MessageAnswer::No);
@@ -87,9 +88,13 @@ TEST_F(ConditionCommandsTest, LiveLoadChangeAnsweredNoClearsOnlyItsCheck) {
     EXPECT_EQ(g_LiveLoadSettings[2].impact[0][3], 0.3);
 }
 
-TEST_F(ConditionCommandsTest, LiveLoadChangeAnsweredYesLinksAndClearsChecksZeroToFive) {
+// The link carries the change to the floor system, the girder support and
+// the intermediate piles, which read it; the substructure checks read no
+// live-load settings and keep their results.
+TEST_F(ConditionCommandsTest, LiveLoadChangeAnsweredYesLinksAndClearsTheChecksThatReadIt) {
     Dialog<SLiveLoadSetting> dialog;
     dialog.edit = [](SLiveLoadSetting& s) {
+        s.enabled[0][3] = 1;
         s.impact[0][3] = 0.25;
         s.rangeStartAlong[1][4] = 2.0;
         s.rangeEndAlong[1][4] = 5.0;
@@ -98,7 +103,7 @@ TEST_F(ConditionCommandsTest, LiveLoadChangeAnsweredYesLinksAndClearsChecksZeroT
     answer(halvane::MessageAnswer::Yes);
     ASSERT_TRUE(OnLiveLoadSetting(m_host, 1, dialog));
     for (int check = 0; check < 9; ++check)
-        EXPECT_EQ(g_CheckState[check], check <= 5 ? 0 : 2) << check;
+        EXPECT_EQ(g_CheckState[check], check <= 3 ? 0 : 2) << check;
     // From the main girder: whole record, the floor system without y ranges.
     EXPECT_TRUE(sameBytes(g_LiveLoadSettings[2], g_LiveLoadSettings[1]));
     EXPECT_TRUE(sameBytes(g_LiveLoadSettings[3], g_LiveLoadSettings[1]));
@@ -158,13 +163,23 @@ TEST_F(ConditionCommandsTest, UnchangedOkAndCancelAskNothing) {
         EXPECT_EQ(g_CheckState[check], 2);
 }
 
+// The entered reactions are read while the girder support does not compute
+// them, as many as there are girders.
 TEST_F(ConditionCommandsTest, GirderReactionChangeClearsTheGirderSupport) {
+    g_ShapeData.girderCount = 3;
+    g_CalcConditions.computeGirderReactions = 0;
     Dialog<SGirderReactions> dialog;
-    dialog.edit = [](SGirderReactions& r) { r.reactionForShear[1] = -3.0; };
+    dialog.edit = [](SGirderReactions& r) { r.reactionForShear[1] = 3.0; };
     ASSERT_TRUE(OnGirderReactions(m_host, dialog));
-    EXPECT_EQ(g_GirderReactions.reactionForShear[1], -3.0);
+    EXPECT_EQ(g_GirderReactions.reactionForShear[1], 3.0);
     EXPECT_EQ(g_CheckState[2], 0);
     EXPECT_EQ(g_CheckState[1], 2);
+
+    g_CheckState[2] = 2;
+    g_CalcConditions.computeGirderReactions = 1;
+    dialog.edit = [](SGirderReactions& r) { r.reactionForShear[1] = 4.0; };
+    ASSERT_TRUE(OnGirderReactions(m_host, dialog));
+    EXPECT_EQ(g_CheckState[2], 2);
 }
 
 // ---- arbitrary loads ----
@@ -226,7 +241,7 @@ TEST_F(ConditionCommandsTest, FreeLoadLinkFromTheMainGirderTurnsYRangeIntoDepth)
     EXPECT_EQ(working.value5[0], 0.0);
 }
 
-TEST_F(ConditionCommandsTest, FreeLoadChangeAnsweredYesClearsChecksZeroToFive) {
+TEST_F(ConditionCommandsTest, FreeLoadChangeAnsweredYesClearsTheChecksThatReadIt) {
     Dialog<SFreeLoads> dialog;
     dialog.edit = [](SFreeLoads& f) { f.count = 12; };  // a count out of range is bounded
     answer(halvane::MessageAnswer::Yes);
@@ -234,7 +249,7 @@ TEST_F(ConditionCommandsTest, FreeLoadChangeAnsweredYesClearsChecksZeroToFive) {
     EXPECT_EQ(g_FreeLoads[3].count, 10);
     EXPECT_EQ(g_FreeLoads[0].count, 10);
     for (int check = 0; check < 9; ++check)
-        EXPECT_EQ(g_CheckState[check], check <= 5 ? 0 : 2) << check;
+        EXPECT_EQ(g_CheckState[check], check <= 3 ? 0 : 2) << check;
 }
 
 // ---- dead loads ----
@@ -335,9 +350,12 @@ TEST_F(DeadLoadCase, ChangeStatesDecideWhatIsCleared) {
         {"count", 1, [](DeadLoadData& d) { d.miscCount = 2; }, 2, true},
         {"intensity", 1, [](DeadLoadData& d) { d.misc[0].intensity = 1.0; }, 2, true},
         {"rename", 1, [](DeadLoadData& d) { halvane::text::setFieldUtf8(d.misc[0].name, 20, "雪荷重"); }, 2, false},
-        {"girder H", 2, [](DeadLoadData& d) { d.girderSelfWeight.H = 300; }, 2, true},
+        // The section beside a self-weight is shown, its intensity read.
+        {"girder H", 2, [](DeadLoadData& d) { d.girderSelfWeight.H = 300; }, 2, false},
+        {"girder intensity", 2, [](DeadLoadData& d) { d.girderSelfWeight.intensity = 3.0; }, 2, true},
         {"girder name", 2, [](DeadLoadData& d) { setSectionName(d.girderSelfWeight, "I"); }, 2, false},
-        {"support B", 3, [](DeadLoadData& d) { d.supportSelfWeight.B = 10; }, 2, true},
+        {"support B", 3, [](DeadLoadData& d) { d.supportSelfWeight.B = 10; }, 2, false},
+        {"support intensity", 3, [](DeadLoadData& d) { d.supportSelfWeight.intensity = 2.0; }, 2, true},
         {"support on 2 ignored", 2, [](DeadLoadData& d) { d.supportSelfWeight.B = 10; }, 2, false},
         // A rename that comes with a value change hides nothing.
         {"rename and intensity", 2,
@@ -352,10 +370,10 @@ TEST_F(DeadLoadCase, ChangeStatesDecideWhatIsCleared) {
              d.miscCount = 2;
          },
          2, true},
-        {"girder name and support H", 3,
+        {"girder name and support intensity", 3,
          [](DeadLoadData& d) {
              setSectionName(d.girderSelfWeight, "I");
-             d.supportSelfWeight.H = 500;
+             d.supportSelfWeight.intensity = 5.0;
          },
          2, true},
         {"both names", 3,
@@ -421,18 +439,26 @@ TEST_F(DeadLoadCase, LinkQuestionCopiesTheListAndClearsTheChecksItChanges) {
         EXPECT_EQ(g_CheckState[k], 2) << k;
 }
 
-TEST_F(DeadLoadCase, PresetsStayOnCancelAndAreNoChange) {
+// The screen opens on its presets; they become the project's only with OK,
+// which then marks it modified and clears what reads them.
+TEST_F(DeadLoadCase, PresetsAreAChangeOnlyWithOk) {
     g_CalcConditions.floorDeckSteel = 0;
     setMisc(g_CheckDeadLoads[0], 0, "覆工板", 2.0);
+    SCheckDeadLoad opened[kLiveLoadCheckCount];
+    std::memcpy(opened, g_CheckDeadLoads, sizeof opened);
     Dialog<DeadLoadData> dialog;
     dialog.ok = false;
     EXPECT_FALSE(OnDeadLoadSetting(m_host, 1, dialog));
     EXPECT_EQ(dialog.shown.miscCount, 2);
-    EXPECT_EQ(g_CheckDeadLoads[1].miscCount, 2);
-    dialog.ok = true;
-    ASSERT_TRUE(OnDeadLoadSetting(m_host, 1, dialog));
+    EXPECT_TRUE(sameBytes(opened, g_CheckDeadLoads));
     EXPECT_EQ(m_host.modified, 0);
     EXPECT_EQ(g_CheckState[1], 2);
+    dialog.ok = true;
+    ASSERT_TRUE(OnDeadLoadSetting(m_host, 1, dialog));
+    EXPECT_EQ(g_CheckDeadLoads[1].miscCount, 2);
+    EXPECT_EQ(m_host.modified, 1);
+    EXPECT_EQ(g_CheckState[1], 0);
+    EXPECT_EQ(g_CheckState[2], 2);
 }
 
 TEST_F(DeadLoadCase, IntermediatePileQuestionNamesTheOthers) {

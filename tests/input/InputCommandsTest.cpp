@@ -93,22 +93,18 @@ protected:
         for (int& state : g_CheckState)
             state = 2;
     }
-    static std::set<int> range(int first, int last) {
-        std::set<int> s;
-        for (int i = first; i <= last; ++i)
-            s.insert(i);
-        return s;
-    }
     static void enable(int design, int direction, int kind) { g_LiveLoadSettings[design].enabled[direction][kind] = 1; }
 
     FakeHost m_host;
     halvane::RecordingMessages m_messages;
 };
 
-// Every group that differs clears its checks, so one group never hides
-// another's change; the four lengths are read by checks 0 to 3 (the field
-// table's readers, whose pre-checks hold them too).
-TEST_F(InputCommandsTest, ShapeClearsTheChecksOfEveryDifferingGroup) {
+// A change clears the checks that read what changed, by the field table:
+// the lengths and the girders' positions checks 0 to 3, the piles' the
+// girder support and the intermediate piles; the bracing's heights and the
+// projection only propose the substructure screens' values, which no check
+// reads from the shape.
+TEST_F(InputCommandsTest, ShapeClearsTheChecksThatReadWhatChanged) {
     struct Case {
         const char* what;
         std::function<void(SShapeData&)> edit;
@@ -116,17 +112,17 @@ TEST_F(InputCommandsTest, ShapeClearsTheChecksOfEveryDifferingGroup) {
     };
     const Case cases[] = {
         {"right overhang alone", [](SShapeData& s) { s.overhangRight = 0.5; }, {0, 1, 2, 3}},
-        {"h2 alone", [](SShapeData& s) { s.bracingHeight[1] = 3.0; }, {7, 8}},
-        {"projection alone", [](SShapeData& s) { s.bracingHeight[3] = 3.0; }, {5}},
-        {"pile count", [](SShapeData& s) { s.pileCount = 2; }, {2, 3, 7, 8}},
-        {"a position beyond the count", [](SShapeData& s) { s.girderPos[9] = 1.0; }, {0, 1, 2, 3}},
+        {"h2 alone", [](SShapeData& s) { s.bracingHeight[1] = 3.0; }, {}},
+        {"projection alone", [](SShapeData& s) { s.bracingHeight[3] = 3.0; }, {}},
+        {"pile count", [](SShapeData& s) { s.pileCount = 2; }, {2, 3}},
+        {"a position beyond the count", [](SShapeData& s) { s.girderPos[9] = 1.0; }, {}},
         {"positions with spans", [](SShapeData& s) { s.girderPos[1] = 2.0, s.span = 12.0; }, {0, 1, 2, 3}},
         {"spans and heights", [](SShapeData& s) { s.adjacentSpan = 5.0, s.bracingHeight[0] = 2.0; },
-         {0, 1, 2, 3, 7, 8}},
+         {0, 1, 2, 3}},
         {"a pile moved and the span lengthened", [](SShapeData& s) { s.pilePos[1] = 4.0, s.span = 8.0; },
-         {0, 1, 2, 3, 7, 8}},
-        {"girders and piles", [](SShapeData& s) { s.girderPos[2] = 5.5, s.pilePos[1] = 4.0; }, {0, 1, 2, 3, 7, 8}},
-        {"piles and projection", [](SShapeData& s) { s.pileCount = 2, s.bracingHeight[3] = 1.0; }, {2, 3, 5, 7, 8}},
+         {0, 1, 2, 3}},
+        {"girders and piles", [](SShapeData& s) { s.girderPos[2] = 5.5, s.pilePos[1] = 4.0; }, {0, 1, 2, 3}},
+        {"piles and projection", [](SShapeData& s) { s.pileCount = 2, s.bracingHeight[3] = 1.0; }, {2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,9 +186,11 @@ TEST_F(InputCommandsTest, ConditionConsequences) {
         std::set<int> cleared;
     };
     const Case cases[] = {
+        // Read by every check that has allowable stresses, either way.
         {"automatic allowables switched on", [] { g_CalcConditions.autoAllowableStress = 0; },
-         [](SCalcConditions& c) { c.autoAllowableStress = 1; }, range(0, 7)},
-        {"automatic allowables switched off", {}, [](SCalcConditions& c) { c.autoAllowableStress = 0; }, {}},
+         [](SCalcConditions& c) { c.autoAllowableStress = 1; }, {0, 1, 2, 5, 6, 7}},
+        {"automatic allowables switched off", {}, [](SCalcConditions& c) { c.autoAllowableStress = 0; },
+         {0, 1, 2, 5, 6, 7}},
         {"T-load vehicles with T-load (B) only orthogonal in design 2",
          [] { enable(2, kLoadingOrthogonal, LiveLoadKind::kTLoadB); },
          [](SCalcConditions& c) { c.tLoadVehicles = 1; }, {2}},
@@ -208,7 +206,7 @@ TEST_F(InputCommandsTest, ConditionConsequences) {
              c.youngModulus *= 1.01;
          },
          {1, 2, 3}},
-        {"n2 method", {}, [](SCalcConditions& c) { c.n2Method = 2; }, range(4, 8)},
+        {"n2 method", {}, [](SCalcConditions& c) { c.n2Method = 2; }, {4, 5}},
         {"pile calculation type", {}, [](SCalcConditions& c) { c.pileCalcType = 1; }, {4, 5}},
         {"increase factor flag alone", [] { g_CalcConditions.autoTLoadBFactor = 0; },
          [](SCalcConditions& c) { c.autoTLoadBFactor = 1; }, {}},
@@ -217,7 +215,7 @@ TEST_F(InputCommandsTest, ConditionConsequences) {
              g_CalcConditions.floorDeckSteel = 1;
              g_GuidedDesignMode = 1;
          },
-         [](SCalcConditions& c) { c.floorDeckSteel = 0; }, range(0, 8)},
+         [](SCalcConditions& c) { c.floorDeckSteel = 0; }, {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -423,14 +421,13 @@ TEST_F(InputCommandsTest, LiveLoadChanges) {
     truck.edit = [](STruckCrane& t) { t.floatLoadRatio[3] += 1.0; };
     EXPECT_TRUE(OnTruckCrane(m_host, truck));
     EXPECT_EQ(m_host.cleared, (std::set<int>{2}));
-    STruckCrane a = g_TruckCrane, b = g_TruckCrane;
-    std::strcpy(b.name, "OTHER");
-    EXPECT_TRUE(IsSameTruckCraneLoad(&a, &b));
-    b.axleCount = a.axleCount + 1;
-    EXPECT_FALSE(IsSameTruckCraneLoad(&a, &b));
 }
 
-TEST_F(InputCommandsTest, HandrailClearsOneToEight) {
+// The handrail's loads reach the main girder, the intermediate piles and a
+// girder support that computes the girders' reactions.
+TEST_F(InputCommandsTest, HandrailClearsTheChecksThatReadIt) {
+    g_CalcConditions.computeGirderReactions = 1;
+    g_HandrailLoad.rightIntensity = 1.0;
     FakeDialog<SHandrailLoad> flags;
     flags.edit = [](SHandrailLoad& h) { h.leftApplied = 1; };
     EXPECT_TRUE(OnHandrailLoad(m_host, flags));
@@ -440,7 +437,7 @@ TEST_F(InputCommandsTest, HandrailClearsOneToEight) {
     FakeDialog<SHandrailLoad> load;
     load.edit = [](SHandrailLoad& h) { h.rightPosition = 0.5; };
     EXPECT_TRUE(OnHandrailLoad(m_host, load));
-    EXPECT_EQ(m_host.cleared, range(1, 8));
+    EXPECT_EQ(m_host.cleared, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(g_CheckState[0], 2);
 }
 
@@ -456,7 +453,7 @@ TEST_F(InputCommandsTest, AutomaticIncreaseFactorCountsAsChange) {
     FakeDialog<SShapeData> shape;
     shape.edit = [](SShapeData& s) { s.bracingHeight[0] = 2.0, s.span = 20.0; };  // lengths and heights
     ASSERT_TRUE(OnShapeData(m_host, shape));
-    EXPECT_EQ(m_host.cleared, (std::set<int>{0, 1, 2, 3, 7, 8}));
+    EXPECT_EQ(m_host.cleared, (std::set<int>{0, 1, 2, 3}));
     EXPECT_GT(g_TLoads[2].increaseFactor[1][0], 1.0);
 
     // Switching the automatic factor on in the conditions recomputes it.
@@ -471,8 +468,9 @@ TEST_F(InputCommandsTest, AutomaticIncreaseFactorCountsAsChange) {
     EXPECT_EQ(m_host.cleared, (std::set<int>{1}));
     EXPECT_EQ(m_host.updates, 1);
 
-    // Before the T-load (B) dialog: factors out of date are settled first,
-    // quietly, as the calculation settles them for itself.
+    // Before the T-load (B) dialog: factors out of date are settled first;
+    // with OK they are the user's (the project is modified), and as every
+    // calculation takes automatic factors afresh they clear nothing.
     calculateAll();
     g_TLoads[2].increaseFactor[1][0] = 1.0;
     m_host = FakeHost{};
@@ -481,7 +479,7 @@ TEST_F(InputCommandsTest, AutomaticIncreaseFactorCountsAsChange) {
     tLoadB.edit = [&shown](STLoad& t) { shown = t; };
     ASSERT_TRUE(OnTLoad(m_host, 2, tLoadB));
     EXPECT_GT(shown.increaseFactor[1][0], 1.0);
-    EXPECT_EQ(m_host.modified, 0);
+    EXPECT_EQ(m_host.modified, 1);
     EXPECT_TRUE(m_host.cleared.empty());
 }
 

@@ -39,9 +39,9 @@ TEST(LoadCommands, TLoadBOpensOnRecomputedFactors) {
     SeeingDialog dialog;
     EXPECT_FALSE(OnTLoad(host, 2, dialog));
     EXPECT_GT(dialog.seen.increaseFactor[1][0], 1.0);
-    EXPECT_EQ(std::memcmp(&dialog.seen, &g_TLoads[2], sizeof(STLoad)), 0);
-    // Every calculation uses the current factors: no result goes stale, and
-    // Cancel leaves neither a modified project nor cleared checks.
+    // Cancel puts the record back as it was: neither a modified project nor
+    // cleared checks, nor the factors the screen showed.
+    EXPECT_EQ(g_TLoads[2].increaseFactor[1][0], 1.0);
     EXPECT_EQ(host.modified, 0);
     EXPECT_TRUE(host.cleared.empty());
 

@@ -408,7 +408,8 @@ TEST_F(CommonDialogsTest, GuidedNextAsksForThePilesItsChainNeeds) {
     }
 }
 
-TEST_F(CommonDialogsTest, GuidedModeOneOnAnHSteelProjectClearsEverything) {
+// The floor's steel is the floor system's alone to read.
+TEST_F(CommonDialogsTest, GuidedModeOneOnAnHSteelProjectClearsTheFloorSystem) {
     load("jetty-si.pzs");
     g_CalcConditions.floorDeckSteel = 1;
     g_GuidedDesignMode = 1;
@@ -417,7 +418,7 @@ TEST_F(CommonDialogsTest, GuidedModeOneOnAnHSteelProjectClearsEverything) {
     ASSERT_TRUE(OnCalcConditions(m_host, run));
     EXPECT_EQ(g_CalcConditions.floorDeckSteel, 0);
     EXPECT_TRUE(m_host.modified);
-    EXPECT_EQ(m_host.cleared, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(m_host.cleared, (std::set<int>{0}));
 }
 
 TEST_F(CommonDialogsTest, ResetAnsweredNoKeepsYesResets) {

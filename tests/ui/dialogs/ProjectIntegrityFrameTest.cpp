@@ -166,7 +166,9 @@ TEST_F(ProjectIntegrityTest, LiveLoadLinkFromTheMainGirderKeepsTheFloorLoadShare
     ASSERT_EQ(messages.shown().size(), 1u);
     ASSERT_EQ(g_LiveLoadSettings[kCheckFloorSystem].impact[0][kind], 0.123);
     EXPECT_EQ(std::memcmp(shares, g_LiveLoadSettings[kCheckFloorSystem].loadShare, sizeof shares), 0);
-    EXPECT_EQ(g_CheckState[kCheckFloorSystem], 0);
+    // The floor reads no impact of a kind it does not load: it keeps its
+    // results, which a new calculation gives again.
+    EXPECT_NE(g_CheckState[kCheckFloorSystem], 0);
     ASSERT_TRUE(calculate(kCheckFloorSystem));
     EXPECT_NEAR(g_FloorResults[0].memberEnvelope[0].bendingStress, sigma, 1e-9 * sigma);
 }

@@ -183,7 +183,9 @@ TEST_F(ConditionScreensTest, AAndBStandardsExcludeEachOtherBySpace) {
     EXPECT_EQ(m_messages.shown()[0].text, BuildLinkQuestion(1));
 }
 
-TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsZeroToFive) {
+// The link carries the impact to every check with arbitrary loads, which
+// reads it: checks 0 to 3; the substructure checks read none.
+TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsTheChecksThatReadIt) {
     load("deck-conventional.pzm");
     m_driver.edit = [](QDialog& d) {
         ASSERT_NE(dynamic_cast<CFreeLoadDlg*>(&d), nullptr);
@@ -201,7 +203,7 @@ TEST_F(ConditionScreensTest, EditedFreeLoadAnsweredYesLinksAndClearsZeroToFive) 
     EXPECT_EQ(g_FreeLoads[0].impact, 0.25);
     EXPECT_EQ(g_FreeLoads[3].impact, 0.25);
     for (int k = 0; k < kDesignCheckCount; ++k)
-        EXPECT_EQ(g_CheckState[k], k <= 5 ? 0 : 2) << k;
+        EXPECT_EQ(g_CheckState[k], k <= 3 && g_FreeLoads[k].count > 0 ? 0 : 2) << k;
 }
 
 TEST_F(ConditionScreensTest, CancelKeepsEverything) {
