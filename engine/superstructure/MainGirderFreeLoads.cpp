@@ -6,6 +6,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FreeLoads.h"
@@ -79,6 +80,25 @@ void sumAtSection(SectionSum& out, const LoadAcross* across, const LoadAlong* al
 bool girderFreePointOnSection(const LoadAcross* across, const LoadAlong* along, int loads, double x) {
     for (int k = 0; k < loads; ++k)
         if (across[k].active && std::fabs(along[k].length) < kTolerance && std::fabs(x - along[k].start) < kTolerance)
+            return true;
+    return false;
+}
+
+// The supports of the girder line: at most three.
+constexpr int kMaxLineSupports = 3;
+int lineSupports(double* out) {
+    const SShapeData& s = g_ShapeData;
+    int n = 0;
+    out[n++] = s.overhangLeft;
+    out[n++] = s.overhangLeft + s.span;
+    if (std::fabs(s.adjacentSpan) >= kTolerance)
+        out[n++] = s.overhangLeft + s.span + s.adjacentSpan;
+    return n;
+}
+
+bool onSupport(const double* supports, int count, double x) {
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(x - supports[i]) < kTolerance)
             return true;
     return false;
 }
@@ -202,6 +222,17 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
     }
 }
 
+// The shear of an overhanging beam just inside its span at the support: the
+// support's reaction less the load on the overhang (a point on the support
+// goes into it). The formulas read the support itself as the overhang's end.
+double spanSideShear(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    const double r1 = GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.segmentLength, b.overhang);
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    if (ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, b.overhang, cs, cl, ca, cb) != 1)
+        return r1;
+    return r1 - LoadResultant(ca, cb, cl);
+}
+
 }  // namespace
 
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
@@ -236,14 +267,23 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         // A section off this beam takes nothing from it.
         if (at < -kTolerance || at > b.beamLength + kTolerance)
             continue;
+        // A support reached on the mirrored line is the support, not a hair
+        // beside it on the side the rounding of line - x falls.
+        const bool atSupport = b.overhang > 0.0 && std::fabs(at - b.overhang) < kTolerance;
+        if (atSupport)
+            at = b.overhang;
         double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
         if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + b.beamLength, cs, cl, ca,
                               cb) != 1)
             continue;
         cs -= b.offset;
-        double value = effect == 0 ? GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at)
-                                   : GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at,
-                                                        localSide);
+        double value = 0.0;
+        if (effect == 0)
+            value = GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
+        else if (atSupport && localSide == 1)
+            value = spanSideShear(b, cs, cl, ca, cb);
+        else
+            value = GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at, localSide);
         // Shear on the mirrored line has the opposite sign; loads on beams
         // of both ends add up on the girder line's.
         if (b.mirrored && effect == 1)
@@ -287,12 +327,19 @@ void CalcMainGirderFreeLoads(int calc) {
     const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
     const int girders = ShapeGirderCount();
 
-    double sections[kFreeLoadSectionCapacity];
+    double sections[kFreeLoadSectionCapacity + kMaxLineSupports];
     // The whole line, so that the grid reaches the right end's beams and a
     // structure and its mirror image meet the same sections.
     const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
                          g_ShapeData.overhangRight;
-    const int sectionCount = BuildFreeLoadSections(total, f, sections);
+    int sectionCount = BuildFreeLoadSections(total, f, sections);
+    // And the supports, where the shear of an overhang's loads is largest:
+    // a grid section near a support would read it on whichever side the
+    // grid, counted from the left end, happens to fall.
+    double supports[kMaxLineSupports] = {};
+    const int supportCount = lineSupports(supports);
+    for (int i = 0; i < supportCount; ++i)
+        sections[sectionCount++] = supports[i];
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
 
@@ -335,7 +382,8 @@ void CalcMainGirderFreeLoads(int calc) {
                 // values keep the left side).
                 const SectionSum* taken = &left;
                 SectionSum right;
-                if (effect == 1 && girderFreePointOnSection(across, along, loads, x)) {
+                if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
+                                    onSupport(supports, supportCount, x))) {
                     sumAtSection(right, across, along, loads, x, effect, 1);
                     if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
                         taken = &right;

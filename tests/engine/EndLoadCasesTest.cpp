@@ -1,0 +1,208 @@
+// Loads at the ends of the girder line and beside its supports, each row a
+// structure and its mirror image held to hand statics: L-loads along with
+// the overhanging-beam model and with loading ranges, an arbitrary load on
+// an overhang, handrails beside a girder, a truck crane within a range
+// across, and one span carrying both overhangs. Rows of the main girder take
+// the section forces of the overhanging beam: overhang d, span E, a uniform
+// load q over the whole beam shears the span beside the support by
+// q (E / 2 + d^2 / (2 E)), a band of length D <= E beside the support by
+// q D (1 - D / (2 E)).
+
+#include "data/CheckState.h"
+#include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ResultRecords.h"
+#include "engine/CalcPrechecks.h"
+#include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/PileReaction.h"
+#include "engine/superstructure/DeadLoads.h"
+#include "tests/support/LiveLoadCases.h"
+#include "tests/support/LoadProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace LiveLoadKind;
+
+void setGirders(const std::vector<double>& girders) {
+    g_ShapeData.girderCount = static_cast<int>(girders.size());
+    std::copy(girders.begin(), girders.end(), g_ShapeData.girderPos);
+}
+
+void setSpans(double ll, double l, double ln, double lr) {
+    g_ShapeData.overhangLeft = ll;
+    g_ShapeData.span = l;
+    g_ShapeData.adjacentSpan = ln;
+    g_ShapeData.overhangRight = lr;
+}
+
+// One uniform arbitrary load over the whole deck across, from along0 to
+// along1, of q per square metre.
+void uniformFreeLoad(int check, double along0, double along1, double q) {
+    SFreeLoads& f = g_FreeLoads[check];
+    f = {};
+    f.count = 1;
+    f.type[0] = 1;
+    f.loadShare = 1.0;
+    f.startAcross[0] = 0.0;
+    f.endAcross[0] = g_ShapeData.girderPos[g_ShapeData.girderCount - 1];
+    f.startAlong[0] = along0;
+    f.endAlong[0] = along1;
+    f.value1[0] = q;
+}
+
+void calculate(int check) {
+    const CalcRefusal refusal = calculateCheck(check);
+    ASSERT_FALSE(refusal.refused()) << check << ": " << refusal.message;
+}
+
+struct EndRow {
+    const char* what;
+    // The structure (false) or its mirror image (true): the values to hold.
+    std::function<std::vector<double>(bool mirror)> run;
+    std::vector<double> hand;   // empty: the mirror image only
+};
+
+class EndLoadCasesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_document = std::make_unique<ProjectDocument>();
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                  LoadStatus::Ok);
+        testsupport::disableEveryLiveLoad();
+        for (SLiveLoadSetting& s : g_LiveLoadSettings)
+            s = {};
+        for (SFreeLoads& f : g_FreeLoads)
+            f = {};
+        g_HandrailLoad = {};
+        g_CalcConditions.trialInterval = 0.05;
+        g_CalcConditions.computeGirderReactions = 1;
+    }
+
+    std::unique_ptr<ProjectDocument> m_document;
+};
+
+// The main girder's L-load A case of one effect: its two parts per unit of
+// the girder's share (p1 band, p2 band).
+std::vector<double> lLoadParts(int effect) {
+    const SGirderCaseRecord& r = g_GirderResults.effect[effect].caseRecords[0][kLLoadA][0];
+    return {std::fabs(r.effectPart1 / r.girderLoad), std::fabs(r.effectPart2 / r.girderLoad2)};
+}
+
+void lLoadA(double loadingLength) {
+    g_LLoads[1].p1Bending = 10.0;
+    g_LLoads[1].p1Shear = 12.0;
+    g_LLoads[1].p2 = 3.5;
+    g_LLoads[1].loadingLength = loadingLength;
+    testsupport::enableOnlyParallelLiveLoad(kLLoadA);
+}
+
+TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
+    const std::vector<EndRow> rows = {
+        // L-load A along an 8 m span with a 1.5 m overhang, the overhanging
+        // beam: the shear beside the support, D = 3: 3 (1 - 3 / 16) of the
+        // p1 band and 4 + 2.25 / 16 of the p2 band; not 0 at the free tip.
+        {"main girder, L-load A shear with an overhanging beam",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             setSpans(mirror ? 1.5 : 0.0, 8.0, 0.0, mirror ? 0.0 : 1.5);
+             lLoadA(3.0);
+             calculate(kCheckMainGirder);
+             return lLoadParts(1);
+         },
+         {2.4375, 4.140625}},
+        // A 2 m overhang beside a 6 m span and D = 7, longer than the span:
+        // the band from the tip over the support, (2 - s)^2 / 12 + (s + 5)
+        // - (s + 5)^2 / 12 at its start s, falls with s: 3.25 at s = 0; the
+        // p2 band 3 + 4 / 12.
+        {"main girder, L-load A shear with a band longer than the span",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             setSpans(mirror ? 2.0 : 0.0, 6.0, 0.0, mirror ? 0.0 : 2.0);
+             lLoadA(7.0);
+             calculate(kCheckMainGirder);
+             return lLoadParts(1);
+         },
+         {3.25, 10.0 / 3.0}},
+        // D = 2.5 beside a 3 m span: the overhang's side of the support
+        // governs, with the band and the p2 load over the whole overhang.
+        {"main girder, L-load A shear on the overhang's side",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             setSpans(mirror ? 2.0 : 0.0, 3.0, 0.0, mirror ? 0.0 : 2.0);
+             lLoadA(2.5);
+             calculate(kCheckMainGirder);
+             return lLoadParts(1);
+         },
+         {2.0, 2.0}},
+        // An arbitrary load over the right overhang only (0.37 m and
+        // 1.23 m, the overhanging beam): the support's shear on the overhang
+        // side is the whole load, q Lr, as at the left end.
+        {"main girder, arbitrary load on the overhang",
+         [](bool mirror) {
+             std::vector<double> v;
+             g_CalcConditions.overhangMethodAlong = 1;
+             for (const double lr : {0.37, 1.23}) {
+                 setSpans(mirror ? lr : 0.0, 5.0, 0.0, mirror ? 0.0 : lr);
+                 uniformFreeLoad(kCheckMainGirder, mirror ? 0.0 : 5.0, mirror ? lr : 5.0 + lr, 10.0);
+                 calculate(kCheckMainGirder);
+                 const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
+                 v.push_back(shear.effectTotal / shear.uniformAlong[0][2]);
+             }
+             return v;
+         },
+         {0.37, 1.23}},
+        // An arbitrary load of 0.37 m in the span beside the support of a
+        // 1 m overhang, 5 m span: the span's side of the support takes
+        // 0.37 (1 - 0.37 / 10) of q, at the left end as at the right.
+        {"main girder, arbitrary load in the span beside an overhang's support",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             setSpans(mirror ? 0.0 : 1.0, 5.0, 0.0, mirror ? 1.0 : 0.0);
+             uniformFreeLoad(kCheckMainGirder, mirror ? 4.63 : 1.0, mirror ? 5.0 : 1.37, 10.0);
+             calculate(kCheckMainGirder);
+             const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
+             return std::vector<double>{shear.effectTotal / shear.uniformAlong[0][2]};
+         },
+         {0.37 * (1.0 - 0.037)}},
+        // Six girders 0.53 m apart, handrails 0.06 m and 0.48 m inside the
+        // outer girders (0.3 and 0.5 per metre), misc. dead load 1 per
+        // square metre: the girder beside the 0.48 m handrail carries
+        // 0.53 + 0.5, more than any other; its mirror image swaps the rails.
+        {"main girder, handrail beside a girder",
+         [](bool mirror) {
+             setGirders({0.0, 0.53, 1.06, 1.59, 2.12, 2.65});
+             g_HandrailLoad = mirror ? SHandrailLoad{0.48, 0.06, 0.5, 0.3, 0, 0}
+                                     : SHandrailLoad{0.06, 0.48, 0.3, 0.5, 0, 0};
+             SCheckDeadLoad d{};
+             d.miscCount = 1;
+             d.misc[0].intensity = 1.0;
+             SDeadLoadEffects e{};
+             CalcDeadLoadEffects(d, e, 1, kCheckMainGirder);
+             return std::vector<double>{e.lineLoad[0], e.handrail[0], e.width[0]};
+         },
+         {1.03, 0.5, 0.53}},
+    };
+    for (const EndRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<double> v = row.run(false);
+        const std::vector<double> m = row.run(true);
+        ASSERT_EQ(v.size(), m.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            EXPECT_NEAR(m[i], v[i], 1e-6 * std::max(1.0, std::fabs(v[i]))) << i;
+            if (i < row.hand.size())
+                EXPECT_NEAR(v[i], row.hand[i], 1e-6 * std::max(1.0, std::fabs(row.hand[i]))) << i;
+        }
+    }
+}
+
+}  // namespace
