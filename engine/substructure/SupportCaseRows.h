@@ -93,11 +93,11 @@ void WriteGirderShareRow(double* row, int kind, int direction, double h, const S
 void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SMaxSupportReaction& along, int j,
                    double v, const SSupportCaseFactors& f, const SSupportCaseRules& rules);
 
-// The piece along that carries p1 of the L-load (A, B), by the spans: an
-// adjacent span governs where it counts (the girder support: where the
-// conditions consider it or there is no left overhang; the pile check:
-// always).
-int LLoadMainStrip(int alongCount, bool adjacentSpanCounts);
+// The piece along that carries p1 of the L-load (A, B): the heaviest of the
+// train's strips the search lists (the first of equal ones). Which index it
+// has depends on which strips reach the support, not on the spans: a rule
+// by the spans took a p2 strip in the mirror image of a structure.
+int LLoadMainStrip(const SMaxSupportReaction& along, int alongCount);
 
 // The p1 strip s and the whole loaded length of the L-load (A, B):
 // {p1 start, p1 end, p2 start, p2 end}.

@@ -366,63 +366,16 @@ void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, in
     }
 }
 
-// Where the old L-load's line load bends or shears the section most: at the
-// section itself on a span, at the free end (place 0) where the section lies
-// on a cantilever or on the overhang of an overhanging beam, whose forces a
-// load standing at the section does not reach at all.
-double lineLoadPlace(const Beam& b, double section) {
-    switch (b.model) {
-    case 0:
-    case 3:
-        return 0.0;
-    case 4:
-    case 5:
-        return section <= b.first + kTolerance ? 0.0 : section;
-    default:
-        return section;
-    }
-}
-
-// L-load (old): a line load G where it acts most on the section (see
-// lineLoadPlace) plus the uniform load G2 over every piece.
-void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
-    const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
-    if (!buildCoords(b, n, al.start, al.length, r.coords))
-        return;
-    std::memcpy(r.coords2, r.coords, sizeof r.coords);
-    const double G = r.girderLoad;
-    const double G2 = r.girderLoad2;
-    const double x = al.section;
-    const double place = lineLoadPlace(b, x);
-    double partP = 0.0;
-    double partQ = 0.0;
-    for (int a = 0; a < n; ++a) {
-        const PieceLoad line{place, 0.0, G, 0.0};
-        const PieceLoad uniform{al.start[a], al.length[a], G2, G2};
-        const double effP = effectAt(effect, b, line, x);
-        const double effQ = effectAt(effect, b, uniform, x);
-        const double values[] = {place, G, effP, uniform.start, uniform.start + uniform.length, G2,
-                                 kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
-        StoreAlongEntry(r, a, 8, values);
-        partP += effP;
-        partQ += effQ;
-        addToDiagram(r.diagram, r.coords, effect, b, line);
-        addToDiagram(r.diagram2, r.coords2, effect, b, uniform);
-    }
-    r.effectPart1 = partP;
-    r.effectPart2 = partQ;
-    r.effect = partP + partQ;
-}
-
-// The shear of a uniform band beside each support of the beam, in the
-// beam's own direction: from its reactions, so that a band ending on a
-// support counts whole on its side. Simple beam: right of the left support,
+// The shear of a uniform band (a point of length 0) beside each support of
+// the beam, in the beam's own direction: from its reactions, so that a band
+// ending on a support counts whole on its side, and a point on a support
+// counts on the span's side, as on a simple beam's support. Simple beam: right of the left support,
 // left of the right one; cantilever (free at 0): at its support; overhanging
 // beam: left and right of the first support and left of the second.
 constexpr int kSupportSides = 3;
 int supportShears(const Beam& b, double start, double length, double q, double* v) {
     const double r1 = kindLeftReaction(b, start, length, q, q);
-    const double w = q * length;
+    const double w = LoadResultant(q, q, length);
     switch (b.model) {
     case 0:
     case 3:
@@ -435,7 +388,9 @@ int supportShears(const Beam& b, double start, double length, double q, double* 
         return 2;
     case 4:
     case 5: {
-        const double onOverhang = q * std::max(0.0, std::min(start + length, b.first) - start);
+        const double onOverhang = length < kTolerance
+                                      ? (start < b.first - kTolerance ? q : 0.0)
+                                      : q * std::max(0.0, std::min(start + length, b.first) - start);
         v[0] = -onOverhang;
         v[1] = r1 - onOverhang;
         v[2] = r1 - w;
@@ -446,11 +401,12 @@ int supportShears(const Beam& b, double start, double length, double q, double* 
     }
 }
 
-// Where the p1 band of length d within [lo, hi] shears a support side of
-// the beam most, with the p2 band g2 over [lo, hi]: its start and the side.
-// Each side's shear is piecewise quadratic in the band's start, with breaks
-// where an end of the band crosses a support or a beam end; the extremes lie
-// at the breaks or at a piece's vertex, found from three values.
+// Where a band g of length d within [lo, hi] shears a support side of the
+// beam most, with the band g2 over [lo, hi]: its start and the side. Each
+// side's shear is piecewise quadratic in the band's start (linear for a
+// point, d = 0), with breaks where an end of the band crosses a support or
+// a beam end; the extremes lie at the breaks or at a piece's vertex, found
+// from three values.
 struct BandPlace {
     double start;
     int side;
@@ -510,6 +466,93 @@ BandPlace shearBandPlace(const Beam& b, double g, double g2, double lo, double h
     return best;
 }
 
+// Where the old L-load's line load bends or shears the section most: at the
+// section itself on a span, at the free end (place 0) where the section lies
+// on a cantilever or on the overhang of an overhanging beam, whose forces a
+// load standing at the section does not reach at all.
+double lineLoadPlace(const Beam& b, double section) {
+    switch (b.model) {
+    case 0:
+    case 3:
+        return 0.0;
+    case 4:
+    case 5:
+        return section <= b.first + kTolerance ? 0.0 : section;
+    default:
+        return section;
+    }
+}
+
+// The extent the train's pieces cover on the beam (the loading range's
+// part of it), with the clip's rounding at the beam's ends taken off.
+void pieceHull(const Beam& b, const SGirderAlongResult& al, int n, double& lo, double& hi) {
+    lo = al.start[0];
+    hi = al.start[0] + al.length[0];
+    for (int a = 1; a < n; ++a) {
+        lo = std::min(lo, al.start[a]);
+        hi = std::max(hi, al.start[a] + al.length[a]);
+    }
+    const double beamEnd = b.first + b.second;
+    if (std::fabs(lo) < kTolerance)
+        lo = 0.0;
+    if (std::fabs(hi - beamEnd) < kTolerance)
+        hi = beamEnd;
+}
+
+// L-load (old): a line load G where it acts most on the section (see
+// lineLoadPlace), within the loading range, plus the uniform load G2 over
+// every piece. The shear is taken beside the support where they shear the
+// beam most, as for the L-loads A and B.
+void alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
+    const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
+    if (!buildCoords(b, n, al.start, al.length, r.coords))
+        return;
+    std::memcpy(r.coords2, r.coords, sizeof r.coords);
+    const double G = r.girderLoad;
+    const double G2 = r.girderLoad2;
+    const double x = al.section;
+    double lo = 0.0;
+    double hi = 0.0;
+    if (n > 0)
+        pieceHull(b, al, n, lo, hi);
+    double place = std::clamp(lineLoadPlace(b, x), lo, std::max(lo, hi));
+    int side = 0;
+    if (effect == 1 && n > 0) {
+        const BandPlace best = shearBandPlace(b, G, G2, lo, hi, 0.0);
+        place = best.start;
+        side = best.side;
+    }
+    double partP = 0.0;
+    double partQ = 0.0;
+    for (int a = 0; a < n; ++a) {
+        const PieceLoad line{place, 0.0, G, 0.0};
+        const PieceLoad uniform{al.start[a], al.length[a], G2, G2};
+        double effP = 0.0;
+        double effQ = 0.0;
+        if (effect == 0) {
+            effP = effectAt(effect, b, line, x);
+            effQ = effectAt(effect, b, uniform, x);
+        } else {
+            double vP[kSupportSides] = {};
+            double vQ[kSupportSides] = {};
+            supportShears(b, line.start, 0.0, G, vP);
+            supportShears(b, uniform.start, uniform.length, G2, vQ);
+            effP = vP[side];
+            effQ = vQ[side];
+        }
+        const double values[] = {place, G, effP, uniform.start, uniform.start + uniform.length, G2,
+                                 kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
+        StoreAlongEntry(r, a, 8, values);
+        partP += effP;
+        partQ += effQ;
+        addToDiagram(r.diagram, r.coords, effect, b, line);
+        addToDiagram(r.diagram2, r.coords2, effect, b, uniform);
+    }
+    r.effectPart1 = partP;
+    r.effectPart2 = partQ;
+    r.effect = partP + partQ;
+}
+
 // L-loads A and B: the p1 band (intensity G) and the p2 band (G2) as one
 // along entry. The p2 band covers where the train reaches the beam (the
 // loading range's part of it); the p1 band is the train's heavier strip for
@@ -523,21 +566,13 @@ void alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, 
     if (n == 0)
         return;   // nothing of the train reached a segment model
     const double D = g_LLoads[kind - 9].loadingLength;
-    double lo = al.start[0];
-    double hi = al.start[0] + al.length[0];
+    double lo = 0.0;
+    double hi = 0.0;
+    pieceHull(b, al, n, lo, hi);
     int heavier = 0;
-    for (int a = 1; a < n; ++a) {
-        lo = std::min(lo, al.start[a]);
-        hi = std::max(hi, al.start[a] + al.length[a]);
+    for (int a = 1; a < n; ++a)
         if (al.qStart[a] > al.qStart[heavier])
             heavier = a;
-    }
-    // The clip leaves the rounding of the train's place at the beam's ends.
-    const double beamEnd = b.first + b.second;
-    if (std::fabs(lo) < kTolerance)
-        lo = 0.0;
-    if (std::fabs(hi - beamEnd) < kTolerance)
-        hi = beamEnd;
     PieceLoad band1{al.start[0], al.length[0], r.girderLoad, r.girderLoad};
     PieceLoad band2 = {al.start[0], al.length[0], r.girderLoad2, r.girderLoad2};
     if (n > 1) {

@@ -106,6 +106,25 @@ void lLoadA(double loadingLength) {
     testsupport::enableOnlyParallelLiveLoad(kLLoadA);
 }
 
+// Checks 1 to 3 with one kind along and its loading range along (none when
+// from equals to): the main girder's moment and shear, the live reaction of
+// the girder support and of the piles.
+std::vector<double> alongChecks(int kind, double from, double to) {
+    testsupport::enableOnlyParallelLiveLoad(kind);
+    for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check) {
+        g_LiveLoadSettings[check].rangeStartAlong[0][kind] = from;
+        g_LiveLoadSettings[check].rangeEndAlong[0][kind] = to;
+    }
+    std::vector<double> v;
+    for (int check = kCheckMainGirder; check <= kCheckIntermediatePile; ++check)
+        calculate(check);
+    v.push_back(g_GirderResults.effect[0].caseMax[0][kind][0].effect);
+    v.push_back(g_GirderResults.effect[1].caseMax[0][kind][0].effect);
+    v.push_back(g_GirderSupportResults.effect[0].cases[0][kind].liveReaction);
+    v.push_back(g_PileReactionResults.cases[0][kind].liveReaction);
+    return v;
+}
+
 TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
     const std::vector<EndRow> rows = {
         // L-load A along an 8 m span with a 1.5 m overhang, the overhanging
@@ -174,6 +193,42 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              return std::vector<double>{shear.effectTotal / shear.uniformAlong[0][2]};
          },
          {0.37 * (1.0 - 0.037)}},
+        // L-loads along with the overhanging beam or a loading range: each
+        // check as in the mirror image.
+        // The example's L-loads A and B along a 1.38 m overhang and two
+        // 5.72 m spans, the overhanging beam: the p1 strip is the heavier
+        // strip the search lists, at either end (it took a p2 strip in one
+        // image and lost three quarters of the reaction). A finer trial
+        // interval keeps the search's steps below the tolerance.
+        {"L-loads along, overhanging beam, checks 1 to 3",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             g_CalcConditions.considerAdjacentSpan = 1;
+             g_CalcConditions.trialInterval = 0.01;
+             setSpans(mirror ? 0.0 : 1.38, 5.72, 5.72, mirror ? 1.38 : 0.0);
+             std::vector<double> v = alongChecks(kLLoadA, 0.0, 0.0);
+             const std::vector<double> b = alongChecks(kLLoadB, 0.0, 0.0);
+             v.insert(v.end(), b.begin(), b.end());
+             return v;
+         },
+         {}},
+        {"L-loads along within a range, checks 1 to 3",
+         [](bool mirror) {
+             std::vector<double> v;
+             for (const int method : {0, 1}) {
+                 g_CalcConditions.overhangMethodAlong = method;
+                 g_CalcConditions.considerAdjacentSpan = 1;
+                 setSpans(mirror ? 1.2 : 1.5, mirror ? 7.0 : 6.0, mirror ? 6.0 : 7.0, mirror ? 1.5 : 1.2);
+                 lLoadA(3.0);
+                 for (const int kind : {kLLoadOld, kLLoadA}) {
+                     const std::vector<double> k =
+                         alongChecks(kind, mirror ? 15.7 - 14.1 : 2.95, mirror ? 15.7 - 2.95 : 14.1);
+                     v.insert(v.end(), k.begin(), k.end());
+                 }
+             }
+             return v;
+         },
+         {}},
         // Six girders 0.53 m apart, handrails 0.06 m and 0.48 m inside the
         // outer girders (0.3 and 0.5 per metre), misc. dead load 1 per
         // square metre: the girder beside the 0.48 m handrail carries
@@ -198,7 +253,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         const std::vector<double> m = row.run(true);
         ASSERT_EQ(v.size(), m.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
-            EXPECT_NEAR(m[i], v[i], 1e-6 * std::max(1.0, std::fabs(v[i]))) << i;
+            EXPECT_NEAR(m[i], v[i], 1e-6 * std::max(1.0, std::fabs(v[i]))) << "value " << i;
             if (i < row.hand.size())
                 EXPECT_NEAR(v[i], row.hand[i], 1e-6 * std::max(1.0, std::fabs(row.hand[i]))) << i;
         }
