@@ -247,7 +247,21 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
     GirderAlongBeam beams[4];
     const int count = GirderAlongBeams(beams);
     const bool point = std::fabs(length) < kTolerance;
+    // One span with an overhang at each end, the overhanging-beam method:
+    // both end beams hold that span, and a load is carried by the one beam
+    // with both overhangs. Its effect is the left end's beam under the load
+    // left of the right support plus the right end's beam under the load on
+    // the right overhang only, summed: each end's beam alone would clip the
+    // other overhang's load, which relieves the span.
+    bool hasLeft = false;
+    bool hasRight = false;
+    for (int i = 0; i < count; ++i) {
+        hasLeft = hasLeft || beams[i].model == 4;
+        hasRight = hasRight || beams[i].model == 5;
+    }
+    const bool shared = hasLeft && hasRight && std::fabs(shape.adjacentSpan) < kTolerance;
     double best = 0.0;
+    double sum = 0.0;
     for (int i = 0; i < count; ++i) {
         const GirderAlongBeam& b = beams[i];
         double from = start;
@@ -272,9 +286,13 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         const bool atSupport = b.overhang > 0.0 && std::fabs(at - b.overhang) < kTolerance;
         if (atSupport)
             at = b.overhang;
+        // The one beam's section beyond this beam's far support lies on the
+        // other overhang, which this beam's loads do not reach.
+        if (shared && localSide == 1 && std::fabs(at - b.beamLength) < kTolerance)
+            continue;
+        const double reach = shared && b.model == 5 ? b.overhang : b.beamLength;
         double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-        if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + b.beamLength, cs, cl, ca,
-                              cb) != 1)
+        if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + reach, cs, cl, ca, cb) != 1)
             continue;
         cs -= b.offset;
         double value = 0.0;
@@ -288,6 +306,7 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         // of both ends add up on the girder line's.
         if (b.mirrored && effect == 1)
             value = -value;
+        sum += value;
         if (std::fabs(value) > std::fabs(best) + kTolerance) {
             best = value;
             model = b.model;
@@ -298,7 +317,7 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             localSection = at;
         }
     }
-    return best;
+    return shared ? sum : best;
 }
 
 int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* sections) {

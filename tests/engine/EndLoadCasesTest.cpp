@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +79,14 @@ protected:
         m_document = std::make_unique<ProjectDocument>();
         ASSERT_EQ(testsupport::LoadProjectFile(*m_document, std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
                   LoadStatus::Ok);
-        testsupport::disableEveryLiveLoad();
+        std::copy(std::begin(g_LLoads), std::end(g_LLoads), m_lLoads);
+        reset();
+    }
+
+    // The example's L-loads and no live load, range or arbitrary load a row
+    // before has set.
+    void reset() {
+        std::copy(std::begin(m_lLoads), std::end(m_lLoads), g_LLoads);
         for (SLiveLoadSetting& s : g_LiveLoadSettings)
             s = {};
         for (SFreeLoads& f : g_FreeLoads)
@@ -89,6 +97,7 @@ protected:
     }
 
     std::unique_ptr<ProjectDocument> m_document;
+    SLLoad m_lLoads[std::size(g_LLoads)]{};
 };
 
 // The main girder's L-load A case of one effect: its two parts per unit of
@@ -229,6 +238,25 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              return v;
          },
          {}},
+        // One 8 m span with 2 m overhangs, the overhanging beam, and an
+        // arbitrary load of 1 per metre along the girder over the left
+        // overhang and 6 m of the span: R1 = (2 x 9 + 6 x 5) / 8 = 6, the
+        // span's moment -2 (1 + u) + 6 u - u^2 / 2 peaks at u = 4 with 6;
+        // the overhang's load relieves the span (the span's part alone
+        // would bend it by 7.03). The shear beside the left support, inside
+        // the span: R1 - 2 = 4.
+        {"main girder, one span with both overhangs",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             setSpans(2.0, 8.0, 0.0, 2.0);
+             uniformFreeLoad(kCheckMainGirder, mirror ? 4.0 : 0.0, mirror ? 12.0 : 8.0, 10.0);
+             calculate(kCheckMainGirder);
+             const SGirderFreeLoadResult& moment = g_GirderResults.effect[0].freeLoads[0];
+             const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
+             const double q = moment.uniformAlong[0][2];
+             return std::vector<double>{moment.effectTotal / q, shear.effectTotal / q};
+         },
+         {6.0, 4.0}},
         // Six girders 0.53 m apart, handrails 0.06 m and 0.48 m inside the
         // outer girders (0.3 and 0.5 per metre), misc. dead load 1 per
         // square metre: the girder beside the 0.48 m handrail carries
@@ -249,7 +277,9 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
     };
     for (const EndRow& row : rows) {
         SCOPED_TRACE(row.what);
+        reset();
         const std::vector<double> v = row.run(false);
+        reset();
         const std::vector<double> m = row.run(true);
         ASSERT_EQ(v.size(), m.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
