@@ -233,6 +233,15 @@ double spanSideShear(const GirderAlongBeam& b, double start, double length, doub
     return r1 - LoadResultant(ca, cb, cl);
 }
 
+// And just inside the span at its far support: the first support's reaction
+// less the whole load, every load on the beam being left of it. (A
+// cantilever's support takes the whole load on it the same way, whether or
+// not a load reaches the support.)
+double farSupportShear(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    return GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.segmentLength, b.overhang) -
+           LoadResultant(q1, q2, length);
+}
+
 }  // namespace
 
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
@@ -284,8 +293,12 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         // A support reached on the mirrored line is the support, not a hair
         // beside it on the side the rounding of line - x falls.
         const bool atSupport = b.overhang > 0.0 && std::fabs(at - b.overhang) < kTolerance;
+        const bool atFarEnd = std::fabs(at - b.beamLength) < kTolerance;
+        const bool cantilever = b.model == 0 || b.model == 3;
         if (atSupport)
             at = b.overhang;
+        if (atFarEnd)
+            at = b.beamLength;
         // The one beam's section beyond this beam's far support lies on the
         // other overhang, which this beam's loads do not reach.
         if (shared && localSide == 1 && std::fabs(at - b.beamLength) < kTolerance)
@@ -300,6 +313,10 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             value = GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
         else if (atSupport && localSide == 1)
             value = spanSideShear(b, cs, cl, ca, cb);
+        else if (atFarEnd && cantilever)
+            value = -LoadResultant(ca, cb, cl);
+        else if (atFarEnd && b.overhang > 0.0 && localSide == 0)
+            value = farSupportShear(b, cs, cl, ca, cb);
         else
             value = GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at, localSide);
         // Shear on the mirrored line has the opposite sign; loads on beams
