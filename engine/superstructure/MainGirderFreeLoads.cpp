@@ -222,15 +222,25 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
     }
 }
 
-// The shear of an overhanging beam just inside its span at the support: the
-// support's reaction less the load on the overhang (a point on the support
-// goes into it). The formulas read the support itself as the overhang's end.
-double spanSideShear(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
-    const double r1 = GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.segmentLength, b.overhang);
+// The load on an overhanging beam's overhang. A point on the support counts
+// on the span's side, as on a simple beam's support.
+double overhangLoad(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    if (std::fabs(length) < kTolerance)
+        return start < b.overhang - kTolerance ? q1 : 0.0;
     double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
     if (ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, b.overhang, cs, cl, ca, cb) != 1)
-        return r1;
-    return r1 - LoadResultant(ca, cb, cl);
+        return 0.0;
+    return LoadResultant(ca, cb, cl);
+}
+
+// The shear of an overhanging beam beside its first support, from the
+// reactions: on the overhang's side the load on it, just inside the span
+// the support's reaction less that load. The formulas read the support as
+// the overhang's end, and a load ending there, after the rounding of the
+// mirrored line, as ending a hair before it.
+double spanSideShear(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    const double r1 = GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.segmentLength, b.overhang);
+    return r1 - overhangLoad(b, start, length, q1, q2);
 }
 
 // And just inside the span at its far support: the first support's reaction
@@ -311,8 +321,8 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         double value = 0.0;
         if (effect == 0)
             value = GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
-        else if (atSupport && localSide == 1)
-            value = spanSideShear(b, cs, cl, ca, cb);
+        else if (atSupport)
+            value = localSide == 1 ? spanSideShear(b, cs, cl, ca, cb) : -overhangLoad(b, cs, cl, ca, cb);
         else if (atFarEnd && cantilever)
             value = -LoadResultant(ca, cb, cl);
         else if (atFarEnd && b.overhang > 0.0 && localSide == 0)

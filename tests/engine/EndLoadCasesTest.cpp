@@ -174,7 +174,8 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
          {2.0, 2.0}},
         // An arbitrary load over the right overhang only (0.37 m and
         // 1.23 m, the overhanging beam): the support's shear on the overhang
-        // side is the whole load, q Lr, as at the left end.
+        // side is the whole load, q Lr, as at the left end, whole or cut in
+        // two.
         {"main girder, arbitrary load on the overhang",
          [](bool mirror) {
              std::vector<double> v;
@@ -184,11 +185,23 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
                  uniformFreeLoad(kCheckMainGirder, mirror ? 0.0 : 5.0, mirror ? lr : 5.0 + lr, 10.0);
                  calculate(kCheckMainGirder);
                  const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
-                 v.push_back(shear.effectTotal / shear.uniformAlong[0][2]);
+                 const double q = shear.uniformAlong[0][2];
+                 v.push_back(shear.effectTotal / q);
+                 // The same load cut in two at mid-length.
+                 SFreeLoads& f = g_FreeLoads[kCheckMainGirder];
+                 f.count = 2;
+                 f.type[1] = 1;
+                 f.startAcross[1] = f.startAcross[0];
+                 f.endAcross[1] = f.endAcross[0];
+                 f.value1[1] = f.value1[0];
+                 f.endAlong[1] = f.endAlong[0];
+                 f.endAlong[0] = f.startAlong[1] = (f.startAlong[0] + f.endAlong[0]) / 2.0;
+                 calculate(kCheckMainGirder);
+                 v.push_back(g_GirderResults.effect[1].freeLoads[0].effectTotal / q);
              }
              return v;
          },
-         {0.37, 1.23}},
+         {0.37, 0.37, 1.23, 1.23}},
         // An arbitrary load of 0.37 m in the span beside the support of a
         // 1 m overhang, 5 m span: the span's side of the support takes
         // 0.37 (1 - 0.37 / 10) of q, at the left end as at the right.
