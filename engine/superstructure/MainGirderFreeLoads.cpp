@@ -85,7 +85,7 @@ bool girderFreePointOnSection(const LoadAcross* across, const LoadAlong* along, 
 }
 
 // The supports of the girder line: at most three.
-constexpr int kMaxLineSupports = 3;
+constexpr int kGirderLineSupports = 3;
 int lineSupports(double* out) {
     const SShapeData& s = g_ShapeData;
     int n = 0;
@@ -373,7 +373,7 @@ void CalcMainGirderFreeLoads(int calc) {
     const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
     const int girders = ShapeGirderCount();
 
-    double sections[kFreeLoadSectionCapacity + kMaxLineSupports];
+    double sections[kFreeLoadSectionCapacity + kGirderLineSupports];
     // The whole line, so that the grid reaches the right end's beams and a
     // structure and its mirror image meet the same sections.
     const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
@@ -382,7 +382,7 @@ void CalcMainGirderFreeLoads(int calc) {
     // And the supports, where the shear of an overhang's loads is largest:
     // a grid section near a support would read it on whichever side the
     // grid, counted from the left end, happens to fall.
-    double supports[kMaxLineSupports] = {};
+    double supports[kGirderLineSupports] = {};
     const int supportCount = lineSupports(supports);
     for (int i = 0; i < supportCount; ++i)
         sections[sectionCount++] = supports[i];

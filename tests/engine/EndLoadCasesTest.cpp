@@ -34,12 +34,12 @@ namespace {
 
 using namespace LiveLoadKind;
 
-void setGirders(const std::vector<double>& girders) {
+void placeGirders(const std::vector<double>& girders) {
     g_ShapeData.girderCount = static_cast<int>(girders.size());
     std::copy(girders.begin(), girders.end(), g_ShapeData.girderPos);
 }
 
-void setSpans(double ll, double l, double ln, double lr) {
+void placeSpans(double ll, double l, double ln, double lr) {
     g_ShapeData.overhangLeft = ll;
     g_ShapeData.span = l;
     g_ShapeData.adjacentSpan = ln;
@@ -66,7 +66,7 @@ void calculate(int check) {
     ASSERT_FALSE(refusal.refused()) << check << ": " << refusal.message;
 }
 
-struct EndRow {
+struct LoadCaseRow {
     const char* what;
     // The structure (false) or its mirror image (true): the values to hold.
     std::function<std::vector<double>(bool mirror)> run;
@@ -107,7 +107,7 @@ std::vector<double> lLoadParts(int effect) {
     return {std::fabs(r.effectPart1 / r.girderLoad), std::fabs(r.effectPart2 / r.girderLoad2)};
 }
 
-void lLoadA(double loadingLength) {
+void useLLoadA(double loadingLength) {
     g_LLoads[1].p1Bending = 10.0;
     g_LLoads[1].p1Shear = 12.0;
     g_LLoads[1].p2 = 3.5;
@@ -135,15 +135,15 @@ std::vector<double> alongChecks(int kind, double from, double to) {
 }
 
 TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
-    const std::vector<EndRow> rows = {
+    const std::vector<LoadCaseRow> rows = {
         // L-load A along an 8 m span with a 1.5 m overhang, the overhanging
         // beam: the shear beside the support, D = 3: 3 (1 - 3 / 16) of the
         // p1 band and 4 + 2.25 / 16 of the p2 band; not 0 at the free tip.
         {"main girder, L-load A shear with an overhanging beam",
          [](bool mirror) {
              g_CalcConditions.overhangMethodAlong = 1;
-             setSpans(mirror ? 1.5 : 0.0, 8.0, 0.0, mirror ? 0.0 : 1.5);
-             lLoadA(3.0);
+             placeSpans(mirror ? 1.5 : 0.0, 8.0, 0.0, mirror ? 0.0 : 1.5);
+             useLLoadA(3.0);
              calculate(kCheckMainGirder);
              return lLoadParts(1);
          },
@@ -155,8 +155,8 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         {"main girder, L-load A shear with a band longer than the span",
          [](bool mirror) {
              g_CalcConditions.overhangMethodAlong = 1;
-             setSpans(mirror ? 2.0 : 0.0, 6.0, 0.0, mirror ? 0.0 : 2.0);
-             lLoadA(7.0);
+             placeSpans(mirror ? 2.0 : 0.0, 6.0, 0.0, mirror ? 0.0 : 2.0);
+             useLLoadA(7.0);
              calculate(kCheckMainGirder);
              return lLoadParts(1);
          },
@@ -166,8 +166,8 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         {"main girder, L-load A shear on the overhang's side",
          [](bool mirror) {
              g_CalcConditions.overhangMethodAlong = 1;
-             setSpans(mirror ? 2.0 : 0.0, 3.0, 0.0, mirror ? 0.0 : 2.0);
-             lLoadA(2.5);
+             placeSpans(mirror ? 2.0 : 0.0, 3.0, 0.0, mirror ? 0.0 : 2.0);
+             useLLoadA(2.5);
              calculate(kCheckMainGirder);
              return lLoadParts(1);
          },
@@ -181,7 +181,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              std::vector<double> v;
              g_CalcConditions.overhangMethodAlong = 1;
              for (const double lr : {0.37, 1.23}) {
-                 setSpans(mirror ? lr : 0.0, 5.0, 0.0, mirror ? 0.0 : lr);
+                 placeSpans(mirror ? lr : 0.0, 5.0, 0.0, mirror ? 0.0 : lr);
                  uniformFreeLoad(kCheckMainGirder, mirror ? 0.0 : 5.0, mirror ? lr : 5.0 + lr, 10.0);
                  calculate(kCheckMainGirder);
                  const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
@@ -208,7 +208,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         {"main girder, arbitrary load in the span beside an overhang's support",
          [](bool mirror) {
              g_CalcConditions.overhangMethodAlong = 1;
-             setSpans(mirror ? 0.0 : 1.0, 5.0, 0.0, mirror ? 1.0 : 0.0);
+             placeSpans(mirror ? 0.0 : 1.0, 5.0, 0.0, mirror ? 1.0 : 0.0);
              uniformFreeLoad(kCheckMainGirder, mirror ? 4.63 : 1.0, mirror ? 5.0 : 1.37, 10.0);
              calculate(kCheckMainGirder);
              const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
@@ -227,7 +227,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              g_CalcConditions.overhangMethodAlong = 1;
              g_CalcConditions.considerAdjacentSpan = 1;
              g_CalcConditions.trialInterval = 0.01;
-             setSpans(mirror ? 0.0 : 1.38, 5.72, 5.72, mirror ? 1.38 : 0.0);
+             placeSpans(mirror ? 0.0 : 1.38, 5.72, 5.72, mirror ? 1.38 : 0.0);
              std::vector<double> v = alongChecks(kLLoadA, 0.0, 0.0);
              const std::vector<double> b = alongChecks(kLLoadB, 0.0, 0.0);
              v.insert(v.end(), b.begin(), b.end());
@@ -240,8 +240,8 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              for (const int method : {0, 1}) {
                  g_CalcConditions.overhangMethodAlong = method;
                  g_CalcConditions.considerAdjacentSpan = 1;
-                 setSpans(mirror ? 1.2 : 1.5, mirror ? 7.0 : 6.0, mirror ? 6.0 : 7.0, mirror ? 1.5 : 1.2);
-                 lLoadA(3.0);
+                 placeSpans(mirror ? 1.2 : 1.5, mirror ? 7.0 : 6.0, mirror ? 6.0 : 7.0, mirror ? 1.5 : 1.2);
+                 useLLoadA(3.0);
                  for (const int kind : {kLLoadOld, kLLoadA}) {
                      const std::vector<double> k =
                          alongChecks(kind, mirror ? 15.7 - 14.1 : 2.95, mirror ? 15.7 - 2.95 : 14.1);
@@ -261,7 +261,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         {"main girder, one span with both overhangs",
          [](bool mirror) {
              g_CalcConditions.overhangMethodAlong = 1;
-             setSpans(2.0, 8.0, 0.0, 2.0);
+             placeSpans(2.0, 8.0, 0.0, 2.0);
              uniformFreeLoad(kCheckMainGirder, mirror ? 4.0 : 0.0, mirror ? 12.0 : 8.0, 10.0);
              calculate(kCheckMainGirder);
              const SGirderFreeLoadResult& moment = g_GirderResults.effect[0].freeLoads[0];
@@ -276,7 +276,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         // 0.53 + 0.5, more than any other; its mirror image swaps the rails.
         {"main girder, handrail beside a girder",
          [](bool mirror) {
-             setGirders({0.0, 0.53, 1.06, 1.59, 2.12, 2.65});
+             placeGirders({0.0, 0.53, 1.06, 1.59, 2.12, 2.65});
              g_HandrailLoad = mirror ? SHandrailLoad{0.48, 0.06, 0.5, 0.3, 0, 0}
                                      : SHandrailLoad{0.06, 0.48, 0.3, 0.5, 0, 0};
              SCheckDeadLoad d{};
@@ -288,7 +288,7 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
          },
          {1.03, 0.5, 0.53}},
     };
-    for (const EndRow& row : rows) {
+    for (const LoadCaseRow& row : rows) {
         SCOPED_TRACE(row.what);
         reset();
         const std::vector<double> v = row.run(false);
