@@ -1,7 +1,7 @@
 // Free (arbitrary) loads of the main-girder check: each load is distributed
 // across the girders like a live load, then evaluated along the girder line
-// on a grid of about 0.1 m plus the load ends; the girder and section with
-// the largest summed effect govern.
+// on a grid of about 0.1 m plus the load ends and the supports; the girder
+// and section with the largest summed effect govern.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
@@ -311,7 +311,7 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             at = b.beamLength;
         // The one beam's section beyond this beam's far support lies on the
         // other overhang, which this beam's loads do not reach.
-        if (shared && localSide == 1 && std::fabs(at - b.beamLength) < kTolerance)
+        if (shared && localSide == 1 && atFarEnd)
             continue;
         const double reach = shared && b.model == 5 ? b.overhang : b.beamLength;
         double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;

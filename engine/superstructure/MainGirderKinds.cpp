@@ -369,9 +369,10 @@ void alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, in
 // The shear of a uniform band (a point of length 0) beside each support of
 // the beam, in the beam's own direction: from its reactions, so that a band
 // ending on a support counts whole on its side, and a point on a support
-// counts on the span's side, as on a simple beam's support. Simple beam: right of the left support,
-// left of the right one; cantilever (free at 0): at its support; overhanging
-// beam: left and right of the first support and left of the second.
+// counts on the span's side, as on a simple beam's support. Simple beam:
+// right of the left support, left of the right one; cantilever (free at 0):
+// at its support; overhanging beam: left and right of the first support and
+// left of the second.
 constexpr int kSupportSides = 3;
 int supportShears(const Beam& b, double start, double length, double q, double* v) {
     const double r1 = kindLeftReaction(b, start, length, q, q);
