@@ -22,7 +22,9 @@ struct SSupportCaseRules {
     // Divisors below 1e-5 give 0 (the pile check); else only an exact 0 does.
     bool smallDivisorIsZero;
     // The trucks act only wholly inside the range across, as the crawlers
-    // do (the girder-support check); else wherever they start before its end.
+    // do; else wherever they start before its end. Both checks take the
+    // first: the second let a truck stand anywhere left of the range but not
+    // right of it, so that a structure and its mirror image differed.
     bool trucksWithinRange;
     // A load's start at train position x is x - (position + length) (the
     // pile check); else x - position - length. The two round apart.
@@ -38,7 +40,7 @@ struct SSupportCaseRules {
 };
 
 inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false, true, false, false, false, true};
-inline constexpr SSupportCaseRules kPileCaseRules = {true, false, true, true, true, false};
+inline constexpr SSupportCaseRules kPileCaseRules = {true, true, true, true, true, false};
 
 double DivideByRule(const SSupportCaseRules& rules, double a, double b);
 

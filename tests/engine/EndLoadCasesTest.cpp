@@ -270,6 +270,32 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              return std::vector<double>{moment.effectTotal / q, shear.effectTotal / q};
          },
          {6.0, 4.0}},
+        // A working truck crane across within a loading range of the pile
+        // check, the crane free to travel past the deck's edges: piles at
+        // 0.5, 2 and 6.5 m, the range over either half of the deck.
+        {"piles, working truck crane within a range across",
+         [](bool mirror) {
+             std::vector<double> v;
+             testsupport::setGridCranes();
+             g_CalcConditions.trialPatternAcross = 0;
+             const std::vector<double> piles{0.5, 2.0, 6.5};
+             for (std::size_t i = 0; i < piles.size(); ++i)
+                 g_ShapeData.pilePos[i] = mirror ? 7.0 - piles[piles.size() - 1 - i] : piles[i];
+             for (const int direction : {0, 1}) {
+                 for (const double from : {0.0, 3.5}) {
+                     const double to = from + 3.5;
+                     SLiveLoadSetting& s = g_LiveLoadSettings[kCheckIntermediatePile];
+                     s = {};
+                     s.enabled[direction][kTruckWork] = 1;
+                     s.rangeStartAcross[direction][kTruckWork] = mirror ? 7.0 - to : from;
+                     s.rangeEndAcross[direction][kTruckWork] = mirror ? 7.0 - from : to;
+                     calculate(kCheckIntermediatePile);
+                     v.push_back(g_PileReactionResults.cases[direction][kTruckWork].liveReaction);
+                 }
+             }
+             return v;
+         },
+         {}},
         // Six girders 0.53 m apart, handrails 0.06 m and 0.48 m inside the
         // outer girders (0.3 and 0.5 per metre), misc. dead load 1 per
         // square metre: the girder beside the 0.48 m handrail carries
