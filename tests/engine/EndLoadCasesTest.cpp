@@ -296,6 +296,27 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              return v;
          },
          {}},
+        // The old L-load within 6 m loading ranges along spans of 8 m and
+        // 6 m with overhangs of 1.5 m and 0.37 m, either beam model: its
+        // line load stands within the range where it shears a support most
+        // (at the free tip, outside a range, it sheared one image by 14.4
+        // where the other took 107.9).
+        {"main girder, old L-load within a range",
+         [](bool mirror) {
+             std::vector<double> v;
+             for (const int method : {0, 1}) {
+                 g_CalcConditions.overhangMethodAlong = method;
+                 placeSpans(mirror ? 0.37 : 1.5, mirror ? 6.0 : 8.0, mirror ? 8.0 : 6.0, mirror ? 1.5 : 0.37);
+                 for (const double from : {0.2, 1.0, 2.95, 9.0}) {
+                     const double to = from + 6.0;
+                     const std::vector<double> k = alongChecks(kLLoadOld, mirror ? 15.87 - to : from,
+                                                               mirror ? 15.87 - from : to);
+                     v.insert(v.end(), k.begin(), k.begin() + 2);
+                 }
+             }
+             return v;
+         },
+         {}},
         // Six girders 0.53 m apart, handrails 0.06 m and 0.48 m inside the
         // outer girders (0.3 and 0.5 per metre), misc. dead load 1 per
         // square metre: the girder beside the 0.48 m handrail carries
