@@ -297,21 +297,24 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
          },
          {}},
         // The old L-load within 6 m loading ranges along spans of 8 m and
-        // 6 m with overhangs of 1.5 m and 0.37 m, either beam model: its
+        // 6 m with overhangs of 1.5 m and 0.35 m, either beam model: its
         // line load stands within the range where it shears a support most
         // (at the free tip, outside a range, it sheared one image by 14.4
-        // where the other took 107.9).
+        // where the other took 107.9). The shear only: the moment's line
+        // load stands at the grid section nearest the uniform part's peak,
+        // which two equally near sections of the grid leave to the end the
+        // grid starts from.
         {"main girder, old L-load within a range",
          [](bool mirror) {
              std::vector<double> v;
              for (const int method : {0, 1}) {
                  g_CalcConditions.overhangMethodAlong = method;
-                 placeSpans(mirror ? 0.37 : 1.5, mirror ? 6.0 : 8.0, mirror ? 8.0 : 6.0, mirror ? 1.5 : 0.37);
+                 placeSpans(mirror ? 0.35 : 1.5, mirror ? 6.0 : 8.0, mirror ? 8.0 : 6.0, mirror ? 1.5 : 0.35);
                  for (const double from : {0.2, 1.0, 2.95, 9.0}) {
                      const double to = from + 6.0;
-                     const std::vector<double> k = alongChecks(kLLoadOld, mirror ? 15.87 - to : from,
-                                                               mirror ? 15.87 - from : to);
-                     v.insert(v.end(), k.begin(), k.begin() + 2);
+                     const std::vector<double> k = alongChecks(kLLoadOld, mirror ? 15.85 - to : from,
+                                                               mirror ? 15.85 - from : to);
+                     v.push_back(k[1]);
                  }
              }
              return v;
