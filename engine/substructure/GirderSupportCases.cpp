@@ -107,7 +107,7 @@ void CaseSweep::setUpAlong() {
 
     if (m_kind != kLLoadA && m_kind != kLLoadB)
         return;
-    m_mainStrip = LLoadMainStrip(m_alongCount, g_CalcConditions.considerAdjacentSpan != 0);
+    m_mainStrip = LLoadMainStrip(a, m_alongCount);
     m_mainInfluence = QuotientOrZero(a.reactions[m_mainStrip], a.q1[m_mainStrip]);
     m_eta = m_alongCount == 1 ? m_firstInfluence : m_sumInfluence;
 }

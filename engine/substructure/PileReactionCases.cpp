@@ -182,7 +182,7 @@ void PileCaseSweep::setUpAlong() {
         m_rhoS = m_rho2 = m_rho[0];
         return;
     }
-    const int s = LLoadMainStrip(m_alongCount, true);
+    const int s = LLoadMainStrip(a, m_alongCount);
     double rhoSum = 0.0;
     for (int b = 0; b < m_alongCount; ++b)
         rhoSum += m_rho[b];

@@ -192,17 +192,12 @@ void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SM
     }
 }
 
-int LLoadMainStrip(int alongCount, bool adjacentSpanCounts) {
-    const double ll = g_ShapeData.overhangLeft;
-    const double ln = g_ShapeData.adjacentSpan;
-    const double lr = g_ShapeData.overhangRight;
-    if (alongCount == 1)
-        return 0;
-    if (ln > 0.0)
-        return (adjacentSpanCounts || ll <= 0.0) ? 1 : 0;
-    if (ll > 0.0)
-        return lr <= 0.0 ? 0 : (lr - ll < kTolerance ? 0 : 1);
-    return 1;
+int LLoadMainStrip(const SMaxSupportReaction& along, int alongCount) {
+    int strip = 0;
+    for (int j = 1; j < alongCount; ++j)
+        if (along.q1[j] > along.q1[strip])
+            strip = j;
+    return strip;
 }
 
 void LLoadStrips(const SMaxSupportReaction& along, int alongCount, int strip, double extents[4]) {

@@ -22,7 +22,9 @@ struct SSupportCaseRules {
     // Divisors below 1e-5 give 0 (the pile check); else only an exact 0 does.
     bool smallDivisorIsZero;
     // The trucks act only wholly inside the range across, as the crawlers
-    // do (the girder-support check); else wherever they start before its end.
+    // do; else wherever they start before its end. Both checks take the
+    // first: the second let a truck stand anywhere left of the range but not
+    // right of it, so that a structure and its mirror image differed.
     bool trucksWithinRange;
     // A load's start at train position x is x - (position + length) (the
     // pile check); else x - position - length. The two round apart.
@@ -38,7 +40,7 @@ struct SSupportCaseRules {
 };
 
 inline constexpr SSupportCaseRules kGirderSupportCaseRules = {false, true, false, false, false, true};
-inline constexpr SSupportCaseRules kPileCaseRules = {true, false, true, true, true, false};
+inline constexpr SSupportCaseRules kPileCaseRules = {true, true, true, true, true, false};
 
 double DivideByRule(const SSupportCaseRules& rules, double a, double b);
 
@@ -93,11 +95,11 @@ void WriteGirderShareRow(double* row, int kind, int direction, double h, const S
 void WriteAlongRow(double* row, int kind, int direction, bool lineMode, const SMaxSupportReaction& along, int j,
                    double v, const SSupportCaseFactors& f, const SSupportCaseRules& rules);
 
-// The piece along that carries p1 of the L-load (A, B), by the spans: an
-// adjacent span governs where it counts (the girder support: where the
-// conditions consider it or there is no left overhang; the pile check:
-// always).
-int LLoadMainStrip(int alongCount, bool adjacentSpanCounts);
+// The piece along that carries p1 of the L-load (A, B): the heaviest of the
+// train's strips the search lists (the first of equal ones). Which index it
+// has depends on which strips reach the support, not on the spans: a rule
+// by the spans took a p2 strip in the mirror image of a structure.
+int LLoadMainStrip(const SMaxSupportReaction& along, int alongCount);
 
 // The p1 strip s and the whole loaded length of the L-load (A, B):
 // {p1 start, p1 end, p2 start, p2 end}.

@@ -72,40 +72,61 @@ void CalcDeadLoadEffects(const SCheckDeadLoad& deadLoads, SDeadLoadEffects& effe
                          g_ShapeData.overhangRight});
     }
 
-    // Main girder: the girder with the widest pair of neighbouring spacings
-    // governs (the first of equal ones); the first girder never does.
-    int governing = -1;
-    double governingWidth = 0.0;
-    if (calc == 1 && girders >= 2) {
-        double pairs[kMaxGirders] = {};
-        for (int i = 0; i < girders - 1; ++i)
-            pairs[i] = spacing(i, girders) + spacing(i + 1, girders);
-        const int i = IndexOfMax(pairs, girders - 1);
-        governing = i + 1;
-        governingWidth = pairs[i] / 2.0;
-    }
-
     effects.intensity = SumMiscDeadLoads(deadLoads);
 
+    // Main girder: every girder is designed alike, so the one with the
+    // heaviest line load governs: its tributary width times the intensity
+    // plus the handrails standing in its band (closed at both ends). Spacing
+    // alone would miss a handrail beside a girder of a narrower band and
+    // would take the first of equal girders, so that a structure and its
+    // mirror image were governed by different girders. Of equal line loads
+    // the one with more handrail, then the wider one, governs: the same
+    // girder in both images.
+    int governing = -1;
+    double governingWidth = 0.0;
     double handrail = 0.0;
     const SHandrailLoad& rail = g_HandrailLoad;
-    if (calc == 1 && governing > 0 && (rail.leftIntensity > kTolerance || rail.rightIntensity > kTolerance)) {
-        if (girders == 2) {
+    const bool rails = rail.leftIntensity > kTolerance || rail.rightIntensity > kTolerance;
+    bool leftAdded = false;
+    bool rightAdded = false;
+    if (calc == 1 && girders == 2) {
+        // Two girders: each carries half the spacing and the larger handrail
+        // load (P2 of equal ones), wherever the handrails stand.
+        governing = 1;
+        governingWidth = spacing(0, girders) / 2.0;
+        if (rails)
             handrail = rail.leftIntensity > rail.rightIntensity ? rail.leftIntensity : rail.rightIntensity;
-        } else {
-            const double at = g_ShapeData.girderPos[governing];
-            const double bandLo = at - spacing(governing - 1, girders) / 2.0;
-            const double bandHi = at + spacing(governing, girders) / 2.0;
-            if (IsWithinClosed(bandLo, g_ShapeData.girderPos[0] + rail.leftPosition, bandHi)) {
-                handrail += rail.leftIntensity;
-                g_HandrailLoad.leftApplied = 1;
-            }
-            if (IsWithinClosed(bandLo, g_ShapeData.girderPos[girders - 1] - rail.rightPosition, bandHi)) {
-                handrail += rail.rightIntensity;
-                g_HandrailLoad.rightApplied = 1;
+    } else if (calc == 1 && girders > 2) {
+        const double leftAt = g_ShapeData.girderPos[0] + rail.leftPosition;
+        const double rightAt = g_ShapeData.girderPos[girders - 1] - rail.rightPosition;
+        double bestLoad = 0.0;
+        for (int g = 0; g < girders; ++g) {
+            const double at = g_ShapeData.girderPos[g];
+            const double width = (spacing(g - 1, girders) + spacing(g, girders)) / 2.0;
+            const double bandLo = at - spacing(g - 1, girders) / 2.0;
+            const double bandHi = at + spacing(g, girders) / 2.0;
+            const bool left = rails && IsWithinClosed(bandLo, leftAt, bandHi);
+            const bool right = rails && IsWithinClosed(bandLo, rightAt, bandHi);
+            const double carried = (left ? rail.leftIntensity : 0.0) + (right ? rail.rightIntensity : 0.0);
+            const double load = width * effects.intensity + carried;
+            bool takes = governing < 0 || load > bestLoad + kTolerance;
+            if (!takes && load > bestLoad - kTolerance)
+                takes = carried > handrail + kTolerance ||
+                        (carried > handrail - kTolerance && width > governingWidth + kTolerance);
+            if (takes) {
+                governing = g;
+                governingWidth = width;
+                handrail = carried;
+                bestLoad = load;
+                leftAdded = left;
+                rightAdded = right;
             }
         }
     }
+    if (leftAdded)
+        g_HandrailLoad.leftApplied = 1;
+    if (rightAdded)
+        g_HandrailLoad.rightApplied = 1;
 
     for (int m = 0; m < members; ++m) {
         effects.width[m] = calc == 0 ? g_CheckMembers[0][m].B * kSmallUnitFactor : governingWidth;

@@ -1,11 +1,12 @@
 // Free (arbitrary) loads of the main-girder check: each load is distributed
 // across the girders like a live load, then evaluated along the girder line
-// on a grid of about 0.1 m plus the load ends; the girder and section with
-// the largest summed effect govern.
+// on a grid of about 0.1 m plus the load ends and the supports; the girder
+// and section with the largest summed effect govern.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/FreeLoads.h"
@@ -79,6 +80,25 @@ void sumAtSection(SectionSum& out, const LoadAcross* across, const LoadAlong* al
 bool girderFreePointOnSection(const LoadAcross* across, const LoadAlong* along, int loads, double x) {
     for (int k = 0; k < loads; ++k)
         if (across[k].active && std::fabs(along[k].length) < kTolerance && std::fabs(x - along[k].start) < kTolerance)
+            return true;
+    return false;
+}
+
+// The supports of the girder line: at most three.
+constexpr int kGirderLineSupports = 3;
+int lineSupports(double* out) {
+    const SShapeData& s = g_ShapeData;
+    int n = 0;
+    out[n++] = s.overhangLeft;
+    out[n++] = s.overhangLeft + s.span;
+    if (std::fabs(s.adjacentSpan) >= kTolerance)
+        out[n++] = s.overhangLeft + s.span + s.adjacentSpan;
+    return n;
+}
+
+bool onSupport(const double* supports, int count, double x) {
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(x - supports[i]) < kTolerance)
             return true;
     return false;
 }
@@ -207,6 +227,36 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
     }
 }
 
+// The load on an overhanging beam's overhang. A point on the support counts
+// on the span's side, as on a simple beam's support.
+double overhangLoad(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    if (std::fabs(length) < kTolerance)
+        return start < b.overhang - kTolerance ? q1 : 0.0;
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    if (ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, b.overhang, cs, cl, ca, cb) != 1)
+        return 0.0;
+    return LoadResultant(ca, cb, cl);
+}
+
+// The shear of an overhanging beam beside its first support, from the
+// reactions: on the overhang's side the load on it, just inside the span
+// the support's reaction less that load. The formulas read the support as
+// the overhang's end, and a load ending there, after the rounding of the
+// mirrored line, as ending a hair before it.
+double spanSideShear(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    const double r1 = GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.segmentLength, b.overhang);
+    return r1 - overhangLoad(b, start, length, q1, q2);
+}
+
+// And just inside the span at its far support: the first support's reaction
+// less the whole load, every load on the beam being left of it. (A
+// cantilever's support takes the whole load on it the same way, whether or
+// not a load reaches the support.)
+double farSupportShear(const GirderAlongBeam& b, double start, double length, double q1, double q2) {
+    return GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.segmentLength, b.overhang) -
+           LoadResultant(q1, q2, length);
+}
+
 }  // namespace
 
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
@@ -221,7 +271,21 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
     GirderAlongBeam beams[4];
     const int count = GirderAlongBeams(beams);
     const bool point = std::fabs(length) < kTolerance;
+    // One span with an overhang at each end, the overhanging-beam method:
+    // both end beams hold that span, and a load is carried by the one beam
+    // with both overhangs. Its effect is the left end's beam under the load
+    // left of the right support plus the right end's beam under the load on
+    // the right overhang only, summed: each end's beam alone would clip the
+    // other overhang's load, which relieves the span.
+    bool hasLeft = false;
+    bool hasRight = false;
+    for (int i = 0; i < count; ++i) {
+        hasLeft = hasLeft || beams[i].model == 4;
+        hasRight = hasRight || beams[i].model == 5;
+    }
+    const bool shared = hasLeft && hasRight && std::fabs(shape.adjacentSpan) < kTolerance;
     double best = 0.0;
+    double sum = 0.0;
     for (int i = 0; i < count; ++i) {
         const GirderAlongBeam& b = beams[i];
         double from = start;
@@ -241,18 +305,40 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         // A section off this beam takes nothing from it.
         if (at < -kTolerance || at > b.beamLength + kTolerance)
             continue;
+        // A support reached on the mirrored line is the support, not a hair
+        // beside it on the side the rounding of line - x falls.
+        const bool atSupport = b.overhang > 0.0 && std::fabs(at - b.overhang) < kTolerance;
+        const bool atFarEnd = std::fabs(at - b.beamLength) < kTolerance;
+        const bool cantilever = b.model == 0 || b.model == 3;
+        if (atSupport)
+            at = b.overhang;
+        if (atFarEnd)
+            at = b.beamLength;
+        // The one beam's section beyond this beam's far support lies on the
+        // other overhang, which this beam's loads do not reach.
+        if (shared && localSide == 1 && atFarEnd)
+            continue;
+        const double reach = shared && b.model == 5 ? b.overhang : b.beamLength;
         double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-        if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + b.beamLength, cs, cl, ca,
-                              cb) != 1)
+        if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + reach, cs, cl, ca, cb) != 1)
             continue;
         cs -= b.offset;
-        double value = effect == 0 ? GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at)
-                                   : GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at,
-                                                        localSide);
+        double value = 0.0;
+        if (effect == 0)
+            value = GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
+        else if (atSupport)
+            value = localSide == 1 ? spanSideShear(b, cs, cl, ca, cb) : -overhangLoad(b, cs, cl, ca, cb);
+        else if (atFarEnd && cantilever)
+            value = -LoadResultant(ca, cb, cl);
+        else if (atFarEnd && b.overhang > 0.0 && localSide == 0)
+            value = farSupportShear(b, cs, cl, ca, cb);
+        else
+            value = GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at, localSide);
         // Shear on the mirrored line has the opposite sign; loads on beams
         // of both ends add up on the girder line's.
         if (b.mirrored && effect == 1)
             value = -value;
+        sum += value;
         if (std::fabs(value) > std::fabs(best) + kTolerance) {
             best = value;
             model = b.model;
@@ -263,7 +349,7 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             localSection = at;
         }
     }
-    return best;
+    return shared ? sum : best;
 }
 
 int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* sections) {
@@ -292,12 +378,19 @@ void CalcMainGirderFreeLoads(int calc) {
     const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
     const int girders = ShapeGirderCount();
 
-    double sections[kFreeLoadSectionCapacity];
+    double sections[kFreeLoadSectionCapacity + kGirderLineSupports];
     // The whole line, so that the grid reaches the right end's beams and a
     // structure and its mirror image meet the same sections.
     const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
                          g_ShapeData.overhangRight;
-    const int sectionCount = BuildFreeLoadSections(total, f, sections);
+    int sectionCount = BuildFreeLoadSections(total, f, sections);
+    // And the supports, where the shear of an overhang's loads is largest:
+    // a grid section near a support would read it on whichever side the
+    // grid, counted from the left end, happens to fall.
+    double supports[kGirderLineSupports] = {};
+    const int supportCount = lineSupports(supports);
+    for (int i = 0; i < supportCount; ++i)
+        sections[sectionCount++] = supports[i];
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
 
@@ -340,7 +433,8 @@ void CalcMainGirderFreeLoads(int calc) {
                 // values keep the left side).
                 const SectionSum* taken = &left;
                 SectionSum right;
-                if (effect == 1 && girderFreePointOnSection(across, along, loads, x)) {
+                if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
+                                    onSupport(supports, supportCount, x))) {
                     sumAtSection(right, across, along, loads, x, effect, 1);
                     if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
                         taken = &right;

@@ -378,6 +378,107 @@ double alongWheelsAndCranes(SGirderCaseRecord& r, const SGirderAlongResult& al, 
     return arm;
 }
 
+// The shear of a uniform band (a point of length 0) beside each support of
+// the beam, in the beam's own direction: from its reactions, so that a band
+// ending on a support counts whole on its side, and a point on a support
+// counts on the span's side, as on a simple beam's support. Simple beam:
+// right of the left support, left of the right one; cantilever (free at 0):
+// at its support; overhanging beam: left and right of the first support and
+// left of the second.
+constexpr int kSupportSides = 3;
+int supportShears(const Beam& b, double start, double length, double q, double* v) {
+    const double r1 = kindLeftReaction(b, start, length, q, q);
+    const double w = LoadResultant(q, q, length);
+    switch (b.model) {
+    case 0:
+    case 3:
+        v[0] = -w;
+        return 1;
+    case 1:
+    case 2:
+        v[0] = r1;
+        v[1] = r1 - w;
+        return 2;
+    case 4:
+    case 5: {
+        const double onOverhang = length < kTolerance
+                                      ? (start < b.first - kTolerance ? q : 0.0)
+                                      : q * std::max(0.0, std::min(start + length, b.first) - start);
+        v[0] = -onOverhang;
+        v[1] = r1 - onOverhang;
+        v[2] = r1 - w;
+        return 3;
+    }
+    default:
+        return 0;
+    }
+}
+
+// Where a band g of length d within [lo, hi] shears a support side of the
+// beam most, with the band g2 over [lo, hi]: its start and the side. Each
+// side's shear is piecewise quadratic in the band's start (linear for a
+// point, d = 0), with breaks where an end of the band crosses a support or
+// a beam end; the extremes lie at the breaks or at a piece's vertex, found
+// from three values.
+struct BandPlace {
+    double start;
+    int side;
+    double value;
+};
+BandPlace shearBandPlace(const Beam& b, double g, double g2, double lo, double hi, double d) {
+    double v2[kSupportSides] = {};
+    const int sides = supportShears(b, lo, hi - lo, g2, v2);
+    const double last = std::max(lo, hi - d);
+    double breaks[10] = {lo, last};
+    int nb = 2;
+    const double ends[] = {0.0, b.first, b.first + b.second};
+    for (const double e : ends) {
+        for (const double at : {e, e - d})
+            if (at > lo && at < last)
+                breaks[nb++] = at;
+    }
+    std::sort(breaks, breaks + nb);
+    BandPlace best{lo, 0, 0.0};
+    bool found = false;
+    const auto visit = [&](double s) {
+        double v1[kSupportSides] = {};
+        supportShears(b, s, std::min(d, hi - s), g, v1);
+        for (int k = 0; k < sides; ++k) {
+            const double value = v1[k] + v2[k];
+            if (!found || std::fabs(value) > std::fabs(best.value) + kTolerance) {
+                best = {s, k, value};
+                found = true;
+            }
+        }
+    };
+    visit(breaks[0]);
+    for (int i = 1; i < nb; ++i) {
+        const double s0 = breaks[i - 1];
+        const double s1 = breaks[i];
+        if (s1 - s0 < kTolerance)
+            continue;
+        const double m = (s0 + s1) / 2.0;
+        const double h = (s1 - s0) / 2.0;
+        for (int k = 0; k < sides; ++k) {
+            double f[3] = {};
+            const double at[3] = {s0, m, s1};
+            for (int j = 0; j < 3; ++j) {
+                double v1[kSupportSides] = {};
+                supportShears(b, at[j], std::min(d, hi - at[j]), g, v1);
+                f[j] = v1[k];
+            }
+            const double curve = f[0] - 2.0 * f[1] + f[2];
+            if (std::fabs(curve) > kTolerance * (std::fabs(f[0]) + std::fabs(f[2]) + 1.0)) {
+                const double vertex = m - h * (f[2] - f[0]) / (2.0 * curve);
+                if (vertex > s0 && vertex < s1)
+                    visit(vertex);
+            }
+        }
+        visit(s1);
+    }
+    return best;
+}
+
 // Where the old L-load's line load bends or shears the section most: at the
 // section itself on a span, at the free end (place 0) where the section lies
 // on a cantilever or on the overhang of an overhanging beam, whose forces a
@@ -395,8 +496,26 @@ double lineLoadPlace(const Beam& b, double section) {
     }
 }
 
+// The extent the train's pieces cover on the beam (the loading range's
+// part of it), with the clip's rounding at the beam's ends taken off.
+void pieceHull(const Beam& b, const SGirderAlongResult& al, int n, double& lo, double& hi) {
+    lo = al.start[0];
+    hi = al.start[0] + al.length[0];
+    for (int a = 1; a < n; ++a) {
+        lo = std::min(lo, al.start[a]);
+        hi = std::max(hi, al.start[a] + al.length[a]);
+    }
+    const double beamEnd = b.first + b.second;
+    if (std::fabs(lo) < kTolerance)
+        lo = 0.0;
+    if (std::fabs(hi - beamEnd) < kTolerance)
+        hi = beamEnd;
+}
+
 // L-load (old): a line load G where it acts most on the section (see
-// lineLoadPlace) plus the uniform load G2 over every piece.
+// lineLoadPlace), within the loading range, plus the uniform load G2 over
+// every piece. The shear is taken beside the support where they shear the
+// beam most, as for the L-loads A and B.
 double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (!buildCoords(b, n, al.start, al.length, r.coords))
@@ -406,14 +525,35 @@ double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int eff
     const double G = r.girderLoad;
     const double G2 = r.girderLoad2;
     const double x = al.section;
-    const double place = lineLoadPlace(b, x);
+    double lo = 0.0;
+    double hi = 0.0;
+    if (n > 0)
+        pieceHull(b, al, n, lo, hi);
+    double place = std::clamp(lineLoadPlace(b, x), lo, std::max(lo, hi));
+    int side = 0;
+    if (effect == 1 && n > 0) {
+        const BandPlace best = shearBandPlace(b, G, G2, lo, hi, 0.0);
+        place = best.start;
+        side = best.side;
+    }
     double partP = 0.0;
     double partQ = 0.0;
     for (int a = 0; a < n; ++a) {
         const PieceLoad line{place, 0.0, G, 0.0};
         const PieceLoad uniform{al.start[a], al.length[a], G2, G2};
-        const double effP = effectAt(effect, b, line, x);
-        const double effQ = effectAt(effect, b, uniform, x);
+        double effP = 0.0;
+        double effQ = 0.0;
+        if (effect == 0) {
+            effP = effectAt(effect, b, line, x);
+            effQ = effectAt(effect, b, uniform, x);
+        } else {
+            double vP[kSupportSides] = {};
+            double vQ[kSupportSides] = {};
+            supportShears(b, line.start, 0.0, G, vP);
+            supportShears(b, uniform.start, uniform.length, G2, vQ);
+            effP = vP[side];
+            effQ = vQ[side];
+        }
         const double values[] = {place, G, effP, uniform.start, uniform.start + uniform.length, G2,
                                  kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
         StoreAlongEntry(r, a, 8, values);
@@ -430,32 +570,50 @@ double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int eff
 }
 
 // L-loads A and B: the p1 band (intensity G) and the p2 band (G2) as one
-// along entry.
+// along entry. The p2 band covers where the train reaches the beam (the
+// loading range's part of it); the p1 band is the train's heavier strip for
+// the moment, at the section found. For the shear it is placed where it
+// shears a support side of the beam most: the largest shear of uniform loads
+// lies beside a support, and on a cantilever or an overhanging beam not at
+// the model's left end, which is a free tip.
 double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, int effect, const Beam& b) {
     r.alongCount[0] = r.alongCount[1] = 1;
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (n == 0)
         return 0.0;   // nothing of the train reached a segment model
     const double D = g_LLoads[kind - 9].loadingLength;
+    double lo = 0.0;
+    double hi = 0.0;
+    pieceHull(b, al, n, lo, hi);
+    int heavier = 0;
+    for (int a = 1; a < n; ++a)
+        if (al.qStart[a] > al.qStart[heavier])
+            heavier = a;
     PieceLoad band1{al.start[0], al.length[0], r.girderLoad, r.girderLoad};
     PieceLoad band2 = {al.start[0], al.length[0], r.girderLoad2, r.girderLoad2};
     if (n > 1) {
-        if (effect == 0) {
-            band1.start = al.start[1];
-            band1.length = al.length[1];
-        } else {
-            band1.start = 0.0;
-            band1.length = std::max(std::min(al.length[1], D), std::min(al.length[0], D));
-        }
-        double total = 0.0;
-        for (int a = 0; a < n; ++a)
-            total += al.length[a];
-        band2.start = 0.0;
-        band2.length = total;
+        band1.start = al.start[heavier];
+        band1.length = al.length[heavier];
+        band2.start = lo;
+        band2.length = hi - lo;
     }
-    const double x = effect == 0 ? al.section : 0.0;
-    const double eff1 = effectAt(effect, b, band1, x);
-    const double eff2 = effectAt(effect, b, band2, x);
+    double eff1 = 0.0;
+    double eff2 = 0.0;
+    if (effect == 0) {
+        eff1 = effectAt(effect, b, band1, al.section);
+        eff2 = effectAt(effect, b, band2, al.section);
+    } else {
+        const double d = n > 1 ? std::min(D, hi - lo) : band1.length;
+        const BandPlace place = shearBandPlace(b, band1.q1, band2.q1, lo, hi, d);
+        band1.start = place.start;
+        band1.length = std::min(d, hi - place.start);
+        double v1[kSupportSides] = {};
+        double v2[kSupportSides] = {};
+        supportShears(b, band1.start, band1.length, band1.q1, v1);
+        supportShears(b, band2.start, band2.length, band2.q1, v2);
+        eff1 = v1[place.side];
+        eff2 = v2[place.side];
+    }
     const double values[] = {band1.start, band1.start + band1.length, band1.q1,
                              kindLeftReaction(b, band1.start, band1.length, band1.q1, band1.q1), eff1,
                              band2.start, band2.start + band2.length, band2.q1,

@@ -108,10 +108,12 @@ TEST_F(PileCasesTest, LLoadWritesTheParallelRecord) {
     EXPECT_EQ(c.alongLoadCountCopy, 1);
     EXPECT_EQ(c.governingGirder, 2);
     EXPECT_EQ(c.governingGirderCopy, 2);
-    // p1 strip: the second along load (rho 0); p2 over both: rho 0.8.
+    // p1 strip: the heavier along load, the first (rho 0.8); p2 over both:
+    // rho 0.8 + 0.
     EXPECT_DOUBLE_EQ(c.alongRows[0][2], f1);
+    EXPECT_DOUBLE_EQ(c.alongRows[0][3], 0.8);
     EXPECT_DOUBLE_EQ(c.alongRows[0][8], 0.8);
-    EXPECT_DOUBLE_EQ(c.liveReaction, 0.8 * r2);
+    EXPECT_DOUBLE_EQ(c.liveReaction, 0.8 * f1 + 0.8 * r2);
     EXPECT_DOUBLE_EQ(c.acrossValues[0], f1);
     EXPECT_EQ(second.liveReaction, 0.0);
     EXPECT_EQ(second.pileRowCount, 0);

@@ -106,8 +106,12 @@ TEST_F(DeadLoadsTest, MainGirderHandrailsInTheGoverningBand)
         int leftApplied, rightApplied;
     };
     const Case cases[] = {
-        // Spacings 2, 3, 2: the first girder pair wins (girder 1), band [1, 3.5].
-        {"left handrail on the band edge", {0, 2, 5, 7}, 1.0, 1.0, 0.4, 0.7, 0.4, 1, 0},
+        // Spacings 2, 3, 2, bands [0, 1], [1, 3.5], [3.5, 6], [6, 7] and no
+        // other dead load: the girder with the heavier handrail governs. P1
+        // on the edge of the first two bands, P2 on that of the last two:
+        // P2 governs, at girder 2, the wider of its two girders.
+        {"handrails on band edges", {0, 2, 5, 7}, 1.0, 1.0, 0.4, 0.7, 0.7, 0, 1},
+        {"the heavier handrail in the first band", {0, 2, 5, 7}, 0.5, 4.0, 0.9, 0.7, 0.9, 1, 0},
         {"right handrail in the band", {0, 2, 5, 7}, 4.0, 4.0, 0.4, 0.7, 0.7, 0, 1},
         {"both", {0, 2, 5, 7}, 1.5, 4.0, 0.4, 0.7, 1.1, 1, 1},
         {"two girders: the larger, flags untouched", {0, 3}, 0.5, 0.5, 1.0, 1.5, 1.5, 0, 0},

@@ -508,7 +508,8 @@ TEST_F(OverhangFreeLoadTest, UniformLoadOverTheWholeBeam) {
     // w over the overhang and the span: R1 = w (d + E)^2 / (2 E) = 6.25 w;
     // M(u) = R1 u - w (2 + u)^2 / 2, largest at u = 4.25, which lies between
     // the sections 0.1 m apart: at u = 4.2 and 4.3 alike 7.03 w. The shear
-    // at the first section in the span, 0.1 m past the support: R1 - 2.1 w.
+    // at the support, on the span's side: R1 - 2 w (the overhang's side
+    // -2 w).
     SFreeLoads& f = g_FreeLoads[1];
     f.count = 1;
     f.type[0] = 1;
@@ -525,7 +526,7 @@ TEST_F(OverhangFreeLoadTest, UniformLoadOverTheWholeBeam) {
     EXPECT_EQ(block(0).segmentModel, 4);
     EXPECT_NEAR(block(0).effectTotal, atU42, 1e-9);
     EXPECT_NEAR(block(0).uniformAlong[0][3], r1, 1e-9);   // left reaction at the support
-    EXPECT_NEAR(block(1).effectTotal, r1 - w * 2.1, 1e-9);
+    EXPECT_NEAR(block(1).effectTotal, r1 - w * 2.0, 1e-9);
 }
 
 // Every arbitrary load alone, on the long bench deck with its live loads
