@@ -136,7 +136,7 @@ auto& freeLoadType(R& r, int row) {
     return r.freeLoads[0].type[0];   // past the last row: never asked
 }
 
-int layerRows(const ProjectRecords& r) {
+int soilLayerRows(const ProjectRecords& r) {
     return std::clamp(r.soil.layerCount, 0, kMaxSoilLayers);
 }
 
@@ -164,8 +164,8 @@ const RecordChoiceField kRecordChoices[] = {
     {"鋼種", Part::Allowables, 0, kSteelGrades, kNoOtherChoice, countedMemberRows,
      CHOICE_AT(r.allowables[memberAt(r, row).first].steelGrade[memberAt(r, row).second]), 1},
     {"杭先端の形状", Part::BearingFormula, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.bearingFormula.tipShape), 1},
-    {"土質名", Part::Soil, 0, 2, kNoOtherChoice, layerRows, CHOICE_AT(r.soil.soilType[row]), 1},
-    {"周面摩擦力の算出方法", Part::Soil, 0, 2, kNoOtherChoice, layerRows, CHOICE_AT(r.soil.frictionFromN[row]), 8},
+    {"土質名", Part::Soil, 0, 2, kNoOtherChoice, soilLayerRows, CHOICE_AT(r.soil.soilType[row]), 1},
+    {"周面摩擦力の算出方法", Part::Soil, 0, 2, kNoOtherChoice, soilLayerRows, CHOICE_AT(r.soil.frictionFromN[row]), 8},
     {"N1,N2を入力", Part::Soil, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.soil.n1n2Entered), 5},
     {"N≦2で周面摩擦を考慮", Part::Soil, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.soil.smallNFriction), 13},
     {"設計法", Part::Bracing, 0, 2, kNoOtherChoice, oneRow, CHOICE_AT(r.bracing.memberForceKind), 4},

@@ -43,9 +43,9 @@ protected:
     int m_savedUnitSystem = 0;
 };
 
-const CatalogQuestion kNeverAsked = [] { return false; };
+const CatalogQuestion kAskNothing = [] { return false; };
 
-SCrawlerCrane crawler(const std::string& name) {
+SCrawlerCrane newCrawler(const std::string& name) {
     SCrawlerCrane c{};
     halvane::text::setFieldUtf8(c.name, sizeof c.name, name.c_str());
     c.selfWeight = 30.0;
@@ -53,7 +53,7 @@ SCrawlerCrane crawler(const std::string& name) {
     return c;
 }
 
-STruckCrane truck(const std::string& name) {
+STruckCrane newTruck(const std::string& name) {
     STruckCrane t{};
     halvane::text::setFieldUtf8(t.name, sizeof t.name, name.c_str());
     t.axleCount = 2;
@@ -61,7 +61,7 @@ STruckCrane truck(const std::string& name) {
     return t;
 }
 
-SMemberSection member(double H) {
+SMemberSection newMember(double H) {
     SMemberSection m{};
     m.shapeType = 0;
     m.H = H;
@@ -88,14 +88,14 @@ int registerAfterBothRead(const std::string& tag, double memberHeight, int signa
     auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
     int count = ReadMemberFile(saved.get());
     std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
-    now[count++] = member(memberHeight);
+    now[count++] = newMember(memberHeight);
 
     char byte = 1;
     if (write(signalFd, &byte, 1) != 1 || read(waitFd, &byte, 1) != 1)
         return 1;
-    if (crawlers.Register(crawler(tag), kNeverAsked) != RegisterStatus::Added)
+    if (crawlers.Register(newCrawler(tag), kAskNothing) != RegisterStatus::Added)
         return 2;
-    if (trucks.Register(truck(tag), kNeverAsked) != RegisterStatus::Added)
+    if (trucks.Register(newTruck(tag), kAskNothing) != RegisterStatus::Added)
         return 3;
     if (CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile) != CatalogCommit::Written)
         return 4;
@@ -146,13 +146,13 @@ TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
     auto saved = std::make_unique<SMemberSection[]>(kCatalogCapacity);
     auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
     auto file = std::make_unique<SMemberSection[]>(kCatalogCapacity);
-    saved[0] = member(100.0);
-    saved[1] = member(200.0);
+    saved[0] = newMember(100.0);
+    saved[1] = newMember(200.0);
     ASSERT_EQ(WriteMemberFile(saved.get(), 2), 1);
     std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
-    now[2] = member(300.0);   // this dialog adds 300
-    file[0] = member(100.0);
-    file[1] = member(400.0);   // the other program removed 200 and added 400
+    now[2] = newMember(300.0);   // this dialog adds 300
+    file[0] = newMember(100.0);
+    file[1] = newMember(400.0);   // the other program removed 200 and added 400
     ASSERT_EQ(WriteMemberFile(file.get(), 2), 1);
     int count = 3;
     ASSERT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile), CatalogCommit::Written);
@@ -166,13 +166,13 @@ TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
 
     // 299 when the dialog opened, 300 in the file at its OK: one more is 301.
     for (int i = 0; i < kCatalogCapacity; ++i)
-        file[i] = member(1000.0 + i);
+        file[i] = newMember(1000.0 + i);
     std::memcpy(saved.get(), file.get(), sizeof(SMemberSection) * kCatalogCapacity);
     saved[kCatalogCapacity - 1] = SMemberSection{};
     ASSERT_EQ(WriteMemberFile(file.get(), kCatalogCapacity), 1);
     const std::string full = fileText(MemberFileName());
     std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
-    now[kCatalogCapacity - 1] = member(50.0);
+    now[kCatalogCapacity - 1] = newMember(50.0);
     count = kCatalogCapacity;
     EXPECT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile), CatalogCommit::Full);
     EXPECT_EQ(fileText(MemberFileName()), full);
@@ -180,7 +180,7 @@ TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
 
 const std::string kMemberLine = "  0   100   100   6.0   8.0     2104.0      16.52     369.05       41.9      73.81\n";
 
-std::string memberLines(int count) {
+std::string memberFileLines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i)
         text += kMemberLine;
@@ -217,8 +217,8 @@ TEST_F(CatalogRegistrationTest, DamagedCataloguesAreNamedAndNeverRewritten) {
         {"truck with a malformed last entry", CatalogFile::TruckCranes,
          "2\n" + truckLines("A") + "B 3 1 2 3 4 5 6 7 8 9\n0.5 0.5 0.5 0 0 0\n40 30 x 0 0 0\n3 1.5 0 0 0\n25 25 25 25\n",
          "2件目 (9行目) が読めません。"},
-        {"members over the limit", CatalogFile::Members, memberLines(310), "部材が 300 件を超えています (301行目以降)。"},
-        {"members with a malformed last line", CatalogFile::Members, memberLines(3) + "  0   100   x\n",
+        {"members over the limit", CatalogFile::Members, memberFileLines(310), "部材が 300 件を超えています (301行目以降)。"},
+        {"members with a malformed last line", CatalogFile::Members, memberFileLines(3) + "  0   100   x\n",
          "4行目が読めません。"},
     };
     for (const Case& c : cases) {
@@ -234,14 +234,14 @@ TEST_F(CatalogRegistrationTest, DamagedCataloguesAreNamedAndNeverRewritten) {
             CrawlerCraneCatalog catalog;
             catalog.Load();
             EXPECT_EQ(catalog.FileProblem(), message);
-            EXPECT_EQ(catalog.Register(crawler("New"), kNeverAsked), RegisterStatus::FileNotWhole);
+            EXPECT_EQ(catalog.Register(newCrawler("New"), kAskNothing), RegisterStatus::FileNotWhole);
             break;
         }
         case CatalogFile::TruckCranes: {
             TruckCraneCatalog catalog;
             catalog.Load();
             EXPECT_EQ(catalog.FileProblem(), message);
-            EXPECT_EQ(catalog.Register(truck("New"), kNeverAsked), RegisterStatus::FileNotWhole);
+            EXPECT_EQ(catalog.Register(newTruck("New"), kAskNothing), RegisterStatus::FileNotWhole);
             break;
         }
         case CatalogFile::Members: {
@@ -249,7 +249,7 @@ TEST_F(CatalogRegistrationTest, DamagedCataloguesAreNamedAndNeverRewritten) {
             auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
             int count = std::max(ReadMemberFile(saved.get()), 0);
             std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
-            now[count < kCatalogCapacity ? count++ : 0] = member(500.0);
+            now[count < kCatalogCapacity ? count++ : 0] = newMember(500.0);
             std::string failure;
             EXPECT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile, &failure),
                       CatalogCommit::NotWhole);
