@@ -190,7 +190,7 @@ int withLoadEnds(const ClippedFreeLoad* clipped, int loadCount, double L, double
 // of it, so that loads of any size tie alike (an absolute margin would tie
 // the maxima of small loads that differ, and a span's mirror image could
 // then keep the other one).
-bool exceeds(double value, double than) {
+bool largerBeyondRounding(double value, double than) {
     return std::fabs(value) > std::fabs(than) * (1.0 + kTolerance);
 }
 
@@ -269,14 +269,14 @@ void CalcFloorSystemFreeLoads(int calc) {
                         std::memset(&rightSide, 0, sizeof rightSide);
                         for (int i = 0; i < loadCount; ++i) addLoad(rightSide, clipped[i], e, W, L, x, 1);
                         const double right = rightSide.sum[0] + rightSide.sum[1] + rightSide.sum[2] + rightSide.sum[3];
-                        if (exceeds(right, total)) {
+                        if (largerBeyondRounding(right, total)) {
                             std::memcpy(&tables, &rightSide, sizeof tables);
                             total = right;
                         }
                     }
                     // Later positions need to be larger beyond rounding: on
                     // ties the lower spacing and the smaller x stay.
-                    if (exceeds(total, best)) {
+                    if (largerBeyondRounding(total, best)) {
                         best = total;
                         writeGoverning(block, tables, s, x, total, share);
                         std::memcpy(&governing, &tables, sizeof governing);
