@@ -186,6 +186,14 @@ int withLoadEnds(const ClippedFreeLoad* clipped, int loadCount, double L, double
     return static_cast<int>(std::unique(sections, sections + count) - sections);
 }
 
+// Whether |value| is larger than |than| beyond rounding: by a part in 10^10
+// of it, so that loads of any size tie alike (an absolute margin would tie
+// the maxima of small loads that differ, and a span's mirror image could
+// then keep the other one).
+bool largerBeyondRounding(double value, double than) {
+    return std::fabs(value) > std::fabs(than) * (1.0 + kTolerance);
+}
+
 // Writes the governing position into the block. Only as many rows as this
 // position has loads are overwritten.
 void writeGoverning(SFloorFreeLoadBlock& block, const FreeLoadTables& t, int spacing, double x, double total,
@@ -261,14 +269,14 @@ void CalcFloorSystemFreeLoads(int calc) {
                         std::memset(&rightSide, 0, sizeof rightSide);
                         for (int i = 0; i < loadCount; ++i) addLoad(rightSide, clipped[i], e, W, L, x, 1);
                         const double right = rightSide.sum[0] + rightSide.sum[1] + rightSide.sum[2] + rightSide.sum[3];
-                        if (std::fabs(right) > std::fabs(total) + kTolerance) {
+                        if (largerBeyondRounding(right, total)) {
                             std::memcpy(&tables, &rightSide, sizeof tables);
                             total = right;
                         }
                     }
-                    // Later positions need to be larger by the tolerance: on
+                    // Later positions need to be larger beyond rounding: on
                     // ties the lower spacing and the smaller x stay.
-                    if (std::fabs(total) > std::fabs(best) + kTolerance) {
+                    if (largerBeyondRounding(total, best)) {
                         best = total;
                         writeGoverning(block, tables, s, x, total, share);
                         std::memcpy(&governing, &tables, sizeof governing);

@@ -1,8 +1,10 @@
 // The critical loading search of the floor-system check: every girder
-// spacing, every section 0.005 m apart, every train variant and position.
+// spacing, every section 0.005 m apart and under every point load, every
+// train variant and position.
 //
 // The search is exhaustive, and its result must be exactly that of walking
-// sections outermost, then variants, then positions, keeping the first
+// sections outermost (in order of place, those under a configuration's
+// point loads among them), then variants, then positions, keeping the first
 // configuration whose |effect| is strictly larger. Two things make it fast
 // without changing that result:
 //  - the loads standing on the span depend on the train position only, so
@@ -60,10 +62,12 @@ struct SpanConfig {
     double peak[kMaxFloorSpanLoads];
 };
 
-// Order of a configuration in the reference walk.
+// Order of a configuration in the reference walk: the section by its place
+// on the span, so that a section under a point load falls between those of
+// the grid.
 struct WalkKey {
     int spacing;
-    int section;
+    double section;
     int variant;
     int position;
 };
@@ -569,11 +573,10 @@ struct SpanWalk {
     bool boundsValid;           // the pruning bound holds on this span
 };
 
-// One effect (0 moment, 1 shear) of a configuration at section xi.
-void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect, int xi, int variant, int position,
+// One effect (0 moment, 1 shear) of a configuration at section x.
+void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect, double x, int variant, int position,
                      bool canPrune, Best& best, SFloorCriticalLoading& critical) {
     const double L = walk.span;
-    const double x = walk.sections[xi];
     if (canPrune) {
         const SectionBounds b = sectionBounds(config, L, x);
         if ((effect == 0 ? b.moment : b.shear) < best.magnitude) return;
@@ -586,7 +589,7 @@ void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect,
     } else {
         value = FloorShearAt(config.n, config.start, config.length, config.qStart, config.qEnd, L, x);
     }
-    const WalkKey key{walk.spacing, xi, variant, position};
+    const WalkKey key{walk.spacing, x, variant, position};
     if (takesOver(value, best, key)) {
         best = {true, std::fabs(value), key};
         recordConfig(config, walk.spacing, x, critical);
@@ -600,9 +603,16 @@ void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect,
 void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int effect, int variant, int position,
                     Best& best, SFloorCriticalLoading& critical) {
     const bool canPrune = walk.boundsValid && std::isfinite(config.loadBound);
+    // The moment under point loads peaks under one: each point on the span
+    // is a section of its own.
+    for (int i = 0; i < config.n; ++i) {
+        const double x = config.start[i];
+        if (std::fabs(config.length[i]) < kTolerance && x > 0.0 && x < walk.span)
+            evaluateSection(config, walk, effect, x, variant, position, canPrune, best, critical);
+    }
     if (!canPrune) {
         for (int xi = 0; xi < walk.sectionCount; ++xi)
-            evaluateSection(config, walk, effect, xi, variant, position, false, best, critical);
+            evaluateSection(config, walk, effect, walk.sections[xi], variant, position, false, best, critical);
         return;
     }
     struct Run {
@@ -619,7 +629,7 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int effect, 
         if ((effect == 0 ? b.moment : b.shear) < best.magnitude) continue;
         if (run.last - run.first < kSectionLeaf) {
             for (int xi = run.first; xi <= run.last; ++xi)
-                evaluateSection(config, walk, effect, xi, variant, position, true, best, critical);
+                evaluateSection(config, walk, effect, walk.sections[xi], variant, position, true, best, critical);
             continue;
         }
         const int middle = run.first + (run.last - run.first) / 2;

@@ -34,7 +34,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +113,7 @@ struct PairTraits {
     bool lLoads = false;
     bool rangeAlong = false;
     bool overhangAlong = false;        // an overhang at either end of the girder line
+    bool mainGirderFreeLoads = false;
     bool craneRangeAcross = false;     // a crane with a loading range across, in check 3
 };
 
@@ -134,6 +134,7 @@ PairTraits traitsOf(bool along, bool liveLoads) {
         for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i)
             t.offGridAcross = t.offGridAcross || offFiveMillimetres(f.startAcross[i]) || offFiveMillimetres(f.endAcross[i]);
     t.overhangAlong = s.overhangLeft > 0.0 || s.overhangRight > 0.0;
+    t.mainGirderFreeLoads = g_FreeLoads[kCheckMainGirder].count > 0;
     t.overhangingBeamAlong = g_CalcConditions.overhangMethodAlong == 1 && t.overhangAlong;
     t.handrail = g_HandrailLoad.leftIntensity > 0.0 || g_HandrailLoad.rightIntensity > 0.0;
     for (int check = 0; check < kMirrorChecks; ++check) {
@@ -175,8 +176,9 @@ const PendingMend kPendingMends[] = {
      {kCheckMainGirder, kCheckGirderSupport, kSupportMaxima, kSupportDeflection, kCheckIntermediatePile}},
     {"check 3, a crane with a loading range across (the working truck's reaction and others)",
      [](const PairTraits& t) { return !t.along && t.craneRangeAcross; }, {kCheckIntermediatePile}},
-    {"check 1 along an overhang: a load at a cantilever's tip is read short of its fixed end",
-     [](const PairTraits& t) { return t.along && t.overhangAlong; }, {kCheckMainGirder}},
+    {"check 1's arbitrary loads: the sections (a 0.1 m grid and the loads' ends) miss the supports, so a "
+     "cantilever is read short of its fixed end",
+     [](const PairTraits& t) { return t.along && t.overhangAlong && t.mainGirderFreeLoads; }, {kCheckMainGirder}},
 };
 
 // The tags a pair leaves out, and the faults that leave them out.

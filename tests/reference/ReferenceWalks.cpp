@@ -22,8 +22,14 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                      double rangeEnd, int variantCount, int kind) {
     std::memset(critical, 0, sizeof(SFloorCriticalLoading) * 2);
     const double step = g_CalcConditions.trialInterval;
-    double maxM = 0.0;
-    double maxS = 0.0;
+    struct FloorBest {
+        bool set;
+        double magnitude;
+        int spacing;
+        double x;
+        std::size_t index;
+    };
+    FloorBest best[2] = {{false, 0.0, 0, 0.0, 0}, {false, 0.0, 0, 0.0, 0}};
     // A position's loads on a span are the same at every section of it: they
     // are clipped once per span, kept in walk order (variants, then
     // positions), and the sections then walk the kept configurations.
@@ -65,24 +71,32 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                 configurations.push_back(c);
             }
         }
+        // Every section of the grid and under each point of the
+        // configuration, against the best so far by the walk's order:
+        // sections by place, then configurations in walk order.
         double sections[kMaxFloorSections];
         const int sectionCount = floorSectionGrid(L, sections);
-        for (int xi = 0; xi < sectionCount; ++xi) {
-            const double x = sections[xi];
-            for (SFloorCriticalLoading& c : configurations) {
-                const int n = c.loadCount;
+        for (std::size_t ci = 0; ci < configurations.size(); ++ci) {
+            SFloorCriticalLoading& c = configurations[ci];
+            const int n = c.loadCount;
+            std::vector<double> xs(sections, sections + sectionCount);
+            for (int i = 0; i < n; ++i)
+                if (std::fabs(c.length[i]) < 1e-10 && c.start[i] > 0.0 && c.start[i] < L) xs.push_back(c.start[i]);
+            for (const double x : xs) {
                 double M = 0.0;
                 for (int i = 0; i < n; ++i)
                     M += SimpleBeamMoment(c.start[i], c.length[i], c.qStart[i], c.qEnd[i], L, x);
                 const double S = FloorShearAt(n, c.start, c.length, c.qStart, c.qEnd, L, x);
                 c.sectionX = x;
-                if (std::fabs(M) > std::fabs(maxM)) {
-                    maxM = M;
-                    critical[0] = c;
-                }
-                if (std::fabs(S) > std::fabs(maxS)) {
-                    maxS = S;
-                    critical[1] = c;
+                const double values[2] = {M, S};
+                for (int e = 0; e < 2; ++e) {
+                    const double v = std::fabs(values[e]);
+                    FloorBest& b = best[e];
+                    const bool earlier = s < b.spacing || (s == b.spacing && (x < b.x || (x == b.x && ci < b.index)));
+                    if (v > b.magnitude || (b.set && v == b.magnitude && earlier)) {
+                        b = {true, v, s, x, ci};
+                        critical[e] = c;
+                    }
                 }
             }
         }

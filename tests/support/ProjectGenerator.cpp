@@ -6,9 +6,9 @@
 #include "data/DesignRecords.h"
 #include "data/ScreenFieldRules.h"
 #include "data/ScreenFields.h"
+#include "engine/superstructure/EngineFramework.h"
 #include "input/InputRangeChecks.h"
 #include "input/LoadScreenRules.h"
-#include "engine/superstructure/EngineFramework.h"
 #include "input/ScreenOkRules.h"
 
 #include <algorithm>
@@ -112,20 +112,28 @@ double ProjectGenerator::drawLength(double lo, double hi, int decimals) {
     const double step = grid(decimals);
     const double first = std::ceil(lo / step - 1e-9), last = std::floor(hi / step + 1e-9);
     // No multiple of the grid in range: the screen's decimals alone.
-    if (last < first)
-        return atDecimals(std::clamp(atDecimals(real(lo, hi), decimals), lo, hi), decimals);
+    if (last < first) {
+        const double unit = unitOf(decimals);
+        const double lowest = std::ceil(lo / unit - 1e-9) * unit, highest = std::floor(hi / unit + 1e-9) * unit;
+        return highest > lowest ? std::clamp(atDecimals(real(lowest, highest), decimals), lowest, highest) : lowest;
+    }
     return atDecimals(std::uniform_int_distribution<long>(long(first), long(last))(m_rng) * step, 3);
 }
 
 double ProjectGenerator::drawValue(const CheckField& field, double lo, double hi, bool onGrid) {
     const FieldBounds b = BoundsOf(field);
-    lo = std::max(lo, b.lower);
-    hi = std::min(hi, b.upper);
     const int decimals = DecimalsOf(field);
+    // The narrowed range's ends at the screen's decimals, inside it; a range
+    // with none gives its lower end.
+    const double unit = unitOf(decimals);
+    lo = std::ceil(std::max(lo, b.lower) / unit - 1e-9) * unit;
+    hi = std::floor(std::min(hi, b.upper) / unit + 1e-9) * unit;
+    if (!(hi > lo))
+        return lo;
     if (onGrid)
         return drawLength(lo, hi, decimals);
     if (decimals < 0)
-        return integer(static_cast<int>(std::ceil(lo)), static_cast<int>(std::floor(hi)));
+        return integer(static_cast<int>(std::lround(lo)), static_cast<int>(std::lround(hi)));
     // A tenth of the draws at a bound: the screens' ends are where rounding
     // and comparisons break.
     if (coin(0.1))
@@ -153,8 +161,6 @@ bool ProjectGenerator::draw() {
         drawReactions();
         if (ScreenRefusal().empty())
             return true;
-
-
     }
     return false;
 }
@@ -293,7 +299,8 @@ void ProjectGenerator::drawFreeLoads() {
     };
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
         SFreeLoads& f = g_FreeLoads[check];
-        f.count = integer(1, 3);
+        // A few loads mostly, now and then as many as the screen takes.
+        f.count = coin(0.1) ? integer(1, kMaxFreeLoads) : integer(1, 3);
         // The main girder takes no load that starts in the adjacent span;
         // the girder support none there when it leaves that span out.
         double alongEnd = whole();

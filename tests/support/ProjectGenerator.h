@@ -20,7 +20,7 @@
 //
 // Typical use:
 //   testsupport::ProjectGenerator generator(seed);
-//   generator.draw();                       // the records now hold a project
+//   ASSERT_TRUE(generator.draw());          // the records now hold a project
 //   ... calculate, then testsupport::MirrorAcross() and calculate again ...
 
 #include "data/TrialInterval.h"
@@ -43,8 +43,8 @@ struct GeneratorSettings {
     // arbitrary loads only (a live-load project may carry some as well).
     double liveLoadShare = 0.5;
     // Where live loads move, every length a load train is built of or moves
-    // over (spans, girder spacings, the trains' spacings and footprints, the
-    // loading ranges) lies on a grid of twice the trial interval (and of the
+    // over (spans, girder spacings, the trains' spacings and footprints, a
+    // crawler's lifting triangles, the loading ranges) lies on a grid of twice the trial interval (and of the
     // field's decimals): the trial positions of a structure and of its
     // mirror image then meet. The interval is then one that divides 0.1 m,
     // as the trains' fixed sizes need. Off: every length anywhere at its
