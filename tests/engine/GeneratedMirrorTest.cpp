@@ -166,19 +166,6 @@ struct PendingMend {
 const PendingMend kPendingMends[] = {
     {"check 2 reads its moments beside a support or load off the 5 mm grid",
      [](const PairTraits& t) { return t.offGridAcross; }, {kCheckGirderSupport, kSupportMaxima, kSupportDeflection}},
-    {"arbitrary loads on the main girder's overhangs with the overhanging-beam model",
-     [](const PairTraits& t) { return t.along && !t.liveLoads && t.overhangingBeamAlong; }, {kCheckMainGirder}},
-    {"the handrail goes to a girder chosen by spacing alone",
-     [](const PairTraits& t) { return !t.along && t.handrail; },
-     {kCheckMainGirder, kCheckGirderSupport, kSupportMaxima, kSupportDeflection, kCheckIntermediatePile}},
-    {"L-loads along with the overhanging-beam model or a loading range along",
-     [](const PairTraits& t) { return t.along && t.lLoads && (t.overhangingBeamAlong || t.rangeAlong); },
-     {kCheckMainGirder, kCheckGirderSupport, kSupportMaxima, kSupportDeflection, kCheckIntermediatePile}},
-    {"check 3, a crane with a loading range across (the working truck's reaction and others)",
-     [](const PairTraits& t) { return !t.along && t.craneRangeAcross; }, {kCheckIntermediatePile}},
-    {"check 1's arbitrary loads: the sections (a 0.1 m grid and the loads' ends) miss the supports, so a "
-     "cantilever is read short of its fixed end",
-     [](const PairTraits& t) { return t.along && t.overhangAlong && t.mainGirderFreeLoads; }, {kCheckMainGirder}},
 };
 
 // The tags a pair leaves out, and the faults that leave them out.
