@@ -87,7 +87,7 @@ struct SFloorEffectResults {
     int32_t deflectionFromFreeLoads[kMaxCheckMembers];
     int32_t pad1;
 };
-static_assert(std::is_trivially_copyable_v<SFloorEffectResults>);
+static_assert(std::is_trivially_copyable_v<SFloorEffectResults> && sizeof(SFloorEffectResults) == 503328);
 
 // One block per effect: [0] bending moment, [1] shear force.
 using SFloorResults = SFloorEffectResults[kFloorEffectCount];
@@ -169,7 +169,7 @@ struct SGirderFreeLoadResult {
     // section lies on (with the free loads' impact); 0 on a span.
     double armDeflection;
 };
-static_assert(std::is_trivially_copyable_v<SGirderFreeLoadResult>);
+static_assert(std::is_trivially_copyable_v<SGirderFreeLoadResult> && sizeof(SGirderFreeLoadResult) == 7016);
 
 struct SGirderEffectBlock {
     SGirderCaseRecord caseRecords[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
@@ -189,12 +189,13 @@ struct SGirderEffectBlock {
     // impact; 0 for a section on a span.
     double caseArmDeflection[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
 };
-static_assert(std::is_trivially_copyable_v<SGirderEffectBlock>);
+static_assert(std::is_trivially_copyable_v<SGirderEffectBlock> && sizeof(SGirderEffectBlock) == 664288);
 
 struct SGirderResults {
     SGirderEffectBlock effect[kGirderEffectCount];  // 0 bending moment, 1 shear force
 };
-static_assert(std::is_trivially_copyable_v<SGirderResults>);
+static_assert(std::is_trivially_copyable_v<SGirderResults> &&
+              sizeof(SGirderResults) == kGirderEffectCount * sizeof(SGirderEffectBlock));
 
 extern SGirderResults g_GirderResults;
 
@@ -328,7 +329,8 @@ static_assert(std::is_trivially_copyable_v<SGirderSupportEffectResults> &&
 struct SGirderSupportResults {
     SGirderSupportEffectResults effect[kEffectCount];
 };
-static_assert(std::is_trivially_copyable_v<SGirderSupportResults>);
+static_assert(std::is_trivially_copyable_v<SGirderSupportResults> &&
+              sizeof(SGirderSupportResults) == kEffectCount * sizeof(SGirderSupportEffectResults));
 
 extern SGirderSupportResults g_GirderSupportResults;
 
@@ -382,6 +384,7 @@ struct SPileFreeAcrossList {
     double positions[kPileFreeListCapacity];
     double values[kPileFreeListCapacity];
 };
+static_assert(std::is_trivially_copyable_v<SPileFreeAcrossList> && sizeof(SPileFreeAcrossList) == 320);
 
 struct SPileFreeLoadResult {
     SPileFreeAcrossList acrossLists[kPileFreeLoadTypeCount];   // per type, loads across in load order

@@ -200,14 +200,6 @@ int RegisteredMemberTotal(const int typeCounts[kSectionTypeCount]) {
     return total;
 }
 
-CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity], const SMemberSection now[kCatalogCapacity],
-                            int count, MemberFileWriter write, std::string* failure) {
-    if (std::memcmp(saved, now, sizeof(SMemberSection) * kCatalogCapacity) == 0)
-        return CatalogCommit::Unchanged;
-    return write(now, clampCount(count, kCatalogCapacity), failure) ? CatalogCommit::Written
-                                                                     : CatalogCommit::WriteFailed;
-}
-
 static bool sameMember(const SMemberSection& a, const SMemberSection& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }

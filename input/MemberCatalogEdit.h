@@ -71,12 +71,6 @@ int RegisteredMemberTotal(const int typeCounts[kSectionTypeCount]);
 enum class CatalogCommit { Unchanged, Written, WriteFailed, NotWhole, Full };
 // 1 on success; on failure `failure` gets "PATH: cause".
 using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count, std::string* failure);
-// Writes the file only when the 300-entry array differs byte for byte from
-// the one saved when the dialog opened; a failed write's "PATH: cause" goes
-// to `failure` (when given).
-[[nodiscard]] CatalogCommit CommitCatalog(const SMemberSection saved[kCatalogCapacity],
-                                          const SMemberSection now[kCatalogCapacity], int count,
-                                          MemberFileWriter write, std::string* failure = nullptr);
 
 // The registration's OK: the change from saved (the catalogue the dialog
 // opened with) to now goes into the catalogue file as it is now, read afresh

@@ -54,10 +54,10 @@ std::vector<Writer> writers() {
          }},
         {"member catalogue", MemberFileName,
          [] {
-             std::vector<SMemberSection> saved(kCatalogCapacity), now(kCatalogCapacity);
+             std::vector<SMemberSection> now(kCatalogCapacity);
              now[0].H = 300.0;
              now[0].B = 300.0;
-             return CommitCatalog(saved.data(), now.data(), 1, WriteMemberFile) == CatalogCommit::Written;
+             return WriteMemberFile(now.data(), 1, nullptr) == 1;
          }},
         {"condition defaults", [] { return ConditionDefaultsFileName(0); },
          [] {

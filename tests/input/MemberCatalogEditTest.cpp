@@ -1,5 +1,7 @@
 #include "input/MemberCatalogEdit.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -185,12 +187,19 @@ TEST(RegistrationCatalogue, RebuildKeepsSheetPilesAndWritesOnlyOnChange) {
     EXPECT_EQ(rebuilt[3].shapeType, 8);
 
     // A grouped file rebuilt without edits is the same bytes: no file written.
+    // (No catalogue file in the private folders: the change is the dialog's
+    // alone.)
+    const testsupport::PrivateDataFolders folders;
     FileSpy::calls = 0;
-    EXPECT_EQ(CommitCatalog(rebuilt, rebuilt, 4, &FileSpy::write), CatalogCommit::Unchanged);
+    int count = 4;
+    EXPECT_EQ(CommitCatalogChange(rebuilt, rebuilt, count, &FileSpy::write), CatalogCommit::Unchanged);
     EXPECT_EQ(FileSpy::calls, 0);
-    EXPECT_EQ(CommitCatalog(catalogue, rebuilt, 4, &FileSpy::write), CatalogCommit::Written);
+    static SMemberSection now[kCatalogCapacity];
+    std::memcpy(now, rebuilt, sizeof now);
+    EXPECT_EQ(CommitCatalogChange(catalogue, now, count, &FileSpy::write), CatalogCommit::Written);
     FileSpy::result = 0;
-    EXPECT_EQ(CommitCatalog(catalogue, rebuilt, 4, &FileSpy::write), CatalogCommit::WriteFailed);
+    std::memcpy(now, rebuilt, sizeof now);
+    EXPECT_EQ(CommitCatalogChange(catalogue, now, count, &FileSpy::write), CatalogCommit::WriteFailed);
     FileSpy::result = 1;
     EXPECT_EQ(FileSpy::calls, 2);
 }
