@@ -124,11 +124,22 @@ bool CaseSweep::setUpFloor() {
 // stays off) where no floor fits below it or a best value carried in lies
 // within a gap.
 bool CaseSweep::floorBelowMiss(int effect, double missed) {
+    return lowerFloor(effect, missed) && floorOnAgain();
+}
+
+// The effect's floor moved below value; false where none fits below it.
+bool CaseSweep::lowerFloor(int effect, double value) {
     double floor = 0.0, gap = 0.0;
-    if (!FloorUnder(missed, &floor, &gap, kSegmentTieRelative) || !(floor < m_floor[effect]))
+    if (!FloorUnder(value, &floor, &gap, kSegmentTieRelative) || !(floor < m_floor[effect]))
         return false;
     m_floor[effect] = floor;
     m_floorGap[effect] = gap;
+    return true;
+}
+
+// The floors as they now stand turned on for a sweep again; false where a
+// best value carried in lies within a gap.
+bool CaseSweep::floorOnAgain() {
     for (int e = 0; e < kEffectCount; ++e) {
         const double best = std::fabs(m_best[e]);
         if (m_floor[e] != -HUGE_VAL && best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
@@ -163,26 +174,10 @@ bool CaseSweep::floorBelowTie() {
     if (before == nullptr)
         return false;
     for (int e = 0; e < kEffectCount; ++e) {
-        if (!m_floorTieBelow[e] || m_floor[e] == -HUGE_VAL)
-            continue;
-        double floor = 0.0, gap = 0.0;
-        if (!FloorUnder(before->top[e], &floor, &gap, kSegmentTieRelative) || !(floor < m_floor[e]))
-            return false;
-        m_floor[e] = floor;
-        m_floorGap[e] = gap;
-    }
-    for (int e = 0; e < kEffectCount; ++e) {
-        const double best = std::fabs(m_best[e]);
-        if (m_floor[e] != -HUGE_VAL && best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
+        if (m_floorTieBelow[e] && m_floor[e] != -HUGE_VAL && !lowerFloor(e, before->top[e]))
             return false;
     }
-    for (int e = 0; e < kEffectCount; ++e)
-        m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
-    m_floorOn = true;
-    m_floorFailed = false;
-    m_floorFailedOnTie = false;
-    m_floorMissEffect = -1;
-    return true;
+    return floorOnAgain();
 }
 
 // The values of the position n's variants into top, where larger. Only a

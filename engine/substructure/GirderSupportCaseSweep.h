@@ -205,6 +205,8 @@ private:
     // it (m_probedTop per probe of the first pass, in order), so that they
     // are above them by then, and the sweep is made again.
     bool floorBelowTie();
+    bool lowerFloor(int effect, double value);
+    bool floorOnAgain();
     int m_at = 0;  // the position being evaluated, times the variants, plus the variant
     int m_floorTieAt = -1;
     bool m_floorTieBelow[kEffectCount] = {};
