@@ -18,7 +18,10 @@
 // and two piles under the outer girders; each with both overhang methods
 // across and the T-load's wheels as points or spread. A layout and its
 // mirror image stand side by side. (One pile is no layout to time: the
-// calculate command needs two.)
+// calculate command needs two.) Piles a hair (1 mm, 10 mm) left or right of
+// every girder or of a few, each with its mirror image, also in every cell
+// of the settings matrix: beside-girders/* (check2-beside-girders/* check 2
+// alone).
 // check2-layouts/* and check3-layouts/* calculate check 2 or check 3 alone
 // in the same cells.
 //
@@ -72,7 +75,24 @@ const Layout kLayouts[] = {
     {"piles-every-other-girder", 5, {0.0, 14.0, 28.0, 42.0, 56.0}},
     // Piles at most 30 m apart: the ten girders 30 m wide over them.
     {"piles-outer-girders", 2, {0.0, 30.0}, 30.0 / 9.0},
+    // A pile a hair beside its girder, 1 mm and 10 mm, under every girder and
+    // under a few, each beside its mirror image (x -> 63 - x).
+    {"piles-every-girder-1mm-left", 10, {-0.001, 6.999, 13.999, 20.999, 27.999, 34.999, 41.999, 48.999, 55.999, 62.999}},
+    {"piles-every-girder-1mm-right", 10, {0.001, 7.001, 14.001, 21.001, 28.001, 35.001, 42.001, 49.001, 56.001, 63.001}},
+    {"piles-every-girder-10mm-left", 10, {-0.01, 6.99, 13.99, 20.99, 27.99, 34.99, 41.99, 48.99, 55.99, 62.99}},
+    {"piles-every-girder-10mm-right", 10, {0.01, 7.01, 14.01, 21.01, 28.01, 35.01, 42.01, 49.01, 56.01, 63.01}},
+    {"piles-few-girders-1mm-left", 8, {0.0, 6.999, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+    {"piles-few-girders-1mm-left-mirror", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 56.001, 63.0}},
+    {"piles-few-girders-1mm-right", 8, {0.0, 7.001, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+    {"piles-few-girders-1mm-right-mirror", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 55.999, 63.0}},
+    {"piles-few-girders-10mm-left", 8, {0.0, 6.99, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+    {"piles-few-girders-10mm-left-mirror", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 56.01, 63.0}},
+    {"piles-few-girders-10mm-right", 8, {0.0, 7.01, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+    {"piles-few-girders-10mm-right-mirror", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 55.99, 63.0}},
 };
+// The layouts from this one on are also calculated in every cell of the
+// settings matrix (beside-girders/*).
+constexpr int kFirstBesideGirders = 9;
 
 // A two-level design of resolution III: the first three settings in all
 // eight combinations, the other four their products.
@@ -178,6 +198,23 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("check1-settings/" + nameOf(cell)).c_str(), settingsCell, cell, 1)
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
+    }
+    for (int l = kFirstBesideGirders; l < static_cast<int>(std::size(kLayouts)); ++l) {
+        const Layout& layout = kLayouts[l];
+        for (int i = 0; i < 8; ++i) {
+            Cell cell = cellOf(i);
+            cell.farPiles = 0;
+            cell.pileCount = layout.count;
+            std::copy(std::begin(layout.piles), std::end(layout.piles), cell.piles);
+            const std::string settings = nameOf(cellOf(i));
+            // The settings' own piles give way to the layout's.
+            const std::string name = std::string("beside-girders/") + layout.name + "-" +
+                                     settings.substr(0, settings.rfind("-piles"));
+            benchmark::RegisterBenchmark(name.c_str(), settingsCell, cell, -1)->Unit(benchmark::kSecond)->Iterations(1);
+            benchmark::RegisterBenchmark(("check2-" + name).c_str(), settingsCell, cell, 2)
+                ->Unit(benchmark::kSecond)
+                ->Iterations(1);
+        }
     }
     for (const Layout& layout : kLayouts) {
         for (int across = 0; across < 2; ++across) {

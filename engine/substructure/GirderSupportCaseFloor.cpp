@@ -79,14 +79,19 @@ bool CaseSweep::setUpFloor() {
     m_floorFailed = false;
     m_floorFailedOnTie = false;
     m_floorMissEffect = -1;
+    m_floorTieAt = -1;
+    m_probedTop.clear();
     const int total = static_cast<int>(m_places.size());
     if (m_plain || !m_runsBounded || m_corner != nullptr || total <= kFloorProbeStride)
         return false;
     const int governing = m_governing;
     double top[kEffectCount] = {};
     int at[kEffectCount] = {-1, -1};
-    for (int n = 0; n < total; n += kFloorProbeStride)
+    for (int n = 0; n < total; n += kFloorProbeStride) {
         probe(n, top, at);
+        // The largest values up to n: those of the probes passed over lie below.
+        m_probedTop.push_back({n, {top[0], top[1]}});
+    }
     const int found[kEffectCount] = {at[0], at[1]};
     for (const int centre : found)
         ProbeNear(total, centre, [&](int n) { probe(n, top, at); });
@@ -119,11 +124,22 @@ bool CaseSweep::setUpFloor() {
 // stays off) where no floor fits below it or a best value carried in lies
 // within a gap.
 bool CaseSweep::floorBelowMiss(int effect, double missed) {
+    return lowerFloor(effect, missed) && floorOnAgain();
+}
+
+// The effect's floor moved below value; false where none fits below it.
+bool CaseSweep::lowerFloor(int effect, double value) {
     double floor = 0.0, gap = 0.0;
-    if (!FloorUnder(missed, &floor, &gap, kSegmentTieRelative) || !(floor < m_floor[effect]))
+    if (!FloorUnder(value, &floor, &gap, kSegmentTieRelative) || !(floor < m_floor[effect]))
         return false;
     m_floor[effect] = floor;
     m_floorGap[effect] = gap;
+    return true;
+}
+
+// The floors as they now stand turned on for a sweep again; false where a
+// best value carried in lies within a gap.
+bool CaseSweep::floorOnAgain() {
     for (int e = 0; e < kEffectCount; ++e) {
         const double best = std::fabs(m_best[e]);
         if (m_floor[e] != -HUGE_VAL && best >= m_floor[e] && best < m_floor[e] + m_floorGap[e])
@@ -136,6 +152,32 @@ bool CaseSweep::floorBelowMiss(int effect, double missed) {
     m_floorFailedOnTie = false;
     m_floorMissEffect = -1;
     return true;
+}
+
+// After a sweep that ended on a T-load's tie with effects below their
+// floors (m_floorTieBelow), with the state as before it: each of those
+// floors moves below the largest value probed before the tie's position,
+// which the sweep then meets above the floor before it reaches the tie, so
+// that the position taken last is one the sweep took. Any floor under the
+// final value serves. false (the floor stays off) where no probe came before
+// the tie, no floor fits below the value, or a best value carried in lies
+// within a gap.
+bool CaseSweep::floorBelowTie() {
+    const int position = m_floorTieAt / std::max(m_variants, 1);
+    m_floorTieAt = -1;
+    const ProbedTop* before = nullptr;
+    for (const ProbedTop& probed : m_probedTop) {
+        if (probed.position >= position)
+            break;
+        before = &probed;
+    }
+    if (before == nullptr)
+        return false;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_floorTieBelow[e] && m_floor[e] != -HUGE_VAL && !lowerFloor(e, before->top[e]))
+            return false;
+    }
+    return floorOnAgain();
 }
 
 // The values of the position n's variants into top, where larger. Only a

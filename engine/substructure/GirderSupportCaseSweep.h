@@ -197,6 +197,24 @@ private:
     bool m_floorFailedOnTie = false;
     bool m_tieFrozen = false;
     double m_largestSum = 0.0;
+    // A T-load's tie under the floor reads the list of the position taken
+    // last, which a position passed over below another effect's floor may
+    // have been: the sweep ended at position m_floorTieAt (times the
+    // variants, plus the variant) with the effects of m_floorTieBelow below
+    // their floors. Their floors move below the largest value probed before
+    // it (m_probedTop per probe of the first pass, in order), so that they
+    // are above them by then, and the sweep is made again.
+    bool floorBelowTie();
+    bool lowerFloor(int effect, double value);
+    bool floorOnAgain();
+    int m_at = 0;  // the position being evaluated, times the variants, plus the variant
+    int m_floorTieAt = -1;
+    bool m_floorTieBelow[kEffectCount] = {};
+    struct ProbedTop {
+        int position;
+        double top[kEffectCount];
+    };
+    std::vector<ProbedTop> m_probedTop;
 };
 
 } // namespace girder_support

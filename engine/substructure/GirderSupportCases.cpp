@@ -229,6 +229,9 @@ bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
             return false;
         if (m_floorOn && !allAboveFloor()) {
             m_floorFailed = true;
+            m_floorTieAt = m_at;
+            for (int e = 0; e < kEffectCount; ++e)
+                m_floorTieBelow[e] = !m_aboveFloor[e];
             return false;
         }
         return m_listCount > m_acceptedListLength;
@@ -340,11 +343,12 @@ void CaseSweep::run() {
         // A value within a floor's gap: the floor moves below it and the
         // sweep is made again under it, which costs far less than a sweep
         // without one (the gap is wide where segments' weights decide ties).
-        for (int again = 0; again < kFloorMoves && m_floorFailed && m_floorMissEffect >= 0; ++again) {
+        for (int again = 0; again < kFloorMoves && m_floorFailed && (m_floorMissEffect >= 0 || m_floorTieAt >= 0);
+             ++again) {
             const int effect = m_floorMissEffect;
             const double missed = m_floorMissValue;
             startAgain();
-            underFloor = floorBelowMiss(effect, missed);
+            underFloor = effect >= 0 ? floorBelowMiss(effect, missed) : floorBelowTie();
             if (!underFloor)
                 break;
             sweep();
@@ -428,8 +432,10 @@ void CaseSweep::sweep() {
             }
             nextTry = n + kRunLengths[std::size(kRunLengths) - 1];
         }
-        for (int variant = 0; variant < m_variants && !m_floorFailed; ++variant)
+        for (int variant = 0; variant < m_variants && !m_floorFailed; ++variant) {
+            m_at = n * m_variants + variant;
             evaluate(m_places[n], variant);
+        }
         ++n;
     }
 }

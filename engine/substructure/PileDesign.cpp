@@ -24,6 +24,27 @@ double CalcCharacteristicValue(double kH, double D, double E, double I) {
     return x > 0.0 ? std::pow(x, 0.25) : 0.0;
 }
 
+// Whether beta - betaZ, worked out as the search below works it out, is
+// surely not below 0.00001. The search steps 0.1 mm at a time over the
+// whole depth, and two powers per step took most of a project's
+// calculation: x^0.75 and x^0.25 are taken here from square roots, within
+// a few units in the last place of the powers (a margin of 1e-12 of the
+// values covers them many times over). Where a divisor comes near
+// SafeDivide's threshold or a value is not a plain positive number, false:
+// the search works that step out itself.
+static bool farFromTheRoot(double kH0, double BH, double D, double EI, double betaZ) {
+    const double y = BH / 0.3;
+    const double root = std::sqrt(y);
+    const double power = root * std::sqrt(root);
+    if (!(power >= 1e-4) || !(std::fabs(EI) >= 1e-4) || !std::isfinite(power))
+        return false;
+    const double x = kH0 / power * D / EI * 0.25;
+    if (!(x > 0.0) || !std::isfinite(x))
+        return false;
+    const double beta = std::sqrt(std::sqrt(x));
+    return beta - betaZ >= 0.00001 + 1e-12 * (beta + betaZ);
+}
+
 double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E, double I, const double* bottoms,
                                     const double* E0, int layerCount) {
     const int n = std::clamp(layerCount, 0, kMaxSoilLayers);
@@ -50,6 +71,8 @@ double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E,
         }
         const double averageE0 = sum / z;
         const double kH0 = averageE0 / 0.3;
+        if (farFromTheRoot(kH0, BH, D, E * I, betaZ))
+            continue;
         const double kH = SafeDivide(kH0, std::pow(BH / 0.3, 0.75));
         const double beta = CalcCharacteristicValue(kH, D, E, I);
         if (beta - betaZ < 0.00001) {

@@ -601,6 +601,45 @@ double loadPlace(const SupportBeamSpan& span, double p)
     return std::clamp(a, 0.0, span.total);
 }
 
+// Whether section place a comes before b in walk order.
+bool walkedBefore(const SupportBeamSpan& span, double a, double b)
+{
+    return span.fromFarEnd ? a > b : a < b;
+}
+
+// The places of the loads on the model and of its supports, in walk order,
+// each once.
+int modelPlaces(const SupportBeamSpan& span, int count, const double* positions, double* out)
+{
+    int n = 0;
+    for (int k = 0; k < count; ++k) {
+        if (spanHolds(span, positions[k]))
+            out[n++] = loadPlace(span, positions[k]);
+    }
+    switch (span.model) {
+    case SupportBeamModel::LeftOverhang:
+        out[n++] = span.m1;
+        out[n++] = span.total;
+        break;
+    case SupportBeamModel::RightOverhang:
+        out[n++] = span.m2;
+        out[n++] = span.total;
+        break;
+    case SupportBeamModel::Span:
+        out[n++] = 0.0;
+        out[n++] = span.total;
+        break;
+    case SupportBeamModel::LeftCantilever:
+    case SupportBeamModel::RightCantilever:
+        out[n++] = span.total;
+        break;
+    case SupportBeamModel::None:
+        break;
+    }
+    std::sort(out, out + n, [&span](double a, double b) { return walkedBefore(span, a, b); });
+    return static_cast<int>(std::unique(out, out + n) - out);
+}
+
 // Section places the fast walk reads from a table that covers the longest
 // line the walk accepts; only a model of a damaged file (elements of opposite
 // sign) can be longer, and it is walked section by section.
@@ -609,6 +648,14 @@ constexpr int kSectionTableSize = static_cast<int>(kMaxSupportBeamLength / kMemb
 // (their own tolerances are 1e-10, a step off a load 1e-10 more; the rounding
 // of a section place within the table length is far below).
 constexpr double kBranchBand = 1e-8;
+
+// A grid section this near a load or support (the band around a branch
+// place) stands for it: the grid's sums there differ from the place's by its
+// rounding alone, so a place on the grid takes no section of its own.
+bool nearPlace(double xs, double c)
+{
+    return std::fabs(xs - c) <= kSupportBeamPlaceBand;
+}
 
 // The section places of every walk, 0, 5 mm, 10 mm ... by repeated addition
 // exactly as the walk forms them; made once.
@@ -660,6 +707,7 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
     plan.fast = false;
     plan.loadCount = 0;
     plan.bandCount = 0;
+    plan.extraCount = 0;
     const double* table = sectionTable();
     // The walk's sections are the table's places up to the model length.
     const double limit = span.total + kTolerance;
@@ -705,6 +753,24 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
         }
     }
     plan.bandCount = branchCount;
+
+    // The places of loads and supports between the grid's sections, each
+    // before the first grid section walked after it.
+    double places[kFastWalkLoads + 4];
+    const int placeCount = modelPlaces(span, count, positions, places);
+    plan.extraCount = 0;
+    for (int k = 0; k < placeCount; ++k) {
+        const double c = places[k];
+        const int before = firstSection(span, table, plan.sectionCount, sectionOf(span, c),
+                                        [&span, c](double xs) { return walkedBefore(span, c, xs); });
+        const double previous = before > 0 ? sectionOf(span, table[before - 1]) : HUGE_VAL;
+        const double following = before < plan.sectionCount ? sectionOf(span, table[before]) : HUGE_VAL;
+        if (nearPlace(previous, c) || nearPlace(following, c))
+            continue;
+        plan.extras[plan.extraCount] = c;
+        plan.extraBefore[plan.extraCount] = before;
+        ++plan.extraCount;
+    }
 }
 
 // The running extreme of CalcSupportBeamMaxForce: the first section, in walk
@@ -723,24 +789,29 @@ public:
     double extreme() const { return m_extreme; }
 
     // Every section 0, 5 mm, 10 mm ... (by repeated addition) up to the model
-    // length, each summing the loads on the model in list order.
+    // length, and the places of the loads and supports between them, each
+    // summing the loads on the model in list order.
     void walkPlain(const SupportBeamSpan& span)
     {
+        // Kept from walk to walk: a model walked plainly may hold any number of loads.
+        thread_local std::vector<double> places;
+        places.resize(static_cast<std::size_t>(m_count) + 2);
+        const int placeCount = modelPlaces(span, m_count, m_positions, places.data());
+        int next = 0;
+        double previous = HUGE_VAL;
         double x = 0.0;
         for (int step = 0; step < kMaxSectionsPerModel && x <= span.total + kTolerance; ++step, x += kMemberForceStep) {
             const double xs = sectionOf(span, x);
-            double sum = 0.0;
-            int contributing = 0;
-            for (int k = 0; k < m_count; ++k) {
-                const double p = m_positions[k];
-                if (!spanHolds(span, p))
-                    continue;
-                sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1,
-                                        span.m2, xs);
-                ++contributing;
+            for (; next < placeCount && !walkedBefore(span, xs, places[next]); ++next) {
+                if (!nearPlace(previous, places[next]) && !nearPlace(xs, places[next]))
+                    examinePlain(span, places[next]);
             }
-            if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
-                record(span, sum, xs, contributing);
+            examinePlain(span, xs);
+            previous = xs;
+        }
+        for (; next < placeCount; ++next) {
+            if (!nearPlace(previous, places[next]))
+                examinePlain(span, places[next]);
         }
         writeOutputs(span);
     }
@@ -768,20 +839,49 @@ public:
         m_scratch.cover(m_sectionCount);
         m_scratch.setCount = 0;
 
+        // The places between the grid's sections lie in the bands, each
+        // taken before the grid section that follows it in walk order.
+        int extra = 0;
+        const auto extrasBefore = [&](int section) {
+            for (; extra < plan.extraCount && plan.extraBefore[extra] <= section; ++extra)
+                examinePlace(span, plan.extras[extra]);
+        };
         int next = 0;
         for (int b = 0; b < plan.bandCount; ++b) {
-            if (plan.bandStart[b] > next)
+            if (plan.bandStart[b] > next) {
+                extrasBefore(next);
                 visit(span, next, plan.bandStart[b] - 1);
-            for (int i = std::max(next, plan.bandStart[b]); i < plan.bandEnd[b]; ++i)
+            }
+            for (int i = std::max(next, plan.bandStart[b]); i < plan.bandEnd[b]; ++i) {
+                extrasBefore(i);
                 examine(span, i);
+            }
             next = std::max(next, plan.bandEnd[b]);
         }
-        if (next < m_sectionCount)
+        if (next < m_sectionCount) {
+            extrasBefore(next);
             visit(span, next, m_sectionCount - 1);
+        }
+        extrasBefore(m_sectionCount);
         writeFastOutputs(span);
     }
 
 private:
+    void examinePlain(const SupportBeamSpan& span, double xs)
+    {
+        double sum = 0.0;
+        int contributing = 0;
+        for (int k = 0; k < m_count; ++k) {
+            const double p = m_positions[k];
+            if (!spanHolds(span, p))
+                continue;
+            sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1, span.m2, xs);
+            ++contributing;
+        }
+        if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
+            record(span, sum, xs, contributing);
+    }
+
     // Every section of a model that replaces the extreme lists the same loads
     // in the same slots, so only the last one's forces are worked out, when
     // the model is done: the lists are those the walk leaves either way.
@@ -886,32 +986,44 @@ private:
         return std::isfinite(m_margin);
     }
 
+    // The sum of the loads' forces at section xs, as the plain walk adds them.
+    double sumAtPlace(const SupportBeamSpan& span, double xs) const
+    {
+        double sum = 0.0;
+        const bool moment = span.effect == 0;
+        if (m_overhang) {
+            for (int k = 0; k < m_fastCount; ++k)
+                sum += overhangPointForce(m_points[k], moment, m_d, m_e, xs);
+        } else if (span.model == SupportBeamModel::Span) {
+            for (int k = 0; k < m_fastCount; ++k)
+                sum += spanPointForce(m_spanPoints[k], moment, span.m1, xs);
+        } else if (span.model == SupportBeamModel::LeftCantilever ||
+                   span.model == SupportBeamModel::RightCantilever) {
+            for (int k = 0; k < m_fastCount; ++k)
+                sum += cantileverPointForce(m_fastValues[k], m_fastPlaces[k], moment, span.m1, xs);
+        } else {
+            for (int k = 0; k < m_fastCount; ++k)
+                sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
+                                        span.m2, xs);
+        }
+        return sum;
+    }
+
     double sumAt(const SupportBeamSpan& span, int i)
     {
         if (!m_scratch.known[i]) {
-            const double xs = sectionOf(span, m_table[i]);
-            double sum = 0.0;
-            const bool moment = span.effect == 0;
-            if (m_overhang) {
-                for (int k = 0; k < m_fastCount; ++k)
-                    sum += overhangPointForce(m_points[k], moment, m_d, m_e, xs);
-            } else if (span.model == SupportBeamModel::Span) {
-                for (int k = 0; k < m_fastCount; ++k)
-                    sum += spanPointForce(m_spanPoints[k], moment, span.m1, xs);
-            } else if (span.model == SupportBeamModel::LeftCantilever ||
-                       span.model == SupportBeamModel::RightCantilever) {
-                for (int k = 0; k < m_fastCount; ++k)
-                    sum += cantileverPointForce(m_fastValues[k], m_fastPlaces[k], moment, span.m1, xs);
-            } else {
-                for (int k = 0; k < m_fastCount; ++k)
-                    sum += supportBeamForce(span.model, span.effect, m_fastValues[k], m_fastPlaces[k], span.m1,
-                                            span.m2, xs);
-            }
-            m_scratch.sums[i] = sum;
+            m_scratch.sums[i] = sumAtPlace(span, sectionOf(span, m_table[i]));
             m_scratch.known[i] = 1;
             m_scratch.set[m_scratch.setCount++] = i;
         }
         return m_scratch.sums[i];
+    }
+
+    void examinePlace(const SupportBeamSpan& span, double xs)
+    {
+        const double sum = sumAtPlace(span, xs);
+        if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
+            record(span, sum, xs, m_fastCount);
     }
 
     void examine(const SupportBeamSpan& span, int i)
@@ -1213,6 +1325,11 @@ bool ForEachSupportBeamSpan(int method, int effect, int n, const double* element
                             const std::function<void(const SupportBeamSpan&)>& visit)
 {
     return forEachSupportBeamSpan(method, effect, n, elements, visit);
+}
+
+int SupportBeamModelPlaces(const SupportBeamSpan& span, int count, const double* positions, double* out)
+{
+    return modelPlaces(span, count, positions, out);
 }
 
 void PlanSupportBeamModel(const SupportBeamSpan& span, int count, const double* positions,

@@ -70,8 +70,10 @@ inline constexpr double kReachMargin = 1e-6;
 // The extreme bending moment (effect 0) or shear force (effect 1) of the
 // girder-support beam under count point loads (values at positions in girder
 // coordinates), evaluated every kMemberForceStep along each beam model of the
-// line. Signed result, 0 when no load reaches the beam or the line is longer
-// than anything a structure can hold (1 km, or not finite). On the extreme:
+// line and at the places of its loads and supports between those sections
+// (a point load's largest moment stands under a load or on a support).
+// Signed result, 0 when no load reaches the beam or the line is longer than
+// anything a structure can hold (1 km, or not finite). On the extreme:
 // element index, number of contributing loads, section, and per contributing
 // load its local position, value and force (outPositions, outValues and
 // outForces hold at least count entries). For the models measured from their

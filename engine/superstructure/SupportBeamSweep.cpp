@@ -60,6 +60,17 @@ void growPairs(std::vector<double>& table, int width, int times = 1) {
     }
 }
 
+// Whether a section of the plain walk's grid (count of them) stands within
+// the band of place c: it then takes no section of its own there.
+bool placeOnGrid(const SupportBeamSpan& span, double c, int count) {
+    double x = 0.0;
+    for (int step = 0; step < count; ++step, x += kMemberForceStep) {
+        if (std::fabs(SupportBeamSection(span, x) - c) <= kSupportBeamPlaceBand)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SupportBeamSweep::prepare(int method, int effect, int n, const double* elements, int count,
@@ -119,8 +130,10 @@ void SupportBeamSweep::tabulateModel(const SupportBeamSpan& span, int count, con
     for (int j = 0; j < width; ++j)
         unitTop = std::max(unitTop, std::fabs(top[j]));
     model.sumMargin = kSumRounding * (model.loadCount + 4) * unitTop;
-    if (!std::isfinite(model.sumMargin))
+    if (!std::isfinite(model.sumMargin)) {
         model.scaledEnd = model.scaledFirst;
+        model.placesScaled = false;
+    }
     foldRuns(model, width);
     m_models.push_back(model);
 }
@@ -148,9 +161,30 @@ void SupportBeamSweep::tabulateSections(Model& model, const SupportBeamSpan& spa
     model.firstPlace = m_sectionPlace.size();
     // The walk's sections: 0, 5 mm, 10 mm ... by repeated addition, counted
     // first so that each table grows once per model.
-    int sections = 0;
-    for (double x = 0.0; sections < kMaxSectionsPerModel && x <= span.total + kTolerance; x += kMemberForceStep)
-        ++sections;
+    int grid = 0;
+    for (double x = 0.0; grid < kMaxSectionsPerModel && x <= span.total + kTolerance; x += kMemberForceStep)
+        ++grid;
+    // After the grid the places of the loads and supports that the walk
+    // takes between its sections: as sections of their own they are bounded
+    // as any other (a piece each), whatever their order along the model.
+    double places[kFastWalkLoads + 4];
+    int placeCount = 0;
+    const SupportBeamModelPlan& plan = m_plans.back();
+    if (plan.fast) {
+        placeCount = plan.extraCount;
+        std::copy(plan.extras, plan.extras + placeCount, places);
+    } else {
+        placeCount = SupportBeamModelPlaces(span, static_cast<int>(m_positions.size()), m_positions.data(), places);
+        // The plain walk takes those on its grid there.
+        int kept = 0;
+        for (int k = 0; k < placeCount; ++k) {
+            if (!placeOnGrid(span, places[k], grid))
+                places[kept++] = places[k];
+        }
+        placeCount = kept;
+    }
+    model.gridCount = grid;
+    const int sections = grid + placeCount;
     const std::size_t loads = static_cast<std::size_t>(model.loadCount);
     const std::size_t firstRun = m_runMax.size();
     const int runs = (sections + kBoundRunSections - 1) / kBoundRunSections;
@@ -163,9 +197,11 @@ void SupportBeamSweep::tabulateSections(Model& model, const SupportBeamSpan& spa
         double* unit = &m_sectionForce[model.firstSection + static_cast<std::size_t>(step) * loads];
         ++model.sectionCount;
         double* run = &m_runMax[firstRun + static_cast<std::size_t>(step / kBoundRunSections) * width];
-        const double xs = SupportBeamSection(span, x);
+        const double xs = step < grid ? SupportBeamSection(span, x) : places[step - grid];
         m_sectionPlace[model.firstPlace + static_cast<std::size_t>(step)] = xs;
-        if (SupportBeamForceIsScaled(span, xs)) {
+        if (step >= grid) {
+            model.placesScaled = model.placesScaled && SupportBeamForceIsScaled(span, xs);
+        } else if (SupportBeamForceIsScaled(span, xs)) {
             if (model.scaledEnd != model.sectionCount - 1)
                 model.scaledFirst = model.sectionCount - 1;
             model.scaledEnd = model.sectionCount;
@@ -188,7 +224,7 @@ void SupportBeamSweep::numberStretches(const Model& model, int& stretches) {
     // the bands around its branch places.
     m_sectionStretch.resize(m_sectionPlace.size(), -1);
     const SupportBeamModelPlan& plan = m_plans.back();
-    if (!plan.fast || plan.sectionCount != model.sectionCount)
+    if (!plan.fast || plan.sectionCount != model.gridCount)
         return;
     int* stretch = &m_sectionStretch[model.firstPlace];
     const auto number = [&](int first, int last) {
@@ -202,8 +238,8 @@ void SupportBeamSweep::numberStretches(const Model& model, int& stretches) {
             number(next, plan.bandStart[b] - 1);
         next = std::max(next, plan.bandEnd[b]);
     }
-    if (next < model.sectionCount)
-        number(next, model.sectionCount - 1);
+    if (next < model.gridCount)
+        number(next, model.gridCount - 1);
 }
 
 void SupportBeamSweep::cutPieces(Model& model) {
@@ -213,7 +249,7 @@ void SupportBeamSweep::cutPieces(Model& model) {
     model.firstPiece = static_cast<int>(m_pieceFirst.size());
     model.firstBend = m_pieceBend.size();
     const SupportBeamModelPlan& plan = m_plans.back();
-    if (!plan.fast || plan.sectionCount != model.sectionCount)
+    if (!plan.fast || plan.sectionCount != model.gridCount)
         return;
     int next = 0;
     for (int b = 0; b < plan.bandCount; ++b) {
@@ -223,8 +259,10 @@ void SupportBeamSweep::cutPieces(Model& model) {
             addPiece(model, i, i);
         next = std::max(next, plan.bandEnd[b]);
     }
-    if (next < model.sectionCount)
-        addPiece(model, next, model.sectionCount - 1);
+    if (next < model.gridCount)
+        addPiece(model, next, model.gridCount - 1);
+    for (int i = model.gridCount; i < model.sectionCount; ++i)
+        addPiece(model, i, i);
     model.pieceCount = static_cast<int>(m_pieceFirst.size()) - model.firstPiece;
 }
 

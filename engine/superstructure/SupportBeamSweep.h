@@ -9,6 +9,7 @@
 // two of the walk's branch places, where every force is a straight line in
 // the section's place, the sums at the two ends bound all sections between.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -60,7 +61,10 @@ private:
         int firstBlock = 0;    // into m_blockMax, 2 loadCount values per block of runs
         int firstGroup = 0;    // into m_groupMax, 2 loadCount values per group of blocks
         std::size_t firstSection = 0;  // into m_sectionForce, loadCount values per section
+        // The grid's sections first, then the places of loads and supports
+        // the walk takes between them.
         int sectionCount = 0;
+        int gridCount = 0;
         double margin = 0.0;   // times the sum of |value| of its loads
         // Sections [scaledFirst, scaledEnd) have forces that are each value
         // times its force per unit load bit for bit (SupportBeamForceIsScaled):
@@ -68,13 +72,18 @@ private:
         // needs only the rounding of its sums, sumMargin times the sum of |value|.
         int scaledFirst = 0;
         int scaledEnd = 0;
+        bool placesScaled = true;  // and so are all sections after the grid
         double sumMargin = 0.0;
         int plan = 0;          // into m_plans
         std::size_t firstPlace = 0;    // into m_sectionPlace, one per section
         int firstPiece = 0;    // into m_pieceFirst and m_pieceLast, one per piece
         int pieceCount = 0;
         std::size_t firstBend = 0;     // into m_pieceBend, loadCount values per piece
-        bool scaled(int first, int end) const { return scaledFirst <= first && end <= scaledEnd && first < end; }
+        bool scaled(int first, int end) const
+        {
+            const bool grid = first >= gridCount || (scaledFirst <= first && std::min(end, gridCount) <= scaledEnd);
+            return first < end && grid && (end <= gridCount || placesScaled);
+        }
     };
     bool m_prepared = false;
     std::vector<double> m_positions;

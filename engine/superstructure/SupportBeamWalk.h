@@ -27,6 +27,10 @@ struct SupportBeamSpan {
     int element = 0;
 };
 
+// A section of the 5 mm grid this near the place of a load or support stands
+// for it; a place farther from every grid section is a section of its own.
+inline constexpr double kSupportBeamPlaceBand = 1e-8;
+
 // Loads the fast walk takes; a longer list is walked section by section.
 inline constexpr int kFastWalkLoads = 64;
 
@@ -48,6 +52,13 @@ struct SupportBeamModelPlan {
     int bandCount = 0;
     int bandStart[kFastWalkLoads + 4];
     int bandEnd[kFastWalkLoads + 4];
+    // The places of the loads and supports that no section of the 5 mm grid
+    // falls on, in walk order, each taken as a section of its own just
+    // before the grid's section extraBefore: a point load's largest moment
+    // stands under a load or on a support, wherever the grid starts.
+    int extraCount = 0;
+    double extras[kFastWalkLoads + 4];
+    int extraBefore[kFastWalkLoads + 4];
 };
 
 // The sums of the sections a fast walk has worked out on the model it walks.
@@ -74,6 +85,9 @@ struct SupportBeamWalkScratch {
 // visit; false (nothing visited) for a line the walk refuses.
 bool ForEachSupportBeamSpan(int method, int effect, int n, const double* elements,
                             const std::function<void(const SupportBeamSpan&)>& visit);
+// The places of the loads on the model (at positions, count of them) and of
+// its supports, in walk order, each once; capacity at least count + 2.
+int SupportBeamModelPlaces(const SupportBeamSpan& span, int count, const double* positions, double* out);
 // The plan of one model for loads at positions (count of them).
 void PlanSupportBeamModel(const SupportBeamSpan& span, int count, const double* positions,
                           SupportBeamModelPlan& plan);

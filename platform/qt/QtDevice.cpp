@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QLine>
 #include <QList>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPolygon>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -40,6 +42,13 @@ struct QtDevice::ShapedFont {
     Texts texts;
 };
 
+struct QtDevice::PendingTexts {
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;  // on the device
+    QList<QLine> lines;        // drawn with a solid pen, or none pending
+};
+
 struct QtDevice::ShapedTexts {
     std::vector<ShapedFont> fonts;
     int current = -1; // the index of the device's font; -1 while it is none of them
@@ -59,7 +68,8 @@ static draw::PageMetrics metricsOf(const QPaintDevice* device) {
 QtDevice::QtDevice(QPainter& painter) : QtDevice(painter, metricsOf(painter.device())) {}
 
 QtDevice::QtDevice(QPainter& painter, const draw::PageMetrics& page)
-    : m_painter(painter), m_page(page), m_shaped(std::make_unique<ShapedTexts>()) {
+    : m_painter(painter), m_page(page), m_shaped(std::make_unique<ShapedTexts>()),
+      m_pending(std::make_unique<PendingTexts>()) {
     m_painter.save();
     m_font = GetStockFont();
     m_qfont = toQFont(m_font);
@@ -70,7 +80,28 @@ QtDevice::QtDevice(QPainter& painter, const draw::PageMetrics& page)
 }
 
 QtDevice::~QtDevice() {
+    flushTexts();
     m_painter.restore();
+}
+
+void QtDevice::flushTexts() {
+    PendingTexts& pending = *m_pending;
+    if (!pending.lines.isEmpty()) {
+        m_painter.drawLines(pending.lines.constData(), static_cast<int>(pending.lines.size()));
+        pending.lines.clear();
+    }
+    if (pending.glyphs.isEmpty())
+        return;
+    {
+        QGlyphRun run;
+        run.setRawFont(pending.font);
+        run.setGlyphIndexes(pending.glyphs);
+        run.setPositions(pending.positions);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    // The run is gone: the lists are no longer shared and keep their room.
+    pending.glyphs.clear();
+    pending.positions.clear();
 }
 
 draw::PageMetrics QtDevice::printerMetrics(QPrinter& printer) {
@@ -155,6 +186,8 @@ draw::Brush QtDevice::SelectBrush(const draw::Brush& brush) {
 
 draw::BackgroundMode QtDevice::SetBkMode(draw::BackgroundMode mode) {
     const draw::BackgroundMode old = m_background;
+    if (mode != old)
+        flushTexts();
     m_background = mode;
     m_painter.setBackgroundMode(mode == draw::BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     return old;
@@ -173,6 +206,7 @@ void QtDevice::applyPen() {
     case draw::PenStyle::Null: style = Qt::NoPen; break;
     }
     QPen pen(toQColor(m_pen.colour), m_pen.width, style);
+    flushTexts();
     m_painter.setPen(pen);
     m_painterPen = PainterPen::Shape;
 }
@@ -184,6 +218,7 @@ void QtDevice::useTextPen() {
     // part, so a pen of the text's colour serves both.
     if (m_pen.style != draw::PenStyle::Null && m_pen.colour == m_textColour)
         return;
+    flushTexts();
     m_painter.setPen(QPen(toQColor(m_textColour)));
     m_painterPen = PainterPen::Text;
 }
@@ -194,10 +229,12 @@ void QtDevice::useShapePen() {
 }
 
 void QtDevice::applyBrush() {
-    if (m_brush.style == draw::BrushStyle::Null)
-        m_painter.setBrush(Qt::NoBrush);
-    else
-        m_painter.setBrush(QBrush(toQColor(m_brush.colour)));
+    const QBrush brush = m_brush.style == draw::BrushStyle::Null ? QBrush(Qt::NoBrush)
+                                                                 : QBrush(toQColor(m_brush.colour));
+    // The painter takes any brush it is given as a change, and a printer
+    // writes a fill colour for every change: the same brush is not set again.
+    if (m_painter.brush() != brush)
+        m_painter.setBrush(brush);
 }
 
 draw::Colour QtDevice::SetTextColor(draw::Colour colour) {
@@ -262,8 +299,23 @@ bool QtDevice::drawShapedText(int x, int y, int ascent, std::string_view text) {
         found = texts.emplace(std::string(text), std::move(runs)).first;
     }
     const QPointF origin(x, y + ascent);
-    for (const QGlyphRun& run : found->second)
-        m_painter.drawGlyphRun(origin, run);
+    PendingTexts& pending = *m_pending;
+    for (const QGlyphRun& run : found->second) {
+        // A decorated run (underline, strike-out) draws its line along the
+        // whole run: it goes alone.
+        if (run.flags() != QGlyphRun::GlyphRunFlags()) {
+            flushTexts();
+            m_painter.drawGlyphRun(origin, run);
+            continue;
+        }
+        if (!pending.lines.isEmpty() || (!pending.glyphs.isEmpty() && !(pending.font == run.rawFont())))
+            flushTexts();
+        if (pending.glyphs.isEmpty())
+            pending.font = run.rawFont();
+        pending.glyphs.append(run.glyphIndexes());
+        for (const QPointF& p : run.positions())
+            pending.positions.append(p + origin);
+    }
     return true;
 }
 
@@ -272,6 +324,7 @@ void QtDevice::TextOut(int x, int y, std::string_view text) {
     useTextPen();
     if (drawShapedText(x, y, ascent, text))
         return;
+    flushTexts();
     if (!m_fontSet) {
         m_painter.setFont(m_qfont);
         m_fontSet = true;
@@ -304,8 +357,19 @@ draw::Point QtDevice::MoveTo(int x, int y) {
 
 void QtDevice::LineTo(int x, int y) {
     useShapePen();
-    m_painter.drawLine(QPoint(m_position.x, m_position.y), QPoint(x, y));
+    PendingTexts& pending = *m_pending;
+    if (!pending.glyphs.isEmpty())
+        flushTexts();
+    const QLine line(QPoint(m_position.x, m_position.y), QPoint(x, y));
     m_position = {x, y};
+    // Lines of a solid pen drawn one after another go as one path; a
+    // dashed pen's pattern runs on from line to line as each is drawn.
+    if (m_pen.style != draw::PenStyle::Solid) {
+        flushTexts();
+        m_painter.drawLine(line);
+        return;
+    }
+    pending.lines.append(line);
 }
 
 static QPolygon toPolygon(const draw::Point* points, int count) {
@@ -318,18 +382,21 @@ static QPolygon toPolygon(const draw::Point* points, int count) {
 
 void QtDevice::Polyline(const draw::Point* points, int count) {
     useShapePen();
+    flushTexts();
     if (count > 0)
         m_painter.drawPolyline(toPolygon(points, count));
 }
 
 void QtDevice::Polygon(const draw::Point* points, int count) {
     useShapePen();
+    flushTexts();
     if (count > 0)
         m_painter.drawPolygon(toPolygon(points, count));
 }
 
 void QtDevice::Ellipse(const draw::Rect& box) {
     useShapePen();
+    flushTexts();
     m_painter.drawEllipse(QRect(box.left, box.top, box.width(), box.height()));
 }
 

@@ -63,6 +63,14 @@ private:
     ShapedFont& currentFont();
     // True when the text was drawn from its shaped glyphs.
     bool drawShapedText(int x, int y, int ascent, std::string_view text);
+    // Texts of one face drawn one after another go to the painter as one
+    // glyph run, and lines one after another as one path, drawn before
+    // anything else is (or the pen, the text colour or the background mode
+    // changes): a printer writes a text state and a fill colour for every
+    // run it is given, and a stroke for every line.
+    void flushTexts();
+
+    struct PendingTexts;
 
     QPainter& m_painter;
     draw::PageMetrics m_page;
@@ -76,6 +84,7 @@ private:
     enum class PainterPen { Shape, Text } m_painterPen = PainterPen::Shape;
     bool m_fontSet = false;
     std::unique_ptr<ShapedTexts> m_shaped;
+    std::unique_ptr<PendingTexts> m_pending;
 };
 
 } // namespace halvane

@@ -543,9 +543,32 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             places.push_back(std::clamp(far ? end - p : p - start, 0.0, total));
         }
         const int contributing = static_cast<int>(onModel.size());
+        // The grid's sections and, between them, the places of the loads and
+        // the supports, in walk order (far: from the model's end).
+        std::vector<double> sections;
         double x = 0.0;
-        for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep) {
-            const double xs = model == 3 ? total - x : model == 5 ? m1 - x : x;
+        for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep)
+            sections.push_back(model == 3 ? total - x : model == 5 ? m1 - x : x);
+        std::vector<double> marks = places;
+        if (model == 2)
+            marks.insert(marks.end(), {m1, total});
+        else if (model == 3)
+            marks.insert(marks.end(), {m2, total});
+        else if (model == 4)
+            marks.insert(marks.end(), {0.0, total});
+        else
+            marks.push_back(total);
+        const std::vector<double> grid = sections;
+        for (const double c : marks) {
+            // A grid section within 1e-8 m stands for the place.
+            if (std::any_of(grid.begin(), grid.end(), [c](double xs) { return std::fabs(xs - c) <= 1e-8; }) ||
+                std::find(sections.begin(), sections.end(), c) != sections.end())
+                continue;
+            const auto after = std::find_if(sections.begin(), sections.end(),
+                                            [&](double xs) { return far ? xs < c : xs > c; });
+            sections.insert(after, c);
+        }
+        for (const double xs : sections) {
             double sum = 0.0;
             for (int slot = 0; slot < contributing; ++slot)
                 sum += plainForce(model, effect, values[onModel[slot]], places[slot], m1, m2, xs);

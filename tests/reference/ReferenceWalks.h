@@ -46,8 +46,8 @@ void GoverningPileWalk(const double girderLoads[], const double spans[], SPileRo
 void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
                      int variants, int kind);
 
-// Girder-support beam (check 2): every 5 mm of every beam model, the loads on
-// the model summed in list order; the first |sum| larger than the extreme so
+// Girder-support beam (check 2): every 5 mm of every beam model and the places
+// of its loads and supports between, the loads on the model summed in list order; the first |sum| larger than the extreme so
 // far by more than 1e-10 replaces it.
 struct SupportBeamResult {
     double value = 0.0;

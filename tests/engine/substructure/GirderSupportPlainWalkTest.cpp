@@ -248,6 +248,25 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesUnderTheGirders) {
     expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
 }
 
+// A pile a hair (1 mm, 10 mm) beside its girder, under every girder and
+// under a few, each beside its mirror image: the girder's load reaches the
+// span's shear nearly whole in the hair between them, so each case's shear
+// stands at its top over long runs of positions, tied, while the moment is
+// still below its floor; and the girders stand off the beam's 5 mm grid.
+TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesBesideTheGirders) {
+    const PileLayout layouts[] = {
+        {"1 mm left of every girder", 10,
+         {-0.001, 6.999, 13.999, 20.999, 27.999, 34.999, 41.999, 48.999, 55.999, 62.999}},
+        {"1 mm right of every girder", 10, {0.001, 7.001, 14.001, 21.001, 28.001, 35.001, 42.001, 49.001, 56.001, 63.001}},
+        {"10 mm left of every girder", 10, {-0.01, 6.99, 13.99, 20.99, 27.99, 34.99, 41.99, 48.99, 55.99, 62.99}},
+        {"10 mm right of every girder", 10, {0.01, 7.01, 14.01, 21.01, 28.01, 35.01, 42.01, 49.01, 56.01, 63.01}},
+        {"1 mm left of a girder", 8, {0.0, 6.999, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+        {"1 mm right of a girder, mirrored", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 56.001, 63.0}},
+        {"10 mm right of a girder", 8, {0.0, 7.01, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
+        {"10 mm left of a girder, mirrored", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 55.99, 63.0}}};
+    expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
+}
+
 // The overhanging beam across with a long overhang: the cranes' cases meet
 // exact ties (two variants of a position with the same force) that read the
 // load sum, which the trucks set as they come onto the deck, long before the

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -129,6 +130,54 @@ TEST_F(GirderSupportTest, EnteredReactionsOnTwoPilesByHand) {
     EXPECT_NEAR(block(1).members[1].totalForce, 13.0, 1e-9);
     EXPECT_NEAR(g_GirderSupportDeadLoads.selfWeightMoment[0], 4.5, 1e-12);
     EXPECT_NEAR(g_GirderSupportDeadLoads.selfWeightShear[1], 3.0, 1e-12);
+}
+
+// Piles off the 5 mm grid: the beam's largest moment stands under the load
+// or on the support, and is read there from whichever end the walk starts
+// (a section grid from the model's start read it up to 2.5 mm beside it).
+// Each row and its mirror image (x -> 1 - x) give the hand value.
+TEST_F(GirderSupportTest, EnteredReactionOffTheGridIsReadUnderTheLoad) {
+    struct Row {
+        const char* what;
+        int overhangMethodAcross;
+        double girder;           // of 0, girder, 1.0 the one carrying 100 kN
+        double piles[2];
+        double moment;
+    };
+    const double spanMoment = 100.0 * 0.148 * 0.602 / 0.75;  // P a b / L
+    const Row rows[] = {
+        {"simple span, 0.148 m from the pile", 0, 0.148, {0.0, 0.75}, spanMoment},
+        {"overhanging beam, 0.148 m from the pile", 1, 0.148, {0.0, 0.75}, spanMoment},
+        {"cantilever of 0.252 m to the pile", 0, 0.0, {0.252, 1.0}, 100.0 * 0.252},
+        {"overhang of 0.252 m to the pile", 1, 0.0, {0.252, 1.0}, 100.0 * 0.252},
+    };
+    g_CalcConditions.computeGirderReactions = 0;
+    setMember(0, 1.0);
+    for (const Row& row : rows) {
+        double moments[2] = {};
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            SCOPED_TRACE(std::string(row.what) + (mirror ? ", mirrored" : ""));
+            g_CalcConditions.overhangMethodAcross = row.overhangMethodAcross;
+            const double loaded = mirror ? 1.0 - row.girder : row.girder;
+            double girders[3] = {0.0, loaded, 1.0};
+            if (loaded <= 0.0 || loaded >= 1.0)
+                girders[1] = 0.5;
+            setGirders({girders[0], girders[1], girders[2]});
+            if (mirror)
+                setPiles({1.0 - row.piles[1], 1.0 - row.piles[0]});
+            else
+                setPiles({row.piles[0], row.piles[1]});
+            for (int g = 0; g < 3; ++g) {
+                const double p = std::fabs(g_ShapeData.girderPos[g] - loaded) < 1e-12 ? 100.0 : 0.0;
+                g_GirderReactions.reactionForMoment[g] = p;
+                g_GirderReactions.reactionForShear[g] = p;
+            }
+            CalcGirderSupport();
+            moments[mirror] = block(0).cases[0][0].caseMax;
+            EXPECT_NEAR(moments[mirror], row.moment, 1e-9);
+        }
+        EXPECT_NEAR(moments[0], moments[1], 1e-6 * row.moment) << row.what;
+    }
 }
 
 // Every girder on a pile: no bending-moment case is computed, and the moment
