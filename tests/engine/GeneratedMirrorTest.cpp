@@ -100,95 +100,14 @@ MirrorOutcome calculateMirrored() {
     return out;
 }
 
-// ---- faults mended elsewhere ----
-
-// What a generated project holds that the faults below depend on, taken
-// before it is mirrored.
-struct PairTraits {
-    bool along = false;
-    bool liveLoads = false;
-    bool offGridAcross = false;        // a girder, pile or load across off the 5 mm grid
-    bool overhangingBeamAlong = false; // the overhanging-beam model along, an overhang given
-    bool handrail = false;
-    bool lLoads = false;
-    bool rangeAlong = false;
-    bool overhangAlong = false;        // an overhang at either end of the girder line
-    bool mainGirderFreeLoads = false;
-    bool craneRangeAcross = false;     // a crane with a loading range across, in check 3
-};
-
-bool offFiveMillimetres(double x) {
-    return std::fabs(x / 0.005 - std::round(x / 0.005)) > 1e-6;
-}
-
-PairTraits traitsOf(bool along, bool liveLoads) {
-    PairTraits t;
-    t.along = along;
-    t.liveLoads = liveLoads;
-    const SShapeData& s = g_ShapeData;
-    for (int g = 0; g < std::clamp<int>(s.girderCount, 0, kMaxGirders); ++g)
-        t.offGridAcross = t.offGridAcross || offFiveMillimetres(s.girderPos[g]);
-    for (int p = 0; p < std::clamp<int>(s.pileCount, 0, kMaxPiles); ++p)
-        t.offGridAcross = t.offGridAcross || offFiveMillimetres(s.pilePos[p]);
-    for (const SFreeLoads& f : g_FreeLoads)
-        for (int i = 0; i < std::clamp<int>(f.count, 0, kMaxFreeLoads); ++i)
-            t.offGridAcross = t.offGridAcross || offFiveMillimetres(f.startAcross[i]) || offFiveMillimetres(f.endAcross[i]);
-    t.overhangAlong = s.overhangLeft > 0.0 || s.overhangRight > 0.0;
-    t.mainGirderFreeLoads = g_FreeLoads[kCheckMainGirder].count > 0;
-    t.overhangingBeamAlong = g_CalcConditions.overhangMethodAlong == 1 && t.overhangAlong;
-    t.handrail = g_HandrailLoad.leftIntensity > 0.0 || g_HandrailLoad.rightIntensity > 0.0;
-    for (int check = 0; check < kMirrorChecks; ++check) {
-        const SLiveLoadSetting& setting = g_LiveLoadSettings[check];
-        for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            for (int k = 0; k < kLiveLoadKindCount; ++k) {
-                if (setting.enabled[d][k] == 0)
-                    continue;
-                t.lLoads = t.lLoads || k >= kLLoadOld;
-                t.rangeAlong = t.rangeAlong || setting.rangeStartAlong[d][k] != 0.0 || setting.rangeEndAlong[d][k] != 0.0;
-                t.craneRangeAcross = t.craneRangeAcross
-                                     || (check == kCheckIntermediatePile && k >= kCrawlerTravel && k <= kTruckWork
-                                         && (setting.rangeStartAcross[d][k] != 0.0 || setting.rangeEndAcross[d][k] != 0.0));
-            }
-        }
-    }
-    return t;
-}
-
-// The faults of checks 1 to 3 that mirror pairs show and that are being
-// mended on their own: a pair whose project can show one leaves the values
-// it moves out of the comparison. Each row goes once its mend is in.
-struct PendingMend {
-    const char* fault;
-    bool (*shows)(const PairTraits&);
-    std::vector<int> tags;   // the checks (and value tags) it moves
-};
-
-const PendingMend kPendingMends[] = {
-    {"check 2 reads its moments beside a support or load off the 5 mm grid",
-     [](const PairTraits& t) { return t.offGridAcross; }, {kCheckGirderSupport, kSupportMaxima, kSupportDeflection}},
-};
-
-// The tags a pair leaves out, and the faults that leave them out.
-std::vector<int> pendingTags(const PairTraits& traits, std::string& faults) {
-    std::vector<int> tags;
-    for (const PendingMend& mend : kPendingMends) {
-        if (!mend.shows(traits))
-            continue;
-        tags.insert(tags.end(), mend.tags.begin(), mend.tags.end());
-        faults += std::string(faults.empty() ? "" : "; ") + mend.fault;
-    }
-    return tags;
-}
-
-// The refusals, the states and every value equal to 1e-6 relative, apart
-// from the tags left out; why says what differs.
-bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, const std::vector<int>& leftOut, std::string& why) {
-    const auto kept = [&leftOut](int tag) { return std::find(leftOut.begin(), leftOut.end(), tag) == leftOut.end(); };
+// The refusals, the states and every value equal to 1e-6 relative; why
+// says what differs.
+bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& why) {
     std::ostringstream s;
     if (a.refusals != b.refusals)
         s << "refusals differ; ";
     for (int check = 0; check < kMirrorChecks; ++check)
-        if (a.states[check] != b.states[check] && kept(check))
+        if (a.states[check] != b.states[check])
             s << "state of check " << check << " differs; ";
     if (a.values.size() != b.values.size()) {
         s << "value counts differ; ";
@@ -196,7 +115,7 @@ bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, const std::vect
         for (std::size_t i = 0; i < a.values.size(); ++i) {
             const double x = a.values[i], y = b.values[i];
             const double scale = std::max({std::fabs(x), std::fabs(y), 1e-3});
-            if (kept(a.checkOf[i]) && (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale))
+            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale)
                 s << "check " << a.checkOf[i] << " value " << i << ": " << x << " against " << y << "; ";
         }
     }
@@ -248,8 +167,6 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
             continue;
         if (original.loaded)
             ++loaded;
-        std::string pendingFaults;
-        const std::vector<int> leftOut = pendingTags(traitsOf(along, moving), pendingFaults);
         if (along)
             testsupport::MirrorAlong();
         else
@@ -258,15 +175,14 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
         ++compared;
         std::string why;
         // Every state and value of checks 0 to 3 is held.
-        if (!sameOutcome(original, image, leftOut, why)) {
+        if (!sameOutcome(original, image, why)) {
             std::ostringstream kinds;
             for (int d = 0; d < kLoadingDirectionCount; ++d)
                 for (int k = 0; k < kLiveLoadKindCount; ++k)
                     if (g_LiveLoadSettings[0].enabled[d][k] != 0)
                         kinds << " " << d << "/" << k;
             ADD_FAILURE() << "seed " << seed << " kinds" << kinds.str() << " (mirrored " << (along ? "along" : "across")
-                          << (moving ? ", moving loads" : ", arbitrary loads") << "): " << why
-                          << (pendingFaults.empty() ? "" : " (left out: " + pendingFaults + ")");
+                          << (moving ? ", moving loads" : ", arbitrary loads") << "): " << why;
             save(seed, "mirror", si);
             if (along)
                 testsupport::MirrorAlong();
