@@ -82,9 +82,17 @@ double floorDeflectionSpan() {
     return span;
 }
 
-double mainGirderDeflectionSpan() {
+// The segment model and section of the governing bending case, taken for
+// the last member; the arbitrary loads only where strictly larger.
+struct GirderDeflectionPlace {
+    int model = 0;
+    double section = 0.0;
+    bool found = false;
+};
+
+GirderDeflectionPlace mainGirderDeflectionPlace() {
     const SGirderEffectBlock& bending = g_GirderResults.effect[0];
-    double span = 0.0;
+    GirderDeflectionPlace place;
     for (int r = 0; r < memberCount(kCheckMainGirder); ++r) {
         double best = 0.0;
         for (int d = 0; d < kLoadingDirectionCount; ++d) {
@@ -93,15 +101,20 @@ double mainGirderDeflectionSpan() {
                 if (std::fabs(total) > std::fabs(best)) {
                     best = total;
                     const SGirderCaseRecord& record = bending.caseRecords[d][k][r];
-                    span = GirderDeflectionSpan(record.segmentModel, record.section[0]);
+                    place = {record.segmentModel, record.section[0], true};
                 }
             }
         }
         const SGirderFreeLoadResult& free = bending.freeLoads[r];
         if (std::fabs(best) + kTolerance <= std::fabs(free.effectTotal))
-            span = GirderDeflectionSpan(free.segmentModel, free.section);
+            place = {free.segmentModel, free.section, true};
     }
-    return span;
+    return place;
+}
+
+double mainGirderDeflectionSpan() {
+    const GirderDeflectionPlace place = mainGirderDeflectionPlace();
+    return place.found ? GirderDeflectionSpan(place.model, place.section) : 0.0;
 }
 
 // Checks 0 to 2 share one rule: bending stress, shear stress, then the
@@ -250,6 +263,17 @@ double GetDeflectionSpan(int check) {
     default: return 0.0;
     }
     return span * (g_DataUnitSystem == 1 ? 1000.0 : 100.0);
+}
+
+bool GetDeflectionOnArm(int check) {
+    switch (check) {
+    case kCheckMainGirder: {
+        const GirderDeflectionPlace place = mainGirderDeflectionPlace();
+        return place.found && GirderDeflectionOnArm(place.model, place.section);
+    }
+    case kCheckGirderSupport: return GirderSupportDeflectionOnArm();
+    default: return false;   // the floor's members are simple spans
+    }
 }
 
 double GetLiveLoadHorizontalForce() {

@@ -28,6 +28,9 @@ int IsBearingWithinLimit(double allowableBearing, double verticalForce);
 // cm (conventional units), taken for the last member of the check; 0 for the
 // other checks.
 double GetDeflectionSpan(int check);
+// Whether that length is an arm's (check 1 or 2): a cantilever's or an
+// overhang's tip deflection, from the loads on the arm.
+bool GetDeflectionOnArm(int check);
 
 // The horizontal force the intermediate-pile results propose for bracing and
 // ties: a share of the governing live case's girder reactions or of the

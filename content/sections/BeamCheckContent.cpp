@@ -528,15 +528,24 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     beamLegend(out, "δ@_{max} ", "：活荷重によるたわみ量" + UnitLabelSectionLength(1));
     if (!fromFreeLoads.empty())
         out.text(kBeamLegendMargin, freeLoadDeflectionNote(fromFreeLoads, count));
-    out.formula(kLegendText,
-                "δ@_{max} ＝ M@_{l}･@frac{L@^{2}}{ 9.6･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");
-    out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 48･E･I }（集中荷重が一個載荷される場合）");
+    // On a cantilever or an overhang the tip deflects under the loads on the
+    // arm, not by the span's formulas; the lines stay as many.
+    const bool arm = GetDeflectionOnArm(check);
+    if (arm) {
+        out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 3･E･I }（張り出し部の先端に集中荷重が載荷される場合）");
+        out.formula(kLegendText,
+                    "δ@_{max} ＝ @frac{w･L@^{4}}{ 8･E･I }（等分布荷重の場合。張り出し梁は支点の回転による分を加える）");
+    } else {
+        out.formula(kLegendText,
+                    "δ@_{max} ＝ M@_{l}･@frac{L@^{2}}{ 9.6･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");
+        out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 48･E･I }（集中荷重が一個載荷される場合）");
+    }
 
     beamLegend(out, "E@_{   }　", "：弾性係数");
     const double e = g_CalcConditions.youngModulus;
     out.formula(kLegendText, si ? FormatRounded("＝ %.2lf×10@^{5}（N/mm@^{2}）", e * 0.00001)
                                 : FormatRounded("＝ %.2lf×10@^{6}（kgf/cm@^{2}）", e * 0.000001));
-    beamLegend(out, "L@_{   }　", "：支間長");
+    beamLegend(out, "L@_{   }　", arm ? "：張り出し長" : "：支間長");
     out.formula(kLegendText, FormatRounded(si ? "＝ %.0lf（mm）" : "＝ %.1lf（cm）", span));
     out.text(kBeamLegendMargin, "たわみの許容値");
 

@@ -343,11 +343,15 @@ void formEnvelope(const double* segments) {
 
 } // namespace
 
-double GirderSupportDeflectionSpan() {
+static DeflectionBeam governingDeflectionBeam() {
     double segments[kSegmentListCapacity] = {};
     GetGirderSupportSpans(segments);
-    return deflectionBeam(segments, governingMomentLoads()).length;
+    return deflectionBeam(segments, governingMomentLoads());
 }
+
+double GirderSupportDeflectionSpan() { return governingDeflectionBeam().length; }
+
+bool GirderSupportDeflectionOnArm() { return governingDeflectionBeam().arm; }
 
 double GirderSupportMemberShare(int member) {
     if (member < 0 || member >= kMaxCheckMembers)

@@ -43,3 +43,6 @@ double GirderSupportMemberShare(int member);
 // over: the arm's where the governing section lies on a cantilever or on an
 // overhang, else the span's; the largest pile spacing without a case.
 double GirderSupportDeflectionSpan();
+// Whether that length is an arm's: a cantilever's or an overhang's, whose
+// tip deflection comes from the loads on it.
+bool GirderSupportDeflectionOnArm();

@@ -84,6 +84,8 @@ double GirderDeflectionSpan(int model, double section) {
     return model == 0 || model == 3 ? second : first;
 }
 
+bool GirderDeflectionOnArm(int model, double section) { return GirderSectionOnArm(model, section); }
+
 void CalcMainGirder() {
     const int calc = kCheckMainGirder;
     CalculationBracket bracket;

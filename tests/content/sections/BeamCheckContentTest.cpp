@@ -61,7 +61,7 @@ protected:
 
     // One H-steel member, one arbitrary point load of 100 with impact 0.3,
     // no live load: the check's deflection is the arbitrary load's.
-    static void arbitraryLoadOnly(int check) {
+    static void arbitraryLoadOnly(int check, double pileRight = 4.0, double loadAt = -1.0) {
         g_CurrentCheck = check;
         g_CalcConditions.floorDeckSteel = 1;
         g_CalcConditions.youngModulus = 2.0e5;
@@ -76,7 +76,7 @@ protected:
             g_ShapeData.girderPos[g] = girders[g];
         g_ShapeData.pileCount = 2;
         g_ShapeData.pilePos[0] = 0.0;
-        g_ShapeData.pilePos[1] = 4.0;
+        g_ShapeData.pilePos[1] = pileRight;
         g_CheckMemberCount[check] = 1;
         SMemberSection& m = g_CheckMembers[check][0];
         m = {};
@@ -91,7 +91,7 @@ protected:
         f = {};
         f.count = 1;
         f.type[0] = 0;
-        f.startAcross[0] = check == kCheckFloorSystem ? 1.0 : 2.0;
+        f.startAcross[0] = loadAt >= 0.0 ? loadAt : check == kCheckFloorSystem ? 1.0 : 2.0;
         f.value1[0] = 100.0;
         f.impact = 0.3;
         if (check == kCheckFloorSystem)
@@ -125,6 +125,36 @@ TEST_F(BeamCheckContentTest, ArbitraryLoadDeflectionNoteInBothOutputs) {
             EXPECT_EQ(without, lines - 1);
             EXPECT_EQ(without, LineCounters(check, m_doc.get(), nullptr).CountDeflectionLines());
         }
+    }
+}
+
+// A girder support governed on an arm shows the arm's formulas and its
+// length, in the lines the span's formulas take.
+TEST_F(BeamCheckContentTest, AnArmShowsItsOwnDeflectionFormulas) {
+    setUnits(1);
+    struct Case {
+        double pileRight, loadAt;
+        bool arm;
+    };
+    // Piles at 0 and 2 m under girders at 0, 2 and 4 m: a 2 m overhang.
+    const Case cases[] = {{4.0, 2.0, false}, {2.0, 4.0, true}};
+    int spanLines = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arm ? "arm" : "span");
+        arbitraryLoadOnly(kCheckGirderSupport, c.pileRight, c.loadAt);
+        const std::string viewer = viewerDeflection();
+        int lines = 0;
+        const std::string printed = printedDeflection(lines);
+        for (const std::string& shown : {viewer, printed}) {
+            EXPECT_EQ(shown.find("3･E･I") != std::string::npos, c.arm);
+            EXPECT_EQ(shown.find("張り出し長") != std::string::npos, c.arm);
+            EXPECT_EQ(shown.find("9.6･E･I") != std::string::npos, !c.arm);
+        }
+        EXPECT_EQ(lines, LineCounters(kCheckGirderSupport, m_doc.get(), nullptr).CountDeflectionLines());
+        if (!c.arm)
+            spanLines = lines;
+        else
+            EXPECT_EQ(lines, spanLines);
     }
 }
 
