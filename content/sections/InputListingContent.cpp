@@ -1,4 +1,5 @@
 #include "content/sections/InputListingContent.h"
+#include "content/sections/InputListingCommon.h"
 
 #include "content/ReportFormats.h"
 #include "content/pages/PageCursor.h"
@@ -33,39 +34,43 @@ using content::TableCell;
 using namespace input_listing;
 namespace codes = halvane::codes;
 
-namespace {
+namespace input_listing {
 
-// The listing's columns: text and symbols at the margin, values at the
-// value column, descriptions and option texts at the description column.
-constexpr int kMargin = 8;
-constexpr int kValueColumn = 12;
-constexpr int kDescriptionColumn = 45;
+std::string force(double v) { return FormatRounded(ReportFmtEqForce, v); }
+
+void textLine(ItemContent& out, std::string text) { out.text(kMargin, std::move(text)); }
+
+void valueLine(ItemContent& out, std::string symbol, std::string value, std::string description) {
+    std::vector<content::Field> fields = {{kMargin, std::move(symbol)}, {kValueColumn, std::move(value)}};
+    if (!description.empty())
+        fields.push_back({kDescriptionColumn, std::move(description)});
+    out.legend(std::move(fields));
+}
+
+int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers); }
+
+void valueTable(ItemContent& out, int layout, int rows, const Texts& headers, const Texts& cells, int columns,
+                int headerRows) {
+    out.table(kMargin, content::ValueTable(layout, rows, headers, cells, columns, headerRows));
+}
+
+} // namespace input_listing
+
+namespace {
 
 constexpr int kOneVehicle = 1;
 constexpr int kFullLoading = 3;
 constexpr int kIncreaseFactorChecks = 4;   // floor system to intermediate piles
 constexpr int kDeflectionChecks = 3;
 
-using Texts = std::vector<std::string>;
-
-std::string force(double v) { return FormatRounded(ReportFmtEqForce, v); }
 std::string moment(double v) { return FormatRounded(ReportFmtEqMoment, v); }
 std::string length(double v) { return FormatRounded(ReportFmtEqLength, v); }
 std::string stress(double v) { return FormatRounded(ReportFmtEqStressB, v); }
 std::string lineLoad(double v) { return FormatRounded((std::string("＝ ") + ReportFmtLineLoad.Select()).c_str(), v); }
 std::string areaLoad(double v) { return FormatRounded((std::string("＝ ") + ReportFmtAreaLoad.Select()).c_str(), v); }
 
-void textLine(ItemContent& out, std::string text) { out.text(kMargin, std::move(text)); }
-
 void optionLine(ItemContent& out, std::string label, std::string text) {
     out.legend({{kMargin, std::move(label)}, {kDescriptionColumn, std::move(text)}});
-}
-
-void valueLine(ItemContent& out, std::string symbol, std::string value, std::string description = {}) {
-    std::vector<content::Field> fields = {{kMargin, std::move(symbol)}, {kValueColumn, std::move(value)}};
-    if (!description.empty())
-        fields.push_back({kDescriptionColumn, std::move(description)});
-    out.legend(std::move(fields));
 }
 
 Table listingTable(content::TableLayout layout, int columns, int rows) {
@@ -99,8 +104,6 @@ Table positionsTable(const char* head1, const char* head2, const std::string& un
     t.at(2, 1).text = unit2;
     return t;
 }
-
-int memberCount(int check) { return std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers); }
 
 std::span<const SMemberSection> membersOf(int check) {
     return std::span<const SMemberSection>(g_CheckMembers[check], kMaxCheckMembers);
@@ -146,11 +149,6 @@ Texts memberCells(int check, std::initializer_list<MemberCell> columns) {
 void memberTable(ItemContent& out, int check, int layout, const Texts& headers, const Texts& cells, int columns) {
     out.table(kMargin, content::MemberTable({content::TableFamily::Member, layout}, headers, membersOf(check),
                                             memberCount(check), content::Cells(cells), columns));
-}
-
-void valueTable(ItemContent& out, int layout, int rows, const Texts& headers, const Texts& cells, int columns,
-                int headerRows) {
-    out.table(kMargin, content::ValueTable(layout, rows, headers, cells, columns, headerRows));
 }
 
 // ---- 1000, 1001: title, shape and calculation conditions ----
@@ -398,146 +396,6 @@ void buildCraneLoads(ItemContent& out, const ItemContext&) {
     valueLine(out, "b", length(truck.floatContactLength), "アウトリガーフロート接地長");
     out.blank();
     out.table(kMargin, floatTable(truck));
-}
-
-// ---- 1004, 1005: soil layers, load settings ----
-
-void coefficientLine(ItemContent& out, const char* symbol, const char* format, double value) {
-    valueLine(out, symbol, FormatRounded(format, value));
-}
-
-void addCoefficients(ItemContent& out, int kind) {
-    const double* k = g_BearingFormula.coefficient;
-    const auto caption = [&out] {
-        out.blank();
-        textLine(out, "極限支持力式の係数");
-    };
-    switch (kind) {
-    case codes::kBearingTerzaghi:
-        out.blank();
-        textLine(out, std::string("杭の先端形状　　") + (g_BearingFormula.tipShape == codes::kCircularTip ? "円形" : "矩形"));
-        textLine(out, "極限支持力式の係数");
-        coefficientLine(out, "N@_{c}", "%5.1lf", k[0]);
-        coefficientLine(out, "N@_{r}", "%5.1lf", k[1]);
-        coefficientLine(out, "N@_{q}", "%5.1lf", k[2]);
-        break;
-    case codes::kBearingOldRoadEarthwork:
-    case codes::kBearingHighway1998:
-        caption();
-        coefficientLine(out, "α", "%4.2lf", k[0]);
-        coefficientLine(out, "β", "%4.2lf", k[1]);
-        if (kind == codes::kBearingOldRoadEarthwork)
-            coefficientLine(out, "γ", "%4.2lf", k[2]);
-        break;
-    case codes::kBearingExpressway:
-        caption();
-        coefficientLine(out, "α", "%4.2lf", k[0]);
-        break;
-    case codes::kBearingSewerage:
-        caption();
-        coefficientLine(out, "α", "%2.0lf", k[0]);
-        break;
-    case codes::kBearingHighwayEndBearing:
-        caption();
-        coefficientLine(out, "K", "%2.0lf", k[0]);
-        break;
-    case codes::kBearingRoadEarthwork:
-    case codes::kBearingExpressway2003: {
-        caption();
-        coefficientLine(out, "α", "%4.2lf", k[0]);
-        coefficientLine(out, "β", "%4.2lf", k[1]);
-        const bool entered = TipNEntered(g_SoilLayers);
-        // The label is wider than the gap to the value column: its answer
-        // follows it directly.
-        textLine(out, std::string("N1, N2の係数") + (entered ? "入力する" : "入力しない"));
-        if (entered) {
-            coefficientLine(out, "N1", "%.0lf", g_SoilLayers.tipN1);
-            coefficientLine(out, "N2", "%.0lf", g_SoilLayers.tipN2);
-        }
-        break;
-    }
-    case codes::kBearingColumnWall: out.blank(); break;
-    default: break;
-    }
-}
-
-void buildSoilLayers(ItemContent& out, const ItemContext& item) {
-    out.heading(2, "土層データ");
-    const int kind = GetDesignSelector(10);
-    if (kind == halvane::codes::kBearingDirectInput) {
-        // The entered allowable bearing capacity is a force (tf or kN).
-        textLine(out, "杭の許容支持力" + UnitLabelForce(1));
-        if (item.check == kCheckPile && g_CommonInputListed == 0) {
-            const int count = memberCount(kCheckPile);
-            for (int m = 0; m < count; ++m)
-                textLine(out, "部材 " + std::to_string(m + 1) + " " +
-                                  FormatPlain("%.3lf", g_PileMembers[1][m].directAllowableBearing));
-        }
-        return;
-    }
-    // The moduli of deformation a computed k_H takes are listed with the pile
-    // input, not here.
-    const bearing_choices::SoilTable table = bearing_choices::SoilTableOfKind(kind);
-    if (table.columns.empty())
-        return;
-    const int layers = std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers);
-    const int count = static_cast<int>(table.columns.size());
-    Texts headers(static_cast<size_t>(3 * count));
-    Texts cells(static_cast<size_t>(layers * count));
-    for (int j = 0; j < count; ++j) {
-        const bearing_choices::SoilColumn column = table.columns[static_cast<size_t>(j)];
-        const bearing_choices::ColumnHeader header = bearing_choices::SoilHeader(column, bearing_choices::Markup::Viewer,
-                                                                                      item.notation);
-        headers[static_cast<size_t>(j)] = header.name;
-        headers[static_cast<size_t>(count + j)] = header.symbol;
-        headers[static_cast<size_t>(2 * count + j)] = header.unit;
-        for (int i = 0; i < layers; ++i)
-            cells[static_cast<size_t>(i * count + j)] = bearing_choices::SoilCell(column, i);
-    }
-    valueTable(out, table.layout, layers, headers, cells, count, 3);
-    addCoefficients(out, kind);
-}
-
-void selfWeightTable(ItemContent& out, const char* title, const char* symbol, const SSelfWeightEntry& entry) {
-    out.heading(3, title);
-    const Texts headers = {"荷重強度", symbol, UnitLabelLineLoad(0)};
-    const Texts cells = {FormatLineLoadValue(entry.intensity, 0)};
-    out.table(kMargin, content::MemberListTable({content::TableFamily::MemberList, 0}, headers, {&entry, 1}, 1,
-                                                content::Cells(cells), 1));
-}
-
-void buildLoadSettings(ItemContent& out, const ItemContext& item) {
-    const int check = item.check;
-    out.heading(2, "活荷重の設定");
-    if (check < 0 || check >= kLiveLoadCheckCount)
-        return;
-    if (CountEnabledLoadCases(check) == 0) {
-        textLine(out, "活荷重は選択されていません。");
-    } else {
-        const live_load_cases::CaseTable t = live_load_cases::Build(check, false);
-        valueTable(out, t.layout, t.rows, t.headers, t.cells, t.columns, t.headerRows);
-    }
-
-    out.blank();
-    out.heading(2, "死荷重の設定");
-    const SCheckDeadLoad& dead = g_CheckDeadLoads[check];
-    if (CountMiscDeadLoads(check) != 0) {
-        out.heading(3, "雑荷重");
-        const int count = std::clamp(dead.miscCount, 0, kMaxMiscDeadLoads);
-        Texts cells;
-        for (int i = 0; i < count; ++i) {
-            cells.push_back(halvane::text::recordText(halvane::text::fieldText(dead.misc[i].name, kMiscNameSize)));
-            cells.push_back(FormatAreaLoadValue(dead.misc[i].intensity, 0));
-        }
-        valueTable(out, 3, count, {"名称", "荷重強度", "", "W@_{d1}", "", UnitLabelAreaLoad(0, item.notation)}, cells, 2, 3);
-        out.blank();
-    }
-    if (check == kCheckGirderSupport || check == kCheckIntermediatePile) {
-        selfWeightTable(out, "主桁自重", "W@_{d2}", dead.girderSelfWeight);
-        out.blank();
-    }
-    if (check == kCheckIntermediatePile)
-        selfWeightTable(out, "桁受け自重", "W@_{d3}", dead.supportSelfWeight);
 }
 
 // ---- 1006: members of the beam checks ----

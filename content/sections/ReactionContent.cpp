@@ -1,4 +1,5 @@
 #include "content/sections/ReactionContent.h"
+#include "content/sections/ReactionCommon.h"
 
 #include "content/ReportFormats.h"
 #include "content/counts/LineCounters.h"
@@ -29,61 +30,13 @@ using content::ItemContent;
 using content::Table;
 using content::TableFamily;
 
-namespace {
-
-constexpr int kReactionMargin = 8;
-constexpr int kReactionCaptionMargin = 6;
-constexpr int kReactionPartMargin = 6;
-constexpr int kReactionSymbolColumn = 12;
-constexpr int kReactionTextColumn = 16;
-constexpr int kReactionSupportCheck = 2;
-constexpr int kPileCheck = 3;
-constexpr int kReactionArbitraryKind = 12;
-constexpr int kReactionPileReactionKinds = 20;   // the pile's girder reactions: 20 + kind
-constexpr int kFreeTotalType = 4;
-constexpr int kContinuedTableMargin = 55;
-constexpr int kFirstTableRows = 26;      // a long train continues in a second table
-
-// The value layouts these sections name; their grids are in TableLayouts.
-constexpr int kReactionTotalsLayout = 8;
-constexpr int kFirstHalfLayout = 10;
-constexpr int kStripLayout = 41;
-constexpr int kReactionPointLayout = 43;
-constexpr int kSecondHalfLayout = 44;
-// The per-girder reactions and the arbitrary-load lists: "主桁No" or "No",
-// the values in columns of their own without inner rules.
-constexpr int kGirderLayout = 250;
-constexpr int kPointListLayout = 251;
-constexpr int kStripListLayout = 252;
-constexpr int kPairListLayout = 253;
-
-// The lines each figure takes: the influence across with its caption at
-// least (its entry gives it more), the loads along a girder (those of a
-// crawler crane loaded parallel lower), the pile line under the heading's
-// second line.
-constexpr int kMinAcrossLines = 8;
-constexpr int kAlongLines = 13;
-constexpr int kLowAlongLines = 8;
-constexpr int kPileLineLines = 14;
-
-constexpr const char* kReactionPartTexts[kFreeLoadTypeCount] = {"）集中荷重分", "）等分布荷重分",
-                                                        "）Ｘ方向に変化する分布荷重分",
-                                                        "）Ｙ方向に変化する分布荷重分"};
+namespace reaction_report {
 
 int reactionGirderCount() { return std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); }
 bool reactionInRange(int v, int n) { return v >= 0 && v < n; }
 std::string reactionNumber(int index) { return std::string(ReportSectionNumber(index)); }
-std::string reactionForce(int bracketed = 1) { return UnitLabelForce(bracketed); }
-std::string reactionLine(int bracketed = 1) { return UnitLabelLineLoad(bracketed); }
-
-// The words of a live-load case (items 26, 27, 31 to 34) and of an
-// arbitrary-load group (items 35 to 38); the items of each share one layout.
-ReactionEntryWords liveCaseWords(const ItemContext& item) {
-    return UnpackReactionEntry(ReportItem::LiveReactionInfluence, item.words);
-}
-ReactionEntryWords freeGroupWords(const ItemContext& item) {
-    return UnpackReactionEntry(ReportItem::FreeReactionInfluence, item.words);
-}
+std::string reactionForce(int bracketed) { return UnitLabelForce(bracketed); }
+std::string reactionLine(int bracketed) { return UnitLabelLineLoad(bracketed); }
 
 void legendLine(ItemContent& out, const std::string& symbol, const std::string& meaning) {
     out.legend(kReactionSymbolColumn, symbol, kReactionTextColumn, meaning);
@@ -98,18 +51,6 @@ void figure(ItemContent& out, ContentFigure figure, const ReactionFigureCase& c,
 // not change it.
 void reactionSubtitle(ItemContent& out, const ItemContext& item, const char* text, int index) {
     out.subtitle(content::ItemSubtitleText(item, text, index));
-}
-
-void caption(ItemContent& out, int check, int kind, int entry, int direction) {
-    out.text(kReactionCaptionMargin, LoadCaseCaptionText(check, ReactionCaptionKind(kind), entry, direction, 0, false, 1));
-}
-
-// "①" or "②" and the case's text; the shear case alone when the girders
-// stand above the piles.
-std::string caseText(int effect, bool alone) {
-    if (alone)
-        return ReactionCaseText(1);
-    return std::string(effect == 0 ? "①" : "②") + ReactionCaseText(effect);
 }
 
 // A table without a sum row whose columns stand unruled under "主桁No" or
@@ -138,37 +79,6 @@ Table listTable(int layout, const char* first, const std::vector<std::string>& s
     return t;
 }
 
-// An arbitrary-load group's list as the line counters read it: the list
-// beside the figure then has the rows the page list counted, whichever
-// results the view was taken from.
-class FreeListEntries final : public ResultCounts {
-public:
-    explicit FreeListEntries(const ReactionFreeView& v) : m_view(v) {}
-    void girderSupportFreeLoad(int, int, int i, double* position, double* value) const override {
-        entry(i, position, value);
-    }
-    void pileFreeLoad(int, int i, double* position, double* value) const override { entry(i, position, value); }
-
-private:
-    void entry(int i, double* position, double* value) const {
-        const bool listed = i >= 0 && i < kFreeLoadListCapacity;
-        *position = listed ? m_view.positions[i] : 0.0;
-        *value = listed ? m_view.values[i] : 0.0;
-    }
-
-    const ReactionFreeView& m_view;
-};
-static_assert(kPileFreeListCapacity == kFreeLoadListCapacity, "both checks list their loads alike");
-
-// Rows of the view's list (the view has chosen the check's list and case).
-int freeListRows(const ReactionFreeView& v, int check, int group) {
-    const FreeListEntries entries(v);
-    const LineCounters counters(check, nullptr, &entries);
-    const int rows = check == kReactionSupportCheck ? counters.CountFreeLoadResultRows(0, group)
-                                            : counters.CountPileFreeLoadResultRows(group);
-    return std::clamp(rows, 0, group == 0 ? kFreeLoadListCapacity : kMaxFreeLoads);
-}
-
 void reactionValueTable(ItemContent& out, int margin, int layout, int rows, const std::vector<std::string>& headers,
                 const std::vector<std::string>& cells, int columns) {
     out.table(margin, content::ValueTable(layout, rows, headers, cells, columns, 2));
@@ -184,6 +94,58 @@ void addGirderReactions(ItemContent& out, const double* values, int header) {
         cells.push_back(FormatForceValue(values != nullptr ? values[g] : 0.0, 0));
     out.table(kReactionMargin, listTable(kGirderLayout, "主桁No", {kHeaders[std::clamp(header, 0, 2)]}, {reactionForce(0)}, cells,
                                  girders));
+}
+
+// The pile table of items 34 and 38: x, P_l, y, R and the sum of R, then
+// the legend.
+void addPileTable(ItemContent& out, const SPileRow* rows, int count, const char* reaction) {
+    const int n = std::clamp(count, 0, kPileRowCapacity);
+    const std::vector<std::string> headers = {"x", "P@_{l}", "y", reaction, "m", reactionForce(0), "", reactionForce(0)};
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(4 * (n + 1)));
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const SPileRow& r = rows[i];
+        cells.push_back(FormatMetreValue(std::fabs(r.x), 0));
+        cells.push_back(FormatForceValue(r.P, 0));
+        cells.push_back(FormatMetreValue(r.y, 0));
+        cells.push_back(FormatForceValue(r.R, 0));
+        sum += r.R;
+    }
+    cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
+    reactionValueTable(out, kReactionMargin, kReactionPointLayout, n + 1, headers, cells, 4);
+    out.blank();
+    legendLine(out, "x@_{ }", "：荷重載荷位置（m）");
+    legendLine(out, "P@_{l}", "：主桁反力" + reactionForce());
+    legendLine(out, "y@_{ }", "：杭反力影響比");
+    legendLine(out, reaction, "：杭反力" + reactionForce());
+}
+
+namespace {
+
+constexpr int kReactionCaptionMargin = 6;
+constexpr int kPileCheck = 3;
+constexpr int kReactionArbitraryKind = 12;
+constexpr int kReactionPileReactionKinds = 20;   // the pile's girder reactions: 20 + kind
+constexpr int kContinuedTableMargin = 55;
+constexpr int kFirstTableRows = 26;      // a long train continues in a second table
+
+// The words of a live-load case (items 26, 27, 31 to 34); its items share
+// one layout.
+ReactionEntryWords liveCaseWords(const ItemContext& item) {
+    return UnpackReactionEntry(ReportItem::LiveReactionInfluence, item.words);
+}
+
+void caption(ItemContent& out, int check, int kind, int entry, int direction) {
+    out.text(kReactionCaptionMargin, LoadCaseCaptionText(check, ReactionCaptionKind(kind), entry, direction, 0, false, 1));
+}
+
+// "①" or "②" and the case's text; the shear case alone when the girders
+// stand above the piles.
+std::string caseText(int effect, bool alone) {
+    if (alone)
+        return ReactionCaseText(1);
+    return std::string(effect == 0 ? "①" : "②") + ReactionCaseText(effect);
 }
 
 // The reactions of every main girder in a live-load case: kind 0 to 11, or
@@ -211,31 +173,6 @@ void addLiveGirderReactions(ItemContent& out, int check, int kind, int effect, i
         }
     }
     out.table(kReactionMargin, listTable(kGirderLayout, "主桁No", symbols, units, cells, girders));
-}
-
-// The pile table of items 34 and 38: x, P_l, y, R and the sum of R, then
-// the legend.
-void addPileTable(ItemContent& out, const SPileRow* rows, int count, const char* reaction) {
-    const int n = std::clamp(count, 0, kPileRowCapacity);
-    const std::vector<std::string> headers = {"x", "P@_{l}", "y", reaction, "m", reactionForce(0), "", reactionForce(0)};
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>(4 * (n + 1)));
-    double sum = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const SPileRow& r = rows[i];
-        cells.push_back(FormatMetreValue(std::fabs(r.x), 0));
-        cells.push_back(FormatForceValue(r.P, 0));
-        cells.push_back(FormatMetreValue(r.y, 0));
-        cells.push_back(FormatForceValue(r.R, 0));
-        sum += r.R;
-    }
-    cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
-    reactionValueTable(out, kReactionMargin, kReactionPointLayout, n + 1, headers, cells, 4);
-    out.blank();
-    legendLine(out, "x@_{ }", "：荷重載荷位置（m）");
-    legendLine(out, "P@_{l}", "：主桁反力" + reactionForce());
-    legendLine(out, "y@_{ }", "：杭反力影響比");
-    legendLine(out, reaction, "：杭反力" + reactionForce());
 }
 
 // ---------------------------------------------------------------------------
@@ -623,183 +560,12 @@ void buildPileMaxLive(ItemContent& out, const ItemContext& item) {
     content::EndSection(out, item.words);
 }
 
-// ---------------------------------------------------------------------------
-// Arbitrary loads (items 35 to 39)
-
-// The pile's total over the groups (check 3).
-void addPileFreeTotal(ItemContent& out, int counter) {
-    out.text(kReactionPartMargin, reactionNumber(counter) + "）任意荷重による主桁反力合計");
-    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
-    constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p} ", "R@_{w} ", "R@_{x} ", "R@_{y} "};
-    std::string symbols = "＝ ";
-    std::string numbers = "＝ ";
-    int parts = 0;
-    for (int p = 0; p < kPileFreeLoadTypeCount; ++p) {
-        if (!IsNonZero(r.typeReactions[p]))
-            continue;
-        if (parts > 0) {
-            symbols += "＋";
-            numbers += "＋";
-        }
-        symbols += kSymbols[p];
-        numbers += FormatRounded("%.3lf", r.typeReactions[p]);
-        ++parts;
-    }
-    legendLine(out, "R@_{ } ", symbols);
-    if (parts > 1)
-        out.text(kReactionSymbolColumn, "   @_{ }" + numbers + " " + reactionForce(0));
-    out.text(kReactionSymbolColumn, "   @_{ }" + FormatRounded("＝ %.3lf", r.total) + " " + reactionForce(0));
-}
-
-void buildFreeInfluence(ItemContent& out, const ItemContext& item) {
-    const int check = item.check;
-    const bool support = check == kReactionSupportCheck;
-    const ReactionEntryWords words = freeGroupWords(item);
-    const int counter = words.number;
-    const int type = words.type;
-    const int effect = support ? words.effect : 0;
-    const int position = support ? words.position : 0;
-    if (!support && type == kFreeTotalType) {
-        addPileFreeTotal(out, counter);
-        content::EndSection(out, item.words);
-        return;
-    }
-    ReactionFreeView v;
-    if (!ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, type, v)) {
-        content::EndSection(out, item.words);
-        return;
-    }
-    if (counter == 0 && position == 0)
-        reactionSubtitle(out, item, support ? "任意荷重による主桁反力" : "任意荷重による中間杭の最大反力",
-                 words.subsection);
-    if (position == 0)
-        out.text(kReactionPartMargin, reactionNumber(counter) + kReactionPartTexts[type]);
-    // The mark counts the cases of the group; the text names the case.
-    if (support)
-        out.text(kReactionMargin, std::string(position == 0 ? "①" : "②") + ReactionCaseText(effect));
-    out.text(kReactionMargin, support ? "ａ）主桁反力影響値" : "①　主桁反力影響値");
-    // The load list stands beside the figure and the reactions under it: the
-    // figure draws it and takes the lines the entry has left, headings
-    // counted at two lines each and the taller of the two columns.
-    const int rows = freeListRows(v, check, type);
-    const int after = 1 + reactionGirderCount() + 2;
-    int lines = 1 + std::max(reactionGirderCount() + 14, rows + 2);
-    if (counter == 0 && position == 0)
-        lines += 2;
-    if (position == 0)
-        lines += 2;
-    if (support)
-        lines += 2;
-    figure(out, ContentFigure::FreeReactionInfluence, {.check = check, .effect = effect, .group = type, .rows = rows},
-           std::max(kMinAcrossLines, lines - out.lines() - after));
-    out.blank();
-    addGirderReactions(out, v.girderLoads, type == 0 ? 0 : 1);
-    content::EndSection(out, item.words);
-}
-
-void buildFreeGirderReactions(ItemContent& out, const ItemContext& item) {
-    const int type = freeGroupWords(item).type;
-    out.text(kReactionMargin, "③　主桁反力");
-    out.blank();
-    if (reactionInRange(type, kPileFreeLoadTypeCount))
-        addGirderReactions(out, g_PileReactionResults.freeLoads.alongSums[type], 2);
-    content::EndSection(out, item.words);
-}
-
-void buildPileMaxFree(ItemContent& out, const ItemContext& item) {
-    const int type = freeGroupWords(item).type;
-    out.text(kReactionMargin, "④　任意荷重による中間杭の最大反力");
-    if (!reactionInRange(type, kPileFreeLoadTypeCount)) {
-        content::EndSection(out, item.words);
-        return;
-    }
-    const SPileFreeLoadResult& r = g_PileReactionResults.freeLoads;
-    figure(out, ContentFigure::PileReactionFree, {.check = item.check, .group = type}, kPileLineLines);
-    out.blank(2);
-    constexpr const char* kSymbols[kPileFreeLoadTypeCount] = {"R@_{p}", "R@_{w}", "R@_{x}", "R@_{y}"};
-    addPileTable(out, r.pileRows[type], r.pileRowCounts[type], kSymbols[type]);
-    content::EndSection(out, item.words);
-}
-
-void addFreeAlongLegend(ItemContent& out, int type) {
-    switch (type) {
-    case 0:
-        legendLine(out, "x@_{ }", "：荷重載荷位置（m）");
-        legendLine(out, "P@_{p}", "：荷重強度" + reactionForce());
-        legendLine(out, "y@_{ }", "：縦距");
-        break;
-    case 3:
-        legendLine(out, "Q@_{s}", "：載荷開始位置における荷重強度" + reactionLine());
-        legendLine(out, "Q@_{e}", "：載荷終了位置における荷重強度" + reactionLine());
-        break;
-    default:
-        legendLine(out, type == 1 ? "Q@_{w}" : "Q@_{x}", "：荷重強度" + reactionLine());
-        legendLine(out, "a@_{ }", "：分布下の面積（m）");
-        break;
-    }
-    legendLine(out, "P@_{l}", "：主桁反力" + reactionForce());
-}
-
-void buildFreeNthGirder(ItemContent& out, const ItemContext& item) {
-    const int check = item.check;
-    const bool support = check == kReactionSupportCheck;
-    const ReactionEntryWords words = UnpackReactionEntry(ReportItem::FreeReactionNthGirder, item.words);
-    const int n = words.number;
-    const int girder = words.girder;
-    const int type = words.type;
-    const int effect = support ? words.effect : 0;
-    ReactionFreeView v;
-    if (!reactionInRange(girder, kMaxGirders) || !ReactionFreeViewOf(g_GirderSupportResults, g_PileReactionResults, check, effect, type, v)) {
-        content::EndSection(out, item.words);
-        return;
-    }
-    if (n == 0)
-        out.text(kReactionMargin, support ? "ｂ）Ｎ本目の主桁反力" : "②  Ｎ本目の主桁反力");
-    out.text(kReactionMargin, "　・" + reactionNumber(girder) + "本目");
-    figure(out, ContentFigure::FreeReactionAlong, {.check = check, .effect = effect, .group = type, .girder = girder},
-           type == 3 ? kLowAlongLines : kAlongLines);
-    out.blank(2);
-
-    const int m = v.entryCount[girder];
-    const int width = type == 0 ? 4 : 5;
-    std::vector<std::string> headers;
-    switch (type) {
-    case 0: headers = {"x", "P@_{p}", "y", "P@_{l}", "m", reactionForce(0), "m", reactionForce(0)}; break;
-    case 1: headers = {"x@_{s}～x@_{e}", "Q@_{w}", "a", "P@_{l}", "m", reactionLine(0), "m", reactionForce(0)}; break;
-    case 2: headers = {"x@_{s}～x@_{e}", "Q@_{x}", "a", "P@_{l}", "m", reactionLine(0), "m", reactionForce(0)}; break;
-    default: headers = {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}", "P@_{l}", "m", reactionLine(0), reactionLine(0), reactionForce(0)}; break;
-    }
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>(4 * (m + 1)));
-    double sum = 0.0;
-    for (int i = 0; i < m; ++i) {
-        const double* e = v.entries[girder] + static_cast<ptrdiff_t>(i) * width;
-        if (type == 0) {
-            cells.insert(cells.end(), {FormatWideMetreValue(std::fabs(e[0]), 0), FormatForceValue(e[1], 0),
-                                       FormatWideMetreValue(e[2], 0), FormatForceValue(e[3], 0)});
-            sum += e[3];
-            continue;
-        }
-        // Q_e of the loads varying along is an intensity like Q_s.
-        cells.insert(cells.end(), {FormatAbsRange(e[0], e[1]), FormatLineLoadValue(e[2], 0),
-                                   type == 3 ? FormatLineLoadValue(e[3], 0) : FormatWideMetreValue(e[3], 0),
-                                   FormatForceValue(e[4], 0)});
-        sum += e[4];
-    }
-    cells.insert(cells.end(), {"", "", "", FormatForceValue(sum, 0)});
-    reactionValueTable(out, kReactionMargin, type == 0 ? kReactionPointLayout : kStripLayout, m + 1, headers, cells, 4);
-    if (n == 0) {
-        out.blank();
-        addFreeAlongLegend(out, type);
-    }
-    content::EndSection(out, item.words);
-}
-
 // The page list keeps its place between the influence values and the N-th
 // girders; it shows nothing.
 void reactionBuildNothing(ItemContent&, const ItemContext&) {}
 
 } // namespace
+} // namespace reaction_report
 
 FigureRequest ReactionFigureRequest(ContentFigure figure, const ReactionFigureCase& c) {
     // Each figure keeps only the numbers it reads, so equal figures make equal requests.
@@ -846,35 +612,8 @@ ReactionFigureCase ReactionFigureCaseOf(const FigureRequest& r) {
     return c;
 }
 
-Table FreeLoadListTable(const SGirderSupportResults& support, const SPileReactionResults& piles, int check,
-                        int effect, int group) {
-    ReactionFreeView v;
-    if (!ReactionFreeViewOf(support, piles, check, effect, group, v))
-        return listTable(kPointListLayout, "No", {}, {}, {}, 0);
-    const int rows = freeListRows(v, check, group);
-    const bool pair = group >= 2;
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<size_t>(rows * 3));
-    for (int i = 0; i < rows; ++i) {
-        if (group == 0) {
-            cells.push_back(FormatWideMetreValue(std::fabs(v.positions[i]), 0));
-            cells.push_back(FormatForceValue(v.values[i], 0));
-            continue;
-        }
-        cells.push_back(FormatAbsRange(v.positions[2 * i], v.positions[2 * i + 1]));
-        cells.push_back(FormatLineLoadValue(v.values[2 * i], 0));
-        if (pair)
-            cells.push_back(FormatLineLoadValue(v.values[2 * i + 1], 0));
-    }
-    if (group == 0)
-        return listTable(kPointListLayout, "No", {"x", "P@_{p}"}, {"m", reactionForce(0)}, cells, rows);
-    if (!pair)
-        return listTable(kStripListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{w}"}, {"m", reactionLine(0)}, cells, rows);
-    return listTable(kPairListLayout, "No", {"x@_{s}～x@_{e}", "Q@_{s}", "Q@_{e}"}, {"m", reactionLine(0), reactionLine(0)}, cells,
-                     rows);
-}
-
 std::span<const ContentBinding> ReactionContent() {
+    using namespace reaction_report;
     static constexpr ContentBinding kBindings[] = {
         {ReportItem::MainGirderReactionSummary, buildReactionSummary},
         {ReportItem::LiveReactionInfluence, buildLiveInfluence},
