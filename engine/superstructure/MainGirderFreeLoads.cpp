@@ -365,6 +365,18 @@ double farSupportShear(const GirderAlongBeam& b, double start, double length, do
            LoadResultant(q1, q2, length);
 }
 
+// The moment about an arm's root of the load on the arm, by statics: the
+// cantilever formulas read 0 at the root itself for a uniform load that
+// does not reach it, and a load on the arm bends the root most.
+double armMomentAtRoot(double start, double length, double q1, double q2, double root) {
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    if (ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, root, cs, cl, ca, cb) != 1)
+        return 0.0;
+    if (std::fabs(cl) < kTolerance)
+        return ca * (root - cs);
+    return ca * cl * (root - cs - cl / 2.0) + (cb - ca) * cl / 2.0 * (root - cs - 2.0 * cl / 3.0);
+}
+
 }  // namespace
 
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
@@ -434,7 +446,9 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             continue;
         cs -= b.offset;
         double value = 0.0;
-        if (effect == 0)
+        if (effect == 0 && (atSupport || (atFarEnd && cantilever)))
+            value = -armMomentAtRoot(cs, cl, ca, cb, at);
+        else if (effect == 0)
             value = GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
         else if (atSupport)
             value = localSide == 1 ? spanSideShear(b, cs, cl, ca, cb) : -overhangLoad(b, cs, cl, ca, cb);
