@@ -1,7 +1,8 @@
 // Free (arbitrary) loads of the main-girder check: each load is distributed
 // across the girders like a live load, then evaluated along the girder line
-// on a grid of about 0.1 m plus the load ends and the supports; the girder
-// and section with the largest summed effect govern.
+// on a grid of about 0.1 m plus the load ends and the supports, every load
+// on the same beam model; the girder, beam and section with the largest
+// summed effect govern.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
@@ -114,7 +115,8 @@ double rowEffect(int model, bool shared, double start, double length, double q1,
     double second = 0.0;
     GetSpanPairForModel(model, &first, &second);
     const auto on = [effect](int m, double s, double l, double a, double b, double e, double d, double at, int side) {
-        return effect == 0 ? GirderSegmentMoment(m, s, l, a, b, e, d, at) : GirderSegmentShear(m, s, l, a, b, e, d, at, side);
+        return effect == 0 ? GirderSegmentMoment(m, s, l, a, b, e, d, at)
+                           : GirderSegmentShear(m, s, l, a, b, e, d, at, side);
     };
     if (!shared || (model != 4 && model != 5))
         return on(model, start, length, q1, q2, second, first, x, 0);
