@@ -510,7 +510,10 @@ int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* section
     // by a zero count.
     double scaled = std::isfinite(total) ? total * kGridPerMetre : 0.0;
     scaled = std::clamp(scaled, 0.0, static_cast<double>(kFreeLoadGridIntervals));
-    const int n = std::max(static_cast<int>(scaled), 1);
+    // Truncated with a margin: the four lengths summed in the mirror
+    // image's order can fall a hair short of a whole decimetre (18.3 m as
+    // 182.99999999999997) and give the grid one interval fewer.
+    const int n = std::max(static_cast<int>(scaled + kTolerance * kGridPerMetre), 1);
     int count = 0;
     for (int i = 0; i <= n; ++i)
         sections[count++] = i * total / n;
