@@ -1,7 +1,8 @@
 // Free (arbitrary) loads of the main-girder check: each load is distributed
 // across the girders like a live load, then evaluated along the girder line
-// on a grid of about 0.1 m plus the load ends and the supports; the girder
-// and section with the largest summed effect govern.
+// on a grid of about 0.1 m plus the load ends and the supports, every load
+// on the same beam model; the girder, beam and section with the largest
+// summed effect govern.
 #include "engine/superstructure/MainGirderStages.h"
 
 #include "data/DesignRecords.h"
@@ -49,6 +50,118 @@ struct LoadAlong {
     double length;
 };
 
+// Whether the girder line is one span with both overhangs under the
+// overhanging-beam method: its two end beams are then one beam.
+bool sharedLine(const GirderAlongBeam* beams, int count) {
+    bool left = false;
+    bool right = false;
+    for (int i = 0; i < count; ++i) {
+        left = left || beams[i].model == 4;
+        right = right || beams[i].model == 5;
+    }
+    return left && right && std::fabs(g_ShapeData.adjacentSpan) < kTolerance;
+}
+
+bool sharedLine() {
+    GirderAlongBeam beams[4];
+    const int count = GirderAlongBeams(beams);
+    return sharedLine(beams, count);
+}
+
+// A stored row of the one beam with both overhangs, in the coordinates of
+// end model 4 or 5, cut at the far support: the part up to it on that
+// model, the part beyond it (the other overhang) on the other end's model
+// from that end. A point on the far support stays on the near part.
+struct SharedRow {
+    int other = 0;
+    double overhang = 0.0;   // this end's
+    double span = 0.0;
+    double line = 0.0;
+    bool nearOn = false;
+    double ns = 0.0, nl = 0.0, na = 0.0, nb = 0.0;
+    bool farOn = false;
+    double fs = 0.0, fl = 0.0, fa = 0.0, fb = 0.0;
+};
+
+SharedRow splitSharedRow(int model, double start, double length, double q1, double q2) {
+    SharedRow r;
+    r.other = model == 4 ? 5 : 4;
+    GetSpanPairForModel(model, &r.overhang, &r.span);
+    const SShapeData& s = g_ShapeData;
+    r.line = s.overhangLeft + s.span + s.overhangRight;
+    const double cut = r.overhang + r.span;
+    if (std::fabs(length) < kTolerance) {
+        r.nearOn = start < cut + kTolerance;
+        r.farOn = !r.nearOn;
+        r.ns = start;
+        r.na = q1;
+        r.fs = r.line - start;
+        r.fa = q1;
+        return r;
+    }
+    r.nearOn = ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, cut, r.ns, r.nl, r.na, r.nb) == 1;
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    r.farOn = ClipLoadToSegment(start, length, start + length, q1, q2, cut, r.line, cs, cl, ca, cb) == 1;
+    r.fs = r.line - (cs + cl);
+    r.fl = cl;
+    r.fa = cb;
+    r.fb = ca;
+    return r;
+}
+
+// The moment or shear at x of one stored row on its segment model.
+double rowEffect(int model, bool shared, double start, double length, double q1, double q2, double x, int effect) {
+    double first = 0.0;
+    double second = 0.0;
+    GetSpanPairForModel(model, &first, &second);
+    const auto on = [effect](int m, double s, double l, double a, double b, double e, double d, double at, int side) {
+        return effect == 0 ? GirderSegmentMoment(m, s, l, a, b, e, d, at)
+                           : GirderSegmentShear(m, s, l, a, b, e, d, at, side);
+    };
+    if (!shared || (model != 4 && model != 5))
+        return on(model, start, length, q1, q2, second, first, x, 0);
+    const SharedRow r = splitSharedRow(model, start, length, q1, q2);
+    double otherOverhang = 0.0;
+    double otherSpan = 0.0;
+    GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
+    double v = r.nearOn ? on(model, r.ns, r.nl, r.na, r.nb, r.span, r.overhang, x, 0) : 0.0;
+    // Seen from the other end the shear changes sign.
+    if (r.farOn)
+        v += (effect == 1 ? -1.0 : 1.0) *
+             on(r.other, r.fs, r.fl, r.fa, r.fb, otherSpan, otherOverhang, r.line - x, 1);
+    return v;
+}
+
+// The reaction at the first support of the row's model.
+double rowLeftReaction(int model, bool shared, double start, double length, double q1, double q2) {
+    double first = 0.0;
+    double second = 0.0;
+    GetSpanPairForModel(model, &first, &second);
+    if (!shared || (model != 4 && model != 5))
+        return GirderSegmentLeftReaction(model, start, length, q1, q2, second, first);
+    const SharedRow r = splitSharedRow(model, start, length, q1, q2);
+    double v = r.nearOn ? GirderSegmentLeftReaction(model, r.ns, r.nl, r.na, r.nb, r.span, r.overhang) : 0.0;
+    // The other overhang's load lifts this support by what the far one
+    // takes beyond it.
+    if (r.farOn) {
+        double otherOverhang = 0.0;
+        double otherSpan = 0.0;
+        GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
+        v += LoadResultant(r.fa, r.fb, r.fl) -
+             GirderSegmentLeftReaction(r.other, r.fs, r.fl, r.fa, r.fb, otherSpan, otherOverhang);
+    }
+    return v;
+}
+
+// EI times the deflection of the row's model's free end: from the arm's own
+// load, as on every arm of the girder line.
+double rowArmDeflection(int model, bool shared, double start, double length, double q1, double q2) {
+    if (!shared || (model != 4 && model != 5))
+        return GirderSegmentArmDeflection(model, start, length, q1, q2);
+    const SharedRow r = splitSharedRow(model, start, length, q1, q2);
+    return r.nearOn ? GirderSegmentArmDeflection(model, r.ns, r.nl, r.na, r.nb) : 0.0;
+}
+
 // The summed effect of every load at one section, with the parts kept for
 // the arrangement.
 struct SectionSum {
@@ -59,7 +172,7 @@ struct SectionSum {
 };
 
 void sumAtSection(SectionSum& out, const LoadAcross* across, const LoadAlong* along, int loads, double x, int effect,
-                  int side) {
+                  int side, int beam) {
     std::memset(out.at, 0, sizeof out.at);
     out.model = 0;
     out.section = x;
@@ -69,7 +182,7 @@ void sumAtSection(SectionSum& out, const LoadAcross* across, const LoadAlong* al
             continue;
         const LoadAlong& a = along[k];
         LoadAtSection& s = out.at[k];
-        s.effect = CalcFreeLoadSectionEffect(a.start, a.length, a.q1, a.q2, x, effect, side, s.localStart,
+        s.effect = CalcFreeLoadSectionEffect(a.start, a.length, a.q1, a.q2, x, effect, side, beam, s.localStart,
                                              s.localEnd, s.q1, s.q2, out.model, out.section);
         out.sum += s.effect;
     }
@@ -110,9 +223,7 @@ void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loa
                       const LoadAtSection* at, int model, int girder, double x) {
     const int girderId = girder;
     std::memset(&block, 0, offsetof(SGirderFreeLoadResult, coords));
-    double first = 0.0;
-    double second = 0.0;
-    GetSpanPairForModel(model, &first, &second);
+    const bool shared = sharedLine();
     for (int k = 0; k < loads; ++k) {
         if (!across[k].active)
             continue;
@@ -120,9 +231,8 @@ void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loa
         const int v = block.count[t];
         const LoadAcross& c = across[k];
         const LoadAtSection& s = at[k];
-        const double lr = t == 0 ? 0.0
-                                 : GirderSegmentLeftReaction(model, s.localStart, s.localEnd - s.localStart, s.q1,
-                                                             s.q2, second, first);
+        const double lr =
+            t == 0 ? 0.0 : rowLeftReaction(model, shared, s.localStart, s.localEnd - s.localStart, s.q1, s.q2);
         const double acrossEnd = c.start + c.length;
         switch (t) {
         case 0: {
@@ -179,9 +289,9 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
     double second = 0.0;
     const int model = block.segmentModel;
     GetSpanPairForModel(model, &first, &second);
+    const bool shared = sharedLine();
     auto at = [&](double start, double length, double q1, double q2, double x) {
-        return effect == 0 ? GirderSegmentMoment(model, start, length, q1, q2, second, first, x)
-                           : GirderSegmentShear(model, start, length, q1, q2, second, first, x);
+        return rowEffect(model, shared, start, length, q1, q2, x, effect);
     };
     const bool onArm = effect == 0 && GirderSectionOnArm(model, block.section);
     block.armDeflection = 0.0;
@@ -218,7 +328,7 @@ void drawDiagrams(SGirderFreeLoadResult& block, int effect) {
             }
         }
         for (int v = 0; v < n && onArm; ++v)
-            block.armDeflection += GirderSegmentArmDeflection(model, starts[v], lengths[v], q1[v], q2[v]);
+            block.armDeflection += rowArmDeflection(model, shared, starts[v], lengths[v], q1[v], q2[v]);
         if (!BuildSectionPositions(first + second, n, starts, lengths, block.coords[t]))
             continue;
         for (int v = 0; v < n; ++v)
@@ -257,36 +367,44 @@ double farSupportShear(const GirderAlongBeam& b, double start, double length, do
            LoadResultant(q1, q2, length);
 }
 
+// The moment about an arm's root of the load on the arm, by statics: the
+// cantilever formulas read 0 at the root itself for a uniform load that
+// does not reach it, and a load on the arm bends the root most.
+double armMomentAtRoot(double start, double length, double q1, double q2, double root) {
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    if (ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, root, cs, cl, ca, cb) != 1)
+        return 0.0;
+    if (std::fabs(cl) < kTolerance)
+        return ca * (root - cs);
+    return ca * cl * (root - cs - cl / 2.0) + (cb - ca) * cl / 2.0 * (root - cs - 2.0 * cl / 3.0);
+}
+
 }  // namespace
 
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
-                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model,
-                                 double& localSection) {
+                                 int beam, double& localStart, double& localEnd, double& q1Out, double& q2Out,
+                                 int& model, double& localSection) {
     const SShapeData& shape = g_ShapeData;
     const double line = shape.overhangLeft + shape.span + shape.adjacentSpan + shape.overhangRight;
     // The beam models of the live loads, so that a free load is carried by
-    // every beam a wheel would be. The load and the section are both on the
+    // the beams a wheel would be. The load and the section are both on the
     // girder line and are placed on each beam alike; the right end's beams
     // take them on the mirrored line, as they take the wheels.
     GirderAlongBeam beams[4];
     const int count = GirderAlongBeams(beams);
     const bool point = std::fabs(length) < kTolerance;
     // One span with an overhang at each end, the overhanging-beam method:
-    // both end beams hold that span, and a load is carried by the one beam
-    // with both overhangs. Its effect is the left end's beam under the load
-    // left of the right support plus the right end's beam under the load on
-    // the right overhang only, summed: each end's beam alone would clip the
+    // both end beams hold that span, and the loads are carried by the one
+    // beam with both overhangs. Its effect is the left end's beam under the
+    // load left of the right support plus the right end's beam under the
+    // load on the right overhang only: each end's beam alone would clip the
     // other overhang's load, which relieves the span.
-    bool hasLeft = false;
-    bool hasRight = false;
-    for (int i = 0; i < count; ++i) {
-        hasLeft = hasLeft || beams[i].model == 4;
-        hasRight = hasRight || beams[i].model == 5;
-    }
-    const bool shared = hasLeft && hasRight && std::fabs(shape.adjacentSpan) < kTolerance;
-    double best = 0.0;
+    const bool shared = sharedLine(beams, count);
     double sum = 0.0;
+    bool taken = false;
     for (int i = 0; i < count; ++i) {
+        if (!shared && i != beam)
+            continue;
         const GirderAlongBeam& b = beams[i];
         double from = start;
         double qa = q1;
@@ -318,13 +436,21 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         // other overhang, which this beam's loads do not reach.
         if (shared && localSide == 1 && atFarEnd)
             continue;
-        const double reach = shared && b.model == 5 ? b.overhang : b.beamLength;
+        // The right end's part of the one beam is its overhang; a point on
+        // the support between them is the left end's beam's, as on a span's
+        // support, and is not counted twice.
+        const bool overhangOnly = shared && b.model == 5;
+        if (overhangOnly && point && from > b.overhang - kTolerance)
+            continue;
+        const double reach = overhangOnly ? b.overhang : b.beamLength;
         double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
         if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + reach, cs, cl, ca, cb) != 1)
             continue;
         cs -= b.offset;
         double value = 0.0;
-        if (effect == 0)
+        if (effect == 0 && (atSupport || (atFarEnd && cantilever)))
+            value = -armMomentAtRoot(cs, cl, ca, cb, at);
+        else if (effect == 0)
             value = GirderSegmentMoment(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at);
         else if (atSupport)
             value = localSide == 1 ? spanSideShear(b, cs, cl, ca, cb) : -overhangLoad(b, cs, cl, ca, cb);
@@ -334,13 +460,13 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             value = farSupportShear(b, cs, cl, ca, cb);
         else
             value = GirderSegmentShear(b.model, cs, cl, ca, cb, b.segmentLength, b.overhang, at, localSide);
-        // Shear on the mirrored line has the opposite sign; loads on beams
-        // of both ends add up on the girder line's.
+        // Shear on the mirrored line has the opposite sign; the two end
+        // beams' parts of the one beam add up on the girder line's.
         if (b.mirrored && effect == 1)
             value = -value;
         sum += value;
-        if (std::fabs(value) > std::fabs(best) + kTolerance) {
-            best = value;
+        taken = true;
+        if (!shared) {
             model = b.model;
             localStart = cs;
             localEnd = cs + cl;
@@ -349,7 +475,33 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
             localSection = at;
         }
     }
-    return shared ? sum : best;
+    if (shared && taken) {
+        // The one beam is written in the coordinates of the end whose
+        // overhang or span holds the section, the right end's from its
+        // support on: the whole piece, the other overhang's part beyond the
+        // far support (rowEffect splits it there again).
+        const bool right = x > shape.overhangLeft + shape.span - kTolerance;
+        double from = start;
+        double qa = q1;
+        double qb = q2;
+        double at = x;
+        if (right) {
+            from = line - (start + length);
+            at = line - x;
+            if (!point)
+                std::swap(qa, qb);
+        }
+        double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+        if (ClipLoadToSegment(from, length, from + length, qa, qb, 0.0, line, cs, cl, ca, cb) == 1) {
+            model = right ? 5 : 4;
+            localStart = cs;
+            localEnd = cs + cl;
+            q1Out = ca;
+            q2Out = cb;
+            localSection = std::clamp(at, 0.0, line);
+        }
+    }
+    return sum;
 }
 
 int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* sections) {
@@ -358,7 +510,10 @@ int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* section
     // by a zero count.
     double scaled = std::isfinite(total) ? total * kGridPerMetre : 0.0;
     scaled = std::clamp(scaled, 0.0, static_cast<double>(kFreeLoadGridIntervals));
-    const int n = std::max(static_cast<int>(scaled), 1);
+    // Truncated with a margin: the four lengths summed in the mirror
+    // image's order can fall a hair short of a whole decimetre (18.3 m as
+    // 182.99999999999997) and give the grid one interval fewer.
+    const int n = std::max(static_cast<int>(scaled + kTolerance * kGridPerMetre), 1);
     int count = 0;
     for (int i = 0; i <= n; ++i)
         sections[count++] = i * total / n;
@@ -393,6 +548,9 @@ void CalcMainGirderFreeLoads(int calc) {
         sections[sectionCount++] = supports[i];
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
+    GirderAlongBeam lineBeams[4];
+    const int lineBeamCount = GirderAlongBeams(lineBeams);
+    const int beamTurns = sharedLine(lineBeams, lineBeamCount) ? 1 : lineBeamCount;
 
     // The free-load part does not depend on the member: one block per effect,
     // copied to every member.
@@ -425,23 +583,28 @@ void CalcMainGirderFreeLoads(int calc) {
                                            along[k].length, shares);
             for (int i = 0; i < sectionCount; ++i) {
                 const double x = sections[i];
-                SectionSum left;
-                sumAtSection(left, across, along, loads, x, effect, 0);
-                // A point load on the section shears it by a jump: the side
-                // that governs counts, so that a load near the right support
-                // counts as its mirror image near the left one does (equal
-                // values keep the left side).
-                const SectionSum* taken = &left;
-                SectionSum right;
-                if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
-                                    onSupport(supports, supportCount, x))) {
-                    sumAtSection(right, across, along, loads, x, effect, 1);
-                    if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
-                        taken = &right;
-                }
-                if (std::fabs(taken->sum) > std::fabs(best) + kTolerance) {
-                    best = taken->sum;
-                    storeArrangement(block, f, loads, across, taken->at, taken->model, g, taken->section);
+                // Every load on one beam: each beam that holds the section
+                // in turn, the largest sum governing (the one beam with both
+                // overhangs is a single turn).
+                for (int beam = 0; beam < beamTurns; ++beam) {
+                    SectionSum left;
+                    sumAtSection(left, across, along, loads, x, effect, 0, beam);
+                    // A point load on the section shears it by a jump: the
+                    // side that governs counts, so that a load near the right
+                    // support counts as its mirror image near the left one
+                    // does (equal values keep the left side).
+                    const SectionSum* taken = &left;
+                    SectionSum right;
+                    if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
+                                        onSupport(supports, supportCount, x))) {
+                        sumAtSection(right, across, along, loads, x, effect, 1, beam);
+                        if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
+                            taken = &right;
+                    }
+                    if (std::fabs(taken->sum) > std::fabs(best) + kTolerance) {
+                        best = taken->sum;
+                        storeArrangement(block, f, loads, across, taken->at, taken->model, g, taken->section);
+                    }
                 }
             }
         }

@@ -106,14 +106,15 @@ void CalcGirderLLoadOld(const SGirderAcrossResult&, const SGirderAlongResult[2],
 void CalcGirderLLoadAB(const SGirderAcrossResult&, const SGirderAlongResult[2], int, int, int);
 
 // Free loads. The section effect of one piece along the girder line: the
-// moment (effect 0) or shear (1) at x on the model (those of the along
-// search) where its magnitude is largest; the outputs stay untouched when no
-// model takes it.
+// moment (effect 0) or shear (1) at x on beam `beam` of GirderAlongBeams
+// (a line of one span with both overhangs under the overhanging-beam method
+// is one beam, whatever `beam` says); 0, with the outputs untouched, when
+// the beam holds neither the section nor the piece.
 // side: that of a point load standing on x on the girder line (0 left, 1
 // right), for the shear.
 double CalcFreeLoadSectionEffect(double start, double length, double q1, double q2, double x, int effect, int side,
-                                 double& localStart, double& localEnd, double& q1Out, double& q2Out, int& model,
-                                 double& localSection);
+                                 int beam, double& localStart, double& localEnd, double& q1Out, double& q2Out,
+                                 int& model, double& localSection);
 void CalcMainGirderFreeLoads(int calc);
 
 // The free-load grid along the whole girder line Ll + L + Ln + Lr: at most

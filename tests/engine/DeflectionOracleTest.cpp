@@ -324,7 +324,6 @@ double recordedDeflection(double eiDelta, int check, int member) {
 struct OracleVerdict {
     int compared = 0;
     int arms = 0;
-    int mixedBeams = 0;
     std::string why;
     // To 1e-6 relative; values below a millionth (of a mm, a kN m) are
     // nothing either way.
@@ -433,16 +432,6 @@ void oracleMainGirder(OracleVerdict& v) {
             }
             break;
         }
-        }
-        // Each arbitrary load is taken on the beam where it acts most at the
-        // section, and two loads near either end of a line with both
-        // overhangs may be taken on the two beams that share the span: the
-        // rows then hold them on different beams, and their sum is no one
-        // beam's moment. Such a member is left out; one load is always on
-        // one beam.
-        if (loads.size() > 1 && !closeTo(b.effectTotal / impact, std::fabs(M))) {
-            ++v.mixedBeams;
-            continue;
         }
         v.check("girder moment", b.effectTotal / impact, std::fabs(M), m);
         v.check("girder deflection", g_GirderResults.effect[0].envelope[m].deflection,
@@ -579,7 +568,7 @@ TEST_F(GeneratedDeflectionTest, EveryDeflectionIsTheOraclesByItsChecksRule) {
     settings.coarsestInterval = 0.1;
     settings.lengthsOnTrialGrid = true;
     settings.longestSpan = 12.0;
-    int compared = 0, arms = 0, twoLoads = 0, mixedBeams = 0;
+    int compared = 0, arms = 0, twoLoads = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(projects); ++seed) {
         const bool si = seed % 2 == 0;
         ASSERT_TRUE(load(si));
@@ -606,13 +595,11 @@ TEST_F(GeneratedDeflectionTest, EveryDeflectionIsTheOraclesByItsChecksRule) {
         }
         compared += v.compared;
         arms += v.arms;
-        mixedBeams += v.mixedBeams;
         EXPECT_TRUE(v.why.empty()) << "seed " << seed << (si ? " (SI)" : " (conventional)") << ": " << v.why;
     }
     EXPECT_GT(compared, projects * 3);
     EXPECT_GT(arms, projects / 4);
     EXPECT_GT(twoLoads, projects / 8);
-    EXPECT_LT(mixedBeams, projects / 20);
 }
 
 } // namespace

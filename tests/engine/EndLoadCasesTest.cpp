@@ -270,6 +270,49 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
              return std::vector<double>{moment.effectTotal / q, shear.effectTotal / q};
          },
          {6.0, 4.0}},
+        // The same line and a point load of P on the right support (the
+        // left one in the mirror image): it shears the span beside the
+        // support by P, once, though both end beams hold that support.
+        {"main girder, point load on a support of one span with both overhangs",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             placeSpans(2.0, 8.0, 0.0, 2.0);
+             SFreeLoads& f = g_FreeLoads[kCheckMainGirder];
+             f = {};
+             f.count = 1;
+             f.type[0] = 0;
+             f.loadShare = 1.0;
+             f.startAcross[0] = f.endAcross[0] = g_ShapeData.girderPos[1];
+             f.startAlong[0] = f.endAlong[0] = mirror ? 2.0 : 10.0;
+             f.value1[0] = 10.0;
+             calculate(kCheckMainGirder);
+             const SGirderFreeLoadResult& shear = g_GirderResults.effect[1].freeLoads[0];
+             return std::vector<double>{shear.effectTotal / shear.pointAlong[0][1]};
+         },
+         {1.0}},
+        // Two uniform loads of q per metre on a 2 m overhang beside a 6 m
+        // span, the overhanging beam: one over the whole overhang, one over
+        // its outer metre. Both on the one beam, the support's moment is
+        // q 2^2 / 2 + q 1 (2 - 0.5) = 3.5 q (the load short of the support
+        // bends it too; 1.9 m from the tip the two give only 3.205 q).
+        {"main girder, two loads on an overhang",
+         [](bool mirror) {
+             g_CalcConditions.overhangMethodAlong = 1;
+             placeSpans(mirror ? 0.0 : 2.0, 6.0, 0.0, mirror ? 2.0 : 0.0);
+             uniformFreeLoad(kCheckMainGirder, mirror ? 6.0 : 0.0, mirror ? 8.0 : 2.0, 10.0);
+             SFreeLoads& f = g_FreeLoads[kCheckMainGirder];
+             f.count = 2;
+             f.type[1] = 1;
+             f.startAcross[1] = f.startAcross[0];
+             f.endAcross[1] = f.endAcross[0];
+             f.value1[1] = f.value1[0];
+             f.startAlong[1] = mirror ? 7.0 : 0.0;
+             f.endAlong[1] = mirror ? 8.0 : 1.0;
+             calculate(kCheckMainGirder);
+             const SGirderFreeLoadResult& moment = g_GirderResults.effect[0].freeLoads[0];
+             return std::vector<double>{moment.effectTotal / moment.uniformAlong[0][2]};
+         },
+         {3.5}},
         // A working truck crane across within a loading range of the pile
         // check, the crane free to travel past the deck's edges: piles at
         // 0.5, 2 and 6.5 m, the range over either half of the deck.

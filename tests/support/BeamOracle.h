@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace beam_oracle {
@@ -183,12 +184,15 @@ inline double cantileverTipDeflection(const std::vector<Load>& loads, double l) 
 // ---- overhanging beam: overhang d, span e ----
 
 // The reaction at the far support (downward loads on the overhang lift it).
+// Loads beyond the far support stand on a second overhang there, which the
+// same lever rule takes.
 inline double overhangFarReaction(const std::vector<Load>& loads, double d, double e) {
-    return integrate(loads, 0.0, d + e, [d, e] { return Poly::of({-d / e, 1.0 / e}); });
+    return integrate(loads, 0.0, std::numeric_limits<double>::infinity(),
+                     [d, e] { return Poly::of({-d / e, 1.0 / e}); });
 }
 
 inline double overhangNearReaction(const std::vector<Load>& loads, double d, double e) {
-    return resultant(loads, 0.0, d + e) - overhangFarReaction(loads, d, e);
+    return resultant(loads, 0.0, std::numeric_limits<double>::infinity()) - overhangFarReaction(loads, d, e);
 }
 
 inline double overhangMoment(const std::vector<Load>& loads, double d, double e, double x) {

@@ -373,6 +373,13 @@ TEST_F(MainGirderTest, FreeLoadSectionGridIsGuardedAndBounded) {
     n = BuildFreeLoadSections(64.0, loads, sections);
     EXPECT_EQ(n, 641 + 4);
     EXPECT_DOUBLE_EQ(sections[640], 64.0);
+    // A line and its mirror image, the lengths summed the other way round
+    // (182.99999999999997 decimetres against 183): the same 0.1 m grid.
+    for (const double total : {1.38 + 15.25 + 1.67, 1.67 + 15.25 + 1.38}) {
+        n = BuildFreeLoadSections(total, loads, sections);
+        EXPECT_EQ(n, 184 + 4);
+        EXPECT_NEAR(sections[71], 7.1, 1e-12);
+    }
     loads.count = 10;
     n = BuildFreeLoadSections(1.0e6, loads, sections);
     EXPECT_EQ(n, kFreeLoadSectionCapacity);
