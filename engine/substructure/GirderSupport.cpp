@@ -6,6 +6,7 @@
 #include "data/TrialInterval.h"
 #include "engine/CommandIds.h"
 #include "engine/substructure/GirderSupportCases.h"
+#include "engine/substructure/SupportBeamExtreme.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -38,17 +39,6 @@ int allGirdersOnPiles() {
             if (std::fabs(g_ShapeData.girderPos[g] - g_ShapeData.pilePos[p]) < kTolerance)
                 ++pairs;
     return pairs == girders ? 1 : 0;
-}
-
-void writeForceRows(double (*rows)[3], int contributing, const double* positions, const double* values,
-                    const double* forces) {
-    std::memset(rows, 0, sizeof(double[kForceRowCapacity][3]));
-    const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
-    for (int k = 0; k < listed; ++k) {
-        rows[k][0] = positions[k];
-        rows[k][1] = values[k];
-        rows[k][2] = forces[k];
-    }
 }
 
 // The girder reactions of the governing case: the live part and the total
@@ -395,29 +385,22 @@ void CalcGirderSupportFromReactions() {
     GetGirderSupportSpans(segments);
     const int girders = ShapeGirderCount();
     const int piles = ShapePileCount();
-    const int method = IsCantileverPlusSimpleBeam(1);
+    const SupportBeamLine line{IsCantileverPlusSimpleBeam(1), piles, segments, girders, g_ShapeData.girderPos};
     double best[kEffectCount] = {};
     for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
         const double* reactions =
             e == 0 ? g_GirderReactions.reactionForMoment : g_GirderReactions.reactionForShear;
-        int element = 0, contributing = 0;
-        double section = 0.0;
-        double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
-        const double value = CalcSupportBeamMaxForce(method, e, piles, segments, girders, reactions,
-                                                     g_ShapeData.girderPos, element, contributing, outPositions,
-                                                     outValues, outForces, section);
-        if (!(std::fabs(best[e] + kTolerance) < std::fabs(value)))
+        SupportBeamExtreme beam;
+        if (!FindSupportBeamExtreme(line, e, reactions, beam, best[e]))
             continue;
-        SettleSupportBeamTie(method, e, piles, segments, girders, reactions, g_ShapeData.girderPos, value, element,
-                             contributing, outPositions, outValues, outForces, section);
-        best[e] = value;
+        best[e] = beam.value;
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[0][0];
-        c.caseMax = std::fabs(value);
-        c.governingSegment = element;
-        c.governingGirder = element;
+        c.caseMax = std::fabs(beam.value);
+        c.governingSegment = beam.element;
+        c.governingGirder = beam.element;
         for (int g = 0; g < girders; ++g)
             c.girderReactions[g][0] = reactions[g];
-        writeForceRows(c.forceRows, contributing, outPositions, outValues, outForces);
+        beam.writeForceRows(c.forceRows);
     }
 }
 

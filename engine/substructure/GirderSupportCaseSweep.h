@@ -8,6 +8,7 @@
 #include "data/CommonRecords.h"
 #include "data/Numeric.h"
 #include "engine/substructure/ReactionEnvelope.h"
+#include "engine/substructure/SupportBeamExtreme.h"
 #include "engine/substructure/SupportCaseSweep.h"
 #include "engine/superstructure/SupportBeamSweep.h"
 
@@ -93,8 +94,8 @@ private:
     int heavierThanTaken(int effect, BeamEvaluation& eval);
     double settledWeight(int effect, const BeamEvaluation& eval, double lightest = -HUGE_VAL) const;
     double segmentWeight(int effect, int segment) const;
-    void writeCase(int effect, double value, int element, int contributing, const double* outPositions,
-                   const double* outValues, const double* outForces) const;
+    void writeCase(int effect, const SupportBeamExtreme& beam) const;
+    SupportBeamLine beamLine() const;
     int writeAlongRows(int effect, const SSupportCaseFactors& f, double (*rows)[10]) const;
 
     // Without shortcuts the beam is also walked at every new set of loads.
@@ -124,14 +125,10 @@ private:
     double m_part2[kEffectCount][kMaxGirders] = {};  // R2
 
     // The last walk of the girder-support beam per effect.
-    struct BeamEvaluation {
+    struct BeamEvaluation : SupportBeamExtreme {
+        BeamEvaluation() : SupportBeamExtreme{} {}
         bool valid = false;
         double loads[kMaxGirders] = {};
-        double value = 0.0;
-        int element = 0, contributing = 0;  // the walk's governing element, its rows
-        double positions[kMaxGirders] = {};
-        double values[kMaxGirders] = {};
-        double forces[kMaxGirders] = {};
         // The unit self weight of the governing segment the tie rule settles
         // on (kNotWorkedOut until a tie between positions asks for it).
         double weight = kNotWorkedOut;

@@ -281,15 +281,17 @@ int CaseSweep::heavierThanTaken(int effect, BeamEvaluation& eval) {
 }
 
 double CaseSweep::settledWeight(int effect, const BeamEvaluation& eval, double lightest) const {
-    int element = eval.element;
-    int contributing = eval.contributing;
-    double positions[kMaxGirders];
-    double values[kMaxGirders];
-    double forces[kMaxGirders];
-    double section = 0.0;
-    SettleSupportBeamTie(m_method, effect, m_pileCount, m_spans, m_girderCount, eval.loads, g_ShapeData.girderPos,
-                         eval.value, element, contributing, positions, values, forces, section, lightest);
-    return segmentWeight(effect, element);
+    // The tie rule writes only where it moves: the walk's lists are not needed.
+    SupportBeamExtreme settled;
+    settled.value = eval.value;
+    settled.element = eval.element;
+    settled.contributing = eval.contributing;
+    settled.settle(beamLine(), effect, eval.loads, lightest);
+    return segmentWeight(effect, settled.element);
+}
+
+SupportBeamLine CaseSweep::beamLine() const {
+    return {m_method, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos};
 }
 
 double CaseSweep::segmentWeight(int effect, int segment) const {
@@ -396,12 +398,9 @@ void CaseSweep::writeAccepted() {
         // takes the one the tie rule settles on, the same for a plain and a
         // shortened sweep.
         BeamEvaluation eval = accepted.eval;
-        double section = 0.0;
-        SettleSupportBeamTie(m_method, e, m_pileCount, m_spans, m_girderCount, eval.loads, g_ShapeData.girderPos,
-                             eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces,
-                             section);
+        eval.settle(beamLine(), e, eval.loads);
         m_takenWeight[e] = segmentWeight(e, eval.element);
-        writeCase(e, eval.value, eval.element, eval.contributing, eval.positions, eval.values, eval.forces);
+        writeCase(e, eval);
     }
 }
 
@@ -523,14 +522,11 @@ void CaseSweep::evaluate(double x, int variant) {
                 continue;
             }
             std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
-            double section = 0.0;
-            eval.value = m_plain
-                             ? CalcSupportBeamMaxForce(m_method, e, m_pileCount, m_spans, m_girderCount,
-                                                       eval.loads, g_ShapeData.girderPos, eval.element,
-                                                       eval.contributing, eval.positions, eval.values,
-                                                       eval.forces, section)
-                             : m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
-                                              eval.values, eval.forces, section);
+            if (m_plain)
+                eval.walk(beamLine(), e, eval.loads);
+            else
+                eval.value = m_beam[e].walk(eval.loads, eval.element, eval.contributing, eval.positions,
+                                            eval.values, eval.forces, eval.section);
             eval.valid = true;
             eval.weight = kNotWorkedOut;
         }
@@ -625,8 +621,7 @@ void CaseSweep::startFrom(const Carry& carry) {
     m_takenWeight[1] = carry.weight[1];
 }
 
-void CaseSweep::writeCase(int effect, double value, int element, int contributing, const double* outPositions,
-                          const double* outValues, const double* outForces) const {
+void CaseSweep::writeCase(int effect, const SupportBeamExtreme& beam) const {
     SGirderSupportEffectResults& block = g_GirderSupportResults.effect[effect];
     SGirderSupportCase& c = block.cases[m_direction][m_kind];
     const bool lLoad = m_kind >= kLLoadOld;
@@ -675,15 +670,9 @@ void CaseSweep::writeCase(int effect, double value, int element, int contributin
         }
     }
 
-    c.caseMax = std::fabs(value);
-    c.governingSegment = element;
-    std::memset(c.forceRows, 0, sizeof c.forceRows);
-    const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
-    for (int k = 0; k < listed; ++k) {
-        c.forceRows[k][0] = outPositions[k];
-        c.forceRows[k][1] = outValues[k];
-        c.forceRows[k][2] = outForces[k];
-    }
+    c.caseMax = std::fabs(beam.value);
+    c.governingSegment = beam.element;
+    beam.writeForceRows(c.forceRows);
 }
 
 } // namespace girder_support
@@ -701,28 +690,17 @@ void CalcGirderSupportDeadLoadCase(int direction, int kind) {
     double loads[kMaxGirders] = {};
     for (int g = 0; g < girderCount; ++g)
         loads[g] = g_GirderSupportDeadLoads.total[g];
+    const SupportBeamLine line{IsCantileverPlusSimpleBeam(1), ShapePileCount(), segments, girderCount,
+                               g_ShapeData.girderPos};
     for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
-        int element = 0, contributing = 0;
-        double section = 0.0;
-        double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
-        const double value = CalcSupportBeamMaxForce(IsCantileverPlusSimpleBeam(1), e, ShapePileCount(), segments,
-                                                     girderCount, loads, g_ShapeData.girderPos, element,
-                                                     contributing, outPositions, outValues, outForces, section);
-        SettleSupportBeamTie(IsCantileverPlusSimpleBeam(1), e, ShapePileCount(), segments, girderCount, loads,
-                             g_ShapeData.girderPos, value, element, contributing, outPositions, outValues, outForces,
-                             section);
+        SupportBeamExtreme beam;
+        FindSupportBeamExtreme(line, e, loads, beam);
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[direction][kind];
         c.liveReaction = 0.0;
         c.governingGirder = 0;
-        c.caseMax = std::fabs(value);
-        c.governingSegment = element;
-        std::memset(c.forceRows, 0, sizeof c.forceRows);
-        const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
-        for (int k = 0; k < listed; ++k) {
-            c.forceRows[k][0] = outPositions[k];
-            c.forceRows[k][1] = outValues[k];
-            c.forceRows[k][2] = outForces[k];
-        }
+        c.caseMax = std::fabs(beam.value);
+        c.governingSegment = beam.element;
+        beam.writeForceRows(c.forceRows);
     }
 }
 

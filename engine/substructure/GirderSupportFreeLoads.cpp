@@ -4,6 +4,7 @@
 #include "data/Numeric.h"
 #include "engine/substructure/FreeLoadReactions.h"
 #include "engine/substructure/GirderSupport.h"
+#include "engine/substructure/SupportBeamExtreme.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/DeadLoads.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -109,27 +110,14 @@ double carriedLoads(const SGirderSupportFreeLoadResult& r, int girderCount) {
 }
 
 void keepGoverning(const LineModel& m, const double* totals, SGirderSupportFreeLoadResult& working, double* best) {
-    const int methodAcross = m.methodAcross, pileCount = m.pileCount, girderCount = m.girderCount;
-    const double* segments = m.segments;
+    const int girderCount = m.girderCount;
+    const SupportBeamLine line{m.methodAcross, m.pileCount, m.segments, girderCount, g_ShapeData.girderPos};
     for (int e = 0; e < kEffectCount; ++e) {
-        int element = 0, contributing = 0;
-        double section = 0.0;
-        double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
-        const double value =
-            CalcSupportBeamMaxForce(methodAcross, e, pileCount, segments, girderCount, totals,
-                                    g_ShapeData.girderPos, element, contributing, outPositions, outValues,
-                                    outForces, section);
-        SettleSupportBeamTie(methodAcross, e, pileCount, segments, girderCount, totals, g_ShapeData.girderPos, value,
-                             element, contributing, outPositions, outValues, outForces, section);
-        working.maximum = std::fabs(value);
-        working.governingSegment = element;
-        std::memset(working.forceRows, 0, sizeof working.forceRows);
-        const int listed = std::clamp(contributing, 0, kForceRowCapacity - 1);
-        for (int k = 0; k < listed; ++k) {
-            working.forceRows[k][0] = outPositions[k];
-            working.forceRows[k][1] = outValues[k];
-            working.forceRows[k][2] = outForces[k];
-        }
+        SupportBeamExtreme beam;
+        FindSupportBeamExtreme(line, e, totals, beam);
+        working.maximum = std::fabs(beam.value);
+        working.governingSegment = beam.element;
+        beam.writeForceRows(working.forceRows);
         // Of lines with the same maximum (as the dead load gives it on
         // each, up to rounding) the one that carries more of the arbitrary
         // loads governs, whichever end of the girders it lies at.
