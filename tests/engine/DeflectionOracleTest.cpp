@@ -480,14 +480,21 @@ void oracleGirderSupport(OracleVerdict& v) {
         if (std::fabs(moment) > std::fabs(best.moment) * (1.0 + 1e-9) + 1e-12)
             best = {moment, eiDelta, length, arm};
     };
-    // The largest |M| at the check's sections of a model of this length,
+    // The largest |M| at the check's sections of a model of this length:
     // 5 mm apart from the model's left end (the far end of a right arm's
-    // model, whose places run from its free end).
-    const auto walked = [](double length, bool mirrored, const std::function<double(double)>& moment) {
+    // model, whose places run from its free end), and at every load on it
+    // and its supports, where a point load's largest moment stands.
+    const auto walked = [](double length, bool mirrored, const std::vector<Load>& loads, double support,
+                           const std::function<double(double)>& moment) {
         double largest = 0.0;
         double x = 0.0;
         for (int i = 0; x <= length + 1e-10 && i < 4000000; ++i, x += 0.005)
             largest = std::max(largest, std::fabs(moment(mirrored ? length - x : x)));
+        for (const Load& l : loads)
+            if (l.a >= 0.0 && l.a <= length)
+                largest = std::max(largest, std::fabs(moment(l.a)));
+        for (const double at : {0.0, support, length})
+            largest = std::max(largest, std::fabs(moment(at)));
         return largest;
     };
     const auto loadsOn = [&](double from, double to, bool mirrored, const std::vector<double>& values) {
@@ -511,7 +518,7 @@ void oracleGirderSupport(OracleVerdict& v) {
                                         : cantileverTipDeflection(liveOnArm, armLength);
         const double support =
             back > 0.0 ? overhangMoment(all, armLength, back, armLength) : cantileverMoment(all, armLength);
-        const double largest = walked(armLength + back, mirrored, [&](double x) {
+        const double largest = walked(armLength + back, mirrored, all, armLength, [&](double x) {
             return back > 0.0 ? overhangMoment(all, armLength, back, x) : cantileverMoment(all, x);
         });
         const bool onArm = std::fabs(support) >= largest * (1.0 - 1e-9) - 1e-10;
@@ -530,7 +537,8 @@ void oracleGirderSupport(OracleVerdict& v) {
             continue;
         const double a = g_ShapeData.pilePos[j], b = g_ShapeData.pilePos[j + 1];
         const std::vector<Load> all = loadsOn(a, b, false, total);
-        consider(walked(b - a, false, [&](double x) { return simpleMoment(all, b - a, x); }), 0.0, b - a, false);
+        consider(walked(b - a, false, all, 0.0, [&](double x) { return simpleMoment(all, b - a, x); }), 0.0, b - a,
+                 false);
     }
     v.check("support moment", maximum, std::fabs(best.moment), 0);
     // The live part of a span's moment: the share of the girder with the
