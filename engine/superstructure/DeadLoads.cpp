@@ -24,6 +24,17 @@ double spacing(int i, int girders)
     return g_ShapeData.girderPos[i + 1] - g_ShapeData.girderPos[i];
 }
 
+// Edge between the bands of girders i and i + 1, midway between them. Both
+// bands take the edge from this one expression, so a handrail on it is
+// compared with the same number from either side.
+double bandEdge(int i) { return (g_ShapeData.girderPos[i] + g_ShapeData.girderPos[i + 1]) / 2.0; }
+
+// lo <= x <= hi within the length tolerance on both ends: a handrail entered
+// exactly on a band edge lies a rounding error to one side of it, and to the
+// other side in the structure's mirror image, where its position is measured
+// from the other end girder.
+bool isInBand(double lo, double x, double hi) { return x >= lo - kTolerance && x <= hi + kTolerance; }
+
 // Splits a handrail line load between the two girders around position p
 // (lever rule). At or before the first girder it all goes to girder 0; past the
 // last one (a position the input screens do not allow) all to the last girder.
@@ -103,10 +114,10 @@ void CalcDeadLoadEffects(const SCheckDeadLoad& deadLoads, SDeadLoadEffects& effe
         for (int g = 0; g < girders; ++g) {
             const double at = g_ShapeData.girderPos[g];
             const double width = (spacing(g - 1, girders) + spacing(g, girders)) / 2.0;
-            const double bandLo = at - spacing(g - 1, girders) / 2.0;
-            const double bandHi = at + spacing(g, girders) / 2.0;
-            const bool left = rails && IsWithinClosed(bandLo, leftAt, bandHi);
-            const bool right = rails && IsWithinClosed(bandLo, rightAt, bandHi);
+            const double bandLo = g > 0 ? bandEdge(g - 1) : at;
+            const double bandHi = g + 1 < girders ? bandEdge(g) : at;
+            const bool left = rails && isInBand(bandLo, leftAt, bandHi);
+            const bool right = rails && isInBand(bandLo, rightAt, bandHi);
             const double carried = (left ? rail.leftIntensity : 0.0) + (right ? rail.rightIntensity : 0.0);
             const double load = width * effects.intensity + carried;
             bool takes = governing < 0 || load > bestLoad + kTolerance;

@@ -104,6 +104,8 @@ TEST_F(DeadLoadsTest, MainGirderHandrailsInTheGoverningBand)
         double s1, s2, p1, p2;
         double want;
         int leftApplied, rightApplied;
+        double w = 0.0;         // other dead load
+        double deckLoad = 0.0;  // w x the governing girder's tributary width
     };
     const Case cases[] = {
         // Spacings 2, 3, 2, bands [0, 1], [1, 3.5], [3.5, 6], [6, 7] and no
@@ -116,6 +118,14 @@ TEST_F(DeadLoadsTest, MainGirderHandrailsInTheGoverningBand)
         {"both", {0, 2, 5, 7}, 1.5, 4.0, 0.4, 0.7, 1.1, 1, 1},
         {"two girders: the larger, flags untouched", {0, 3}, 0.5, 0.5, 1.0, 1.5, 1.5, 0, 0},
         {"two girders, equal: P2", {0, 3}, 0.5, 0.5, 1.5, 1.5, 1.5, 0, 0},
+        // Spacings 0.36, 0.32, 0.96 and w = 1: girder 2's band [0.52, 1.16]
+        // holds P1 at 0.82 and P2 on its right edge, 0.64 + 0.5 = 1.14 against
+        // 0.48 + 0.2 at girder 3. In the mirror image, whose girder
+        // positions are summed up from the other end and so lie a rounding
+        // error past 0.96 and 1.28, P1 (now 0.2) stands on the edge 0.48 of
+        // girder 1's band and must be counted there too.
+        {"a handrail on a band edge", {0, 0.36, 0.68, 1.64}, 0.82, 0.48, 0.3, 0.2, 0.5, 1, 1, 1.0, 0.64},
+        {"its mirror image", {0, std::nextafter(0.96, 1.0), std::nextafter(1.28, 2.0), 1.64}, 0.48, 0.82, 0.2, 0.3, 0.5, 1, 1, 1.0, 0.64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,10 +133,10 @@ TEST_F(DeadLoadsTest, MainGirderHandrailsInTheGoverningBand)
         g_ShapeData.span = 10.0;
         g_HandrailLoad = SHandrailLoad{c.s1, c.s2, c.p1, c.p2, 0, 0};
         SDeadLoadEffects e{};
-        CalcDeadLoadEffects(deadLoads({0.0}), e, 2, 1);
+        CalcDeadLoadEffects(deadLoads({c.w}), e, 2, 1);
         EXPECT_DOUBLE_EQ(e.handrail[0], c.want);
         EXPECT_DOUBLE_EQ(e.handrail[1], c.want);
-        EXPECT_DOUBLE_EQ(e.lineLoad[1], c.want);
+        EXPECT_NEAR(e.lineLoad[1], c.deckLoad + c.want, 1e-12);
         EXPECT_EQ(g_HandrailLoad.leftApplied, c.leftApplied);
         EXPECT_EQ(g_HandrailLoad.rightApplied, c.rightApplied);
     }
