@@ -166,9 +166,18 @@ inline int chooseSupportCase(int method, int j, int n, const double* e)
 // neither span's forces, at the span's start as at its end.
 bool standsOnSpanEnd(double a, double m1) { return std::fabs(a) < kTolerance || std::fabs(a - m1) < kTolerance; }
 
+// The same on an overhanging beam (overhang d, span e), at the support
+// between overhang and span as at the far one: the line's sums round a
+// girder on a pile a hair to either side of it, and a hair into the span
+// would shear the span by the whole load.
+bool standsOnOverhangBeamSupport(double a, double d, double e) { return standsOnSpanEnd(a - d, e); }
+
 double supportBeamForce(SupportBeamModel model, int effect, double p, double a, double m1, double m2, double x)
 {
     const bool moment = effect == 0;
+    if ((model == SupportBeamModel::LeftOverhang && standsOnOverhangBeamSupport(a, m1, m2)) ||
+        (model == SupportBeamModel::RightOverhang && standsOnOverhangBeamSupport(a, m2, m1)))
+        return 0.0;
     switch (model) {
     case SupportBeamModel::LeftCantilever:
     case SupportBeamModel::RightCantilever:
@@ -194,7 +203,7 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
 // No member initialisers: every walk holds a table of them, written before
 // it is read, which would otherwise be cleared at every walk.
 struct OverhangPoint {
-    int where;     // 0 off the beam, 1 on the overhang, 2 in the span
+    int where;     // 0 off the beam or on a support, 1 on the overhang, 2 in the span
     double p;
     double a;
     double r1;     // on the overhang: the span's reaction at the first support
@@ -208,7 +217,9 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
     OverhangPoint t{};
     t.p = p;
     t.a = a;
-    if (IsWithinClosed(0.0, a, d)) {
+    if (standsOnOverhangBeamSupport(a, d, e)) {
+        t.where = 0;
+    } else if (IsWithinClosed(0.0, a, d)) {
         t.where = 1;
         t.r1 = SafeDivide(p * (d + e - a), e);
     } else if (IsWithinClosed(d, a, d + e)) {
@@ -1350,7 +1361,16 @@ double SupportBeamForce(const SupportBeamSpan& span, double p, double a, double 
 
 bool SupportBeamLoadIsIdle(const SupportBeamSpan& span, double a)
 {
-    return span.model == SupportBeamModel::Span && standsOnSpanEnd(a, span.m1);
+    switch (span.model) {
+    case SupportBeamModel::Span:
+        return standsOnSpanEnd(a, span.m1);
+    case SupportBeamModel::LeftOverhang:
+        return standsOnOverhangBeamSupport(a, span.m1, span.m2);
+    case SupportBeamModel::RightOverhang:
+        return standsOnOverhangBeamSupport(a, span.m2, span.m1);
+    default:
+        return false;
+    }
 }
 
 // A cantilever's point formulas are P times a factor of the places alone

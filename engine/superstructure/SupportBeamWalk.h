@@ -96,7 +96,8 @@ double SupportBeamUnitForce(const SupportBeamSpan& span, double a, double xs);
 // A load p's force there, as the walk works it out bit for bit.
 double SupportBeamForce(const SupportBeamSpan& span, double p, double a, double xs);
 // Whether a load at place a of the model gives a force of exactly 0 at every
-// section, whatever its value (a girder standing on a pile at a span's end).
+// section, whatever its value (a girder standing on a pile at a span's end, an
+// overhanging beam's span too).
 bool SupportBeamLoadIsIdle(const SupportBeamSpan& span, double a);
 // Whether every point load's force at section xs of the model is its value
 // times its unit load's force (SupportBeamUnitForce) bit for bit, for any value.

@@ -432,6 +432,28 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
              return std::vector<double>{shear.deadForce / g_GirderSupportDeadLoads.supportSelfWeight[0]};
          },
          {0.4}},
+        // A girder standing on the pile between a span and an overhang
+        // across, the overhanging-beam model: its 300 goes into the pile and
+        // into neither the span's nor the overhang's forces, wherever the
+        // line's sums round its place (a hair into the span here). 100 at the
+        // tip of the 13.054 m cantilever then governs: shear 100, moment
+        // 100 x 13.054.
+        {"girder support, girder on the pile beside an overhang",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 29.377, 29.681};
+             const std::vector<double> piles{13.054, 29.377};
+             setLine(mirror ? mirrored(girders, 29.681) : girders, mirror ? mirrored(piles, 29.681) : piles);
+             g_GirderReactions = {};
+             const int tip = mirror ? 2 : 0;
+             g_GirderReactions.reactionForMoment[tip] = g_GirderReactions.reactionForShear[tip] = 100.0;
+             g_GirderReactions.reactionForMoment[1] = g_GirderReactions.reactionForShear[1] = 300.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {100.0, 1305.4}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

@@ -456,9 +456,14 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
     case 5:
         return effect == 0 ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case 2:
-        return effect == 0 ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
-    case 3:
-        return effect == 0 ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
+    case 3: {
+        // A load on either support of the overhanging beam is in none of its forces.
+        const double d = model == 2 ? m1 : m2;
+        const double e = model == 2 ? m2 : m1;
+        if (std::fabs(a - d) < 1e-10 || std::fabs(a - d - e) < 1e-10)
+            return 0.0;
+        return effect == 0 ? OverhangBeamMomentPoint(p, a, d, e, x) : OverhangBeamShearPoint(p, a, d, e, x, 0);
+    }
     case 4:
         // A load on a support is in neither span's forces.
         if (std::fabs(a) < 1e-10 || std::fabs(a - m1) < 1e-10)
