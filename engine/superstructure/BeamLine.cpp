@@ -172,6 +172,12 @@ bool standsOnSpanEnd(double a, double m1) { return std::fabs(a) < kTolerance || 
 // would shear the span by the whole load.
 bool standsOnOverhangBeamSupport(double a, double d, double e) { return standsOnSpanEnd(a - d, e); }
 
+// A section within the engine's tolerance past a span's far support is on
+// that support: the grid's place there is a sum of steps and may round a hair
+// beyond the span, where a load beside the support would shear nothing,
+// while the near support's section 0 is exact.
+[[gnu::always_inline]] inline double spanSection(double x, double l) { return x > l && x <= l + kTolerance ? l : x; }
+
 double supportBeamForce(SupportBeamModel model, int effect, double p, double a, double m1, double m2, double x)
 {
     const bool moment = effect == 0;
@@ -189,6 +195,7 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
     case SupportBeamModel::Span:
         if (standsOnSpanEnd(a, m1))
             return 0.0;
+        x = spanSection(x, m1);
         return moment ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::None:
         break;
@@ -302,6 +309,7 @@ SpanPoint spanPoint(double p, double a, double l)
 {
     if (t.idle)
         return 0.0;
+    x = spanSection(x, l);
     if (moment) {
         if (0.0 <= x && x <= t.a)
             return x * t.ra;

@@ -454,6 +454,25 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].cases[0][0].caseMax};
          },
          {100.0, 1305.4}},
+        // A girder 1 mm short of a span's far pile across, where the 5 mm
+        // grid's section at the pile rounds a hair past the span's length:
+        // that section is on the pile and is sheared by the support's
+        // reaction, 100 x 0.574 / 0.575, as the near pile's section is in
+        // the mirror image; moment 100 x 0.001 x 0.574 / 0.575.
+        {"girder support, girder beside a span's far pile",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 0.574, 3.101};
+             const std::vector<double> piles{0.0, 0.575, 1.05, 2.235, 3.101};
+             setLine(mirror ? mirrored(girders, 3.101) : girders, mirror ? mirrored(piles, 3.101) : piles);
+             g_GirderReactions = {};
+             g_GirderReactions.reactionForMoment[1] = g_GirderReactions.reactionForShear[1] = 100.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {100.0 * 0.574 / 0.575, 100.0 * 0.001 * 0.574 / 0.575}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

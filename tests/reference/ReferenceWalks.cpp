@@ -468,6 +468,9 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
         // A load on a support is in neither span's forces.
         if (std::fabs(a) < 1e-10 || std::fabs(a - m1) < 1e-10)
             return 0.0;
+        // A section a rounding past the far support is on it.
+        if (x > m1 && x <= m1 + 1e-10)
+            x = m1;
         return effect == 0 ? SimpleBeamMomentPoint(p, a, m1, x) : SimpleBeamShearPoint(p, a, m1, x, 0);
     default:
         return 0.0;
