@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -25,6 +26,12 @@ public:
         out.clear();
         if (m_cd == reinterpret_cast<iconv_t>(-1))
             return false;
+        // Both encodings carry the ASCII bytes as they are, and most of a
+        // report's texts are numbers and units: those need no converter.
+        if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            out.assign(in);
+            return true;
+        }
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in.data());
         std::size_t srcLeft = in.size();

@@ -166,6 +166,9 @@ draw::FontDesc QtDevice::SelectFont(const draw::FontDesc& font) {
                                         [&](const ShapedFont& f) { return f.desc == font; });
         shaped.current = found == shaped.fonts.end() ? -1 : static_cast<int>(found - shaped.fonts.begin());
         m_qfont = found == shaped.fonts.end() ? toQFont(font) : found->qfont;
+        // Kept at once, not at its first text: measuring the pages selects
+        // fonts thousands of times before any text is drawn.
+        currentFont();
     }
     return old;
 }

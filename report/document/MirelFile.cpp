@@ -52,6 +52,19 @@ void appendInt(std::string& s, const char* format, int value) {
         s += formatString(format, value);
 }
 
+// The font's items of a line, all but its margin.
+std::string fontSpecOf(const CReportFont& font) {
+    std::string s;
+    if (!font.faceName.empty())
+        s += "Name=" + font.faceName + ";";
+    if (static_cast<int>(font.size * 10) != 0)
+        s += formatString("FontSize=%.1lf;", font.size);
+    s += formatString("Scale=%.1lf;", font.scale);
+    if (font.externalLeading > 0)
+        appendInt(s, "ExternalLeading=%d;", font.externalLeading);
+    return s;
+}
+
 char alignmentLetter(int alignment) {
     switch (alignment) {
     case 1:
@@ -76,7 +89,10 @@ std::string alignmentCode(const CReportTableCell& cell) {
 
 } // namespace
 
-CMirelFile::CMirelFile() : m_figureFontFace(kFigureFontFace) {}
+CMirelFile::CMirelFile() : m_figureFontFace(kFigureFontFace) {
+    const std::string spec = fontSpecOf(CReportFont{});
+    m_titleSpec = m_textSpec = m_tableSpec = m_equationSpec = spec;
+}
 
 CMirelFile::~CMirelFile() { (void)CloseReportFile(); }
 
@@ -86,6 +102,11 @@ void CMirelFile::SetReportFonts(const CReportFont& title, const CReportFont& tex
     m_textFont = text;
     m_tableFont = table;
     m_equationFont = equation;
+    // Nearly every line names its font: formatted once here.
+    m_titleSpec = fontSpecOf(title);
+    m_textSpec = fontSpecOf(text);
+    m_tableSpec = fontSpecOf(table);
+    m_equationSpec = fontSpecOf(equation);
 }
 
 std::string CMirelFile::GetOutputFolder() const {
@@ -164,7 +185,7 @@ void CMirelFile::WriteReportLine(std::string_view text) {
 }
 
 std::string CMirelFile::blankLine() const {
-    std::string blank = "@Font;" + fontSpec(m_textFont, 0);
+    std::string blank = "@Font;" + fontSpec(m_textSpec, 0);
     appendInt(blank, "UnderLine=%d;", m_textFont.underline);
     return blank + "Text=";
 }
@@ -198,21 +219,14 @@ void CMirelFile::writeLine(std::string_view text) {
     emit(out, lines, false);
 }
 
-std::string CMirelFile::fontSpec(const CReportFont& font, int margin) const {
-    std::string s;
-    if (!font.faceName.empty())
-        s += "Name=" + font.faceName + ";";
-    if (static_cast<int>(font.size * 10) != 0)
-        s += formatString("FontSize=%.1lf;", font.size);
-    s += formatString("Scale=%.1lf;", font.scale);
-    if (font.externalLeading > 0)
-        appendInt(s, "ExternalLeading=%d;", font.externalLeading);
+std::string CMirelFile::fontSpec(const std::string& spec, int margin) {
+    std::string s = spec;
     appendInt(s, "LeftMargin=%d;", margin);
     return s;
 }
 
 void CMirelFile::WriteReportText(int margin, std::string_view text) {
-    std::string line = "@Font;" + fontSpec(m_textFont, margin);
+    std::string line = "@Font;" + fontSpec(m_textSpec, margin);
     appendInt(line, "UnderLine=%d;", m_textFont.underline);
     line += "Text=";
     line += text;
@@ -299,7 +313,7 @@ void CMirelFile::ReleaseLines(double pageLines) {
 }
 
 void CMirelFile::WriteReportTitle(int level, std::string_view text) {
-    std::string line = "@Title;" + fontSpec(m_titleFont, 0);
+    std::string line = "@Title;" + fontSpec(m_titleSpec, 0);
     appendInt(line, "UnderLine=%d;", m_titleFont.underline);
     appendInt(line, "Section=%d;", level);
     line += "Text=";
@@ -309,7 +323,7 @@ void CMirelFile::WriteReportTitle(int level, std::string_view text) {
 }
 
 void CMirelFile::WriteEquation(int margin, std::string_view formula) {
-    WriteReportLine("@equation_Begin;" + fontSpec(m_equationFont, margin));
+    WriteReportLine("@equation_Begin;" + fontSpec(m_equationSpec, margin));
     WriteReportLine(formula);
     WriteReportLine("@equation_End");
 }
@@ -441,7 +455,7 @@ void CMirelFile::WriteReportTable(int margin, int left, int top, int form) {
     std::string begin = "@Chart_Begin;";
     if (left != -1 && top != -1)
         begin += formatString("Left=%d;Top=%d;", left, top);
-    begin += fontSpec(m_tableFont, margin);
+    begin += fontSpec(m_tableSpec, margin);
     begin += "VAlign=center;TableBorder=0.4;CellBorder=0.4;";
     WriteReportLine(begin);
 
