@@ -473,6 +473,28 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].cases[0][0].caseMax};
          },
          {100.0 * 0.574 / 0.575, 100.0 * 0.001 * 0.574 / 0.575}},
+        // A girder 5 mm short of a cantilever's root across, the cantilever
+        // model: the 5 mm grid's section at the 0.405 m root rounds a hair
+        // past it and is the root, sheared by both girders, as the root's
+        // exact section in the mirror image: shear 100 + 300, moment
+        // 100 x 0.405 + 300 x 0.005.
+        {"girder support, girder beside a cantilever's root",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 0;
+             const std::vector<double> girders{0.0, 0.4, 0.85, 1.4};
+             const std::vector<double> piles{0.405, 0.85};
+             setLine(mirror ? mirrored(girders, 1.4) : girders, mirror ? mirrored(piles, 1.4) : piles);
+             g_GirderReactions = {};
+             const int tip = mirror ? 3 : 0;
+             const int inner = mirror ? 2 : 1;
+             g_GirderReactions.reactionForMoment[tip] = g_GirderReactions.reactionForShear[tip] = 100.0;
+             g_GirderReactions.reactionForMoment[inner] = g_GirderReactions.reactionForShear[inner] = 300.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {400.0, 100.0 * 0.405 + 300.0 * 0.005}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

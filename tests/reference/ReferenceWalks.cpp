@@ -454,6 +454,9 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
     switch (model) {
     case 1:
     case 5:
+        // A section a rounding past the cantilever's root is on it.
+        if (x > m1 && x <= m1 + 1e-10)
+            x = m1;
         return effect == 0 ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case 2:
     case 3: {
