@@ -172,8 +172,8 @@ bool standsOnSpanEnd(double a, double m1) { return std::fabs(a) < kTolerance || 
 // would shear the span by the whole load.
 bool standsOnOverhangBeamSupport(double a, double d, double e) { return standsOnSpanEnd(a - d, e); }
 
-// A section within the engine's tolerance past a span's far support, or a
-// cantilever's root, is on that support: the grid's place there is a sum of
+// A section within the engine's tolerance past a span's far support (an
+// overhanging beam's too), or a cantilever's root, is on that support: the grid's place there is a sum of
 // steps and may round a hair beyond the beam, where a load beside the
 // support would shear nothing, while the same support's section measured
 // from the other end (0, or a right cantilever's root) is exact.
@@ -191,8 +191,10 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
         x = spanSection(x, m1);
         return moment ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::LeftOverhang:
+        x = spanSection(x, m1 + m2);
         return moment ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
     case SupportBeamModel::RightOverhang:
+        x = spanSection(x, m2 + m1);
         return moment ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case SupportBeamModel::Span:
         if (standsOnSpanEnd(a, m1))
@@ -256,6 +258,7 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
 
 [[gnu::always_inline]] inline double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
 {
+    x = spanSection(x, d + e);
     if (t.where == 1) {
         // The overhang as a cantilever.
         if (IsWithinClosed(0.0, x, d))

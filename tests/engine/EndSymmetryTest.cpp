@@ -495,6 +495,24 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].cases[0][0].caseMax};
          },
          {400.0, 100.0 * 0.405 + 300.0 * 0.005}},
+        // The same on an overhanging beam across: a girder 1 mm short of
+        // the span's far pile, whose grid section rounds a hair past the
+        // beam. That section is on the pile: shear 100 x 0.529 / 0.53,
+        // moment 100 x 0.001 x 0.529 / 0.53.
+        {"girder support, girder beside an overhanging beam's far pile",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 0.664, 0.665};
+             const std::vector<double> piles{0.135, 0.665};
+             setLine(mirror ? mirrored(girders, 0.665) : girders, mirror ? mirrored(piles, 0.665) : piles);
+             g_GirderReactions = {};
+             g_GirderReactions.reactionForMoment[1] = g_GirderReactions.reactionForShear[1] = 100.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {100.0 * 0.529 / 0.53, 100.0 * 0.001 * 0.529 / 0.53}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

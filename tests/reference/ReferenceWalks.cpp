@@ -465,6 +465,9 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
         const double e = model == 2 ? m2 : m1;
         if (std::fabs(a - d) < 1e-10 || std::fabs(a - d - e) < 1e-10)
             return 0.0;
+        // A section a rounding past the far support is on it.
+        if (x > d + e && x <= d + e + 1e-10)
+            x = d + e;
         return effect == 0 ? OverhangBeamMomentPoint(p, a, d, e, x) : OverhangBeamShearPoint(p, a, d, e, x, 0);
     }
     case 4:
