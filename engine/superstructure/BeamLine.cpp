@@ -172,10 +172,11 @@ bool standsOnSpanEnd(double a, double m1) { return std::fabs(a) < kTolerance || 
 // would shear the span by the whole load.
 bool standsOnOverhangBeamSupport(double a, double d, double e) { return standsOnSpanEnd(a - d, e); }
 
-// A section within the engine's tolerance past a span's far support is on
-// that support: the grid's place there is a sum of steps and may round a hair
-// beyond the span, where a load beside the support would shear nothing,
-// while the near support's section 0 is exact.
+// A section within the engine's tolerance past a span's far support (an
+// overhanging beam's too), or a cantilever's root, is on that support: the grid's place there is a sum of
+// steps and may round a hair beyond the beam, where a load beside the
+// support would shear nothing, while the same support's section measured
+// from the other end (0, or a right cantilever's root) is exact.
 [[gnu::always_inline]] inline double spanSection(double x, double l) { return x > l && x <= l + kTolerance ? l : x; }
 
 double supportBeamForce(SupportBeamModel model, int effect, double p, double a, double m1, double m2, double x)
@@ -187,10 +188,13 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
     switch (model) {
     case SupportBeamModel::LeftCantilever:
     case SupportBeamModel::RightCantilever:
+        x = spanSection(x, m1);
         return moment ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::LeftOverhang:
+        x = spanSection(x, m1 + m2);
         return moment ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
     case SupportBeamModel::RightOverhang:
+        x = spanSection(x, m2 + m1);
         return moment ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case SupportBeamModel::Span:
         if (standsOnSpanEnd(a, m1))
@@ -243,6 +247,7 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
 // CantileverShearPoint (side 0) by the same operations in the same order.
 [[gnu::always_inline]] inline double cantileverPointForce(double p, double a, bool moment, double l, double x)
 {
+    x = spanSection(x, l);
     if (moment)
         return a < x && x <= l + kTolerance ? -p * (x - a) : 0.0;
     double xs = x;
@@ -253,6 +258,7 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
 
 [[gnu::always_inline]] inline double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
 {
+    x = spanSection(x, d + e);
     if (t.where == 1) {
         // The overhang as a cantilever.
         if (IsWithinClosed(0.0, x, d))

@@ -473,6 +473,46 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].cases[0][0].caseMax};
          },
          {100.0 * 0.574 / 0.575, 100.0 * 0.001 * 0.574 / 0.575}},
+        // A girder 5 mm short of a cantilever's root across, the cantilever
+        // model: the 5 mm grid's section at the 0.405 m root rounds a hair
+        // past it and is the root, sheared by both girders, as the root's
+        // exact section in the mirror image: shear 100 + 300, moment
+        // 100 x 0.405 + 300 x 0.005.
+        {"girder support, girder beside a cantilever's root",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 0;
+             const std::vector<double> girders{0.0, 0.4, 0.85, 1.4};
+             const std::vector<double> piles{0.405, 0.85};
+             setLine(mirror ? mirrored(girders, 1.4) : girders, mirror ? mirrored(piles, 1.4) : piles);
+             g_GirderReactions = {};
+             const int tip = mirror ? 3 : 0;
+             const int inner = mirror ? 2 : 1;
+             g_GirderReactions.reactionForMoment[tip] = g_GirderReactions.reactionForShear[tip] = 100.0;
+             g_GirderReactions.reactionForMoment[inner] = g_GirderReactions.reactionForShear[inner] = 300.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {400.0, 100.0 * 0.405 + 300.0 * 0.005}},
+        // The same on an overhanging beam across: a girder 1 mm short of
+        // the span's far pile, whose grid section rounds a hair past the
+        // beam. That section is on the pile: shear 100 x 0.529 / 0.53,
+        // moment 100 x 0.001 x 0.529 / 0.53.
+        {"girder support, girder beside an overhanging beam's far pile",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 0.664, 0.665};
+             const std::vector<double> piles{0.135, 0.665};
+             setLine(mirror ? mirrored(girders, 0.665) : girders, mirror ? mirrored(piles, 0.665) : piles);
+             g_GirderReactions = {};
+             g_GirderReactions.reactionForMoment[1] = g_GirderReactions.reactionForShear[1] = 100.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {100.0 * 0.529 / 0.53, 100.0 * 0.001 * 0.529 / 0.53}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

@@ -454,6 +454,9 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
     switch (model) {
     case 1:
     case 5:
+        // A section a rounding past the cantilever's root is on it.
+        if (x > m1 && x <= m1 + 1e-10)
+            x = m1;
         return effect == 0 ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case 2:
     case 3: {
@@ -462,6 +465,9 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
         const double e = model == 2 ? m2 : m1;
         if (std::fabs(a - d) < 1e-10 || std::fabs(a - d - e) < 1e-10)
             return 0.0;
+        // A section a rounding past the far support is on it.
+        if (x > d + e && x <= d + e + 1e-10)
+            x = d + e;
         return effect == 0 ? OverhangBeamMomentPoint(p, a, d, e, x) : OverhangBeamShearPoint(p, a, d, e, x, 0);
     }
     case 4:

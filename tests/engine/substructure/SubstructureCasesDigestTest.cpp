@@ -76,10 +76,10 @@ constexpr Setting kSettings[] = {
 
 constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 0, 0x4704996ad03219c8ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0xcb6dc0d385eb9edeULL, 0xc15276f9ad63be39ULL},
+    {"examples/jetty-si.pzs", 1, 0x62e605b53af7c226ULL, 0xc15276f9ad63be39ULL},
     {"examples/jetty-si.pzs", 2, 0xbd8628e72ab6773fULL, 0x3bdac21ad7fe68f1ULL},
     {"examples/jetty-si.pzs", 3, 0x80a0680a624e4242ULL, 0x4422a98b01ff7471ULL},
-    {"examples/jetty-si.pzs", 4, 0xd8c50e087a1cf97bULL, 0xab077f779f5c4008ULL},
+    {"examples/jetty-si.pzs", 4, 0x3822eb615c21fd5bULL, 0xab077f779f5c4008ULL},
     {"examples/deck-conventional.pzm", 0, 0x965372954f231a2eULL, 0x6892996ee8c399adULL},
     {"examples/deck-conventional.pzm", 1, 0x12d39c2f21c82894ULL, 0x9eff4da562d6f5f6ULL},
     {"examples/deck-conventional.pzm", 2, 0xf42b7eefae6f7f8fULL, 0x99a776ac5856e540ULL},
