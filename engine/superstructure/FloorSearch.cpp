@@ -159,7 +159,7 @@ private:
 // the local loading range [ls, le]; the last train entry comes first. Only
 // the entries in candidates are tried.
 void collectConfig(const SLoadTrainVariant& variant, uint64_t candidates, double pos, double x0, double ls,
-                   double le, double rangeEnd, SpanConfig& config) {
+                   double le, SpanConfig& config) {
     config.n = 0;
     config.loadBound = 0.0;
     for (uint64_t rest = candidates; rest != 0;) {
@@ -167,9 +167,11 @@ void collectConfig(const SLoadTrainVariant& variant, uint64_t candidates, double
         rest &= ~(uint64_t{1} << j);
         const double l = variant.length[j];
         const double a = pos - (variant.position[j] + l) - x0;
-        // The upper end is the absolute range end, not shifted to the span:
-        // loads past the span are cut off by the clip below.
-        if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
+        // Any load that meets the span's part of the range bears on it, one
+        // covering the whole part too: an end-in-range test against the
+        // absolute range end kept such a float on one side of the deck and
+        // dropped its mirror image on the other.
+        if (!IsLoadOnRange(ls, le, a, a + l)) continue;
         const bool distributed = std::fabs(l) >= kTolerance;
         const double qa = distributed ? variant.q2[j] : variant.q1[j];
         const double qb = distributed ? variant.q1[j] : 0.0;
@@ -709,7 +711,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
                 const double pos = TrainWalkPosition(tStart, position, step);
                 const uint64_t candidates = entries.at(pos);
                 if (candidates == 0) continue;
-                collectConfig(variant, candidates, pos, x0, ls, le, rangeEnd, *current);
+                collectConfig(variant, candidates, pos, x0, ls, le, *current);
                 if (current->n == 0) continue;
                 // The same loads as the position before give the same value
                 // at every section, and the earlier position wins the tie.
@@ -744,7 +746,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
                 std::pop_heap(sweep.begin(), end, lower);
                 const SweepEntry& entry = *(end - 1);
                 if (entry.bound[effect] < best[effect].magnitude) break;
-                collectConfig(train.variant[entry.variant], entry.candidates, entry.pos, x0, ls, le, rangeEnd, config);
+                collectConfig(train.variant[entry.variant], entry.candidates, entry.pos, x0, ls, le, config);
                 evaluateConfig(config, walk, effect, entry.variant, entry.position, best[effect], critical[effect]);
             }
         }

@@ -54,7 +54,7 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                 for (int j = tv.count - 1; j >= 0; --j) {
                     const double l = tv.length[j];
                     const double a = pos - (tv.position[j] + l) - x0;
-                    if (!IsEitherEndWithin(ls, rangeEnd, a, a + l)) continue;
+                    if (!IsLoadOnRange(ls, le, a, a + l)) continue;
                     const bool distributed = std::fabs(l) >= 1e-10;
                     const double qa = distributed ? tv.q2[j] : tv.q1[j];
                     const double qb = distributed ? tv.q1[j] : 0.0;

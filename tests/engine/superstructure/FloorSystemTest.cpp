@@ -581,3 +581,38 @@ TEST_F(FloorSystemTest, LiftingTriangleIsFoundWithItsPeakAtEitherEnd) {
         }
     }
 }
+
+// Two overlapping floats of a working truck crane may both cover the loading
+// range on a span; a float reaching past both ends of the range still bears
+// on it. Floats 2 m long, 1 m apart, 100 and 200 kN/m2 over 0.5 m (the 0.2 m
+// member takes 0.2 m): across the range's 0.4 m at the end of a 0.6 m span
+// they give w = 300 * 0.2 = 60 kN/m and a shear of 60 * 0.4 * 0.4 / 0.6 = 16
+// kN at that end, on the deck and on its mirror image alike.
+TEST_F(FloorSystemTest, TruckCraneFloatsCoveringTheRangeBearOnItInEitherImage) {
+    g_TruckCrane.floatSpacingAlong = 1.0;
+    g_TruckCrane.floatContactWidth = 2.0;
+    g_TruckCrane.floatContactLength = 0.5;
+    g_TruckCrane.workingWeight = 1000.0;
+    g_TruckCrane.workingLiftedLoad = 0.0;
+    for (double& ratio : g_TruckCrane.floatLoadRatio) ratio = 0.0;
+    g_TruckCrane.floatLoadRatio[0] = 0.1;
+    g_TruckCrane.floatLoadRatio[2] = 0.2;
+    g_CalcConditions.trialInterval = 0.01;
+    // The crane free to stand partly outside the range.
+    g_CalcConditions.trialPatternAcross = 0;
+    enable(0, 8, 0.0);
+    struct Image {
+        std::initializer_list<double> girders;
+        double rangeStart;
+        double rangeEnd;
+    };
+    const Image images[] = {{{0.0, 0.4, 1.0}, 0.4, 0.8}, {{0.0, 0.6, 1.0}, 0.2, 0.6}};
+    for (const Image& image : images) {
+        SCOPED_TRACE(testing::Message() << "range from " << image.rangeStart);
+        setGirders(image.girders);
+        g_LiveLoadSettings[0].rangeStartAcross[0][8] = image.rangeStart;
+        g_LiveLoadSettings[0].rangeEndAcross[0][8] = image.rangeEnd;
+        CalcFloorSystem();
+        EXPECT_NEAR(g_FloorResults[1].caseMaxima[0][8][0].live, 16.0, 1e-9);
+    }
+}
