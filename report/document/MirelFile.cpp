@@ -53,7 +53,7 @@ void appendInt(std::string& s, const char* format, int value) {
 }
 
 // The font's items of a line, all but its margin.
-std::string fontSpecOf(const CReportFont& font) {
+std::string fontItemsOf(const CReportFont& font) {
     std::string s;
     if (!font.faceName.empty())
         s += "Name=" + font.faceName + ";";
@@ -90,8 +90,8 @@ std::string alignmentCode(const CReportTableCell& cell) {
 } // namespace
 
 CMirelFile::CMirelFile() : m_figureFontFace(kFigureFontFace) {
-    const std::string spec = fontSpecOf(CReportFont{});
-    m_titleSpec = m_textSpec = m_tableSpec = m_equationSpec = spec;
+    const std::string items = fontItemsOf(CReportFont{});
+    m_titleItems = m_textItems = m_tableItems = m_equationItems = items;
 }
 
 CMirelFile::~CMirelFile() { (void)CloseReportFile(); }
@@ -103,10 +103,10 @@ void CMirelFile::SetReportFonts(const CReportFont& title, const CReportFont& tex
     m_tableFont = table;
     m_equationFont = equation;
     // Nearly every line names its font: formatted once here.
-    m_titleSpec = fontSpecOf(title);
-    m_textSpec = fontSpecOf(text);
-    m_tableSpec = fontSpecOf(table);
-    m_equationSpec = fontSpecOf(equation);
+    m_titleItems = fontItemsOf(title);
+    m_textItems = fontItemsOf(text);
+    m_tableItems = fontItemsOf(table);
+    m_equationItems = fontItemsOf(equation);
 }
 
 std::string CMirelFile::GetOutputFolder() const {
@@ -185,7 +185,7 @@ void CMirelFile::WriteReportLine(std::string_view text) {
 }
 
 std::string CMirelFile::blankLine() const {
-    std::string blank = "@Font;" + fontSpec(m_textSpec, 0);
+    std::string blank = "@Font;" + fontItemsAt(m_textItems, 0);
     appendInt(blank, "UnderLine=%d;", m_textFont.underline);
     return blank + "Text=";
 }
@@ -219,14 +219,14 @@ void CMirelFile::writeLine(std::string_view text) {
     emit(out, lines, false);
 }
 
-std::string CMirelFile::fontSpec(const std::string& spec, int margin) {
-    std::string s = spec;
+std::string CMirelFile::fontItemsAt(const std::string& items, int margin) {
+    std::string s = items;
     appendInt(s, "LeftMargin=%d;", margin);
     return s;
 }
 
 void CMirelFile::WriteReportText(int margin, std::string_view text) {
-    std::string line = "@Font;" + fontSpec(m_textSpec, margin);
+    std::string line = "@Font;" + fontItemsAt(m_textItems, margin);
     appendInt(line, "UnderLine=%d;", m_textFont.underline);
     line += "Text=";
     line += text;
@@ -313,7 +313,7 @@ void CMirelFile::ReleaseLines(double pageLines) {
 }
 
 void CMirelFile::WriteReportTitle(int level, std::string_view text) {
-    std::string line = "@Title;" + fontSpec(m_titleSpec, 0);
+    std::string line = "@Title;" + fontItemsAt(m_titleItems, 0);
     appendInt(line, "UnderLine=%d;", m_titleFont.underline);
     appendInt(line, "Section=%d;", level);
     line += "Text=";
@@ -323,7 +323,7 @@ void CMirelFile::WriteReportTitle(int level, std::string_view text) {
 }
 
 void CMirelFile::WriteEquation(int margin, std::string_view formula) {
-    WriteReportLine("@equation_Begin;" + fontSpec(m_equationSpec, margin));
+    WriteReportLine("@equation_Begin;" + fontItemsAt(m_equationItems, margin));
     WriteReportLine(formula);
     WriteReportLine("@equation_End");
 }
@@ -455,7 +455,7 @@ void CMirelFile::WriteReportTable(int margin, int left, int top, int form) {
     std::string begin = "@Chart_Begin;";
     if (left != -1 && top != -1)
         begin += formatString("Left=%d;Top=%d;", left, top);
-    begin += fontSpec(m_tableSpec, margin);
+    begin += fontItemsAt(m_tableItems, margin);
     begin += "VAlign=center;TableBorder=0.4;CellBorder=0.4;";
     WriteReportLine(begin);
 

@@ -115,7 +115,7 @@ public:
     void WriteReportTable(int margin, int left, int top, int form);
 
 private:
-    static std::string fontSpec(const std::string& spec, int margin);
+    static std::string fontItemsAt(const std::string& items, int margin);
     CReportTableCell* cellAt(int column, int row);
     void writeRuleList(std::string& line, int row, int form) const;
 
@@ -123,10 +123,10 @@ private:
     CReportFont m_textFont;
     CReportFont m_tableFont;
     CReportFont m_equationFont;
-    std::string m_titleSpec;
-    std::string m_textSpec;
-    std::string m_tableSpec;
-    std::string m_equationSpec;
+    std::string m_titleItems;
+    std::string m_textItems;
+    std::string m_tableItems;
+    std::string m_equationItems;
     std::string m_figureFontFace;
     std::string m_outputFolder;
     int m_tableColumns = 0;
