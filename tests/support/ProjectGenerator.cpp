@@ -4,6 +4,9 @@
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ProjectFileDamage.h"
 #include "data/ScreenFieldRules.h"
 #include "data/ScreenFields.h"
 #include "engine/superstructure/EngineFramework.h"
@@ -12,6 +15,7 @@
 #include "input/ScreenOkRules.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -155,6 +159,7 @@ bool ProjectGenerator::draw() {
         drawLiveLoadCases();
         drawFreeLoads();
         drawFields();
+        drawRecordChoices();
         mendRules();
         drawLoadingRanges();
         drawHandrail();
@@ -338,6 +343,25 @@ void ProjectGenerator::drawFreeLoads() {
 // Every numeric field of the table that checks 0 to 3 read, twice: a field
 // whether read depends on another (a handrail's position on its intensity)
 // takes the state of the first pass.
+// The record choices of the table that no other step draws, each from its
+// list. The steel grades only: the live-load cases and the arbitrary loads'
+// types are drawn with their loads, a member's shape goes with its
+// dimensions and an L-load's kind with its record, and the rest belong to
+// checks below the deck or to no calculation.
+void ProjectGenerator::drawRecordChoices() {
+    auto records = std::make_unique<ProjectRecords>();
+    SOutputItemSelection selection[kDesignCheckCount] = {};
+    captureProjectRecords(*records, selection);
+    for (const RecordChoiceField& choice : RecordChoiceFields()) {
+        if (choice.part != ProjectFilePart::Allowables)
+            continue;
+        const int rows = choice.rows(*records);
+        for (int row = 0; row < rows; ++row)
+            choice.value(*records, row) = choice.first + integer(0, choice.count - 1);
+    }
+    commitProjectRecords(*records, selection);
+}
+
 void ProjectGenerator::drawFields() {
     for (int pass = 0; pass < 2; ++pass) {
         for (const CheckField& field : CheckFields()) {

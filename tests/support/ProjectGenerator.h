@@ -85,6 +85,7 @@ private:
     void drawShape();
     void drawLiveLoadCases();
     void drawFields();
+    void drawRecordChoices();
     void mendRules();
     void drawLoadingRanges();
     void drawFreeLoads();
