@@ -1,13 +1,12 @@
 #include "content/ReportFormats.h"
 
 #include "data/UnitSystem.h"
+#include "platform/NumberLocale.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
 
 namespace {
 
@@ -59,51 +58,6 @@ void appendFormatted(std::string& out, const char* conversionText, ...) {
     va_end(again);
 }
 
-// A real number's "%W.Pf" (or "%-W.Pf", with or without 'l'), as printf
-// writes it: to_chars rounds the exact value to P digits as printf does
-// (ties to even), at a fraction of its cost, and the tables print some
-// hundred thousand numbers. False, with nothing appended, for any other
-// conversion or a value that is not finite.
-bool appendFixed(std::string& out, std::string_view conversion, double value) {
-    if (!std::isfinite(value) || conversion.size() < 2 || conversion.front() != '%' || conversion.back() != 'f')
-        return false;
-    std::string_view spec = conversion.substr(1, conversion.size() - 2);
-    if (!spec.empty() && spec.back() == 'l')
-        spec.remove_suffix(1);
-    const bool left = !spec.empty() && spec.front() == '-';
-    if (left)
-        spec.remove_prefix(1);
-    int width = 0;
-    int precision = 6;
-    const char* const end = spec.data() + spec.size();
-    const char* c = spec.data();
-    // A leading '0' is the zero-padding flag, not a width.
-    if (c != end && *c == '0')
-        return false;
-    for (; c != end && *c >= '0' && *c <= '9'; ++c)
-        width = width * 10 + (*c - '0');
-    if (c != end && *c == '.') {
-        precision = 0;
-        for (++c; c != end && *c >= '0' && *c <= '9'; ++c)
-            precision = precision * 10 + (*c - '0');
-    }
-    if (c != end || width > 64 || precision > 64)
-        return false;
-    char digits[400];
-    const std::to_chars_result written =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
-    if (written.ec != std::errc{})
-        return false;
-    const std::size_t n = static_cast<std::size_t>(written.ptr - digits);
-    const std::size_t pad = static_cast<std::size_t>(width) > n ? static_cast<std::size_t>(width) - n : 0;
-    if (!left)
-        out.append(pad, ' ');
-    out.append(digits, n);
-    if (left)
-        out.append(pad, ' ');
-    return true;
-}
-
 // One conversion of a printf format, with the width and precision given by
 // '*' already taken from the arguments.
 void appendConversion(std::string& out, std::string_view conversionText, va_list& args) {
@@ -131,7 +85,7 @@ void appendConversion(std::string& out, std::string_view conversionText, va_list
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
         const double value = va_arg(args, double);
         const size_t at = out.size();
-        if (!appendFixed(out, plain, value))
+        if (!halvane::AppendFixedAsPrintf(out, plain, value))
             appendFormatted(out, plain.c_str(), value);
         if (std::signbit(value) && isNegativeZero(out.c_str() + at)) {
             out.resize(at);
