@@ -35,7 +35,9 @@ public:
             out.assign(in);
             return true;
         }
-        if (fromUtf8 && wellFormedUtf8(in))
+        // A text of whole characters converts character by character, so
+        // its pieces convert alone to what the whole converts to.
+        if (fromUtf8 && isWellFormedUtf8(in))
             return runByPieces(in, out, lenient);
         return convert(in, out, lenient, fromUtf8);
     }
@@ -53,23 +55,6 @@ private:
     // Enough for the distinct words of a long report; past it the table
     // starts afresh.
     static constexpr std::size_t kMaxPieces = 1 << 15;
-
-    // Every character whole: a lead byte and as many continuation bytes as
-    // it announces. Such a text converts character by character, so its
-    // pieces convert alone to what the whole converts to.
-    static bool wellFormedUtf8(std::string_view in) {
-        for (std::size_t i = 0; i < in.size();) {
-            const std::size_t n = utf8Length(static_cast<unsigned char>(in[i]));
-            const unsigned char lead = static_cast<unsigned char>(in[i]);
-            if ((n == 1 && lead >= 0x80) || i + n > in.size())
-                return false;
-            for (std::size_t k = 1; k < n; ++k)
-                if ((static_cast<unsigned char>(in[i + k]) & 0xC0) != 0x80)
-                    return false;
-            i += n;
-        }
-        return true;
-    }
 
     // The ASCII runs as they are and every other run converted once and
     // kept: a report's lines are mark-up and numbers around the same
@@ -157,6 +142,24 @@ Converter& toUtf8Converter() {
 }
 
 } // namespace
+
+bool isWellFormedUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
 
 bool utf8ToCp932(std::string_view utf8, std::string& out) {
     return toCp932Converter().run(utf8, out, false, true);
