@@ -1,6 +1,7 @@
 #include "content/ReportFormats.h"
 
 #include "data/UnitSystem.h"
+#include "platform/NumberLocale.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -84,7 +85,8 @@ void appendConversion(std::string& out, std::string_view conversionText, va_list
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
         const double value = va_arg(args, double);
         const size_t at = out.size();
-        appendFormatted(out, plain.c_str(), value);
+        if (!halvane::AppendFixedAsPrintf(out, plain, value))
+            appendFormatted(out, plain.c_str(), value);
         if (std::signbit(value) && isNegativeZero(out.c_str() + at)) {
             out.resize(at);
             appendFormatted(out, plain.c_str(), 0.0);

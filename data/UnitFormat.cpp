@@ -2,6 +2,7 @@
 
 #include "data/Numeric.h"
 #include "data/UnitSystem.h"
+#include "platform/NumberLocale.h"
 
 #include <cassert>
 #include <cstddef>
@@ -223,6 +224,15 @@ std::string printText(const char* format, Args... args) {
     return text;
 }
 
+// A value's "%W.Pf" without printf where it can: the report's tables print
+// some hundred thousand of them.
+std::string fixedText(const char* format, double value) {
+    std::string text;
+    if (halvane::AppendFixedAsPrintf(text, format, value))
+        return text;
+    return printText(format, value);
+}
+
 const char* unitText(const ValueRow& row, int column, UnitNotation notation) {
     if (notation == UnitNotation::Report && row.reportUnit[column])
         return row.reportUnit[column];
@@ -235,10 +245,10 @@ std::string formatValue(Value which, double value, int withUnit, UnitNotation no
     const int column = unitColumn();
     if (column == 0)
         value *= row.conventionalFactor;
-    std::string text = printText(row.format[column], AddRoundingBias(value));
+    std::string text = fixedText(row.format[column], AddRoundingBias(value));
     // A value that rounds to zero prints as zero, never "-0.00".
     if (value < 0.0 && text.find_first_of("123456789") == std::string::npos)
-        text = printText(row.format[column], 0.0);
+        text = fixedText(row.format[column], 0.0);
     if (withUnit && row.unit[column])
         text += unitText(row, column, notation);
     return text;

@@ -1,5 +1,7 @@
 #include "platform/FileLocks.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -165,25 +167,6 @@ void remember(const std::string& path) {
     locks.push_back(path);
 }
 
-// Whether the text is UTF-8 throughout (lead and continuation bytes).
-bool isUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead & 0xE0) == 0xC0 ? 2
-                                   : (lead & 0xF0) == 0xE0 ? 3
-                                   : (lead & 0xF8) == 0xF0 ? 4
-                                                           : 0;
-        if (length == 0 || at + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
-                return false;
-        at += length;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string LockFileFor(const std::string& path) {
@@ -207,7 +190,7 @@ std::string LockFileFor(const std::string& path) {
     std::size_t kept = kNameMax - kPrefix.size() - 1 - 16 - 1;   // '~', hash, '#'
     // A UTF-8 name is cut before a whole character, so that the lock's name
     // shows as text; a name in another encoding is cut where it is.
-    if (isUtf8(name))
+    if (halvane::text::isWellFormedUtf8(name))
         while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
             --kept;
     return lockFolderOf(file) + std::string(kPrefix) + name.substr(0, kept) + "~" + hex + "#";

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <iconv.h>
 
 namespace halvane::text {
@@ -32,6 +35,62 @@ public:
             out.assign(in);
             return true;
         }
+        // A text of whole characters converts character by character, so
+        // its pieces convert alone to what the whole converts to.
+        if (fromUtf8 && isWellFormedUtf8(in))
+            return runByPieces(in, out, lenient);
+        return convert(in, out, lenient, fromUtf8);
+    }
+
+private:
+    // A converted piece, and whether a character of it had no mapping.
+    struct Piece {
+        std::string bytes;
+        bool unmapped;
+    };
+    struct PieceHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // Enough for the distinct words of a long report; past it the table
+    // starts afresh.
+    static constexpr std::size_t kMaxPieces = 1 << 15;
+
+    // The ASCII runs as they are and every other run converted once and
+    // kept: a report's lines are mark-up and numbers around the same
+    // Japanese words, and the converter is slow per character.
+    bool runByPieces(std::string_view in, std::string& out, bool lenient) {
+        const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+        for (auto c = in.begin(); c != in.end();) {
+            const auto end = std::find_if(c, in.end(), [&](char b) { return ascii(b) != ascii(*c); });
+            const std::string_view piece(&*c, static_cast<std::size_t>(end - c));
+            c = end;
+            if (ascii(piece.front())) {
+                out.append(piece);
+                continue;
+            }
+            auto found = m_pieces.find(piece);
+            if (found == m_pieces.end()) {
+                if (m_pieces.size() >= kMaxPieces)
+                    m_pieces.clear();
+                Piece converted;
+                converted.unmapped = !convert(piece, converted.bytes, false, true);
+                if (converted.unmapped)
+                    (void)convert(piece, converted.bytes, true, true);
+                found = m_pieces.emplace(std::string(piece), std::move(converted)).first;
+            }
+            if (found->second.unmapped && !lenient) {
+                out.clear();
+                return false;
+            }
+            out.append(found->second.bytes);
+        }
+        return true;
+    }
+
+    // Converts all of in through iconv into out.
+    bool convert(std::string_view in, std::string& out, bool lenient, bool fromUtf8) {
+        out.clear();
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in.data());
         std::size_t srcLeft = in.size();
@@ -60,7 +119,6 @@ public:
         return true;
     }
 
-private:
     static std::size_t utf8Length(unsigned char lead) {
         if (lead < 0x80) return 1;
         if ((lead & 0xE0) == 0xC0) return 2;
@@ -69,6 +127,7 @@ private:
         return 1;
     }
     iconv_t m_cd;
+    std::unordered_map<std::string, Piece, PieceHash, std::equal_to<>> m_pieces;
 };
 
 // "CP932", not "SHIFT_JIS": the wave dash, the minus and the circled digits
@@ -83,6 +142,24 @@ Converter& toUtf8Converter() {
 }
 
 } // namespace
+
+bool isWellFormedUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
 
 bool utf8ToCp932(std::string_view utf8, std::string& out) {
     return toCp932Converter().run(utf8, out, false, true);

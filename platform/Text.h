@@ -10,6 +10,10 @@
 
 namespace halvane::text {
 
+// Whether every character of the text is whole: a lead byte of one to four
+// bytes and as many continuation bytes as it announces.
+bool isWellFormedUtf8(std::string_view text);
+
 // Converts UTF-8 to CP932. Fails (and leaves out empty) when the input holds a
 // character CP932 cannot hold or is not valid UTF-8: nothing is dropped silently.
 [[nodiscard]] bool utf8ToCp932(std::string_view utf8, std::string& out);

@@ -45,6 +45,43 @@ static bool farFromTheRoot(double kH0, double BH, double D, double EI, double be
     return beta - betaZ >= 0.00001 + 1e-12 * (beta + betaZ);
 }
 
+// Whether beta - betaZ, as the search works it out, is surely not below
+// 0.00001 at every depth from zLow to zHigh within layer m (every layer
+// before it passed at zLow, m not yet at zHigh). Over such a run the mean
+// E0 is c + d / z, so it lies between its values at the ends; beta rises
+// with the mean and falls with depth, and betaZ = 1 / z is largest at zLow:
+// beta taken with the lesser mean at zHigh against 1 / zLow bounds every
+// step of the run from below. The margin of 1e-9 of the values covers the
+// rounding of both sides many times over; a divisor near SafeDivide's
+// threshold or a value that is not a plain positive number gives false.
+static bool runFarFromTheRoot(double zLow, double zHigh, int m, double D, double EI, double f, const double* bottoms,
+                              const double* E0) {
+    if (!(zLow > 0.0) || !(D > 0.0) || !(EI >= 1e-4) || !std::isfinite(EI))
+        return false;
+    if (!(bottoms[m] + kTolerance > zHigh))
+        return false;
+    double passed = 0.0;
+    double top = 0.0;
+    for (int j = 0; j < m; ++j) {
+        if (!(bottoms[j] + kTolerance <= zLow))
+            return false;
+        passed += E0[j] * f * (bottoms[j] - top);
+        top = bottoms[j];
+    }
+    const double meanLow = (passed + E0[m] * f * (zLow - top)) / zLow;
+    const double meanHigh = (passed + E0[m] * f * (zHigh - top)) / zHigh;
+    const double mean = std::min(meanLow, meanHigh);
+    // The power below grows with depth: at zLow it is the run's least.
+    if (!(mean > 0.0) || !std::isfinite(mean) || !(std::pow(std::sqrt(D * zLow) / 0.3, 0.75) >= 2e-4))
+        return false;
+    const double x = mean / 0.3 / std::pow(std::sqrt(D * zHigh) / 0.3, 0.75) * D / EI * 0.25;
+    if (!(x > 0.0) || !std::isfinite(x))
+        return false;
+    const double beta = std::pow(x, 0.25);
+    const double betaZ = 1.0 / zLow;
+    return beta - betaZ >= 0.00001 + 1e-9 * (beta + betaZ);
+}
+
 double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E, double I, const double* bottoms,
                                     const double* E0, int layerCount) {
     const int n = std::clamp(layerCount, 0, kMaxSoilLayers);
@@ -56,7 +93,27 @@ double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E,
     // Bounded by the step count as well as by z > 0, so a huge depth read
     // from a file cannot keep the loop going.
     const double maxSteps = std::min(z / kSubgradeSearchStep, 1e8) + 2.0;
+    // Far above the root whole runs of steps are passed over at once: a run
+    // is tried once its steps' depths are known, and one that cannot be
+    // passed over is walked step by step before the next is tried.
+    constexpr int kRun = 256;
+    double walkUntil = 0.0;
+    int layer = n - 1;
     for (double k = 0.0; k < maxSteps && z > 0.0; k += 1.0, z -= kSubgradeSearchStep) {
+        if (k >= walkUntil && k + kRun <= maxSteps) {
+            // The depths of the run's steps, as the loop reaches them.
+            double last = z;
+            for (int s = 1; s < kRun; ++s)
+                last -= kSubgradeSearchStep;
+            while (layer > 0 && bottoms[layer - 1] + kTolerance > z)
+                --layer;
+            if (last > 0.0 && runFarFromTheRoot(last, z, layer, D, E * I, f, bottoms, E0)) {
+                k += kRun - 1;
+                z = last;
+                continue;
+            }
+            walkUntil = k + kRun;
+        }
         const double betaZ = 1.0 / z;
         const double BH = std::sqrt(D / betaZ);
         double sum = 0.0;

@@ -23,6 +23,13 @@ namespace halvane {
 
 using draw::Capability;
 
+// A text's glyphs and its advance, as QFontMetrics gives it: a text is
+// measured before it is drawn, and shaping it once serves both.
+struct QtDevice::ShapedText {
+    QList<QGlyphRun> runs;
+    int width;
+};
+
 // Texts shaped once per font: a report prints the same headings, units and
 // numbers tens of thousands of times, and a printer shapes a text anew at
 // every drawText. Glyph positions are kept relative to the baseline's start.
@@ -31,7 +38,7 @@ struct QtDevice::ShapedFont {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using Texts = std::unordered_map<std::string, QList<QGlyphRun>, Hash, std::equal_to<>>;
+    using Texts = std::unordered_map<std::string, ShapedText, Hash, std::equal_to<>>;
     // Enough for every distinct text of a long report; a device drawing
     // without end starts its table of a font afresh past it.
     static constexpr std::size_t kMaxTexts = 1 << 16;
@@ -39,6 +46,7 @@ struct QtDevice::ShapedFont {
     draw::FontDesc desc;
     QFont qfont;
     int ascent; // on the device
+    int height; // on the device
     Texts texts;
 };
 
@@ -73,6 +81,7 @@ QtDevice::QtDevice(QPainter& painter, const draw::PageMetrics& page)
     m_painter.save();
     m_font = GetStockFont();
     m_qfont = toQFont(m_font);
+    currentFont();
     m_painter.setBackground(QBrush(Qt::white));
     m_painter.setBackgroundMode(Qt::OpaqueMode);
     applyPen();
@@ -255,55 +264,66 @@ QtDevice::ShapedFont& QtDevice::currentFont() {
     // SelectFont found the font among these if it was there.
     if (shaped.current < 0) {
         shaped.current = static_cast<int>(shaped.fonts.size());
-        shaped.fonts.push_back({m_font, m_qfont, QFontMetrics(m_qfont, m_painter.device()).ascent(), {}});
+        const QFontMetrics metrics(m_qfont, m_painter.device());
+        shaped.fonts.push_back({m_font, m_qfont, metrics.ascent(), metrics.height(), {}});
     }
     return shaped.fonts[static_cast<std::size_t>(shaped.current)];
 }
 
-bool QtDevice::drawShapedText(int x, int y, int ascent, std::string_view text) {
-    // Qt's drawText fills an opaque background behind each text and moves
-    // tabs to stops its own way: those go through drawText. So does a turned
-    // text.
-    if (m_background != draw::BackgroundMode::Transparent || m_font.escapement == 900)
-        return false;
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-        return false;
-    ShapedFont::Texts& texts = currentFont().texts;
+// Texts with control characters (Qt moves tabs to stops its own way) are
+// measured and drawn by Qt alone.
+static bool hasControls(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+const QtDevice::ShapedText& QtDevice::shapedText(ShapedFont& font, std::string_view text) const {
+    ShapedFont::Texts& texts = font.texts;
     auto found = texts.find(text);
-    if (found == texts.end()) {
-        if (texts.size() >= ShapedFont::kMaxTexts)
-            texts.clear();
-        QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_qfont,
-                           m_painter.device());
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid())
-            line.setNumColumns(static_cast<int>(layout.text().size()));
-        layout.endLayout();
-        // The layout gives a run per script item; runs of one face join, so
-        // that a printer writes the text as one piece.
-        QList<QGlyphRun> runs;
-        const qreal baseline = line.isValid() ? line.ascent() : 0.0;
-        for (const QGlyphRun& run : line.isValid() ? line.glyphRuns() : QList<QGlyphRun>()) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& p : positions)
-                p.ry() -= baseline;
-            if (!runs.isEmpty() && runs.back().rawFont() == run.rawFont() && runs.back().flags() == run.flags()) {
-                runs.back().setGlyphIndexes(runs.back().glyphIndexes() + run.glyphIndexes());
-                runs.back().setPositions(runs.back().positions() + positions);
-            } else {
-                runs.push_back(run);
-                runs.back().setPositions(positions);
-            }
+    if (found != texts.end())
+        return found->second;
+    if (texts.size() >= ShapedFont::kMaxTexts)
+        texts.clear();
+    QTextLayout layout(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), font.qfont,
+                       m_painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setNumColumns(static_cast<int>(layout.text().size()));
+    layout.endLayout();
+    // The layout gives a run per script item; runs of one face join, so
+    // that a printer writes the text as one piece.
+    QList<QGlyphRun> runs;
+    const qreal baseline = line.isValid() ? line.ascent() : 0.0;
+    for (const QGlyphRun& run : line.isValid() ? line.glyphRuns() : QList<QGlyphRun>()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= baseline;
+        if (!runs.isEmpty() && runs.back().rawFont() == run.rawFont() && runs.back().flags() == run.flags()) {
+            runs.back().setGlyphIndexes(runs.back().glyphIndexes() + run.glyphIndexes());
+            runs.back().setPositions(runs.back().positions() + positions);
+        } else {
+            runs.push_back(run);
+            runs.back().setPositions(positions);
         }
-        found = texts.emplace(std::string(text), std::move(runs)).first;
     }
+    // The line's advance, trailing spaces included, rounded as QFontMetrics
+    // rounds the advance it shapes.
+    const int width = line.isValid() ? qRound(line.horizontalAdvance()) : 0;
+    return texts.emplace(std::string(text), ShapedText{std::move(runs), width}).first->second;
+}
+
+bool QtDevice::drawShapedText(int x, int y, int ascent, std::string_view text) {
+    // Qt's drawText fills an opaque background behind each text: such a text
+    // goes through drawText. So does a turned text.
+    if (m_background != draw::BackgroundMode::Transparent || m_font.escapement == 900 || hasControls(text))
+        return false;
+    const ShapedText& shaped = shapedText(currentFont(), text);
     const QPointF origin(x, y + ascent);
     PendingTexts& pending = *m_pending;
-    for (const QGlyphRun& run : found->second) {
+    for (const QGlyphRun& run : shaped.runs) {
         // A decorated run (underline, strike-out) draws its line along the
         // whole run: it goes alone.
         if (run.flags() != QGlyphRun::GlyphRunFlags()) {
@@ -347,6 +367,13 @@ void QtDevice::TextOut(int x, int y, std::string_view text) {
 }
 
 draw::Size QtDevice::GetTextExtent(std::string_view text) const {
+    ShapedTexts& shaped = *m_shaped;
+    // QFontMetrics measures a text up to the separator of its length
+    // variants (U+009C), the layout all of it.
+    if (shaped.current >= 0 && !hasControls(text) && text.find("\xC2\x9C") == std::string_view::npos) {
+        ShapedFont& font = shaped.fonts[static_cast<std::size_t>(shaped.current)];
+        return {shapedText(font, text).width, font.height};
+    }
     const QFontMetrics metrics(m_qfont, m_painter.device());
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return {metrics.horizontalAdvance(s), metrics.height()};

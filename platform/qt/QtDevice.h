@@ -49,6 +49,7 @@ public:
     static draw::PageMetrics printerMetrics(QPrinter& printer);
 
 private:
+    struct ShapedText;
     struct ShapedFont;
     struct ShapedTexts;
 
@@ -61,6 +62,8 @@ private:
     void useShapePen();
     // The device's font among those it has shaped texts in.
     ShapedFont& currentFont();
+    // The text's glyphs and advance in font, shaped at its first call.
+    const ShapedText& shapedText(ShapedFont& font, std::string_view text) const;
     // True when the text was drawn from its shaped glyphs.
     bool drawShapedText(int x, int y, int ascent, std::string_view text);
     // Texts of one face drawn one after another go to the painter as one

@@ -5,8 +5,10 @@
 #include "platform/Text.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -41,7 +43,19 @@ std::string formatString(const char* format, ...) {
 }
 
 void appendInt(std::string& s, const char* format, int value) {
-    // Formatted in place: every document line carries a few of these.
+    // Formatted in place: every document line carries a few of these. A
+    // format whose one conversion is a plain "%d" takes the digits from
+    // to_chars, which writes them as printf does.
+    const std::string_view text(format);
+    if (const std::size_t at = text.find('%');
+        at != std::string_view::npos && text.compare(at, 2, "%d") == 0 && text.find('%', at + 2) == std::string_view::npos) {
+        char digits[16];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+        s.append(text.substr(0, at));
+        s.append(digits, static_cast<size_t>(written.ptr - digits));
+        s.append(text.substr(at + 2));
+        return;
+    }
     char buffer[128];
     const int n = std::snprintf(buffer, sizeof buffer, format, value);
     if (n < 0)

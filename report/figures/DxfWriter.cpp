@@ -41,6 +41,21 @@ std::string_view padded(int value, int width, char (&buffer)[24]) {
     return {buffer, static_cast<std::size_t>(pad + n)};
 }
 
+// Every group code a drawing writes, right-aligned in three columns as
+// "%3d" gives it: a report writes some millions of groups.
+struct GroupCodes {
+    char text[1000][3];
+};
+constexpr GroupCodes kGroupCodes = [] {
+    GroupCodes codes{};
+    for (int code = 0; code < 1000; ++code) {
+        codes.text[code][0] = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+        codes.text[code][1] = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+        codes.text[code][2] = static_cast<char>('0' + code % 10);
+    }
+    return codes;
+}();
+
 // Shortest fixed form: "12", "12.5", "-0.25". to_chars rounds as printf's
 // "%.6f" does (exactly, ties to even) at a fraction of its cost: a report
 // writes some millions of these.
@@ -72,7 +87,8 @@ void DxfWriter::group(int code, const char* value) {
 
 void DxfWriter::group(int code, std::string_view value) {
     char buffer[24];
-    const std::string_view codeText = padded(code, 3, buffer);
+    const std::string_view codeText = code >= 0 && code < 1000 ? std::string_view(kGroupCodes.text[code], 3)
+                                                               : padded(code, 3, buffer);
     const std::size_t size = codeText.size() + value.size() + 4;
     if (m_pendingSize + size > sizeof m_pending)
         flush();

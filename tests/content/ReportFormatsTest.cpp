@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +100,35 @@ TEST(ReportFormats, EveryConversionKeepsItsArgument) {
     EXPECT_EQ(FormatPlain("%ld %lld %zu %x", 5L, -6LL, size_t{7}, 255u), "5 -6 7 ff");
     EXPECT_EQ(FormatPlain("%.2lf＝%.2lf kN", -0.0049, -12.5), "0.00＝-12.50 kN");
     EXPECT_EQ(FormatPlain("no conversions"), "no conversions");
+}
+
+// A real number's conversion writes what printf writes, whichever way it is
+// formatted: flags, widths, precisions, ties, large and odd values.
+TEST(ReportFormats, RealConversionsWriteWhatPrintfWrites) {
+    const char* formats[] = {"%.2lf", "%8.3lf", "%-9.1f|", "%f", "%.0f", "%.f", "%12.10f", "%5lf", "%+.2f", "% .2f",
+                             "%08.2f", "%#.0f", "%.3e", "%g", "%-+7.1f|"};
+    std::vector<double> values = {0.125, 2.5, 3.5, -2.675, 1e15 + 0.5, 123456789.0625, 1e300, -1e-300,
+                                  5e-324, 0.0, std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 2000; ++i) {
+        bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+        // Values of every scale a report prints, and halves at their digits.
+        const double scale = std::pow(10.0, static_cast<int>(bits >> 59) - 8);
+        const double v = static_cast<double>(static_cast<std::int64_t>(bits >> 11) % 2000001 - 1000000) * scale;
+        values.push_back(v);
+        values.push_back(std::round(v * 1000.0) / 1000.0 + 0.0005);
+    }
+    for (const char* format : formats) {
+        for (const double value : values) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, format, value);
+            // A negative value that shows no digit but zeros is written as zero.
+            if (std::signbit(value) && std::strpbrk(expected, "123456789") == nullptr)
+                std::snprintf(expected, sizeof expected, format, 0.0);
+            ASSERT_EQ(FormatPlain(format, value), expected) << format << " " << value;
+        }
+    }
 }
 
 // The unit formatters the report's tables use write a value that rounds to

@@ -32,6 +32,24 @@ TEST(Text, UnmappableCharacterIsAnErrorNotALoss) {
     EXPECT_EQ(toUtf8("a\x81"), "a?"); // a lead byte without its trail byte shows, never vanishes
 }
 
+// A word met again converts as it did the first time, within any text, an
+// unmappable one too; a broken sequence still stands for as many bytes as
+// its lead byte announces.
+TEST(Text, WordsConvertAlikeWhereverTheyStand) {
+    const std::string floor = "\x8F\xB0\x91\x67"; // 床組
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(toCp932("W=床組 12.5, 床組①"), "W=" + floor + " 12.5, " + floor + "\x87\x40");
+        EXPECT_EQ(toCp932("床組\xF0\x9F\x98\x80x床組"), floor + "?x" + floor);
+        std::string cp = "stale";
+        EXPECT_FALSE(utf8ToCp932("ok 床組\xF0\x9F\x98\x80", cp));
+        EXPECT_TRUE(cp.empty());
+        EXPECT_TRUE(utf8ToCp932("ok 床組", cp));
+        EXPECT_EQ(cp, "ok " + floor);
+        EXPECT_EQ(toCp932("床組\xE5" "ab c"), floor + "? c");
+    }
+}
+
 TEST(Text, CutNeverSplitsADoubleByteCharacter) {
     // 19 single-byte characters then a double-byte one: a 20-byte cut must stop
     // before it rather than keep its lead byte.

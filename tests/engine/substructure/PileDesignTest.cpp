@@ -3,6 +3,7 @@
 // both unit systems.
 
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/ProjectDocument.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/PileBearing.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -207,6 +209,74 @@ TEST(SubgradeReaction, SearchStopsAtTheFirstDepthWhereBetaMatches) {
     EXPECT_EQ(CalcSubgradeReactionFromSoil(&none, D, E, I, flat, E0, 1), 0.0);
     EXPECT_EQ(none.kH, 0.0);
     EXPECT_EQ(none.beta, 0.0);
+}
+
+// The search as a plain walk: every step worked out with its powers.
+double plainSubgradeSearch(SPileAxisResult* record, double D, double E, double I, const double* bottoms,
+                           const double* E0, int n) {
+    const double f = g_DataUnitSystem == 1 ? 1.0 : 10.0;
+    double z = bottoms[n - 1];
+    const double maxSteps = std::min(z / kSubgradeSearchStep, 1e8) + 2.0;
+    for (double k = 0.0; k < maxSteps && z > 0.0; k += 1.0, z -= kSubgradeSearchStep) {
+        const double betaZ = 1.0 / z;
+        const double BH = std::sqrt(D / betaZ);
+        double sum = 0.0;
+        double top = 0.0;
+        for (int j = 0; j < n; ++j) {
+            if (bottoms[j] + kTolerance > z) {
+                sum += E0[j] * f * (z - top);
+                break;
+            }
+            sum += E0[j] * f * (bottoms[j] - top);
+            top = bottoms[j];
+        }
+        const double averageE0 = sum / z;
+        const double kH0 = averageE0 / 0.3;
+        const double power = std::pow(BH / 0.3, 0.75);
+        const double kH = std::fabs(power) >= 0.00001 ? kH0 / power : 0.0;
+        const double beta = CalcCharacteristicValue(kH, D, E, I);
+        if (beta - betaZ < 0.00001) {
+            record->influenceDepth = z;
+            record->averageE0 = averageE0;
+            record->kH = kH;
+            return kH;
+        }
+    }
+    return 0.0;
+}
+
+// The search passes over the steps far from the goal without working them
+// out; it must stop where the plain walk stops, bit for bit: roots in the
+// top, a middle and the bottom layer, near a layer's bottom, weak and
+// negative layers, conventional units, and soil where no depth matches.
+TEST(SubgradeReaction, SearchStopsWhereThePlainWalkStops) {
+    struct Case {
+        int units;
+        double D, E, I;
+        std::vector<double> bottoms, E0;
+    };
+    const Case cases[] = {
+        {1, 0.5, 2.0e8, 1.0e-3, {3.0, 20.0}, {2800.0, 14000.0}},
+        {1, 0.8, 2.0e8, 4.0e-3, {1.0, 4.0, 9.0, 25.0}, {500.0, 30000.0, 1200.0, 90000.0}},
+        {1, 0.3, 2.0e8, 2.0e-4, {2.0, 2.5, 12.0}, {-300.0, 0.0, 8000.0}},
+        {1, 0.6, 2.0e8, 1.0e-3, {6.0, 6.00001, 15.0}, {20000.0, 1.0, 50.0}},
+        {1, 0.5, 2.0e8, 1.0e-3, {10.0}, {1.0}},
+        {0, 40.0, 2.1e6, 8.0e4, {3.0, 18.0}, {280.0, 1400.0}},
+        {1, 1.2, 2.0e8, 2.0e-2, {0.5, 30.0}, {100000.0, 3.0}},
+    };
+    const int saved = g_DataUnitSystem;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottoms.back());
+        g_DataUnitSystem = c.units;
+        const int n = static_cast<int>(c.bottoms.size());
+        SPileAxisResult fast{}, plain{};
+        const double kH = CalcSubgradeReactionFromSoil(&fast, c.D, c.E, c.I, c.bottoms.data(), c.E0.data(), n);
+        const double expected = plainSubgradeSearch(&plain, c.D, c.E, c.I, c.bottoms.data(), c.E0.data(), n);
+        EXPECT_EQ(kH, expected);
+        EXPECT_EQ(fast.influenceDepth, plain.influenceDepth);
+        EXPECT_EQ(fast.averageE0, plain.averageE0);
+    }
+    g_DataUnitSystem = saved;
 }
 
 class PileDesignCheckTest : public ::testing::Test {

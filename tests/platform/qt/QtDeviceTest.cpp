@@ -64,6 +64,29 @@ TEST(QtDevice, FullWidthGlyphsAreTwoCellsAndWidthsStretch) {
     EXPECT_GT(dc.GetDeviceCaps(draw::Capability::LogPixelsX), 0);
 }
 
+// A text is shaped once for its extent and its drawing: the extent must be
+// the one Qt's metrics give, trailing spaces, tabs and mixed scripts too.
+TEST(QtDevice, TextExtentsAreQtsMetrics) {
+    QImage image = blankImage();
+    QPainter painter(&image);
+    QtDevice dc(painter);
+    const draw::FontDesc fonts[] = {gothic(-40), gothic(-33, 7), gothic(-24, 0, 900)};
+    const char* texts[] = {"", " ", "kN/m2  ", "  12.50", "床組 Ｈ-300×300", "ｍｍ\t12", "a\u009Cabc", "ア"};
+    for (const draw::FontDesc& font : fonts) {
+        dc.SelectFont(font);
+        const QFontMetrics metrics(QtDevice::toQFont(font), &image);
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            // Asked twice: the second answer comes from the shaped text kept.
+            for (int ask = 0; ask < 2; ++ask) {
+                const draw::Size size = dc.GetTextExtent(text);
+                EXPECT_EQ(size.cx, metrics.horizontalAdvance(QString::fromUtf8(text)));
+                EXPECT_EQ(size.cy, metrics.height());
+            }
+        }
+    }
+}
+
 TEST(QtDevice, TextHangsFromItsTopLeftAndVerticalTextRunsUpward) {
     QImage image = blankImage();
     {
