@@ -5,6 +5,7 @@
 #include "data/ScreenFieldRules.h"
 #include "platform/StringIds.h"
 
+#include <array>
 #include <cassert>
 #include <iterator>
 
@@ -291,6 +292,16 @@ RangeTestResult testMemberColumns(const MemberColumn (&columns)[N], int memberCo
 }
 
 } // namespace
+
+std::span<const SuperstructureMemberColumn> SuperstructureMemberColumns() {
+    static const auto columns = [] {
+        std::array<SuperstructureMemberColumn, std::size(kSuperstructureColumns)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {kSuperstructureColumns[i].field, kSuperstructureColumns[i].key};
+        return out;
+    }();
+    return columns;
+}
 
 RangeTestResult CheckMemberSectionInput(int check, bool reinforceWithHSection, int memberCount,
                                         const SMemberSection members[5], const SCheckAllowables* allowables,

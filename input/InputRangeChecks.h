@@ -46,6 +46,14 @@ struct SPileMember;
                                                       const SMemberSection members[5],
                                                       const SCheckAllowables* allowables, int* column, int* row,
                                                       std::string& message, std::string& title);
+// The member grid's value columns of checks 0 to 2 in grid order, each with
+// its row of the field table (the adopted unit weight has none: it is no
+// record member and may be 0). The section values OK requires non-zero.
+struct SuperstructureMemberColumn {
+    double SMemberSection::*field;
+    CheckFieldKey key;
+};
+std::span<const SuperstructureMemberColumn> SuperstructureMemberColumns();
 // Control ids 1466 to 1469.
 [[nodiscard]] RangeTestResult CheckHandrailLoadInput(const SHandrailLoad* load, std::string& message,
                                                      std::string& title);

@@ -408,6 +408,21 @@ bool SupportReactionReach(int method, int j, int n, const double* elements, doub
 
 namespace {
 
+// The part of a load on the beam right of a support, which starts the gap
+// after it: a point load in the gap that the beam on the left did not take
+// (one a sum of trial steps puts a hair past the support) is on the right
+// one's start, not lost between the two.
+[[gnu::always_inline]] inline bool clipRightOfSupport(const LineLoad& load, bool takenLeft, double support, double end,
+                                                      LineLoad& out)
+{
+    if (clip(load, support + kSupportGap, end, out))
+        return true;
+    if (takenLeft || load.length >= kTolerance || !(load.x > support && load.x < support + kSupportGap))
+        return false;
+    out = load;
+    return true;
+}
+
 // The reaction on support j of the loads in the beam model of its support
 // case: s is where element j starts, u and v the elements either side of
 // the support, l0 and ln the overhangs.
@@ -422,14 +437,16 @@ double caseReaction(int kase, double x, double length, double qa, double qb, dou
         if (clip(load, 0.0, u, part))
             r += leftReaction(part, u);
         break;
-    case 2:
-        if (clip(load, 0.0, l0, part))
+    case 2: {
+        const bool left = clip(load, 0.0, l0, part);
+        if (left)
             r += resultant(part);
-        if (clip(load, l0 + kSupportGap, l0 + u, part)) {
+        if (clipRightOfSupport(load, left, l0, l0 + u, part)) {
             part.x -= l0;
             r += leftReaction(part, u);
         }
         break;
+    }
     case 3:
         if (clip(load, 0.0, u + ln, part)) {
             mirror(part, u + ln);
@@ -440,16 +457,18 @@ double caseReaction(int kase, double x, double length, double qa, double qb, dou
         if (clip(load, 0.0, l0 + u, part))
             r += overhangReaction(part, l0, u, true);
         break;
-    case 5:
-        if (clip(load, s, s + u, part)) {
+    case 5: {
+        const bool left = clip(load, s, s + u, part);
+        if (left) {
             shift(part, s);
             r += rightReaction(part, u);
         }
-        if (clip(load, s + u + kSupportGap, s + u + v, part)) {
+        if (clipRightOfSupport(load, left, s + u, s + u + v, part)) {
             shift(part, s + u);
             r += leftReaction(part, v);
         }
         break;
+    }
     case 6:
         if (clip(load, s, s + u + ln, part)) {
             shift(part, s);
@@ -472,9 +491,10 @@ double caseReaction(int kase, double x, double length, double qa, double qb, dou
     case 8:
     case 9: {
         const double rightEnd = kase == 9 ? l0 + u + v + ln : l0 + u + v;
-        if (clip(load, 0.0, l0 + u, part))
+        const bool left = clip(load, 0.0, l0 + u, part);
+        if (left)
             r += overhangReaction(part, l0, u, false);
-        if (clip(load, l0 + u + kSupportGap, rightEnd, part)) {
+        if (clipRightOfSupport(load, left, l0 + u, rightEnd, part)) {
             shift(part, l0 + u);
             if (kase == 9) {
                 mirror(part, v + ln);
@@ -485,32 +505,36 @@ double caseReaction(int kase, double x, double length, double qa, double qb, dou
         }
         break;
     }
-    case 10:
-        if (clip(load, s, s + u, part)) {
+    case 10: {
+        const bool left = clip(load, s, s + u, part);
+        if (left) {
             shift(part, s);
             r += rightReaction(part, u);
         }
-        if (clip(load, s + u + kSupportGap, s + u + v + ln, part)) {
+        if (clipRightOfSupport(load, left, s + u, s + u + v + ln, part)) {
             shift(part, s + u);
             mirror(part, v + ln);
             r += overhangReaction(part, ln, v, false);
         }
         break;
+    }
     case 13:
         if (clip(load, 0.0, l0 + u, part))
             r += overhangReaction(part, l0, u, false);
         break;
-    case 12:
+    case 12: {
         // The span closes at the support and the cantilever starts after the
         // gap, as case 2 the other way round: a load on the gap's far end is
         // counted once, by the cantilever.
-        if (clip(load, s, s + u, part)) {
+        const bool left = clip(load, s, s + u, part);
+        if (left) {
             part.x -= s;
             r += rightReaction(part, u);
         }
-        if (clip(load, s + u + kSupportGap, s + u + ln, part))
+        if (clipRightOfSupport(load, left, s + u, s + u + ln, part))
             r += resultant(part);
         break;
+    }
     default:
         break;
     }

@@ -447,6 +447,19 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
         if (ClipLoadToSegment(from, length, from + length, qa, qb, b.offset, b.offset + reach, cs, cl, ca, cb) != 1)
             continue;
         cs -= b.offset;
+        // A load on the girder line's end stands on the beam's end: the
+        // mirrored line reaches it by a sum that may round the other way,
+        // and the formulas miss a load a hair beyond their beam.
+        if (cs < 0.0) {
+            cl = std::max(cl + cs, 0.0);
+            cs = 0.0;
+        }
+        if (cs + cl > reach) {
+            if (point)
+                cs = reach;
+            else
+                cl = std::max(reach - cs, 0.0);
+        }
         double value = 0.0;
         if (effect == 0 && (atSupport || (atFarEnd && cantilever)))
             value = -armMomentAtRoot(cs, cl, ca, cb, at);

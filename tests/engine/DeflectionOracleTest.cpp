@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -321,17 +322,40 @@ double recordedDeflection(double eiDelta, int check, int member) {
     return eiDelta * 1e12 / EI * (g_DataUnitSystem == 1 ? 1.0 : 10.0);
 }
 
+// Ten significant digits: a small deflection shows where it differs.
+std::string shown(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", x);
+    return text;
+}
+
+// The loads' total force. A value worked out from them carries roundoff of
+// a part in 10^16 of it times their lengths (a heavy load on a support
+// leaves that much of a moment, a live part taken as a total less its dead
+// part as much of a load): a difference below a part in 10^9 of it is
+// nothing either way, however slender the section that turns it into a
+// deflection.
+double totalForce(const std::vector<Load>& loads) {
+    double sum = 0.0;
+    for (const Load& l : loads)
+        sum += l.point() ? std::fabs(l.q1) : 0.5 * (std::fabs(l.q1) + std::fabs(l.q2)) * (l.b - l.a);
+    return sum;
+}
+constexpr double kRoundoff = 1e-9;
+
 struct OracleVerdict {
     int compared = 0;
     int arms = 0;
     std::string why;
-    // To 1e-6 relative; values below a millionth (of a mm, a kN m) are
+    // To 1e-6 relative, or within `noise` (the roundoff of the loads the
+    // value comes from); values below a millionth (of a mm, a kN m) are
     // nothing either way.
-    void check(const char* what, double got, double want, int member) {
+    void check(const char* what, double got, double want, int member, double noise = 0.0) {
         ++compared;
-        if (!closeTo(got, want) && !(std::fabs(got - want) < 1e-9 && std::fabs(want) < 1e-6))
-            why += std::string(what) + " of member " + std::to_string(member + 1) + ": " + std::to_string(got) +
-                   " against " + std::to_string(want) + "; ";
+        if (!closeTo(got, want) && !(std::fabs(got - want) < 1e-9 && std::fabs(want) < 1e-6)
+            && !(std::fabs(got - want) <= noise))
+            why += std::string(what) + " of member " + std::to_string(member + 1) + ": " + shown(got) + " against " +
+                   shown(want) + "; ";
     }
 };
 
@@ -359,13 +383,14 @@ void oracleFloorSystem(OracleVerdict& v) {
             loads.push_back(spreadLoad(b.varyingAlongRows[i][0], b.varyingAlongRows[i][1], b.varyingAlongRows[i][6],
                                        b.varyingAlongRows[i][6]));
         const double M = beam_oracle::simpleMoment(loads, L, b.sectionX);
-        v.check("floor moment", b.governingEffect, std::fabs(M), m);
+        const double force = kRoundoff * totalForce(loads);
+        v.check("floor moment", b.governingEffect, std::fabs(M), m, force * L);
         const bool single = b.pointCount == 1 && std::fabs(b.governingEffect - b.partSum[0]) < 1e-10;
         v.check("floor deflection", g_FloorResults[0].memberEnvelope[m].deflection,
                 recordedDeflection(
                     spanDeflectionRule(single, b.pointRows[0][1] / impact, b.pointRows[0][0], M / impact, L),
                     kCheckFloorSystem, m),
-                m);
+                m, recordedDeflection(force * L * L * L, kCheckFloorSystem, m));
     }
 }
 
@@ -433,9 +458,12 @@ void oracleMainGirder(OracleVerdict& v) {
             break;
         }
         }
-        v.check("girder moment", b.effectTotal / impact, std::fabs(M), m);
+        const double reach = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
+        const double force = kRoundoff * totalForce(loads);
+        v.check("girder moment", b.effectTotal / impact, std::fabs(M), m, force * reach);
         v.check("girder deflection", g_GirderResults.effect[0].envelope[m].deflection,
-                recordedDeflection(eiDelta, kCheckMainGirder, m), m);
+                recordedDeflection(eiDelta, kCheckMainGirder, m), m,
+                recordedDeflection(force * reach * reach * reach, kCheckMainGirder, m));
     }
 }
 
@@ -540,7 +568,12 @@ void oracleGirderSupport(OracleVerdict& v) {
         consider(walked(b - a, false, all, 0.0, [&](double x) { return simpleMoment(all, b - a, x); }), 0.0, b - a,
                  false);
     }
-    v.check("support moment", maximum, std::fabs(best.moment), 0);
+    std::vector<Load> everyGirder;
+    for (int g = 0; g < girders; ++g)
+        everyGirder.push_back(pointLoad(g_ShapeData.girderPos[g], std::fabs(total[g]) + std::fabs(live[g])));
+    const double force = kRoundoff * totalForce(everyGirder);
+    const double reach = std::max(last + rightArm, g_ShapeData.girderPos[girders - 1]) - origin;
+    v.check("support moment", maximum, std::fabs(best.moment), 0, force * reach);
     // The live part of a span's moment: the share of the girder with the
     // largest total (the larger live part of equal ones).
     double shareOfLive = 1.0;
@@ -561,7 +594,8 @@ void oracleGirderSupport(OracleVerdict& v) {
             best.arm ? share * best.eiDelta
                      : shareOfLive * share * std::fabs(best.moment) * best.length * best.length / 9.6;
         v.check("support deflection", block.members[m].deflection,
-                recordedDeflection(eiDelta, kCheckGirderSupport, m), m);
+                recordedDeflection(eiDelta, kCheckGirderSupport, m), m,
+                recordedDeflection(share * force * reach * reach * reach, kCheckGirderSupport, m));
     }
     v.check("support deflection span", GetDeflectionSpan(kCheckGirderSupport),
             best.length * (g_DataUnitSystem == 1 ? 1000.0 : 100.0), 0);

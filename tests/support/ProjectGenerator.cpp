@@ -1,5 +1,6 @@
 #include "tests/support/ProjectGenerator.h"
 
+#include "data/Catalog.h"
 #include "data/CheckRecords.h"
 #include "data/CommonRecords.h"
 #include "data/DesignQueries.h"
@@ -9,15 +10,21 @@
 #include "data/ProjectFileDamage.h"
 #include "data/ScreenFieldRules.h"
 #include "data/ScreenFields.h"
+#include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "input/InputRangeChecks.h"
+#include "input/MemberCatalogEdit.h"
 #include "input/LoadScreenRules.h"
 #include "input/ScreenOkRules.h"
+#include "platform/Files.h"
+#include "tests/support/TestPaths.h"
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numeric>
+#include <sstream>
 #include <vector>
 
 namespace testsupport {
@@ -85,6 +92,58 @@ double width() {
 }
 double whole() {
     return GetShapeExtent(1);
+}
+
+// The steel catalogue the program ships for the current unit system, as its
+// lines stand (type, H, B, t1, t2, A, W, I, R, Z), read once.
+const std::vector<SMemberSection>& shippedCatalogue() {
+    static std::map<std::string, std::vector<SMemberSection>> read;
+    const std::string name = MemberFileName();
+    auto [it, added] = read.try_emplace(name);
+    if (!added)
+        return it->second;
+    std::string text;
+    if (!halvane::files::ReadWholeFile(testsupport::SourceDir() + "/res/data/" + name, text))
+        return it->second;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        SMemberSection m{};
+        if (in >> m.shapeType >> m.H >> m.B >> m.t1 >> m.t2 >> m.area >> m.unitWeight >> m.secondMoment
+               >> m.radiusOfGyration >> m.sectionModulus)
+            it->second.push_back(m);
+    }
+    return it->second;
+}
+
+const RecordChoiceField* recordChoice(ProjectFilePart part) {
+    for (const RecordChoiceField& choice : RecordChoiceFields())
+        if (choice.part == part)
+            return &choice;
+    return nullptr;
+}
+
+// The member grid of checks 0 to 2 holds what its section-modulus column
+// applies to.
+bool superstructureGrid(int check) {
+    return check >= 0 && check < kLiveLoadCheckCount && (CheckFieldOf(K::SectionModulus).checks & (1u << check)) != 0;
+}
+
+// The deck's reinforcing section as a row of its member grid, and back: the
+// record holds the section as the grid shows it (its web area in mm2).
+SMemberSection reinforcingMember(const SDeckReinforcement& r) {
+    SMemberSection m{};
+    m.shapeType = r.reinforcingShape;
+    m.H = r.H, m.B = r.B, m.t1 = r.t1, m.t2 = r.t2, m.area = r.area, m.unitWeight = r.unitWeight;
+    m.secondMoment = r.secondMoment, m.radiusOfGyration = r.radiusOfGyration, m.sectionModulus = r.sectionModulus;
+    m.webArea = r.webArea;
+    return m;
+}
+void putReinforcingMember(SDeckReinforcement& r, const SMemberSection& m) {
+    r.reinforcingShape = m.shapeType;
+    r.H = m.H, r.B = m.B, r.t1 = m.t1, r.t2 = m.t2, r.area = m.area, r.unitWeight = m.unitWeight;
+    r.secondMoment = m.secondMoment, r.radiusOfGyration = m.radiusOfGyration, r.sectionModulus = m.sectionModulus;
+    r.webArea = m.webArea;
 }
 
 } // namespace
@@ -160,6 +219,7 @@ bool ProjectGenerator::draw() {
         drawFreeLoads();
         drawFields();
         drawRecordChoices();
+        drawSections();
         mendRules();
         drawLoadingRanges();
         drawHandrail();
@@ -340,28 +400,95 @@ void ProjectGenerator::drawFreeLoads() {
     }
 }
 
-// Every numeric field of the table that checks 0 to 3 read, twice: a field
-// whether read depends on another (a handrail's position on its intensity)
-// takes the state of the first pass.
 // The record choices of the table that no other step draws, each from its
-// list. The steel grades only: the live-load cases and the arbitrary loads'
-// types are drawn with their loads, a member's shape goes with its
-// dimensions and an L-load's kind with its record, and the rest belong to
-// checks below the deck or to no calculation.
+// list: the steel grades, the L-loads' kinds and the deck's reinforcement.
+// The live-load cases and the arbitrary loads' types are drawn with their
+// loads, the members' shapes with their sections; the rest belong to checks
+// below the deck or to no calculation.
 void ProjectGenerator::drawRecordChoices() {
     auto records = std::make_unique<ProjectRecords>();
     SOutputItemSelection selection[kDesignCheckCount] = {};
     captureProjectRecords(*records, selection);
     for (const RecordChoiceField& choice : RecordChoiceFields()) {
-        if (choice.part != ProjectFilePart::Allowables)
+        if (choice.part != ProjectFilePart::Allowables && choice.part != ProjectFilePart::LLoads
+            && choice.part != ProjectFilePart::DeckReinforcement)
             continue;
         const int rows = choice.rows(*records);
-        for (int row = 0; row < rows; ++row)
-            choice.value(*records, row) = choice.first + integer(0, choice.count - 1);
+        for (int row = 0; row < rows; ++row) {
+            int value = drawChoice(choice);
+            // An L-load record holds its own screen's kind, which the screen's
+            // reset writes, or the first one of a record cleared while saved
+            // defaults were at hand (they leave the kind as it is).
+            if (choice.part == ProjectFilePart::LLoads)
+                value = coin(0.5) && InChoiceList(choice, row) ? row : choice.first;
+            choice.value(*records, row) = value;
+        }
     }
     commitProjectRecords(*records, selection);
+    // The members screen writes the deck's reinforcement and the conditions'
+    // flag together.
+    g_CalcConditions.reinforceWithHSection = g_DeckReinforcement.reinforce;
 }
 
+int ProjectGenerator::drawChoice(const RecordChoiceField& choice) {
+    const bool other = choice.alsoAdmitted != kNoOtherChoice;
+    const int i = integer(0, choice.count - (other ? 0 : 1));
+    return i < choice.count ? choice.first + i : choice.alsoAdmitted;
+}
+
+// A row of the member grid as the grid shows it, of shape `kind`: a
+// catalogue entry of that kind as the picker puts it there, or the section
+// entered by its values, each in its column's range.
+SMemberSection ProjectGenerator::drawSection(int kind) {
+    const bool conventional = g_UnitSystem == 0;
+    std::vector<const SMemberSection*> entries;
+    for (const SMemberSection& entry : shippedCatalogue())
+        if (entry.shapeType == kind)
+            entries.push_back(&entry);
+    SMemberSection row[kMaxCheckMembers] = {};
+    double adopted[kMaxCheckMembers] = {};
+    if (!entries.empty() && coin(0.6)
+        && PutCatalogMemberIntoRow(entries[integer(0, static_cast<int>(entries.size()) - 1)], 1, 0, conventional, 0,
+                                   row, adopted))
+        return row[0];
+    row[0].shapeType = kind;
+    for (const SuperstructureMemberColumn& column : SuperstructureMemberColumns()) {
+        if (column.field == nullptr)
+            continue;
+        // OK takes no zero in a section column.
+        const CheckField& field = CheckFieldOf(column.key);
+        const FieldBounds b = BoundsOf(field);
+        row[0].*column.field = drawValue(field, std::max(b.lower, unitOf(DecimalsOf(field))), b.upper);
+    }
+    return row[0];
+}
+
+// The members of checks 0 to 2 and the deck's reinforcing section, each a
+// shape of the table's list with a section that goes with it. The girder
+// support's share is the table's draw, typed after the section.
+void ProjectGenerator::drawSections() {
+    const RecordChoiceField* shape = recordChoice(ProjectFilePart::Members);
+    if (shape == nullptr)
+        return;
+    const bool conventional = g_UnitSystem == 0;
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        if (!superstructureGrid(check))
+            continue;
+        for (int m = 0; m < std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers); ++m) {
+            SMemberSection section = drawSection(drawChoice(*shape));
+            section.shareOrCount = g_CheckMembers[check][m].shareOrCount;
+            MembersToStoredUnits(&section, 1, conventional);
+            g_CheckMembers[check][m] = section;
+        }
+    }
+    putReinforcingMember(g_DeckReinforcement, drawSection(drawChoice(*shape)));
+    // The web area is held in mm2 whatever the grid shows.
+    CheckFieldOf(K::ReinforcementWebArea).store(kCheckFloorSystem, 0, g_DeckReinforcement.webArea);
+}
+
+// Every numeric field of the table that checks 0 to 3 read, twice: a field
+// whether read depends on another (a handrail's position on its intensity)
+// takes the state of the first pass.
 void ProjectGenerator::drawFields() {
     for (int pass = 0; pass < 2; ++pass) {
         for (const CheckField& field : CheckFields()) {
@@ -522,6 +649,18 @@ std::string ScreenRefusal() {
         return "truck working: " + message;
     if (CheckHandrailLoadInput(&g_HandrailLoad, message, title) != 0)
         return "handrail: " + message;
+    // The members screens (a deck-plate floor's the reinforcing section).
+    for (int check = 0; check < kLiveLoadCheckCount; ++check) {
+        if (!superstructureGrid(check))
+            continue;
+        const bool deck = check == kCheckFloorSystem && DeckPlateFloor();
+        SMemberSection reinforcing[kMaxCheckMembers] = {reinforcingMember(g_DeckReinforcement)};
+        if (CheckMemberSectionInput(check, g_CalcConditions.reinforceWithHSection != 0,
+                                    deck ? 1 : g_CheckMemberCount[check], deck ? reinforcing : g_CheckMembers[check],
+                                    &g_CheckAllowables[check], &column, &row, message, title)
+            != 0)
+            return "members of check " + std::to_string(check) + ": " + title + ": " + message;
+    }
     for (int check = 0; check < kLiveLoadCheckCount; ++check) {
         if (CheckLiveLoadInput(&g_LiveLoadSettings[check], &column, &row, message, title) != 0)
             return "live loads of check " + std::to_string(check) + ": " + message;

@@ -5,18 +5,22 @@
 //
 // Every numeric field of the field table that checks 0 to 3 read is drawn in
 // its screen range at its screen's decimals, and every choice of the
-// calculation conditions from its list, so that a row added to the tables
-// is drawn without an edit here. What the table does not hold is drawn
-// here: the girder and pile positions (the shape screen's spacing rules),
-// the live-load cases with their loading ranges, the arbitrary loads with
-// ends at 0, at the deck's edges and at the overhangs' tips, the handrail
-// within half the deck. The rules between fields (FieldRules) are then
-// mended (shares summing to 1, a shoe gap, floats within their spacing) and
-// the screens' own checks of the drawn records asked: a draw a screen would
-// refuse is drawn again.
+// calculation conditions and of the records checks 0 to 3 read from its
+// list, so that a row added to the tables is drawn without an edit here. A
+// member's shape goes with its section: the members of checks 0 to 2 and
+// the deck's reinforcing section are entries of the steel catalogue the
+// program ships, put in as the member picker puts them, or sections entered
+// by their values, each in its grid column's range. What the table does not
+// hold is drawn here: the girder and pile positions (the shape screen's
+// spacing rules), the live-load cases with their loading ranges, the
+// arbitrary loads with ends at 0, at the deck's edges and at the overhangs'
+// tips, the handrail within half the deck. The rules between fields
+// (FieldRules) are then mended (shares summing to 1, a shoe gap, floats
+// within their spacing) and the screens' own checks of the drawn records
+// asked: a draw a screen would refuse is drawn again.
 //
 // The generator draws over the records of a loaded project: the project
-// gives what the table does not cover (names, member catalogue, soil).
+// gives what the table does not cover (names, member counts, soil).
 //
 // Typical use:
 //   testsupport::ProjectGenerator generator(seed);
@@ -30,6 +34,8 @@
 #include <string>
 
 struct CheckField;
+struct RecordChoiceField;
+struct SMemberSection;
 
 namespace testsupport {
 
@@ -86,6 +92,9 @@ private:
     void drawLiveLoadCases();
     void drawFields();
     void drawRecordChoices();
+    void drawSections();
+    int drawChoice(const RecordChoiceField& choice);
+    SMemberSection drawSection(int kind);
     void mendRules();
     void drawLoadingRanges();
     void drawFreeLoads();

@@ -227,6 +227,15 @@ TEST(CalcSupportReaction, LoadOnASupportAndTheClippedModelLoad)
     // 1e-9 to the right it belongs to the right span alone.
     EXPECT_NEAR(CalcSupportReactionParts(1, 1, 4, e, 4.0 + 2e-9, 0.0, 6.0, 0.0, xo, lo, qao, qbo, r, supportCase),
                 6.0, 1e-8);
+    // Past the left span's tolerance yet short of the right span's start (a
+    // sum of trial steps lands there), the right span takes it: the supports
+    // carry the whole load.
+    for (const double past : {3e-10, 8e-10}) {
+        double sum = 0.0;
+        for (int j = 0; j < 4; ++j)
+            sum += CalcSupportReactionParts(1, j, 4, e, 4.0 + past, 0.0, 6.0, 0.0, xo, lo, qao, qbo, r, supportCase);
+        EXPECT_NEAR(sum, 6.0, 1e-8) << past;
+    }
 
     // The load comes back clipped to the case's model [S, S + U + V] = [0, 9]
     // and measured from its start.

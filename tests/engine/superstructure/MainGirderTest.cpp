@@ -536,6 +536,26 @@ TEST_F(OverhangFreeLoadTest, UniformLoadOverTheWholeBeam) {
     EXPECT_NEAR(block(1).effectTotal, r1 - w * 2.0, 1e-9);
 }
 
+TEST_F(OverhangFreeLoadTest, LoadsOnTheLineEndsRelieveTheSpan) {
+    // A 30 m span with overhangs of 1.49 and 0.6 m, and its mirror image:
+    // P = 10 at mid-span gives 10 x 30 / 4 = 75, and 10 on the tip of the
+    // 0.6 m overhang takes 10 x 0.6 x 15 / 30 = 3 off. The right tip lies at
+    // 32.09, a hair beyond the line's length as its parts sum.
+    const struct {
+        const char* name;
+        double left, right, tip;
+    } rows[] = {{"right tip", 1.49, 0.6, 32.09}, {"left tip", 0.6, 1.49, 0.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::memset(&g_GirderResults, 0, sizeof g_GirderResults);
+        setSpans(row.left, 30.0, 0.0, row.right);
+        pointLoad(0, row.left + 15.0, 10.0);
+        pointLoad(1, row.tip, 10.0);
+        CalcMainGirderFreeLoads(1);
+        EXPECT_NEAR(block(0).effectTotal, 72.0, 1e-9);
+    }
+}
+
 // Every arbitrary load alone, on the long bench deck with its live loads
 // off, under every combination of the conditions that shape the beams and
 // the sweeps: where it stands on a beam model of the check, its check gives
