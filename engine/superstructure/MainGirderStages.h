@@ -53,6 +53,10 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 // end's beam, the right end's, then the spans); returns how many (0 to 4).
 int GirderAlongModels(int models[4]);
 
+// Holds the along search to the beam at that place of the walk order (the
+// deflection wants each beam's own largest moment); -1 walks them all again.
+void RestrictGirderAlongBeam(int ordinal);
+
 // One of those beams: its left end on the girder line (on the mirrored line,
 // measured from the far end, for the right end's models 3 and 5), its length,
 // and the segment length and overhang the formulas take.
