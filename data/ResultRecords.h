@@ -216,8 +216,12 @@ struct SGirderEffectBlock {
     double deflectionSpan[kMaxCheckMembers];
     int32_t deflectionOnArm[kMaxCheckMembers];
     int32_t pad2;
+    // Moment block only: the same for the free loads, each beam under its own
+    // largest free-load moment (with their impact, as the free loads' record).
+    SGirderBeamDeflection freeBeamDeflection[kMaxCheckMembers][kMaxGirderLineBeams];
 };
-static_assert(std::is_trivially_copyable_v<SGirderEffectBlock> && sizeof(SGirderEffectBlock) == 664288 + 23040 + 64);
+static_assert(std::is_trivially_copyable_v<SGirderEffectBlock> &&
+              sizeof(SGirderEffectBlock) == 664288 + 23040 + 64 + 960);
 
 struct SGirderResults {
     SGirderEffectBlock effect[kGirderEffectCount];  // 0 bending moment, 1 shear force

@@ -228,8 +228,8 @@ double deflectionRank(double ei, double span, double EI, bool si) {
 // Each case bends every beam of the girder line under that beam's own
 // largest moment, and the beam whose deflection comes nearest its allowable
 // one is judged; of equal ones the first. Every live kind counts and the
-// free loads count without their impact, as the moment is split, on the
-// beam of their own largest moment.
+// free loads count without their impact, as the moment is split, on every
+// beam alike.
 GirderDeflection governingDeflection(const SGirderEffectBlock& block, int member, double EI, bool si) {
     GirderDeflection best;
     const auto consider = [&](const SGirderBeamDeflection& d, bool fromFree, double margin) {
@@ -248,7 +248,16 @@ GirderDeflection governingDeflection(const SGirderEffectBlock& block, int member
                     consider(beam, false, 0.0);
         }
     }
-    const SGirderFreeLoadResult& free = block.freeLoads[member];
+    consider(GirderFreeLoadDeflection(block.freeLoads[member]), true, kTolerance);
+    for (const SGirderBeamDeflection& beam : block.freeBeamDeflection[member])
+        if (beam.set != 0)
+            consider(beam, true, kTolerance);
+    return best;
+}
+
+}  // namespace
+
+SGirderBeamDeflection GirderFreeLoadDeflection(const SGirderFreeLoadResult& free) {
     const double impact = 1.0 + g_FreeLoads[kCheckMainGirder].impact;
     SGirderBeamDeflection d{};
     d.set = 1;
@@ -265,11 +274,8 @@ GirderDeflection governingDeflection(const SGirderEffectBlock& block, int member
     } else {
         d.ei = d.moment * d.span * d.span / 9.6;
     }
-    consider(d, true, kTolerance);
-    return best;
+    return d;
 }
-
-}  // namespace
 
 void CalcGirderEnvelope(int effect, int member) {
     if (effect < 0 || effect >= kGirderEffectCount || member < 0 || member >= kMaxCheckMembers)

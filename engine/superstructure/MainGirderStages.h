@@ -120,6 +120,9 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
                                  int beam, double& localStart, double& localEnd, double& q1Out, double& q2Out,
                                  int& model, double& localSection);
 void CalcMainGirderFreeLoads(int calc);
+// The deflection the free loads of a record give on the beam of its section,
+// by that beam's own rule, without their impact.
+SGirderBeamDeflection GirderFreeLoadDeflection(const SGirderFreeLoadResult& free);
 
 // The free-load grid along the whole girder line Ll + L + Ln + Lr: at most
 // this many intervals (64 m at 0.1 m, the longest line the input screens
