@@ -171,6 +171,23 @@ struct SGirderFreeLoadResult {
 };
 static_assert(std::is_trivially_copyable_v<SGirderFreeLoadResult> && sizeof(SGirderFreeLoadResult) == 7016);
 
+// The deflection one beam of the girder line gives under its own largest
+// live moment of one case: EI times the deflection (lengths in m), the moment
+// without impact or the lone point load it is taken from, and the length it
+// is judged against.
+inline constexpr int kMaxGirderLineBeams = 4;
+struct SGirderBeamDeflection {
+    int32_t set;
+    int32_t byPointLoad;
+    int32_t onArm;
+    int32_t pad0;
+    double ei;
+    double moment;
+    double pointLoad;
+    double span;
+};
+static_assert(std::is_trivially_copyable_v<SGirderBeamDeflection> && sizeof(SGirderBeamDeflection) == 48);
+
 struct SGirderEffectBlock {
     SGirderCaseRecord caseRecords[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
     SGirderCaseMax caseMax[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
@@ -188,8 +205,23 @@ struct SGirderEffectBlock {
     // (a cantilever or an overhang) the case's section lies on, without
     // impact; 0 for a section on a span.
     double caseArmDeflection[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers];
+    // Moment block only: per case, the deflection of each beam of the girder
+    // line under that beam's own largest moment (in the along walk's order),
+    // so that a beam whose moment is a hair smaller still has its deflection
+    // judged.
+    SGirderBeamDeflection beamDeflection[kLoadingDirectionCount][kLiveLoadKindCount][kMaxCheckMembers]
+                                        [kMaxGirderLineBeams];
+    // Moment block only: the length the judged deflection is measured
+    // against (m) and whether it is an arm's free end.
+    double deflectionSpan[kMaxCheckMembers];
+    int32_t deflectionOnArm[kMaxCheckMembers];
+    int32_t pad2;
+    // Moment block only: the same for the free loads, each beam under its own
+    // largest free-load moment (with their impact, as the free loads' record).
+    SGirderBeamDeflection freeBeamDeflection[kMaxCheckMembers][kMaxGirderLineBeams];
 };
-static_assert(std::is_trivially_copyable_v<SGirderEffectBlock> && sizeof(SGirderEffectBlock) == 664288);
+static_assert(std::is_trivially_copyable_v<SGirderEffectBlock> &&
+              sizeof(SGirderEffectBlock) == 664288 + 23040 + 64 + 960);
 
 struct SGirderResults {
     SGirderEffectBlock effect[kGirderEffectCount];  // 0 bending moment, 1 shear force

@@ -82,40 +82,22 @@ double floorDeflectionSpan() {
     return span;
 }
 
-// The segment model and section of the governing bending case, taken for
-// the last member; the arbitrary loads only where strictly larger.
+// The length the judged deflection is measured against and whether it is an
+// arm's free end, taken for the last member.
 struct GirderDeflectionPlace {
-    int model = 0;
-    double section = 0.0;
-    bool found = false;
+    double span = 0.0;
+    bool arm = false;
 };
 
 GirderDeflectionPlace mainGirderDeflectionPlace() {
     const SGirderEffectBlock& bending = g_GirderResults.effect[0];
-    GirderDeflectionPlace place;
-    for (int r = 0; r < memberCount(kCheckMainGirder); ++r) {
-        double best = 0.0;
-        for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            for (int k = 0; k < kLiveLoadKindCount; ++k) {
-                const double total = bending.caseMax[d][k][r].total;
-                if (std::fabs(total) > std::fabs(best)) {
-                    best = total;
-                    const SGirderCaseRecord& record = bending.caseRecords[d][k][r];
-                    place = {record.segmentModel, record.section[0], true};
-                }
-            }
-        }
-        const SGirderFreeLoadResult& free = bending.freeLoads[r];
-        if (std::fabs(best) + kTolerance <= std::fabs(free.effectTotal))
-            place = {free.segmentModel, free.section, true};
-    }
-    return place;
+    const int count = memberCount(kCheckMainGirder);
+    if (count == 0)
+        return {};
+    return {bending.deflectionSpan[count - 1], bending.deflectionOnArm[count - 1] != 0};
 }
 
-double mainGirderDeflectionSpan() {
-    const GirderDeflectionPlace place = mainGirderDeflectionPlace();
-    return place.found ? GirderDeflectionSpan(place.model, place.section) : 0.0;
-}
+double mainGirderDeflectionSpan() { return mainGirderDeflectionPlace().span; }
 
 // Checks 0 to 2 share one rule: bending stress, shear stress, then the
 // deflection against the span limit and the absolute limit.
@@ -268,8 +250,7 @@ double GetDeflectionSpan(int check) {
 bool GetDeflectionOnArm(int check) {
     switch (check) {
     case kCheckMainGirder: {
-        const GirderDeflectionPlace place = mainGirderDeflectionPlace();
-        return place.found && GirderDeflectionOnArm(place.model, place.section);
+        return mainGirderDeflectionPlace().arm;
     }
     case kCheckGirderSupport: return GirderSupportDeflectionOnArm();
     default: return false;   // the floor's members are simple spans

@@ -27,6 +27,97 @@ constexpr GirderKindCalculator kKindCalculators[] = {
 
 int girderMemberCount(int calc) { return std::clamp(g_CheckMemberCount[calc], 0, kMaxCheckMembers); }
 
+// A single wheel or point load at mid-span of a simple span.
+bool singleLoadAtMidSpan(int model, int count, double position, double span) {
+    return (model == 1 || model == 2) && count == 1 && std::fabs(span - 2.0 * position) < kTolerance;
+}
+
+// The deflection of the beam a case's moment record stands on, by that
+// beam's own rule: on an arm the free end's closed form (armEI), on a span
+// P L^3 / 48 E I for one wheel or point load at mid-span, else
+// M L^2 / 9.6 E I.
+SGirderBeamDeflection caseDeflection(const SGirderCaseRecord& r, double moment, double armEI, int direction,
+                                     int kind) {
+    SGirderBeamDeflection d{};
+    d.set = 1;
+    d.moment = moment;
+    d.span = GirderDeflectionSpan(r.segmentModel, r.section[0]);
+    if (GirderSectionOnArm(r.segmentModel, r.section[0])) {
+        d.onArm = 1;
+        d.ei = armEI;
+    } else if (kind <= 2 && singleLoadAtMidSpan(r.segmentModel, r.alongCount[0], r.along[0][0], d.span)) {
+        d.byPointLoad = 1;
+        d.pointLoad = r.along[0][1] * TLoadIncreaseFactorFor(kind, kCheckMainGirder, direction);
+        d.ei = d.pointLoad * d.span * d.span * d.span / 48.0;
+    } else {
+        d.ei = moment * d.span * d.span / 9.6;
+    }
+    return d;
+}
+
+// Keeps, for every member, the deflection of the beam at place `beam` of the
+// along walk under the case as the moment block now holds it.
+void keepBeamDeflection(int calc, int direction, int kind, int beam) {
+    SGirderEffectBlock& block = g_GirderResults.effect[0];
+    for (int member = 0; member < girderMemberCount(calc); ++member)
+        block.beamDeflection[direction][kind][member][beam] =
+            caseDeflection(block.caseRecords[direction][kind][member],
+                           std::fabs(block.caseMax[direction][kind][member].effect),
+                           block.caseArmDeflection[direction][kind][member], direction, kind);
+}
+
+// The moment search keeps the beam with the largest moment; the deflection
+// is judged where it is worst, which may be on another beam (a cantilever's
+// root moment a hair above the next span's hides the span's larger sag). So
+// every other beam is walked alone under the same case, its deflection kept,
+// and the case's own records put back as they were.
+void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrain& trainAlong,
+                              const SGirderAcrossResult& across, double startAlong, double endAlong,
+                              int variantsAlong) {
+    int models[4];
+    const int beams = GirderAlongModels(models);
+    const int members = girderMemberCount(calc);
+    if (members == 0)
+        return;
+    const int governing = g_GirderResults.effect[0].caseRecords[direction][kind][0].segmentModel;
+    for (int beam = 0; beam < beams; ++beam)
+        if (models[beam] == governing)
+            keepBeamDeflection(calc, direction, kind, beam);
+    if (beams < 2)
+        return;
+
+    struct Kept {
+        SGirderCaseRecord records[kMaxCheckMembers];
+        SGirderCaseMax maxima[kMaxCheckMembers];
+        double arms[kMaxCheckMembers];
+    };
+    thread_local Kept kept[kGirderEffectCount];
+    for (int effect = 0; effect < kGirderEffectCount; ++effect) {
+        const SGirderEffectBlock& block = g_GirderResults.effect[effect];
+        std::memcpy(kept[effect].records, block.caseRecords[direction][kind], sizeof kept[effect].records);
+        std::memcpy(kept[effect].maxima, block.caseMax[direction][kind], sizeof kept[effect].maxima);
+        std::memcpy(kept[effect].arms, block.caseArmDeflection[direction][kind], sizeof kept[effect].arms);
+    }
+    for (int beam = 0; beam < beams; ++beam) {
+        if (models[beam] == governing)
+            continue;
+        SGirderAlongResult along[2];
+        std::memset(along, 0, sizeof along);
+        RestrictGirderAlongBeam(beam);
+        FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind);
+        for (GirderKindCalculator calculator : kKindCalculators)
+            calculator(across, along, direction, calc, kind);
+        RestrictGirderAlongBeam(-1);
+        keepBeamDeflection(calc, direction, kind, beam);
+    }
+    for (int effect = 0; effect < kGirderEffectCount; ++effect) {
+        SGirderEffectBlock& block = g_GirderResults.effect[effect];
+        std::memcpy(block.caseRecords[direction][kind], kept[effect].records, sizeof kept[effect].records);
+        std::memcpy(block.caseMax[direction][kind], kept[effect].maxima, sizeof kept[effect].maxima);
+        std::memcpy(block.caseArmDeflection[direction][kind], kept[effect].arms, sizeof kept[effect].arms);
+    }
+}
+
 void runCase(int calc, int direction, int kind) {
     ReportCalcProgress(direction, kind);
     SLoadTrain trainAcross;
@@ -47,6 +138,7 @@ void runCase(int calc, int direction, int kind) {
     FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind);
     for (GirderKindCalculator calculator : kKindCalculators)
         calculator(across, along, direction, calc, kind);
+    keepOtherBeamDeflections(calc, direction, kind, trainAlong, across, startAlong, endAlong, variantsAlong);
 }
 
 }  // namespace
@@ -84,8 +176,6 @@ double GirderDeflectionSpan(int model, double section) {
     return model == 0 || model == 3 ? second : first;
 }
 
-bool GirderDeflectionOnArm(int model, double section) { return GirderSectionOnArm(model, section); }
-
 void CalcMainGirder() {
     const int calc = kCheckMainGirder;
     CalculationBracket bracket;
@@ -111,68 +201,80 @@ void RunMainGirderCases(int calc) {
             CalcGirderEnvelope(effect, member);
 }
 
-// The deflection the envelope settles on: EI δ (lengths in m) and what the
-// report lists beside it.
+namespace {
+
+// The deflection the envelope settles on: EI δ (lengths in m), what the
+// report lists beside it and the length it is judged against.
 struct GirderDeflection {
-    double ei = 0.0;
-    int byPoint = 0;
-    double P = 0.0;
-    double moment = 0.0;
+    SGirderBeamDeflection d{};
     bool fromFree = false;
+    double rank = 0.0;
 };
 
-// A single wheel or point load at mid-span of a simple span.
-bool singleLoadAtMidSpan(int model, int count, double position, double span) {
-    return (model == 1 || model == 2) && count == 1 && std::fabs(span - 2.0 * position) < kTolerance;
+// How far a deflection goes towards its allowable one (the span's share and
+// the absolute limit, whichever is smaller), so that deflections judged
+// against different lengths compare; without an allowable one the
+// deflection itself.
+double deflectionRank(double ei, double span, double EI, bool si) {
+    const double mm = SafeDivide(ei * 1e12 * (si ? 1.0 : 100.0), EI > 0.0 ? EI : 1.0);
+    const double divisor = g_CalcConditions.deflectionDivisor[kCheckMainGirder];
+    const double limit = g_CalcConditions.deflectionLimitMm[kCheckMainGirder];
+    double allowed = divisor > 0.0 ? span * 1000.0 / divisor : 0.0;
+    if (limit > 0.0 && (!(allowed > 0.0) || limit < allowed))
+        allowed = limit;
+    return allowed > 0.0 ? mm / allowed : mm;
 }
 
-// Each case bends the girder by its own rule and the largest deflection
-// governs: on an arm (the governing section's) the free end's closed form
-// over the cases whose section lies on that arm; on a span P L^3 / 48 E I
-// for one wheel or point load at mid-span, else M L^2 / 9.6 E I, over the
-// span the deflection is judged on. Every live kind counts and the free
-// loads count without their impact, as the moment is split, so that no load
-// the stress counts is judged on less than its own bending.
-GirderDeflection governingDeflection(const SGirderEffectBlock& block, int member, int model, double section,
-                                     double span) {
+// Each case bends every beam of the girder line under that beam's own
+// largest moment, and the beam whose deflection comes nearest its allowable
+// one is judged; of equal ones the first. Every live kind counts and the
+// free loads count without their impact, as the moment is split, on every
+// beam alike.
+GirderDeflection governingDeflection(const SGirderEffectBlock& block, int member, double EI, bool si) {
     GirderDeflection best;
-    const bool onArm = GirderSectionOnArm(model, section);
-    const auto consider = [&](double ei, int byPoint, double P, double moment, bool fromFree, double margin) {
-        if (ei > best.ei + margin)
-            best = {ei, byPoint, byPoint ? P : 0.0, moment, fromFree};
+    const auto consider = [&](const SGirderBeamDeflection& d, bool fromFree, double margin) {
+        const double rank = deflectionRank(d.ei, d.span, EI, si);
+        if (rank > best.rank + margin * SafeDivide(best.rank, best.d.ei))
+            best = {d, fromFree, rank};
     };
     for (int direction = 0; direction < kLoadingDirectionCount; ++direction) {
         for (int kind = 0; kind < kLiveLoadKindCount; ++kind) {
-            const SGirderCaseRecord& r = block.caseRecords[direction][kind][member];
-            const double moment = std::fabs(block.caseMax[direction][kind][member].effect);
-            if (onArm) {
-                if (r.segmentModel == model)
-                    consider(block.caseArmDeflection[direction][kind][member], 0, 0.0, moment, false, 0.0);
-                continue;
-            }
-            if (kind <= 2 && r.segmentModel == model &&
-                singleLoadAtMidSpan(model, r.alongCount[0], r.along[0][0], span)) {
-                const double P = r.along[0][1] * TLoadIncreaseFactorFor(kind, kCheckMainGirder, direction);
-                consider(P * span * span * span / 48.0, 1, P, moment, false, 0.0);
-            } else {
-                consider(moment * span * span / 9.6, 0, 0.0, moment, false, 0.0);
-            }
+            consider(caseDeflection(block.caseRecords[direction][kind][member],
+                                    std::fabs(block.caseMax[direction][kind][member].effect),
+                                    block.caseArmDeflection[direction][kind][member], direction, kind),
+                     false, 0.0);
+            for (const SGirderBeamDeflection& beam : block.beamDeflection[direction][kind][member])
+                if (beam.set != 0)
+                    consider(beam, false, 0.0);
         }
     }
-    const SGirderFreeLoadResult& free = block.freeLoads[member];
-    const double impact = 1.0 + g_FreeLoads[kCheckMainGirder].impact;
-    const double moment = SafeDivide(free.effectTotal, impact);
-    if (onArm) {
-        if (free.segmentModel == model)
-            consider(SafeDivide(free.armDeflection, impact), 0, 0.0, moment, true, kTolerance);
-    } else if (free.segmentModel == model && std::fabs(free.effectTotal - free.effectSum[0]) < kTolerance &&
-               singleLoadAtMidSpan(model, free.count2[0], free.pointAlong[0][0], span)) {
-        const double P = SafeDivide(free.pointAlong[0][1], impact);
-        consider(P * span * span * span / 48.0, 1, P, moment, true, kTolerance);
-    } else {
-        consider(moment * span * span / 9.6, 0, 0.0, moment, true, kTolerance);
-    }
+    consider(GirderFreeLoadDeflection(block.freeLoads[member]), true, kTolerance);
+    for (const SGirderBeamDeflection& beam : block.freeBeamDeflection[member])
+        if (beam.set != 0)
+            consider(beam, true, kTolerance);
     return best;
+}
+
+}  // namespace
+
+SGirderBeamDeflection GirderFreeLoadDeflection(const SGirderFreeLoadResult& free) {
+    const double impact = 1.0 + g_FreeLoads[kCheckMainGirder].impact;
+    SGirderBeamDeflection d{};
+    d.set = 1;
+    d.moment = SafeDivide(free.effectTotal, impact);
+    d.span = GirderDeflectionSpan(free.segmentModel, free.section);
+    if (GirderSectionOnArm(free.segmentModel, free.section)) {
+        d.onArm = 1;
+        d.ei = SafeDivide(free.armDeflection, impact);
+    } else if (std::fabs(free.effectTotal - free.effectSum[0]) < kTolerance &&
+               singleLoadAtMidSpan(free.segmentModel, free.count2[0], free.pointAlong[0][0], d.span)) {
+        d.byPointLoad = 1;
+        d.pointLoad = SafeDivide(free.pointAlong[0][1], impact);
+        d.ei = d.pointLoad * d.span * d.span * d.span / 48.0;
+    } else {
+        d.ei = d.moment * d.span * d.span / 9.6;
+    }
+    return d;
 }
 
 void CalcGirderEnvelope(int effect, int member) {
@@ -210,11 +312,6 @@ void CalcGirderEnvelope(int effect, int member) {
         best = std::fabs(F);
         live = SafeDivide(std::fabs(F), 1.0 + g_FreeLoads[kCheckMainGirder].impact);
         impact = best - live;
-        if (effect == 0) {
-            model = free.segmentModel;
-            section = free.section;
-            span = GirderDeflectionSpan(model, section);
-        }
     }
 
     const SDeadLoadEffects& dead = g_GirderDeadLoads;
@@ -239,12 +336,14 @@ void CalcGirderEnvelope(int effect, int member) {
         return;
     }
     env.bendingStress = SafeDivide(total * (si ? 1e6 : 1e8), properties.sectionModulus);
-    const GirderDeflection d = governingDeflection(block, member, model, section, span);
     const double EI = g_CalcConditions.youngModulus * properties.secondMoment;
-    env.deflection = SafeDivide(d.ei * 1e12 * (si ? 1.0 : 10.0), EI);
-    block.deflectionByPointLoad[member] = d.byPoint;
-    block.deflectionPointLoad[member] = d.P;
-    if (d.byPoint == 0)
-        block.deflectionMoment[member] = d.moment;
-    block.deflectionFromFreeLoads[member] = d.fromFree ? 1 : 0;
+    const GirderDeflection g = governingDeflection(block, member, EI, si);
+    env.deflection = SafeDivide(g.d.ei * 1e12 * (si ? 1.0 : 10.0), EI);
+    block.deflectionByPointLoad[member] = g.d.byPointLoad;
+    block.deflectionPointLoad[member] = g.d.byPointLoad != 0 ? g.d.pointLoad : 0.0;
+    if (g.d.byPointLoad == 0)
+        block.deflectionMoment[member] = g.d.moment;
+    block.deflectionFromFreeLoads[member] = g.fromFree ? 1 : 0;
+    block.deflectionSpan[member] = g.d.span;
+    block.deflectionOnArm[member] = g.d.onArm;
 }

@@ -27,6 +27,3 @@ void RunMainGirderCases(int calc);
 // over: the arm's (a cantilever, or the overhang of an overhanging beam when
 // the section lies on it), else the span's.
 double GirderDeflectionSpan(int model, double section);
-// Whether that section lies on a cantilever or an overhang, whose tip
-// deflection comes from the loads on the arm, not from the span's formula.
-bool GirderDeflectionOnArm(int model, double section);

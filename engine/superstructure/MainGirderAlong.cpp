@@ -521,7 +521,12 @@ int walkOrder(AlongModel* models) {
     return n;
 }
 
+// The beam the along search is held to (its place in the walk), -1 for all.
+thread_local int t_onlyBeam = -1;
+
 }  // namespace
+
+void RestrictGirderAlongBeam(int ordinal) { t_onlyBeam = ordinal; }
 
 int GirderAlongModels(int models[4]) {
     AlongModel all[4];
@@ -627,6 +632,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
     bool trainMirrored = false;
 
     for (int mi = 0; mi < modelCount; ++mi) {
+        if (t_onlyBeam >= 0 && mi != t_onlyBeam)
+            continue;
         const AlongModel& md = models[mi];
         if (md.mirrored && !trainMirrored) {
             MirrorLoadTrain(train, variants, mirroredTrain);

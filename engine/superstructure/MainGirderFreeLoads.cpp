@@ -565,6 +565,13 @@ void CalcMainGirderFreeLoads(int calc) {
     const int lineBeamCount = GirderAlongBeams(lineBeams);
     const int beamTurns = sharedLine(lineBeams, lineBeamCount) ? 1 : lineBeamCount;
 
+    // The deflection is judged on every beam, not only the one of the largest
+    // moment: each beam's own largest moment is kept beside the governing one.
+    thread_local SGirderFreeLoadResult beamBlocks[kMaxGirderLineBeams];
+    double beamBest[kMaxGirderLineBeams] = {};
+    const bool perBeam = beamTurns > 1;
+    std::memset(beamBlocks, 0, sizeof beamBlocks);
+
     // The free-load part does not depend on the member: one block per effect,
     // copied to every member.
     for (int effect = 0; effect < kGirderEffectCount; ++effect) {
@@ -618,6 +625,11 @@ void CalcMainGirderFreeLoads(int calc) {
                         best = taken->sum;
                         storeArrangement(block, f, loads, across, taken->at, taken->model, g, taken->section);
                     }
+                    if (effect == 0 && perBeam && std::fabs(taken->sum) > std::fabs(beamBest[beam]) + kTolerance) {
+                        beamBest[beam] = taken->sum;
+                        storeArrangement(beamBlocks[beam], f, loads, across, taken->at, taken->model, g,
+                                         taken->section);
+                    }
                 }
             }
         }
@@ -626,5 +638,13 @@ void CalcMainGirderFreeLoads(int calc) {
         SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
         for (int member = 0; member < members; ++member)
             g_GirderResults.effect[effect].freeLoads[member] = block;
+    }
+    for (int beam = 0; beam < beamTurns && perBeam; ++beam) {
+        if (beamBest[beam] == 0.0)
+            continue;
+        drawDiagrams(beamBlocks[beam], 0);
+        const SGirderBeamDeflection d = GirderFreeLoadDeflection(beamBlocks[beam]);
+        for (int member = 0; member < members; ++member)
+            g_GirderResults.effect[0].freeBeamDeflection[member][beam] = d;
     }
 }

@@ -53,6 +53,10 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 // end's beam, the right end's, then the spans); returns how many (0 to 4).
 int GirderAlongModels(int models[4]);
 
+// Holds the along search to the beam at that place of the walk order (the
+// deflection wants each beam's own largest moment); -1 walks them all again.
+void RestrictGirderAlongBeam(int ordinal);
+
 // One of those beams: its left end on the girder line (on the mirrored line,
 // measured from the far end, for the right end's models 3 and 5), its length,
 // and the segment length and overhang the formulas take.
@@ -116,6 +120,9 @@ double CalcFreeLoadSectionEffect(double start, double length, double q1, double 
                                  int beam, double& localStart, double& localEnd, double& q1Out, double& q2Out,
                                  int& model, double& localSection);
 void CalcMainGirderFreeLoads(int calc);
+// The deflection the free loads of a record give on the beam of its section,
+// by that beam's own rule, without their impact.
+SGirderBeamDeflection GirderFreeLoadDeflection(const SGirderFreeLoadResult& free);
 
 // The free-load grid along the whole girder line Ll + L + Ln + Lr: at most
 // this many intervals (64 m at 0.1 m, the longest line the input screens

@@ -704,10 +704,12 @@ protected:
     static SGirderEnvelope& bending() { return g_GirderResults.effect[0].envelope[0]; }
     static SGirderEnvelope& shear() { return g_GirderResults.effect[1].envelope[0]; }
 
-    // The governing live-load case stood in segment model `model`.
-    static void governingCase(int model) {
+    // The governing live-load case stood in segment model `model`; the
+    // judged deflection is taken over `deflectionSpan` (m).
+    static void governingCase(int model, double deflectionSpan = 10.0) {
         g_GirderResults.effect[0].caseMax[0][0][0].total = 50.0;
         g_GirderResults.effect[0].caseRecords[0][0][0].segmentModel = model;
+        g_GirderResults.effect[0].deflectionSpan[0] = deflectionSpan;
     }
 
 private:
@@ -734,15 +736,14 @@ TEST_F(CheckStateTest, MainGirderStressesAreJudgedAsPrinted) {
     }
 }
 
-TEST_F(CheckStateTest, MainGirderDeflectionUsesTheSpanOfTheGoverningCase) {
+TEST_F(CheckStateTest, MainGirderDeflectionUsesTheSpanOfTheJudgedBeam) {
     bending().deflection = 12.0;   // mm
-    governingCase(0);
+    governingCase(0, 10.0);
     EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 2);   // within L / 400
-    governingCase(2);
+    governingCase(2, 4.0);
     EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 1);   // over Ln / 400
-    // A larger arbitrary-load effect in the main span governs instead.
-    g_GirderResults.effect[0].freeLoads[0].effectTotal = 60.0;
-    g_GirderResults.effect[0].freeLoads[0].segmentModel = 0;
+    // The deflection judged in the main span instead.
+    g_GirderResults.effect[0].deflectionSpan[0] = 10.0;
     EXPECT_EQ(checkStateAfterCalculation(kCheckMainGirder), 2);
     // The absolute limit holds whatever the span.
     g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 11.0;

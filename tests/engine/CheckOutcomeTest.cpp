@@ -136,6 +136,7 @@ TEST_F(CheckOutcomeTest, MainGirderStressesAndDeflectionSpan) {
     SGirderEffectBlock& bending = g_GirderResults.effect[0];
     bending.caseMax[0][0][0].total = 50.0;
     bending.caseRecords[0][0][0].segmentModel = 2;   // governing moment on the adjacent span
+    bending.deflectionSpan[0] = 4.0;                 // and the deflection judged there
     bending.envelope[0].bendingStress = 140.04;      // prints as 140.0 in SI
     bending.envelope[0].deflection = 10.0;           // 4000 / 400 = 10 mm: within
     EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckMainGirder), 4000.0);
@@ -143,8 +144,8 @@ TEST_F(CheckOutcomeTest, MainGirderStressesAndDeflectionSpan) {
     bending.envelope[0].deflection = 10.01;
     EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 1);
     bending.envelope[0].deflection = 10.0;
-    // A free load that is larger moves the span back to L.
-    bending.freeLoads[0].effectTotal = 60.0;
+    // A deflection judged on the main span is measured against L.
+    bending.deflectionSpan[0] = 10.0;
     EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckMainGirder), 10000.0);
     g_GirderResults.effect[1].envelope[0].shearStress = 80.06;
     EXPECT_EQ(EvaluateCheckOutcome(kCheckMainGirder), 1);

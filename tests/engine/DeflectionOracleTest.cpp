@@ -431,12 +431,15 @@ void oracleMainGirder(OracleVerdict& v) {
         const double arm = right ? s.overhangRight : s.overhangLeft;
         const double lastSpan = s.adjacentSpan > 1e-10 ? s.adjacentSpan : s.span;
         double M = 0.0, eiDelta = 0.0;
+        double length = 0.0;   // the one the deflection is judged against
+        bool onArm = false;
         switch (b.segmentModel) {
         case 0:
         case 3:
             M = cantileverMoment(loads, b.section);
             eiDelta = cantileverTipDeflection(within(loads, 0.0, arm), arm);
-            ++v.arms;
+            length = arm;
+            onArm = true;
             break;
         case 1:
         case 2: {
@@ -444,6 +447,7 @@ void oracleMainGirder(OracleVerdict& v) {
             M = simpleMoment(loads, L, b.section);
             const bool single = b.count2[0] == 1 && std::fabs(b.effectTotal - b.effectSum[0]) < 1e-10;
             eiDelta = spanDeflectionRule(single, b.pointAlong[0][1] / impact, b.pointAlong[0][0], M, L);
+            length = L;
             break;
         }
         default: {
@@ -451,19 +455,40 @@ void oracleMainGirder(OracleVerdict& v) {
             M = overhangMoment(loads, arm, L, b.section);
             if (b.section <= arm + 1e-10) {
                 eiDelta = overhangTipDeflection(within(loads, 0.0, arm), arm, L);
-                ++v.arms;
+                length = arm;
+                onArm = true;
             } else {
                 eiDelta = spanDeflectionRule(false, 0.0, 0.0, M, L);
+                length = L;
             }
             break;
         }
         }
+        v.arms += onArm ? 1 : 0;
         const double reach = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
         const double force = kRoundoff * totalForce(loads);
         v.check("girder moment", b.effectTotal / impact, std::fabs(M), m, force * reach);
-        v.check("girder deflection", g_GirderResults.effect[0].envelope[m].deflection,
-                recordedDeflection(eiDelta, kCheckMainGirder, m), m,
-                recordedDeflection(force * reach * reach * reach, kCheckMainGirder, m));
+        // The deflection is judged on the beam where it comes nearest its
+        // allowable one, which need not be the beam of the largest moment:
+        // there it is the oracle's; on another beam it goes at least as far
+        // towards its allowable one as the oracle's on this beam.
+        const SGirderEffectBlock& bending = g_GirderResults.effect[0];
+        const double got = bending.envelope[m].deflection;
+        const double want = recordedDeflection(eiDelta, kCheckMainGirder, m);
+        const double noise = recordedDeflection(force * reach * reach * reach, kCheckMainGirder, m);
+        if (std::fabs(bending.deflectionSpan[m] - length) < 1e-10 && (bending.deflectionOnArm[m] != 0) == onArm) {
+            v.check("girder deflection", got, want, m, noise);
+        } else {
+            const auto share = [](double deflection, double span) {
+                const double toMm = g_DataUnitSystem == 1 ? 1.0 : 10.0;
+                double allowed = span * 1000.0 / g_CalcConditions.deflectionDivisor[kCheckMainGirder];
+                allowed = std::min(allowed, g_CalcConditions.deflectionLimitMm[kCheckMainGirder]);
+                return deflection * toMm / allowed;
+            };
+            v.check("girder deflection on another beam", std::max(share(got, bending.deflectionSpan[m]),
+                                                                  share(want, length)),
+                    share(got, bending.deflectionSpan[m]), m, share(noise, length));
+        }
     }
 }
 

@@ -335,6 +335,82 @@ TEST_F(MainGirderTest, DeflectionCountsTheFreeLoads) {
     }
 }
 
+// A cantilever a next to a span 2a under one uniform load: the root moment
+// w a^2 / 2 and the span's w (2a)^2 / 8 tie, and which of the two the moment
+// search keeps turns on the last bits. The deflection is judged on every
+// beam under its own largest moment and the worst against its allowable one
+// is kept: tip w a^4 / 8 E I against a / divisor, mid-span
+// M L^2 / 9.6 E I with M = w L^2 / 8 against L / divisor, each at most the
+// absolute limit. So the structure and its mirror image give one deflection,
+// and a root moment a hair larger no longer hides the span.
+TEST_F(MainGirderTest, DeflectionIsJudgedOnTheBeamWhereItIsWorst) {
+    struct Case {
+        const char* name;
+        double arm;        // a, m; the span is 2.2 m
+        double limitMm;    // the absolute limit; the divisor is 400
+        bool spanGoverns;
+    };
+    // With the span's share as the allowable one the tip goes farther
+    // (w a^4 / 8 over a against w L^4 / 76.8 over L); under a small absolute
+    // limit the larger sag of the span governs.
+    const Case cases[] = {
+        {"tie, judged by the span share", 1.1, 100.0, false},
+        {"tie, judged by the absolute limit", 1.1, 0.01, true},
+        {"root moment larger, judged by the absolute limit", 1.2, 0.01, true},
+    };
+    const double L = 2.2;
+    const double EI = 2.0e5 * 2.0e8 * 1e-9;   // kN m2 from N/mm2 and mm4
+    for (const bool freeLoad : {false, true}) {
+        for (const Case& c : cases) {
+            double mirrorDeflection = 0.0;
+            for (const bool mirrored : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (mirrored ? ", mirrored" : "") +
+                             (freeLoad ? ", free load" : ", L-load"));
+                SetUp();
+                if (freeLoad) {
+                    // A uniform load over the whole line, without impact.
+                    SFreeLoads& f = g_FreeLoads[1];
+                    f.count = 1;
+                    f.type[0] = 1;
+                    f.endAcross[0] = 1.5;
+                    f.endAlong[0] = L + c.arm;
+                    f.value1[0] = 10.0;
+                } else {
+                    g_LLoads[0].p1Shear = 10.0;
+                    g_LiveLoadSettings[1].enabled[kLoadingParallel][9] = 1;
+                }
+                g_CalcConditions.deflectionDivisor[1] = 400.0;
+                g_CalcConditions.deflectionLimitMm[1] = c.limitMm;
+                if (mirrored)
+                    setSpans(0.0, L, 0.0, c.arm);
+                else
+                    setSpans(c.arm, L, 0.0, 0.0);
+                CalcMainGirder();
+
+                const SGirderEffectBlock& b = g_GirderResults.effect[0];
+                // The girder's share of the load per metre.
+                const double w =
+                    freeLoad ? b.freeLoads[0].uniformAlong[0][2] : record(0, kLoadingParallel, 9).girderLoad2;
+                ASSERT_GT(w, 0.0);
+                const double a = c.arm;
+                // The stress keeps the larger moment, the root's.
+                EXPECT_NEAR(b.envelope[0].live, w * a * a / 2.0, 1e-9);
+                const double spanMoment = w * L * L / 8.0;
+                const double sag = spanMoment * L * L / 9.6 / EI * 1000.0;   // mm
+                const double tip = w * a * a * a * a / 8.0 / EI * 1000.0;
+                EXPECT_NEAR(b.envelope[0].deflection, c.spanGoverns ? sag : tip, 1e-12);
+                EXPECT_NEAR(b.deflectionMoment[0], c.spanGoverns ? spanMoment : w * a * a / 2.0, 1e-9);
+                EXPECT_DOUBLE_EQ(b.deflectionSpan[0], c.spanGoverns ? L : a);
+                EXPECT_EQ(b.deflectionOnArm[0], c.spanGoverns ? 0 : 1);
+                EXPECT_EQ(b.deflectionFromFreeLoads[0], freeLoad ? 1 : 0);
+                if (mirrored)
+                    EXPECT_EQ(b.envelope[0].deflection, mirrorDeflection);
+                mirrorDeflection = b.envelope[0].deflection;
+            }
+        }
+    }
+}
+
 TEST_F(MainGirderTest, FreeLoadPointAtMidSpan) {
     g_CheckMemberCount[1] = 1;
     g_FreeLoads[1].count = 1;

@@ -178,6 +178,7 @@ TEST_F(BeamCheckSectionsTest, DeflectionFromTheArbitraryLoads) {
         b.envelope[m].deflection = moments[m] * 64.0 * 1e12 / (9.6 * 2.0e5 * 2.04e8);
         b.freeLoads[m].effectTotal = 1.25 * moments[m];   // the free loads govern on the span of 8 m
         b.freeLoads[m].segmentModel = 1;
+        b.deflectionSpan[m] = 8.0;
     }
     b.deflectionFromFreeLoads[0] = 1;
     b.deflectionFromFreeLoads[2] = 1;
