@@ -146,6 +146,15 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
     // A reach above the limit it was asked for is no bound: one call with
     // the lowest limit decides every test.
     const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
+    // A T-load's position whose list across is no longer than the one taken
+    // last cannot win a tie (the list length known: no effect below its
+    // floor), nor, with no heavier segment to turn to, a value in the band:
+    // only a value above best by more than the tolerance wins.
+    if (tLoad && exact && !band && m_listCount <= m_acceptedListLength && (!m_floorOn || allAboveFloor())) {
+        const double above = std::fabs(best) + kTolerance;
+        const double bound = beam.reach(loads, std::max(above, floor));
+        return bound < floor || bound <= above;
+    }
     const double asked = std::max(std::min(limit, bandLimit), floor);
     const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
     if (reach < floor)
