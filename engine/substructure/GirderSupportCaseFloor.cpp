@@ -18,15 +18,26 @@ bool CaseSweep::allAboveFloor() const {
     return true;
 }
 
-// The largest |sum of shares| over every position and variant, summed as the
-// tie rule sums them; false when a sum is not finite. Far cheaper than the
-// walks: where the best value rises over the sweep, the sweep without the
-// floor walks the beam at nearly every position.
+// The largest |sum of shares| of the positions from each one on, over
+// their variants, summed as the tie rule sums them; false when a sum is not
+// finite. Far cheaper than the walks: where the best value rises over the
+// sweep, the sweep without the floor walks the beam at nearly every
+// position.
 bool CaseSweep::prepareTieFreeze() {
-    double largest = 0.0;
-    for (const double x : m_places) {
+    const int total = static_cast<int>(m_places.size());
+    m_largestSumFrom.assign(static_cast<std::size_t>(total) + 1, 0.0);
+    // Past the position where every effect is surely above its floor no
+    // position passed over can tie: its sum does not count (that position's
+    // variants before the one probed do).
+    int passedUntil = 0;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_floor[e] != -HUGE_VAL)
+            passedUntil = std::max(passedUntil, m_aboveFloorBy[e] + 1);
+    }
+    for (int n = std::min(total, passedUntil) - 1; n >= 0; --n) {
+        double largest = m_largestSumFrom[n + 1];
         for (int variant = 0; variant < m_variants; ++variant) {
-            sharesAt(x, variant);
+            sharesAt(m_places[n], variant);
             double sum = 0.0;
             for (int g = 0; g < ShapeGirderCount(); ++g)
                 sum += m_shares[g];
@@ -34,19 +45,19 @@ bool CaseSweep::prepareTieFreeze() {
                 return false;
             largest = std::max(largest, std::fabs(sum));
         }
+        m_largestSumFrom[n] = largest;
     }
-    m_largestSum = largest;
     return true;
 }
 
-// Between positions of the sweep without the floor: once the crane's load
-// sum can no longer change, what positions passed over could leave is read
-// by nothing (the governing girder is kept as under the floor), so the rest
-// of the sweep runs under the floor from the state the positions before
-// left. An effect whose best value stands within the gap above its floor
-// waits, as setUpFloor would.
-void CaseSweep::floorOnceTiesFrozen() {
-    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSum))
+// Before position n of the sweep without the floor: once no position from
+// n on can change the crane's load sum, what positions passed over could
+// leave is read by nothing (the governing girder is kept as under the
+// floor), so the rest of the sweep runs under the floor from the state the
+// positions before left. An effect whose best value stands within the gap
+// above its floor waits, as setUpFloor would.
+void CaseSweep::floorOnceTiesFrozen(int n) {
+    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSumFrom[static_cast<std::size_t>(n)]))
         return;
     for (int e = 0; e < kEffectCount; ++e) {
         if (m_floor[e] == -HUGE_VAL)
@@ -60,6 +71,13 @@ void CaseSweep::floorOnceTiesFrozen() {
     m_floorOn = true;
     for (int e = 0; e < kEffectCount; ++e)
         m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
+}
+
+// Whether no position from the one being evaluated on that can be passed
+// over below a floor can change the crane's load sum as it now stands.
+bool CaseSweep::tieSumHolds() const {
+    const std::size_t n = static_cast<std::size_t>(m_at / std::max(m_variants, 1));
+    return n >= m_largestSumFrom.size() || std::fabs(m_tieSum + kTolerance) >= m_largestSumFrom[n];
 }
 
 // The floor: the largest |value| of each effect at positions some way apart
@@ -112,6 +130,17 @@ bool CaseSweep::setUpFloor() {
         m_floorGap[e] = gap;
         m_aboveFloor[e] = best >= floor;
         any = true;
+    }
+    // The first probe of a value above an effect's floor and its gap: the
+    // sweep under the floor is above it from there on at the latest.
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_aboveFloorBy[e] = at[e] < 0 ? total : at[e];
+        for (const ProbedTop& probed : m_probedTop) {
+            if (probed.top[e] >= m_floor[e] + m_floorGap[e]) {
+                m_aboveFloorBy[e] = std::min(m_aboveFloorBy[e], probed.position);
+                break;
+            }
+        }
     }
     m_floorOn = any;
     return any;

@@ -74,7 +74,8 @@ private:
     bool setUpFloor();
     bool floorBelowMiss(int effect, double missed);
     bool prepareTieFreeze();
-    void floorOnceTiesFrozen();
+    void floorOnceTiesFrozen(int n);
+    bool tieSumHolds() const;
     void probe(int n, double* top, int* at);
     bool allAboveFloor() const;
     void setUpRuns();
@@ -185,15 +186,19 @@ private:
     // none, or the floor ended on a tie).
     int m_floorMissEffect = -1;
     double m_floorMissValue = 0.0;
-    // The crane's load sum stops changing once |sum + tolerance| reaches
-    // the largest |sum of shares| of any position (m_largestSum): no tie can
-    // then take a position. m_floorPending: the floor is turned on from the
+    // No position passed over under the floor can change the crane's load
+    // sum once |sum + tolerance| reaches the largest |sum of shares| of the
+    // positions still to come that can be passed over below a floor
+    // (m_largestSumFrom, per position): its tie is then refused. m_floorPending: the floor is turned on from the
     // position where that happens (see floorOnceTiesFrozen); m_tieFrozen: it
     // has happened.
     bool m_floorPending = false;
     bool m_floorFailedOnTie = false;
     bool m_tieFrozen = false;
-    double m_largestSum = 0.0;
+    std::vector<double> m_largestSumFrom;
+    // Per effect a position by which the sweep under its floor has met a
+    // value above it (a probe's), at the latest; setUpFloor sets it.
+    int m_aboveFloorBy[kEffectCount] = {};
     // A T-load's tie under the floor reads the list of the position taken
     // last, which a position passed over below another effect's floor may
     // have been: the sweep ended at position m_floorTieAt (times the

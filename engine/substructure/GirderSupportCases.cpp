@@ -213,7 +213,9 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
 //
 // Under a floor, a tie that reads the shared state is decided only where no
 // position passed over can have set it: the list length once every effect
-// is above its floor, the crane's load sum once no position can change it.
+// is above its floor, the crane's load sum once no position that can still
+// be passed over below a floor can change it (a sum a tie sets must keep
+// it so).
 // The position taken last is above the floor: its weight is the same there.
 bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
     const double value = eval.value;
@@ -244,7 +246,13 @@ bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
             m_floorFailedOnTie = true;
             return false;
         }
-        return UpdateLargerLoadSum(&m_tieSum, m_shares);
+        const bool larger = UpdateLargerLoadSum(&m_tieSum, m_shares);
+        if (larger && m_floorOn && !tieSumHolds()) {
+            m_floorFailed = true;
+            m_floorFailedOnTie = true;
+            return false;
+        }
+        return larger;
     }
     return true;
 }
@@ -414,7 +422,7 @@ void CaseSweep::sweep() {
     int nextTry = 0;
     while (n < total && !m_floorFailed) {
         if (m_floorPending)
-            floorOnceTiesFrozen();
+            floorOnceTiesFrozen(n);
         if (m_runsBounded && n >= nextTry) {
             int last = -1;
             for (const int length : kRunLengths) {
