@@ -210,6 +210,16 @@ private:
     bool lowerFloor(int effect, double value);
     bool floorOnAgain();
     int m_at = 0;  // the position being evaluated, times the variants, plus the variant
+    // Where an effect stands below its floor, the plain sweep may have taken
+    // a position passed over since the one taken last: the T-loads' tie then
+    // reads the list length of the one or of any of the others, whose
+    // lengths lie between m_passedListLow and m_passedListHigh (none: low
+    // above high). A tie that every one of them takes or refuses alike is
+    // decided.
+    int m_passedListLow = 0;
+    int m_passedListHigh = -1;
+    void passOver(int effect);
+    void passOverRun(int first, int last);
     int m_floorTieAt = -1;
     bool m_floorTieBelow[kEffectCount] = {};
     struct ProbedTop {
