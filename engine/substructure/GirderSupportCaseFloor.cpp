@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace girder_support {
 
@@ -232,6 +233,79 @@ void CaseSweep::probe(int n, double* top, int* at) {
             }
         }
     }
+}
+
+// Whether an effect evaluated before this one at the position, below its
+// floor, surely takes it in the plain sweep: its value there beats every
+// value of every position before it (bounded) by more than the tie's band
+// and tolerance, so the position taken last is this one whatever came
+// before. The position's shares and loads are worked out again afterwards.
+bool CaseSweep::surelyTakenHere(int effect) {
+    const int n = m_at / std::max(m_variants, 1);
+    const int variant = m_at % std::max(m_variants, 1);
+    for (int f = g_AllGirdersOnPiles ? 1 : 0; f < effect; ++f) {
+        if (m_aboveFloor[f])
+            continue;
+        const int source = m_perEffectLive ? f : 0;
+        BeamEvaluation& eval = m_evaluation[f];
+        if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+            std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
+            eval.value = m_beam[f].walk(eval.loads, eval.element, eval.contributing, eval.positions, eval.values,
+                                        eval.forces, eval.section);
+            eval.valid = true;
+            eval.weight = kNotWorkedOut;
+        }
+        // Room for the band, the tolerance and the rounding of their tests.
+        const double limit = std::fabs(eval.value) * (1.0 - 1e-8) - 4.0 * kTolerance;
+        if (!std::isfinite(limit) || !(limit > std::fabs(m_best[f])))
+            continue;
+        const int governing = m_governing;
+        const bool below = positionsAtMost(f, n, variant, limit);
+        m_governing = governing;
+        sharesAt(m_places[n], variant);
+        girderLoads();
+        if (below)
+            return true;
+    }
+    return false;
+}
+
+// Whether every position before until, and that position's variants before
+// variant, gives the effect at most limit: runs by their bounds, positions
+// where those do not tell by the bound of their own loads.
+bool CaseSweep::positionsAtMost(int effect, int until, int variant, double limit) {
+    const auto positionAtMost = [&](int n, int v) {
+        if (!sharesAt(m_places[n], v))
+            return runAtMost(effect, n, n, limit);
+        girderLoads();
+        return m_beam[effect].reach(m_total[m_perEffectLive ? effect : 0], limit) <= limit;
+    };
+    int n = limit >= m_boundedBy[effect] ? std::min(m_boundedUntil[effect], until) : 0;
+    while (n < until) {
+        bool passed = false;
+        for (const int length : kRunLengths) {
+            const int end = std::min(until, n + length) - 1;
+            if (runAtMost(effect, n, end, limit)) {
+                n = end + 1;
+                passed = true;
+                break;
+            }
+        }
+        if (passed)
+            continue;
+        for (int v = 0; v < m_variants; ++v) {
+            if (!positionAtMost(n, v))
+                return false;
+        }
+        ++n;
+    }
+    m_boundedUntil[effect] = until;
+    m_boundedBy[effect] = limit;
+    for (int v = 0; v < variant; ++v) {
+        if (!positionAtMost(until, v))
+            return false;
+    }
+    return true;
 }
 
 } // namespace girder_support

@@ -80,6 +80,11 @@ private:
     bool allAboveFloor() const;
     void setUpRuns();
     bool runCannotWin(int first, int last) const;
+    void runShares(int first, int last, double* shares) const;
+    void runLoads(int effect, const double* shares, double* loads) const;
+    bool runAtMost(int effect, int first, int last, double limit) const;
+    bool positionsAtMost(int effect, int until, int variant, double limit);
+    bool surelyTakenHere(int effect);
     void restoreGoverning(int first, int last);
     double liveScale(int effect) const;
     void setUpKind();
@@ -218,6 +223,10 @@ private:
     // decided.
     int m_passedListLow = 0;
     int m_passedListHigh = -1;
+    // Per effect: every position before m_boundedUntil gives at most
+    // m_boundedBy (see surelyTakenHere), for the sweep under way.
+    int m_boundedUntil[kEffectCount] = {};
+    double m_boundedBy[kEffectCount] = {};
     void passOver(int effect);
     void passOverRun(int first, int last);
     int m_floorTieAt = -1;

@@ -236,6 +236,14 @@ bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
                 return false;
             if (m_listCount > std::max(m_acceptedListLength, m_passedListHigh))
                 return true;
+            // An effect before this one surely takes the position itself:
+            // the list taken last is its own, which no tie beats.
+            if (surelyTakenHere(effect)) {
+                m_acceptedListLength = m_listCount;
+                m_passedListLow = 0;
+                m_passedListHigh = -1;
+                return false;
+            }
             m_floorFailed = true;
             m_floorTieAt = m_at;
             for (int e = 0; e < kEffectCount; ++e)
@@ -428,6 +436,10 @@ void CaseSweep::sweep() {
     int nextTry = 0;
     m_passedListLow = 0;
     m_passedListHigh = -1;
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_boundedUntil[e] = 0;
+        m_boundedBy[e] = -HUGE_VAL;
+    }
     while (n < total && !m_floorFailed) {
         if (m_floorPending)
             floorOnceTiesFrozen(n);
