@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace girder_support {
 
@@ -18,15 +19,26 @@ bool CaseSweep::allAboveFloor() const {
     return true;
 }
 
-// The largest |sum of shares| over every position and variant, summed as the
-// tie rule sums them; false when a sum is not finite. Far cheaper than the
-// walks: where the best value rises over the sweep, the sweep without the
-// floor walks the beam at nearly every position.
+// The largest |sum of shares| of the positions from each one on, over
+// their variants, summed as the tie rule sums them; false when a sum is not
+// finite. Far cheaper than the walks: where the best value rises over the
+// sweep, the sweep without the floor walks the beam at nearly every
+// position.
 bool CaseSweep::prepareTieFreeze() {
-    double largest = 0.0;
-    for (const double x : m_places) {
+    const int total = static_cast<int>(m_places.size());
+    m_largestSumFrom.assign(static_cast<std::size_t>(total) + 1, 0.0);
+    // Past the position where every effect is surely above its floor no
+    // position passed over can tie: its sum does not count (that position's
+    // variants before the one probed do).
+    int passedUntil = 0;
+    for (int e = 0; e < kEffectCount; ++e) {
+        if (m_floor[e] != -HUGE_VAL)
+            passedUntil = std::max(passedUntil, m_aboveFloorBy[e] + 1);
+    }
+    for (int n = std::min(total, passedUntil) - 1; n >= 0; --n) {
+        double largest = m_largestSumFrom[n + 1];
         for (int variant = 0; variant < m_variants; ++variant) {
-            sharesAt(x, variant);
+            sharesAt(m_places[n], variant);
             double sum = 0.0;
             for (int g = 0; g < ShapeGirderCount(); ++g)
                 sum += m_shares[g];
@@ -34,19 +46,19 @@ bool CaseSweep::prepareTieFreeze() {
                 return false;
             largest = std::max(largest, std::fabs(sum));
         }
+        m_largestSumFrom[n] = largest;
     }
-    m_largestSum = largest;
     return true;
 }
 
-// Between positions of the sweep without the floor: once the crane's load
-// sum can no longer change, what positions passed over could leave is read
-// by nothing (the governing girder is kept as under the floor), so the rest
-// of the sweep runs under the floor from the state the positions before
-// left. An effect whose best value stands within the gap above its floor
-// waits, as setUpFloor would.
-void CaseSweep::floorOnceTiesFrozen() {
-    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSum))
+// Before position n of the sweep without the floor: once no position from
+// n on can change the crane's load sum, what positions passed over could
+// leave is read by nothing (the governing girder is kept as under the
+// floor), so the rest of the sweep runs under the floor from the state the
+// positions before left. An effect whose best value stands within the gap
+// above its floor waits, as setUpFloor would.
+void CaseSweep::floorOnceTiesFrozen(int n) {
+    if (!(std::fabs(m_tieSum + kTolerance) >= m_largestSumFrom[static_cast<std::size_t>(n)]))
         return;
     for (int e = 0; e < kEffectCount; ++e) {
         if (m_floor[e] == -HUGE_VAL)
@@ -60,6 +72,13 @@ void CaseSweep::floorOnceTiesFrozen() {
     m_floorOn = true;
     for (int e = 0; e < kEffectCount; ++e)
         m_aboveFloor[e] = m_floor[e] == -HUGE_VAL || std::fabs(m_best[e]) >= m_floor[e];
+}
+
+// Whether no position from the one being evaluated on that can be passed
+// over below a floor can change the crane's load sum as it now stands.
+bool CaseSweep::tieSumHolds() const {
+    const std::size_t n = static_cast<std::size_t>(m_at / std::max(m_variants, 1));
+    return n >= m_largestSumFrom.size() || std::fabs(m_tieSum + kTolerance) >= m_largestSumFrom[n];
 }
 
 // The floor: the largest |value| of each effect at positions some way apart
@@ -112,6 +131,17 @@ bool CaseSweep::setUpFloor() {
         m_floorGap[e] = gap;
         m_aboveFloor[e] = best >= floor;
         any = true;
+    }
+    // The first probe of a value above an effect's floor and its gap: the
+    // sweep under the floor is above it from there on at the latest.
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_aboveFloorBy[e] = at[e] < 0 ? total : at[e];
+        for (const ProbedTop& probed : m_probedTop) {
+            if (probed.top[e] >= m_floor[e] + m_floorGap[e]) {
+                m_aboveFloorBy[e] = std::min(m_aboveFloorBy[e], probed.position);
+                break;
+            }
+        }
     }
     m_floorOn = any;
     return any;
@@ -203,6 +233,79 @@ void CaseSweep::probe(int n, double* top, int* at) {
             }
         }
     }
+}
+
+// Whether an effect evaluated before this one at the position, below its
+// floor, surely takes it in the plain sweep: its value there beats every
+// value of every position before it (bounded) by more than the tie's band
+// and tolerance, so the position taken last is this one whatever came
+// before. The position's shares and loads are worked out again afterwards.
+bool CaseSweep::surelyTakenHere(int effect) {
+    const int n = m_at / std::max(m_variants, 1);
+    const int variant = m_at % std::max(m_variants, 1);
+    for (int f = g_AllGirdersOnPiles ? 1 : 0; f < effect; ++f) {
+        if (m_aboveFloor[f])
+            continue;
+        const int source = m_perEffectLive ? f : 0;
+        BeamEvaluation& eval = m_evaluation[f];
+        if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
+            std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
+            eval.value = m_beam[f].walk(eval.loads, eval.element, eval.contributing, eval.positions, eval.values,
+                                        eval.forces, eval.section);
+            eval.valid = true;
+            eval.weight = kNotWorkedOut;
+        }
+        // Room for the band, the tolerance and the rounding of their tests.
+        const double limit = std::fabs(eval.value) * (1.0 - 1e-8) - 4.0 * kTolerance;
+        if (!std::isfinite(limit) || !(limit > std::fabs(m_best[f])))
+            continue;
+        const int governing = m_governing;
+        const bool below = positionsAtMost(f, n, variant, limit);
+        m_governing = governing;
+        sharesAt(m_places[n], variant);
+        girderLoads();
+        if (below)
+            return true;
+    }
+    return false;
+}
+
+// Whether every position before until, and that position's variants before
+// variant, gives the effect at most limit: runs by their bounds, positions
+// where those do not tell by the bound of their own loads.
+bool CaseSweep::positionsAtMost(int effect, int until, int variant, double limit) {
+    const auto positionAtMost = [&](int n, int v) {
+        if (!sharesAt(m_places[n], v))
+            return runAtMost(effect, n, n, limit);
+        girderLoads();
+        return m_beam[effect].reach(m_total[m_perEffectLive ? effect : 0], limit) <= limit;
+    };
+    int n = limit >= m_boundedBy[effect] ? std::min(m_boundedUntil[effect], until) : 0;
+    while (n < until) {
+        bool passed = false;
+        for (const int length : kRunLengths) {
+            const int end = std::min(until, n + length) - 1;
+            if (runAtMost(effect, n, end, limit)) {
+                n = end + 1;
+                passed = true;
+                break;
+            }
+        }
+        if (passed)
+            continue;
+        for (int v = 0; v < m_variants; ++v) {
+            if (!positionAtMost(n, v))
+                return false;
+        }
+        ++n;
+    }
+    m_boundedUntil[effect] = until;
+    m_boundedBy[effect] = limit;
+    for (int v = 0; v < variant; ++v) {
+        if (!positionAtMost(until, v))
+            return false;
+    }
+    return true;
 }
 
 } // namespace girder_support

@@ -75,10 +75,14 @@ double CaseSweep::liveScale(int effect) const {
     }
 }
 
-bool CaseSweep::runCannotWin(int first, int last) const {
+// Each girder's bound of its share over positions first to last, every
+// variant: the loads that can stand inside the window somewhere in the run,
+// each by its envelope.
+void CaseSweep::runShares(int first, int last, double* shares) const {
     const double xa = m_places[first];
     const double xb = m_places[last];
-    double shares[kMaxGirders] = {};
+    for (int g = 0; g < m_girderCount; ++g)
+        shares[g] = 0.0;
     for (int v = 0; v < m_variants; ++v) {
         const SLoadTrainVariant& train = m_train.variant[v];
         const int count = std::clamp(static_cast<int>(train.count), 0, kLoadTrainCapacity);
@@ -102,16 +106,35 @@ bool CaseSweep::runCannotWin(int first, int last) const {
         for (int g = 0; g < m_girderCount; ++g)
             shares[g] = std::max(shares[g], sums[g]);
     }
+}
+
+// Bounds of the girders' loads on the beam over a run, from its shares.
+void CaseSweep::runLoads(int effect, const double* shares, double* loads) const {
+    const int source = m_perEffectLive ? effect : 0;
+    for (int g = 0; g < m_girderCount; ++g)
+        loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
+}
+
+bool CaseSweep::runCannotWin(int first, int last) const {
+    double shares[kMaxGirders] = {};
+    runShares(first, last, shares);
     const int firstEffect = g_AllGirdersOnPiles ? 1 : 0;
     double loads[kMaxGirders] = {};
     for (int e = firstEffect; e < kEffectCount; ++e) {
-        const int source = m_perEffectLive ? e : 0;
-        for (int g = 0; g < m_girderCount; ++g)
-            loads[g] = (std::fabs(m_dead[g]) + m_loadPerShare[source] * shares[g]) * (1.0 + kRunSlack);
+        runLoads(e, shares, loads);
         if (!beamWalkCannotWin(e, loads, false))
             return false;
     }
     return true;
+}
+
+// Whether every position from first to last gives the effect at most limit.
+bool CaseSweep::runAtMost(int effect, int first, int last, double limit) const {
+    double shares[kMaxGirders] = {};
+    double loads[kMaxGirders] = {};
+    runShares(first, last, shares);
+    runLoads(effect, shares, loads);
+    return m_beam[effect].reachUpTo(loads, limit) <= limit;
 }
 
 // The governing girder as the positions of a passed run would have left it:
@@ -146,6 +169,15 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
     // A reach above the limit it was asked for is no bound: one call with
     // the lowest limit decides every test.
     const double floor = m_floorOn ? m_floor[effect] : -HUGE_VAL;
+    // A T-load's position whose list across is no longer than the one taken
+    // last cannot win a tie (the list length known: no effect below its
+    // floor), nor, with no heavier segment to turn to, a value in the band:
+    // only a value above best by more than the tolerance wins.
+    if (tLoad && exact && !band && m_listCount <= m_acceptedListLength && (!m_floorOn || allAboveFloor())) {
+        const double above = std::fabs(best) + kTolerance;
+        const double bound = beam.reach(loads, std::max(above, floor));
+        return bound < floor || bound <= above;
+    }
     const double asked = std::max(std::min(limit, bandLimit), floor);
     const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
     if (reach < floor)

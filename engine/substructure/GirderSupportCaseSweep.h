@@ -74,11 +74,17 @@ private:
     bool setUpFloor();
     bool floorBelowMiss(int effect, double missed);
     bool prepareTieFreeze();
-    void floorOnceTiesFrozen();
+    void floorOnceTiesFrozen(int n);
+    bool tieSumHolds() const;
     void probe(int n, double* top, int* at);
     bool allAboveFloor() const;
     void setUpRuns();
     bool runCannotWin(int first, int last) const;
+    void runShares(int first, int last, double* shares) const;
+    void runLoads(int effect, const double* shares, double* loads) const;
+    bool runAtMost(int effect, int first, int last, double limit) const;
+    bool positionsAtMost(int effect, int until, int variant, double limit);
+    bool surelyTakenHere(int effect);
     void restoreGoverning(int first, int last);
     double liveScale(int effect) const;
     void setUpKind();
@@ -185,15 +191,19 @@ private:
     // none, or the floor ended on a tie).
     int m_floorMissEffect = -1;
     double m_floorMissValue = 0.0;
-    // The crane's load sum stops changing once |sum + tolerance| reaches
-    // the largest |sum of shares| of any position (m_largestSum): no tie can
-    // then take a position. m_floorPending: the floor is turned on from the
+    // No position passed over under the floor can change the crane's load
+    // sum once |sum + tolerance| reaches the largest |sum of shares| of the
+    // positions still to come that can be passed over below a floor
+    // (m_largestSumFrom, per position): its tie is then refused. m_floorPending: the floor is turned on from the
     // position where that happens (see floorOnceTiesFrozen); m_tieFrozen: it
     // has happened.
     bool m_floorPending = false;
     bool m_floorFailedOnTie = false;
     bool m_tieFrozen = false;
-    double m_largestSum = 0.0;
+    std::vector<double> m_largestSumFrom;
+    // Per effect a position by which the sweep under its floor has met a
+    // value above it (a probe's), at the latest; setUpFloor sets it.
+    int m_aboveFloorBy[kEffectCount] = {};
     // A T-load's tie under the floor reads the list of the position taken
     // last, which a position passed over below another effect's floor may
     // have been: the sweep ended at position m_floorTieAt (times the
@@ -205,6 +215,20 @@ private:
     bool lowerFloor(int effect, double value);
     bool floorOnAgain();
     int m_at = 0;  // the position being evaluated, times the variants, plus the variant
+    // Where an effect stands below its floor, the plain sweep may have taken
+    // a position passed over since the one taken last: the T-loads' tie then
+    // reads the list length of the one or of any of the others, whose
+    // lengths lie between m_passedListLow and m_passedListHigh (none: low
+    // above high). A tie that every one of them takes or refuses alike is
+    // decided.
+    int m_passedListLow = 0;
+    int m_passedListHigh = -1;
+    // Per effect: every position before m_boundedUntil gives at most
+    // m_boundedBy (see surelyTakenHere), for the sweep under way.
+    int m_boundedUntil[kEffectCount] = {};
+    double m_boundedBy[kEffectCount] = {};
+    void passOver(int effect);
+    void passOverRun(int first, int last);
     int m_floorTieAt = -1;
     bool m_floorTieBelow[kEffectCount] = {};
     struct ProbedTop {

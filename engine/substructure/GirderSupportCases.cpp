@@ -212,8 +212,12 @@ double CaseSweep::liveReactionPart2(int /*effect*/) const {
 // sum of girder shares, and the L-loads take the later position.
 //
 // Under a floor, a tie that reads the shared state is decided only where no
-// position passed over can have set it: the list length once every effect
-// is above its floor, the crane's load sum once no position can change it.
+// position passed over can have set it, or where none can change the
+// answer: the list length once every effect is above its floor (or where
+// every position passed over since the one taken last takes or refuses the
+// tie alike), the crane's load sum once no position that can still
+// be passed over below a floor can change it (a sum a tie sets must keep
+// it so).
 // The position taken last is above the floor: its weight is the same there.
 bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
     const double value = eval.value;
@@ -227,7 +231,19 @@ bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
             return true;
         if (!(std::fabs(best) < std::fabs(value) + kTolerance))
             return false;
-        if (m_floorOn && !allAboveFloor()) {
+        if (m_floorOn && !allAboveFloor() && m_passedListLow <= m_passedListHigh) {
+            if (m_listCount <= std::min(m_acceptedListLength, m_passedListLow))
+                return false;
+            if (m_listCount > std::max(m_acceptedListLength, m_passedListHigh))
+                return true;
+            // An effect before this one surely takes the position itself:
+            // the list taken last is its own, which no tie beats.
+            if (surelyTakenHere(effect)) {
+                m_acceptedListLength = m_listCount;
+                m_passedListLow = 0;
+                m_passedListHigh = -1;
+                return false;
+            }
             m_floorFailed = true;
             m_floorTieAt = m_at;
             for (int e = 0; e < kEffectCount; ++e)
@@ -244,7 +260,13 @@ bool CaseSweep::accepts(int effect, BeamEvaluation& eval) {
             m_floorFailedOnTie = true;
             return false;
         }
-        return UpdateLargerLoadSum(&m_tieSum, m_shares);
+        const bool larger = UpdateLargerLoadSum(&m_tieSum, m_shares);
+        if (larger && m_floorOn && !tieSumHolds()) {
+            m_floorFailed = true;
+            m_floorFailedOnTie = true;
+            return false;
+        }
+        return larger;
     }
     return true;
 }
@@ -412,9 +434,15 @@ void CaseSweep::sweep() {
     const int total = static_cast<int>(m_places.size());
     int n = 0;
     int nextTry = 0;
+    m_passedListLow = 0;
+    m_passedListHigh = -1;
+    for (int e = 0; e < kEffectCount; ++e) {
+        m_boundedUntil[e] = 0;
+        m_boundedBy[e] = -HUGE_VAL;
+    }
     while (n < total && !m_floorFailed) {
         if (m_floorPending)
-            floorOnceTiesFrozen();
+            floorOnceTiesFrozen(n);
         if (m_runsBounded && n >= nextTry) {
             int last = -1;
             for (const int length : kRunLengths) {
@@ -425,6 +453,7 @@ void CaseSweep::sweep() {
                 }
             }
             if (last >= 0) {
+                passOverRun(n, last);
                 restoreGoverning(n, last);
                 n = last + 1;
                 continue;
@@ -519,6 +548,7 @@ void CaseSweep::evaluate(double x, int variant) {
         if (!eval.valid || std::memcmp(eval.loads, m_total[source], sizeof eval.loads) != 0) {
             if (bound && beamWalkCannotWin(e, m_total[source], true)) {
                 eval.valid = false;
+                passOver(e);
                 continue;
             }
             std::memcpy(eval.loads, m_total[source], sizeof eval.loads);
@@ -532,8 +562,10 @@ void CaseSweep::evaluate(double x, int variant) {
         }
         if (m_floorOn) {
             const double magnitude = std::fabs(eval.value);
-            if (magnitude < m_floor[e])
+            if (magnitude < m_floor[e]) {
+                passOver(e);
                 continue;
+            }
             if (magnitude < m_floor[e] + m_floorGap[e]) {
                 m_floorMissEffect = e;
                 m_floorMissValue = magnitude;
@@ -560,6 +592,8 @@ void CaseSweep::take(int effect, double x, int variant, int governing, int listL
                      const BeamEvaluation& eval) {
     m_best[effect] = eval.value;
     m_acceptedListLength = listLength;
+    m_passedListLow = 0;
+    m_passedListHigh = -1;
     Accepted& accepted = m_accepted[effect];
     accepted.set(x, variant, governing);
     accepted.eval.value = eval.value;
@@ -575,6 +609,35 @@ void CaseSweep::take(int effect, double x, int variant, int governing, int listL
     std::copy_n(eval.positions, listed, accepted.eval.positions);
     std::copy_n(eval.values, listed, accepted.eval.values);
     std::copy_n(eval.forces, listed, accepted.eval.forces);
+}
+
+// The position being evaluated passed over for the effect: below its
+// floor the plain sweep may have taken it.
+void CaseSweep::passOver(int effect) {
+    if (m_kind > kTLoadB || !m_floorOn || m_aboveFloor[effect])
+        return;
+    if (m_passedListLow > m_passedListHigh) {
+        m_passedListLow = m_listCount;
+        m_passedListHigh = m_listCount;
+        return;
+    }
+    m_passedListLow = std::min(m_passedListLow, m_listCount);
+    m_passedListHigh = std::max(m_passedListHigh, m_listCount);
+}
+
+// Positions first to last passed over as a run: their lists, where an
+// effect stands below its floor.
+void CaseSweep::passOverRun(int first, int last) {
+    if (m_kind > kTLoadB || !m_floorOn || allAboveFloor())
+        return;
+    const int effect = m_aboveFloor[0] ? 1 : 0;
+    for (int n = first; n <= last; ++n) {
+        for (int variant = 0; variant < m_variants; ++variant) {
+            const SLoadTrainVariant& train = m_train.variant[variant];
+            listInside(train, collectInside(train, m_places[n]), m_listsClippedEnd);
+            passOver(effect);
+        }
+    }
 }
 
 // Reactions of every girder on the support line.

@@ -1438,12 +1438,18 @@ double SupportBeamSection(const SupportBeamSpan& span, double x) { return sectio
 
 double WalkSupportBeamPlans(const SupportBeamModelPlan* plans, int planCount, int count, const double* values,
                             const double* positions, int& element, int& loadCount, double* outPositions,
-                            double* outValues, double* outForces, double& section, SupportBeamWalkScratch& scratch)
+                            double* outValues, double* outForces, double& section, SupportBeamWalkScratch& scratch,
+                            const double* planBounds)
 {
     SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
                          scratch);
-    for (int k = 0; k < planCount; ++k)
+    for (int k = 0; k < planCount; ++k) {
+        // A model none of whose sums can exceed the extreme so far by the
+        // tolerance replaces nothing: the extreme only grows along its walk.
+        if (planBounds != nullptr && planBounds[k] <= std::fabs(walk.extreme()) + kTolerance)
+            continue;
         walk.walkFast(plans[k]);
+    }
     return walk.extreme();
 }
 

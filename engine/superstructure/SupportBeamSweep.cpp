@@ -367,6 +367,7 @@ void SupportBeamSweep::summariseModels(int count) {
     m_modelValues.assign(m_loads.size(), 0.0);
     m_modelBound.assign(m_models.size(), HUGE_VAL);
     m_lastAbove.assign(m_models.size(), -1);
+    m_planBounds.assign(m_plans.size(), HUGE_VAL);
 }
 
 double SupportBeamSweep::walk(const double* values, int& element, int& loadCount, double* outPositions,
@@ -378,9 +379,21 @@ double SupportBeamSweep::walk(const double* values, int& element, int& loadCount
     if (!m_prepared || values == nullptr || outPositions == nullptr || outValues == nullptr ||
         outForces == nullptr)
         return 0.0;
+    // Each model's bound over all its sections, a few products per load: a
+    // model far below the extreme of those walked before it (a span the
+    // train does not reach) is not walked.
+    for (const Model& model : m_models) {
+        const int* loads = &m_loads[model.firstLoad];
+        double magnitude = 0.0;
+        for (int j = 0; j < model.loadCount; ++j)
+            magnitude += std::fabs(values[loads[j]]);
+        const SectionBound over{this, model, values, model.margin * magnitude, model.sumMargin * magnitude, true};
+        m_planBounds[static_cast<std::size_t>(model.plan)] =
+            over(&m_modelMax[2 * static_cast<std::size_t>(model.firstLoad)], 0, model.sectionCount);
+    }
     return WalkSupportBeamPlans(m_plans.data(), static_cast<int>(m_plans.size()), static_cast<int>(m_positions.size()),
                                 values, m_positions.data(), element, loadCount, outPositions, outValues, outForces,
-                                section, *m_scratch);
+                                section, *m_scratch, m_planBounds.data());
 }
 
 // The bound of a model's sections whose highest and lowest forces per unit

@@ -135,6 +135,9 @@ private:
     // the best value rises from position to position, the next one exceeds
     // it there again, found before the groups, blocks and runs are searched.
     mutable std::vector<int> m_lastAbove;
+    // Per plan the bound of its model under the values of a walk (+infinity
+    // for a model without loads' tables).
+    std::vector<double> m_planBounds;
     double boundOver(const Model& model, const double* values, double margin, const double* extremes,
                      bool exact, bool scaled) const;
     double boundAt(const Model& model, const double* values, double margin, double sumMargin, int section,

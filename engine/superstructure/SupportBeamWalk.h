@@ -110,7 +110,10 @@ double SupportBeamLoadPlace(const SupportBeamSpan& span, double p);
 bool SupportBeamSpanHolds(const SupportBeamSpan& span, double p);
 double SupportBeamSection(const SupportBeamSpan& span, double x);
 // The walk of CalcSupportBeamMaxForce over these plans (in walk order) with
-// these values at the positions, outputs included.
+// these values at the positions, outputs included. planBounds, where given:
+// per plan a bound of |sum| at every section its walk takes under these
+// values (a model that cannot beat the extreme so far is passed over).
 double WalkSupportBeamPlans(const SupportBeamModelPlan* plans, int planCount, int count, const double* values,
                             const double* positions, int& element, int& loadCount, double* outPositions,
-                            double* outValues, double* outForces, double& section, SupportBeamWalkScratch& scratch);
+                            double* outValues, double* outForces, double& section, SupportBeamWalkScratch& scratch,
+                            const double* planBounds = nullptr);
