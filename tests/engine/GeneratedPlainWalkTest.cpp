@@ -86,30 +86,6 @@ void expectGirderCase(int d, int k) {
     EXPECT_EQ(RecordBytes(fastAlong[1]), RecordBytes(plainAlong[1])) << "girder along, shear";
 }
 
-void expectSupportReactionCase(int calc, int d, int k) {
-    SLoadTrain train;
-    std::memset(&train, 0, sizeof train);
-    const int variants = BuildLoadTrain(calc, 1 - d, k, &train);
-    double start = 0.0, end = 0.0;
-    GetLoadingRangeAlong(calc, d, k, &start, &end);
-    SMaxSupportReaction fast, plain;
-    std::memset(&fast, 0, sizeof fast);
-    std::memset(&plain, 0, sizeof plain);
-    CalcMaxSupportReaction(train, fast, start, end, variants, 1.25, calc, k);
-    refwalk::MaxSupportReactionWalk(train, plain, start, end, variants, 1.25, calc, k);
-    EXPECT_EQ(RecordBytes(fast), RecordBytes(plain)) << "support reaction along";
-}
-
-template <class Records>
-void expectSameRecords(Records& records, void (*plainWalk)(), void (*search)(), const char* what) {
-    std::memset(&records, 0, sizeof records);
-    plainWalk();
-    const std::vector<unsigned char> plain = RecordBytes(records);
-    std::memset(&records, 0, sizeof records);
-    search();
-    EXPECT_TRUE(RecordBytes(records) == plain) << what;
-}
-
 // The governing pile under girder loads of both signs drawn by the seed,
 // searched plainly, on the line and on the line prepared once.
 void expectGoverningPile(testsupport::ProjectGenerator& generator) {
@@ -150,15 +126,19 @@ int expectSearchesEqualThePlainWalks(testsupport::ProjectGenerator& generator) {
             testsupport::ForEachLiveLoadCase(check, expectGirderCase);
             break;
         case kCheckGirderSupport:
-            testsupport::ForEachLiveLoadCase(check, [](int d, int k) { expectSupportReactionCase(kCheckGirderSupport, d, k); });
-            expectSameRecords(g_GirderSupportResults, refwalk::PlainGirderSupport, CalcGirderSupport,
-                              "girder support records");
+            testsupport::ForEachLiveLoadCase(check, [](int d, int k) {
+                (void)testsupport::ExpectSupportReactionEqualsPlainWalk(kCheckGirderSupport, d, k);
+            });
+            testsupport::ExpectSearchEqualsPlainWalk(g_GirderSupportResults, refwalk::PlainGirderSupport,
+                                                     CalcGirderSupport, true);
             break;
         default:
             // After check 2's searches: a search it kept is handed out again.
-            testsupport::ForEachLiveLoadCase(check, [](int d, int k) { expectSupportReactionCase(kCheckIntermediatePile, d, k); });
-            expectSameRecords(g_PileReactionResults, refwalk::PlainPileMaxReaction, CalcPileMaxReaction,
-                              "pile reaction records");
+            testsupport::ForEachLiveLoadCase(check, [](int d, int k) {
+                (void)testsupport::ExpectSupportReactionEqualsPlainWalk(kCheckIntermediatePile, d, k);
+            });
+            testsupport::ExpectSearchEqualsPlainWalk(g_PileReactionResults, refwalk::PlainPileMaxReaction,
+                                                     CalcPileMaxReaction, true);
             expectGoverningPile(generator);
             break;
         }
@@ -179,11 +159,14 @@ protected:
             std::printf("  written %s\n", path.c_str());
     }
 
-    static int failures() { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+    static int failures() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
 
     std::unique_ptr<ProjectDocument> m_document;
-    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
-                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
+    KeptProjectLoad m_examples[2] = {
+        KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+        KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
 };
 
 TEST_F(GeneratedPlainWalkTest, EverySearchGivesThePlainWalksResult) {
