@@ -138,41 +138,34 @@ protected:
             std::printf("  written %s\n", path.c_str());
     }
 
-    std::unique_ptr<ProjectDocument> m_document;
-    // Each example read once; every later load is made from memory.
-    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
-                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
-};
+    enum class Pair { NotDrawn, Refused, Compared, Loaded };
 
-TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
-    const int pairs = static_cast<int>(testsupport::EnvNumber("HALVANE_MIRROR_PAIRS", 300));
-    testsupport::GeneratorSettings settings;
-    settings.finestInterval = testsupport::EnvNumber("HALVANE_MIRROR_INTERVAL", 0.01);
-    settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
-    settings.lengthsOnTrialGrid = true;
-    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_MIRROR_SEED", 1));
-    int compared = 0;
-    int loaded = 0;
-    for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
+    // Draws the project of seed, calculates it and its mirror image and
+    // expects the same outcome; a pair that differs prints its seed and
+    // writes both project files.
+    Pair comparePair(std::uint64_t seed, const testsupport::GeneratorSettings& settings) {
         const bool si = seed % 2 == 0;
-        ASSERT_TRUE(load(si));
+        if (!load(si)) {
+            ADD_FAILURE() << "seed " << seed << ": the example does not load";
+            return Pair::NotDrawn;
+        }
         testsupport::ProjectGenerator generator(seed, settings);
-        ASSERT_TRUE(generator.draw()) << "seed " << seed << ": " << testsupport::ScreenRefusal();
+        if (!generator.draw()) {
+            ADD_FAILURE() << "seed " << seed << ": " << testsupport::ScreenRefusal();
+            return Pair::NotDrawn;
+        }
         const bool moving = generator.liveLoads();
         const bool along = testsupport::MirrorableAlong() && seed % 3 != 0;
         const MirrorOutcome original = calculateMirrored();
         // A generated project the calculation refuses is drawn again.
         if (std::any_of(original.refusals.begin(), original.refusals.end(),
                         [](const std::string& r) { return !r.empty(); }))
-            continue;
-        if (original.loaded)
-            ++loaded;
+            return Pair::Refused;
         if (along)
             testsupport::MirrorAlong();
         else
             testsupport::MirrorAcross();
         const MirrorOutcome image = calculateMirrored();
-        ++compared;
         std::string why;
         // Every state and value of checks 0 to 3 is held.
         if (!sameOutcome(original, image, why)) {
@@ -190,9 +183,49 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
                 testsupport::MirrorAcross();
             save(seed, "original", si);
         }
+        return original.loaded ? Pair::Loaded : Pair::Compared;
+    }
+
+    std::unique_ptr<ProjectDocument> m_document;
+    // Each example read once; every later load is made from memory.
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
+};
+
+TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
+    const int pairs = static_cast<int>(testsupport::EnvNumber("HALVANE_MIRROR_PAIRS", 300));
+    testsupport::GeneratorSettings settings;
+    settings.finestInterval = testsupport::EnvNumber("HALVANE_MIRROR_INTERVAL", 0.01);
+    settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
+    settings.lengthsOnTrialGrid = true;
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_MIRROR_SEED", 1));
+    int compared = 0;
+    int loaded = 0;
+    for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
+        const Pair pair = comparePair(seed, settings);
+        ASSERT_NE(pair, Pair::NotDrawn);
+        compared += pair != Pair::Refused ? 1 : 0;
+        loaded += pair == Pair::Loaded ? 1 : 0;
     }
     EXPECT_GE(compared, pairs);
     EXPECT_GE(loaded, compared * 3 / 4);
+}
+
+// A convoy of crawlers longer than the deck across, at a 1 mm interval: the
+// girder support's sweep reaches the convoy's best place by tens of
+// thousands of steps added to a front near 200 m, whose rounding (2.3e-10
+// there) carries the load at the deck's edge past the range's tolerance of
+// 1e-10, so the mirror image's governing moment stands 1 mm short of the
+// edge (1161257.6 against 1161259.3 with the convoy at the near edge). Left
+// to the sweep's owners; kept off until mended, as the draw it reads may
+// change with the generator (and the pair takes minutes under the
+// sanitizers).
+TEST_F(GeneratedMirrorTest, DISABLED_ConvoyAtTheFarEdgeAtAFineInterval) {
+    testsupport::GeneratorSettings settings;
+    settings.finestInterval = 0.001;
+    settings.coarsestInterval = 0.1;
+    settings.lengthsOnTrialGrid = true;
+    EXPECT_EQ(comparePair(40494, settings), Pair::Loaded);
 }
 
 }  // namespace
