@@ -211,21 +211,27 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
     EXPECT_GE(loaded, compared * 3 / 4);
 }
 
-// A convoy of crawlers longer than the deck across, at a 1 mm interval: the
-// girder support's sweep reaches the convoy's best place by tens of
-// thousands of steps added to a front near 200 m, whose rounding (2.3e-10
-// there) carries the load at the deck's edge past the range's tolerance of
-// 1e-10, so the mirror image's governing moment stands 1 mm short of the
-// edge (1161257.6 against 1161259.3 with the convoy at the near edge). Left
-// to the sweep's owners; kept off until mended, as the draw it reads may
-// change with the generator (and the pair takes minutes under the
+// Train positions formed by running sums at a 1 mm interval drift past the
+// 1e-10 the loading ranges and girders are taken within, so a structure and
+// its mirror image stand their trains at different places (the sums then
+// pass a load at an edge, or a wheel on a girder, by 1.5e-10 to 2.3e-10).
+// Seed 40494: a crawler convoy longer than the deck across, whose girder
+// support sweep adds tens of thousands of steps to a front near 200 m; the
+// mirror image's governing moment stands 1 mm short of the deck's edge
+// (1161257.6 against 1161259.3). Seed 47119: the T-load B along the girders,
+// the largest girder load across (29.42272 against 29.42363) and the pile
+// reaction (143.818 against 143.821); with positions taken as the start plus
+// their index times the interval both orientations give 29.42363 and
+// 143.82125. Kept off until the walks are mended, as the draws may change
+// with the generator (and the first pair takes minutes under the
 // sanitizers).
-TEST_F(GeneratedMirrorTest, DISABLED_ConvoyAtTheFarEdgeAtAFineInterval) {
+TEST_F(GeneratedMirrorTest, DISABLED_RunningSumsOfAFineIntervalDriftPastTheTolerance) {
     testsupport::GeneratorSettings settings;
     settings.finestInterval = 0.001;
     settings.coarsestInterval = 0.1;
     settings.lengthsOnTrialGrid = true;
-    EXPECT_EQ(comparePair(40494, settings), Pair::Loaded);
+    for (const std::uint64_t seed : {47119, 40494})
+        EXPECT_EQ(comparePair(seed, settings), Pair::Loaded) << seed;
 }
 
 }  // namespace
