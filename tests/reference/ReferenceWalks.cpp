@@ -468,6 +468,10 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
         // A section a rounding past the far support is on it.
         if (x > d + e && x <= d + e + 1e-10)
             x = d + e;
+        // And one a rounding past the pile between overhang and span is on
+        // that pile, overhang side.
+        if (x > d && x <= d + 1e-10)
+            x = d;
         return effect == 0 ? OverhangBeamMomentPoint(p, a, d, e, x) : OverhangBeamShearPoint(p, a, d, e, x, 0);
     }
     case 4:
