@@ -331,7 +331,8 @@ void CaseSweep::run() {
     if (!sweepRange(x0, xEnd, step))
         return;
 
-    // The train's positions, by repeated addition. Room for them is made at
+    // The train's positions, each from the first (a running sum drifts past
+    // the tolerance a load is placed within). Room for them is made at
     // once: grown by doubling, a list of some 10^5 places was copied over and
     // its fresh pages faulted in several times per sweep.
     m_places.clear();
@@ -339,9 +340,8 @@ void CaseSweep::run() {
     if (expected >= 0.0)
         m_places.reserve(static_cast<std::size_t>(expected) + 2);
     const int positions = TrainWalkPositions(x0, xEnd, step);
-    double x = x0;
-    for (int visited = 0; visited < positions; x += step, ++visited)
-        m_places.push_back(x);
+    for (int visited = 0; visited < positions; ++visited)
+        m_places.push_back(TrainWalkPosition(x0, visited, step));
     if (m_lineRefused && !m_plain) {
         sweepLists();
         writeAccepted();

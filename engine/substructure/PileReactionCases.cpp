@@ -573,7 +573,7 @@ void PileCaseSweep::run() {
     writeCase();
 }
 
-// The fronts of the sweep, by its own repeated addition; none where it
+// The fronts of the sweep, as the sweep forms them; none where it
 // would not run.
 void PileCaseSweep::listFronts(std::vector<double>& fronts) const {
     fronts.clear();

@@ -318,8 +318,10 @@ std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction,
 
     std::vector<AlongPlace> places;
     std::vector<double> first, second;
-    int visited = 0;
-    for (double x = x0; x <= xEnd && visited < kMaxTrainPositions; x += step, ++visited) {
+    for (int visited = 0; visited < kMaxTrainPositions; ++visited) {
+        const double x = TrainWalkPosition(x0, visited, step);
+        if (!(x <= xEnd))
+            break;
         for (int v = 0; v < 2; ++v) {
             for (int s = 0; s < line.supportCount; ++s) {
                 const AlongPlace place{x, v, s};

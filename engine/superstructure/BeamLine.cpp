@@ -179,6 +179,17 @@ bool standsOnOverhangBeamSupport(double a, double d, double e) { return standsOn
 // from the other end (0, or a right cantilever's root) is exact.
 [[gnu::always_inline]] inline double spanSection(double x, double l) { return x > l && x <= l + kTolerance ? l : x; }
 
+// On an overhanging beam (overhang d, span e) a section within the tolerance
+// past the pile between overhang and span is on that pile, overhang side, as
+// the exact place is: the right overhang's beam is walked from the span's far
+// pile, and its grid place at the inner pile may round a hair into the span,
+// where a girder just out on the overhang would shear it by a sliver of its load.
+[[gnu::always_inline]] inline double overhangSection(double x, double d, double e)
+{
+    x = spanSection(x, d + e);
+    return x > d && x <= d + kTolerance ? d : x;
+}
+
 double supportBeamForce(SupportBeamModel model, int effect, double p, double a, double m1, double m2, double x)
 {
     const bool moment = effect == 0;
@@ -191,10 +202,10 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
         x = spanSection(x, m1);
         return moment ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::LeftOverhang:
-        x = spanSection(x, m1 + m2);
+        x = overhangSection(x, m1, m2);
         return moment ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
     case SupportBeamModel::RightOverhang:
-        x = spanSection(x, m2 + m1);
+        x = overhangSection(x, m2, m1);
         return moment ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case SupportBeamModel::Span:
         if (standsOnSpanEnd(a, m1))
@@ -258,7 +269,7 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
 
 [[gnu::always_inline]] inline double overhangPointForce(const OverhangPoint& t, bool moment, double d, double e, double x)
 {
-    x = spanSection(x, d + e);
+    x = overhangSection(x, d, e);
     if (t.where == 1) {
         // The overhang as a cantilever.
         if (IsWithinClosed(0.0, x, d))

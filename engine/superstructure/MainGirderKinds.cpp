@@ -750,9 +750,8 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
             double end = 0.0;
             GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             const int positions = TrainWalkPositions(start, end, step);
-            double x = start;
-            for (int visited = 0; visited < positions; x += step, ++visited)
-                visit(z, v, x);
+            for (int visited = 0; visited < positions; ++visited)
+                visit(z, v, TrainWalkPosition(start, visited, step));
         }
     }
 }

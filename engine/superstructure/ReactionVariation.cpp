@@ -66,6 +66,17 @@ ReactionInfluence AnalyseReactionInfluence(const SupportReactionModel& model, in
         previous = right;
     }
     out.variation += std::fabs(previous);
+    // A load within the clip tolerance outside a window end is taken in whole:
+    // in that end's band it reaches the support as on the line beyond the
+    // window, which may carry it where the inside does not (a window ending
+    // on the support of a span beyond it).
+    for (const double end : {windowFrom, windowTo}) {
+        if (!std::isfinite(end))
+            continue;
+        for (const double x : {end - kBand, end, end + kBand})
+            out.peak = std::max(out.peak, std::fabs(SupportReactionOf(model, x, 0.0, 1.0, 0.0)));
+        out.peak += out.slope * kBand;
+    }
     out.peak = out.peak * (1.0 + kSlack) + 1e-12;
     out.slope = out.slope * (1.0 + kSlack) + 1e-12;
     out.variation = out.variation * (1.0 + kSlack) + 1e-12;

@@ -43,19 +43,18 @@ double ReactionVariationBound(const ReactionInfluence& influence, double xa, dou
 inline constexpr int kRunPositions = 256;
 inline constexpr int kLeafPositions = 16;
 
-// Hands the fronts from start while not past end, by repeated addition of
-// step as a plain walk reaches them (at most kMaxTrainPositions), to
+// Hands the fronts from start while not past end, each start + k * step as
+// a plain walk reaches them (at most kMaxTrainPositions), to
 // walkRun(fronts, count) in runs of at most kRunPositions.
 template <class WalkRun>
 void WalkFrontsInRuns(double start, double end, double step, WalkRun&& walkRun) {
     double fronts[kRunPositions];
     const int positions = TrainWalkPositions(start, end, step);
     int visited = 0;
-    double front = start;
     while (visited < positions) {
         int count = 0;
-        for (; count < kRunPositions && visited < positions; front += step, ++visited)
-            fronts[count++] = front;
+        for (; count < kRunPositions && visited < positions; ++visited)
+            fronts[count++] = TrainWalkPosition(start, visited, step);
         walkRun(fronts, count);
     }
 }

@@ -15,7 +15,11 @@ double TLoadIncreaseFactorOf(double x) {
         if (k >= 1.5)
             k = 1.5;
     }
-    return RoundToDecimals(k, 3);
+    // Spans on the millimetre put k on a half of its third decimal every
+    // 32 mm (5.648 m: 1.0515), which the span's binary value, or the
+    // subtraction of two girder positions, leaves a hair to either side:
+    // the half rounds up as it does for the exact values.
+    return RoundToDecimals(AddRoundingBias(k), 3);
 }
 
 double TLoadIncreaseFactorFor(int kind, int check, int direction) {

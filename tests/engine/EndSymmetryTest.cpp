@@ -513,6 +513,25 @@ TEST_F(EndSymmetryTest, TheRightEndIsLoadedAsTheLeftEnd) {
                                         g_GirderSupportResults.effect[0].cases[0][0].caseMax};
          },
          {100.0 * 0.529 / 0.53, 100.0 * 0.001 * 0.529 / 0.53}},
+        // And at the pile between the overhang and the span: a girder 5 mm
+        // out on the right overhang (1.305 m), measured from its tip, where
+        // the grid's section at that pile rounds a hair into the span (mirror
+        // seed 20937). That section is on the pile, overhang side: shear
+        // 100, moment 100 x 0.005.
+        {"girder support, girder beside an overhanging beam's inner pile",
+         [](bool mirror) {
+             g_CalcConditions.computeGirderReactions = 0;
+             g_CalcConditions.overhangMethodAcross = 1;
+             const std::vector<double> girders{0.0, 1.69, 2.99};
+             const std::vector<double> piles{0.0, 1.685};
+             setLine(mirror ? mirrored(girders, 2.99) : girders, mirror ? mirrored(piles, 2.99) : piles);
+             g_GirderReactions = {};
+             g_GirderReactions.reactionForMoment[1] = g_GirderReactions.reactionForShear[1] = 100.0;
+             CalcGirderSupport();
+             return std::vector<double>{g_GirderSupportResults.effect[1].cases[0][0].caseMax,
+                                        g_GirderSupportResults.effect[0].cases[0][0].caseMax};
+         },
+         {100.0, 100.0 * 0.005}},
         // An arbitrary load at the tip of an overhang across deflects the
         // girder support at either end.
         {"girder support deflection, load at an overhang tip",

@@ -138,41 +138,34 @@ protected:
             std::printf("  written %s\n", path.c_str());
     }
 
-    std::unique_ptr<ProjectDocument> m_document;
-    // Each example read once; every later load is made from memory.
-    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
-                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
-};
+    enum class Pair { NotDrawn, Refused, Compared, Loaded };
 
-TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
-    const int pairs = static_cast<int>(testsupport::EnvNumber("HALVANE_MIRROR_PAIRS", 300));
-    testsupport::GeneratorSettings settings;
-    settings.finestInterval = testsupport::EnvNumber("HALVANE_MIRROR_INTERVAL", 0.01);
-    settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
-    settings.lengthsOnTrialGrid = true;
-    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_MIRROR_SEED", 1));
-    int compared = 0;
-    int loaded = 0;
-    for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
+    // Draws the project of seed, calculates it and its mirror image and
+    // expects the same outcome; a pair that differs prints its seed and
+    // writes both project files.
+    Pair comparePair(std::uint64_t seed, const testsupport::GeneratorSettings& settings) {
         const bool si = seed % 2 == 0;
-        ASSERT_TRUE(load(si));
+        if (!load(si)) {
+            ADD_FAILURE() << "seed " << seed << ": the example does not load";
+            return Pair::NotDrawn;
+        }
         testsupport::ProjectGenerator generator(seed, settings);
-        ASSERT_TRUE(generator.draw()) << "seed " << seed << ": " << testsupport::ScreenRefusal();
+        if (!generator.draw()) {
+            ADD_FAILURE() << "seed " << seed << ": " << testsupport::ScreenRefusal();
+            return Pair::NotDrawn;
+        }
         const bool moving = generator.liveLoads();
         const bool along = testsupport::MirrorableAlong() && seed % 3 != 0;
         const MirrorOutcome original = calculateMirrored();
         // A generated project the calculation refuses is drawn again.
         if (std::any_of(original.refusals.begin(), original.refusals.end(),
                         [](const std::string& r) { return !r.empty(); }))
-            continue;
-        if (original.loaded)
-            ++loaded;
+            return Pair::Refused;
         if (along)
             testsupport::MirrorAlong();
         else
             testsupport::MirrorAcross();
         const MirrorOutcome image = calculateMirrored();
-        ++compared;
         std::string why;
         // Every state and value of checks 0 to 3 is held.
         if (!sameOutcome(original, image, why)) {
@@ -190,9 +183,55 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
                 testsupport::MirrorAcross();
             save(seed, "original", si);
         }
+        return original.loaded ? Pair::Loaded : Pair::Compared;
+    }
+
+    std::unique_ptr<ProjectDocument> m_document;
+    // Each example read once; every later load is made from memory.
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
+};
+
+TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
+    const int pairs = static_cast<int>(testsupport::EnvNumber("HALVANE_MIRROR_PAIRS", 300));
+    testsupport::GeneratorSettings settings;
+    settings.finestInterval = testsupport::EnvNumber("HALVANE_MIRROR_INTERVAL", 0.01);
+    settings.coarsestInterval = std::max(settings.finestInterval, 0.1);
+    settings.lengthsOnTrialGrid = true;
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_MIRROR_SEED", 1));
+    int compared = 0;
+    int loaded = 0;
+    for (std::uint64_t seed = firstSeed; compared < pairs && seed < firstSeed + 4 * pairs; ++seed) {
+        const Pair pair = comparePair(seed, settings);
+        ASSERT_NE(pair, Pair::NotDrawn);
+        compared += pair != Pair::Refused ? 1 : 0;
+        loaded += pair == Pair::Loaded ? 1 : 0;
     }
     EXPECT_GE(compared, pairs);
     EXPECT_GE(loaded, compared * 3 / 4);
+}
+
+// Train positions formed by running sums at a 1 mm interval drift past the
+// 1e-10 the loading ranges and girders are taken within, so a structure and
+// its mirror image stand their trains at different places (the sums then
+// pass a load at an edge, or a wheel on a girder, by 1.5e-10 to 2.3e-10).
+// Seed 40494: a crawler convoy longer than the deck across, whose girder
+// support sweep adds tens of thousands of steps to a front near 200 m; the
+// mirror image's governing moment stands 1 mm short of the deck's edge
+// (1161257.6 against 1161259.3). Seed 47119: the T-load B along the girders,
+// the largest girder load across (29.42272 against 29.42363) and the pile
+// reaction (143.818 against 143.821); with positions taken as the start plus
+// their index times the interval both orientations give 29.42363 and
+// 143.82125. Kept off until the walks are mended, as the draws may change
+// with the generator (and the first pair takes minutes under the
+// sanitizers).
+TEST_F(GeneratedMirrorTest, DISABLED_RunningSumsOfAFineIntervalDriftPastTheTolerance) {
+    testsupport::GeneratorSettings settings;
+    settings.finestInterval = 0.001;
+    settings.coarsestInterval = 0.1;
+    settings.lengthsOnTrialGrid = true;
+    for (const std::uint64_t seed : {47119, 40494})
+        EXPECT_EQ(comparePair(seed, settings), Pair::Loaded) << seed;
 }
 
 }  // namespace

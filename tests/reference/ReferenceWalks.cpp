@@ -129,8 +129,8 @@ void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, doub
                 GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             const int loads = std::clamp<int>(tv.count, 0, kLoadTrainCapacity);
             const int positions = TrainWalkPositions(start, end, step);
-            double x = start;
-            for (int visited = 0; visited < positions; x += step, ++visited) {
+            for (int visited = 0; visited < positions; ++visited) {
+                const double x = TrainWalkPosition(start, visited, step);
                 SGirderAcrossResult c;
                 std::memset(&c, 0, sizeof c);
                 double sum = 0.0;
@@ -208,8 +208,8 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
 
     double best = 0.0;
     const int positions = TrainWalkPositions(x0, xEnd, step);
-    double x = x0;
-    for (int visited = 0; visited < positions; x += step, ++visited) {
+    for (int visited = 0; visited < positions; ++visited) {
+        const double x = TrainWalkPosition(x0, visited, step);
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& var = train.variant[v];
             const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
@@ -395,8 +395,8 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                     pieces.end = end;
                     pieces.at.clear();
                     const int positions = TrainWalkPositions(t, end, step);
-                    double x = t;
-                    for (int walked = 0; walked < positions; ++walked, x += step) {
+                    for (int walked = 0; walked < positions; ++walked) {
+                        const double x = TrainWalkPosition(t, walked, step);
                         SGirderAlongResult c;
                         std::memset(&c, 0, sizeof c);
                         int n = 0;
@@ -468,6 +468,10 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
         // A section a rounding past the far support is on it.
         if (x > d + e && x <= d + e + 1e-10)
             x = d + e;
+        // And one a rounding past the pile between overhang and span is on
+        // that pile, overhang side.
+        if (x > d && x <= d + 1e-10)
+            x = d;
         return effect == 0 ? OverhangBeamMomentPoint(p, a, d, e, x) : OverhangBeamShearPoint(p, a, d, e, x, 0);
     }
     case 4:

@@ -5,7 +5,11 @@
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
+#include "engine/substructure/MaxSupportReaction.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/LoadTrain.h"
+#include "engine/superstructure/LoadingRanges.h"
+#include "tests/reference/ReferenceWalks.h"
 #include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +29,10 @@ std::vector<unsigned char> RecordBytes(const Records& records) {
 }
 
 // Calculates twice into records, cleared each time: by the plain walk, then
-// by the search. Expects the same bytes, and not cleared ones only.
+// by the search. Expects the same bytes, and (unless anyRecords) not cleared
+// ones only.
 template <class Records>
-void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*search)()) {
+void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*search)(), bool anyRecords = false) {
     std::memset(&records, 0, sizeof records);
     plainWalk();
     const std::vector<unsigned char> plain = RecordBytes(records);
@@ -35,7 +40,8 @@ void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*s
     search();
     EXPECT_TRUE(RecordBytes(records) == plain);
     // Something was found: the comparison is not between two empty records.
-    EXPECT_NE(RecordBytes(records), std::vector<unsigned char>(sizeof records));
+    if (!anyRecords)
+        EXPECT_NE(RecordBytes(records), std::vector<unsigned char>(sizeof records));
 }
 
 // Calls visit(direction, kind) for every enabled live-load case of check calc,
@@ -56,6 +62,24 @@ int ForEachLiveLoadCase(int calc, Visit&& visit) {
         }
     }
     return cases;
+}
+
+// The along search for the largest support reaction of case (d, k) of check
+// calc (2 or 3) against its plain walk, in the order and with the factor of
+// the support checks; returns the search's record.
+inline SMaxSupportReaction ExpectSupportReactionEqualsPlainWalk(int calc, int d, int k) {
+    SLoadTrain train;
+    std::memset(&train, 0, sizeof train);
+    const int variants = BuildLoadTrain(calc, 1 - d, k, &train);
+    double start = 0.0, end = 0.0;
+    GetLoadingRangeAlong(calc, d, k, &start, &end);
+    SMaxSupportReaction search, plain;
+    std::memset(&search, 0, sizeof search);
+    std::memset(&plain, 0, sizeof plain);
+    CalcMaxSupportReaction(train, search, start, end, variants, 1.25, calc, k);
+    refwalk::MaxSupportReactionWalk(train, plain, start, end, variants, 1.25, calc, k);
+    EXPECT_EQ(RecordBytes(search), RecordBytes(plain)) << "support reaction along";
+    return search;
 }
 
 // Gives every live-load case of check calc the same loading range across.

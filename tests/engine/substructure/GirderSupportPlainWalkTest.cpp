@@ -54,19 +54,8 @@ TEST(SupportReactionPlainWalk, SearchAlongEqualsThePlainWalk) {
             for (const int calc : {kCheckGirderSupport, kCheckIntermediatePile}) {
                 bool found = false;
                 testsupport::ForEachLiveLoadCase(calc, [&](int d, int k) {
-                    SLoadTrain train;
-                    std::memset(&train, 0, sizeof train);
-                    const int variants = BuildLoadTrain(calc, 1 - d, k, &train);
-                    double start = 0.0, end = 0.0;
-                    GetLoadingRangeAlong(calc, d, k, &start, &end);
-                    SMaxSupportReaction search, plain;
-                    std::memset(&search, 0, sizeof search);
-                    std::memset(&plain, 0, sizeof plain);
                     ForgetAlongSearches();
-                    CalcMaxSupportReaction(train, search, start, end, variants, 1.25, calc, k);
-                    refwalk::MaxSupportReactionWalk(train, plain, start, end, variants, 1.25, calc, k);
-                    EXPECT_EQ(testsupport::RecordBytes(search), testsupport::RecordBytes(plain));
-                    found = found || search.loadCount > 0;
+                    found = testsupport::ExpectSupportReactionEqualsPlainWalk(calc, d, k).loadCount > 0 || found;
                 });
                 EXPECT_TRUE(found) << "check " << calc;
             }

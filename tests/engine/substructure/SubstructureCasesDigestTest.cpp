@@ -75,21 +75,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x4704996ad03219c8ULL, 0x8fe705671a3e8bc0ULL},
-    {"examples/jetty-si.pzs", 1, 0x62e605b53af7c226ULL, 0xc15276f9ad63be39ULL},
-    {"examples/jetty-si.pzs", 2, 0xbd8628e72ab6773fULL, 0x3bdac21ad7fe68f1ULL},
-    {"examples/jetty-si.pzs", 3, 0x80a0680a624e4242ULL, 0x4422a98b01ff7471ULL},
-    {"examples/jetty-si.pzs", 4, 0x3822eb615c21fd5bULL, 0xab077f779f5c4008ULL},
-    {"examples/deck-conventional.pzm", 0, 0x965372954f231a2eULL, 0x6892996ee8c399adULL},
-    {"examples/deck-conventional.pzm", 1, 0x12d39c2f21c82894ULL, 0x9eff4da562d6f5f6ULL},
-    {"examples/deck-conventional.pzm", 2, 0xf42b7eefae6f7f8fULL, 0x99a776ac5856e540ULL},
-    {"examples/deck-conventional.pzm", 3, 0x8fe53cb7224f7a89ULL, 0x912b23d7e6068976ULL},
-    {"examples/deck-conventional.pzm", 4, 0x0d255e8e319bf86eULL, 0x475a0860e1bf2591ULL},
-    {"bench/long-deck.pzs", 0, 0x83d2d93aebd548ffULL, 0x715c8d49b6f09c63ULL},
-    {"bench/long-deck.pzs", 1, 0xcbee722f88d834b6ULL, 0x715c8d49b6f09c63ULL},
-    {"bench/long-deck.pzs", 2, 0xd88c5815fb35541bULL, 0xd49140e5f88daeabULL},
-    {"bench/long-deck.pzs", 3, 0x98ae90435031f3bfULL, 0x31852b1ff07de9e5ULL},
-    {"bench/long-deck.pzs", 4, 0x6c12de461dd57226ULL, 0x5d810e7421865434ULL},
+    {"examples/jetty-si.pzs", 0, 0x7f5aadb0a3f010d3ULL, 0xbb725b309b36908dULL},
+    {"examples/jetty-si.pzs", 1, 0xa24a85f891c832a1ULL, 0xde07bc18cad9bc40ULL},
+    {"examples/jetty-si.pzs", 2, 0x1fbceeba31efdef1ULL, 0x162b172e612fe758ULL},
+    {"examples/jetty-si.pzs", 3, 0xdbe4a973de24d7cdULL, 0x5e5b231938fb7179ULL},
+    {"examples/jetty-si.pzs", 4, 0xbc9688e1e8f180dfULL, 0xb0c5cada8b443204ULL},
+    {"examples/deck-conventional.pzm", 0, 0x59e2551e51f2ca65ULL, 0xa5f0a26ae098b81dULL},
+    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0xa889c9557c3ff883ULL},
+    {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x4156e6ea68d92579ULL},
+    {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x620a266a955a41e0ULL},
+    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0xe678973d4d64eafbULL},
+    {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x6233bc5852191bdcULL},
+    {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x6233bc5852191bdcULL},
+    {"bench/long-deck.pzs", 2, 0x074d0768b4a93f76ULL, 0x9b2feab34dd9ba0dULL},
+    {"bench/long-deck.pzs", 3, 0x8d0cbc50b422c7d2ULL, 0x91afbf2f54c1aacfULL},
+    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0xc57af599ad0b29a6ULL},
 };
 
 } // namespace

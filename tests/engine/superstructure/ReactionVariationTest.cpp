@@ -52,7 +52,10 @@ TEST(ReactionVariation, BoundsHoldForEveryPositionOfARun) {
         {"pulling point", 0.0, -5.0, 0.0},
         {"signs mixed", 1.2, -2.0, 3.0},
     };
-    const double windows[][2] = {{-INFINITY, INFINITY}, {2.2, 7.9}};
+    // A window that ends on a support, the line beyond it taking the load:
+    // inside, only a load on that support (within the clip tolerance)
+    // reaches it, with all of it (plain walk seed 4681).
+    const double windows[][2] = {{-INFINITY, INFINITY}, {2.2, 7.9}, {8.0, 10.0}, {-1.0, 0.0}};
     for (const VariationLine& line : lines) {
         // Start positions: an odd grid over the line and beyond, and every
         // support and window end with the gap and the clip tolerance beside it.
@@ -60,8 +63,9 @@ TEST(ReactionVariation, BoundsHoldForEveryPositionOfARun) {
         std::vector<double> places{0.0};
         for (int k = 0; k <= line.n; ++k)
             places.push_back(total += line.elements[k]);
-        places.push_back(2.2);
-        places.push_back(7.9);
+        for (const auto& window : windows)
+            if (std::isfinite(window[0]))
+                places.insert(places.end(), {window[0], window[1]});
         for (int j = 0; j < line.n; ++j) {
             const SupportReactionModel model = PrepareSupportReaction(line.method, j, line.n, line.elements);
             for (const auto& window : windows) {

@@ -2,6 +2,8 @@
 
 #include "tests/engine/superstructure/FrameworkFixture.h"
 
+#include <cmath>
+
 namespace {
 
 using TLoadIncreaseTest = FrameworkTest;
@@ -13,6 +15,12 @@ TEST(TLoadIncreaseFactor, BySpan) {
         {4.0, 1.0},          // strictly above 4 m only
         {4.032, 1.001},      // 1.001 exactly: 4.032 / 32 + 0.875
         {10.0, 1.188},       // 1.1875 rounded half away from zero
+        // 1.0515, a half as well, whichever way the spacing's subtraction
+        // rounds it (girders at 11.416 and 17.064, or the mirror image's;
+        // mirror seed 45161)
+        {17.064 - 11.416, 1.052},
+        {std::nextafter(5.648, 0.0), 1.052},
+        {std::nextafter(5.648, 6.0), 1.052},
         {20.0, 1.5},
         {25.0, 1.5},         // capped
         {-30.0, 1.0},
