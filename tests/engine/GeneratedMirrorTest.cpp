@@ -220,17 +220,19 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
 // mirror image's governing moment stands 1 mm short of the deck's edge
 // (1161257.6 against 1161259.3). Seed 47119: the T-load B along the girders,
 // the largest girder load across (29.42272 against 29.42363) and the pile
-// reaction (143.818 against 143.821); with positions taken as the start plus
-// their index times the interval both orientations give 29.42363 and
-// 143.82125. Kept off until the walks are mended, as the draws may change
-// with the generator (and the first pair takes minutes under the
-// sanitizers).
+// reaction (143.818 against 143.821). Seed 49242: the old T-load across an
+// overhanging girder support, the largest moment (5962.245 against
+// 5962.373). With positions taken as the start plus their index times the
+// interval, every pair gives both orientations the same values (1161259.35,
+// 29.42363 and 143.82125, 5962.373). Kept off until the walks are mended,
+// as the draws may change with the generator (and the convoy's pair takes
+// minutes under the sanitizers).
 TEST_F(GeneratedMirrorTest, DISABLED_RunningSumsOfAFineIntervalDriftPastTheTolerance) {
     testsupport::GeneratorSettings settings;
     settings.finestInterval = 0.001;
     settings.coarsestInterval = 0.1;
     settings.lengthsOnTrialGrid = true;
-    for (const std::uint64_t seed : {47119, 40494})
+    for (const std::uint64_t seed : {47119, 49242, 40494})
         EXPECT_EQ(comparePair(seed, settings), Pair::Loaded) << seed;
 }
 
