@@ -25,6 +25,7 @@
 #include "engine/CalcPrechecks.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/EnvNumber.h"
+#include "tests/support/LoadProject.h"
 #include "tests/support/ProjectGenerator.h"
 
 #include <gtest/gtest.h>
@@ -212,28 +213,27 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
 }
 
 // Train positions formed by running sums at a 1 mm interval drift past the
-// 1e-10 the loading ranges and girders are taken within, so a structure and
-// its mirror image stand their trains at different places (the sums then
-// pass a load at an edge, or a wheel on a girder, by 1.5e-10 to 2.3e-10).
-// Seed 40494: a crawler convoy longer than the deck across, whose girder
-// support sweep adds tens of thousands of steps to a front near 200 m; the
-// mirror image's governing moment stands 1 mm short of the deck's edge
-// (1161257.6 against 1161259.3). Seed 47119: the T-load B along the girders,
-// the largest girder load across (29.42272 against 29.42363) and the pile
-// reaction (143.818 against 143.821). Seed 49242: the old T-load across an
-// overhanging girder support, the largest moment (5962.245 against
-// 5962.373). With positions taken as the start plus their index times the
-// interval, every pair gives both orientations the same values (1161259.35,
-// 29.42363 and 143.82125, 5962.373). Kept off until the walks are mended,
-// as the draws may change with the generator (and the convoy's pair takes
-// minutes under the sanitizers).
-TEST_F(GeneratedMirrorTest, DISABLED_RunningSumsOfAFineIntervalDriftPastTheTolerance) {
-    testsupport::GeneratorSettings settings;
-    settings.finestInterval = 0.001;
-    settings.coarsestInterval = 0.1;
-    settings.lengthsOnTrialGrid = true;
-    for (const std::uint64_t seed : {47119, 49242, 40494})
-        EXPECT_EQ(comparePair(seed, settings), Pair::Loaded) << seed;
+// 1e-10 the loading ranges and girders are taken within (by 1.5e-10 to
+// 2.3e-10 after tens of thousands of steps), so a structure and its mirror
+// image stood their trains at different places. Two drawn pairs, kept as
+// files so that they outlive the generator's draws: the T-load B along the
+// girders (the largest girder load across 29.42272 against 29.42363, the
+// pile reaction 143.818 against 143.821) and the old T-load across an
+// overhanging girder support (its largest moment 5961.14 against 5960.72).
+// With every position the start plus its index times the interval, both
+// orientations give the same values.
+TEST_F(GeneratedMirrorTest, FineIntervalPairsStandTheirTrainsAlike) {
+    for (const char* name : {"t-load-b-along.pzm", "old-t-load-across.pzs"}) {
+        const std::string base = std::string(HALVANE_SOURCE_DIR) + "/tests/engine/data/mirror/" + name;
+        const std::string mirror = base.substr(0, base.size() - 4) + "-mirror" + base.substr(base.size() - 4);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, base), LoadStatus::Ok) << name;
+        const MirrorOutcome original = calculateMirrored();
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, mirror), LoadStatus::Ok) << name;
+        const MirrorOutcome image = calculateMirrored();
+        EXPECT_TRUE(original.loaded) << name;
+        std::string why;
+        EXPECT_TRUE(sameOutcome(original, image, why)) << name << ": " << why;
+    }
 }
 
 }  // namespace
