@@ -184,6 +184,41 @@ struct DeflectionBeam {
     SupportBeamSpan span;
 };
 
+// The part of one model of the line its largest force `moment` under these
+// girder loads lies on.
+DeflectionBeam beamOf(const SupportBeamSpan& s, const double* loads, double moment) {
+    DeflectionBeam beam;
+    beam.span = s;
+    switch (s.model) {
+    case SupportBeamModel::LeftCantilever:
+    case SupportBeamModel::RightCantilever:
+        beam.arm = true;
+        beam.length = s.m1;
+        return beam;
+    case SupportBeamModel::LeftOverhang:
+    case SupportBeamModel::RightOverhang: {
+        // Both models walk from the free end, the overhang first.
+        const bool left = s.model == SupportBeamModel::LeftOverhang;
+        const double overhang = left ? s.m1 : s.m2;
+        const double back = left ? s.m2 : s.m1;
+        // The overhang bends most at its support; the section lies on the
+        // overhang when the loads there give the largest force.
+        double support = 0.0;
+        for (int g = 0; g < ShapeGirderCount(); ++g) {
+            const double p = g_ShapeData.girderPos[g];
+            if (!SupportBeamSpanHolds(s, p))
+                continue;
+            support += CantileverArmBending(SupportBeamLoadPlace(s, p), 0.0, loads[g], 0.0, overhang).rootMoment;
+        }
+        beam.arm = std::fabs(support) >= moment * (1.0 - 1e-9) - kTolerance;
+        beam.length = beam.arm ? overhang : back;
+        beam.back = beam.arm ? back : 0.0;
+        return beam;
+    }
+    default: beam.length = s.m1; return beam;
+    }
+}
+
 DeflectionBeam deflectionBeam(const double* segments, const GoverningLoads& loads) {
     DeflectionBeam beam;
     const int piles = ShapePileCount();
@@ -193,40 +228,9 @@ DeflectionBeam deflectionBeam(const double* segments, const GoverningLoads& load
         return beam;
     }
     beam.length = segments[j];
-    const int girders = ShapeGirderCount();
     ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, piles, segments, [&](const SupportBeamSpan& s) {
-        if (s.element != j)
-            return;
-        beam.span = s;
-        switch (s.model) {
-        case SupportBeamModel::LeftCantilever:
-        case SupportBeamModel::RightCantilever:
-            beam.arm = true;
-            beam.length = s.m1;
-            return;
-        case SupportBeamModel::LeftOverhang:
-        case SupportBeamModel::RightOverhang: {
-            // Both models walk from the free end, the overhang first.
-            const bool left = s.model == SupportBeamModel::LeftOverhang;
-            const double overhang = left ? s.m1 : s.m2;
-            const double back = left ? s.m2 : s.m1;
-            // The overhang bends most at its support; the section lies on
-            // the overhang when the loads there give the governing force.
-            double support = 0.0;
-            for (int g = 0; g < girders; ++g) {
-                const double p = g_ShapeData.girderPos[g];
-                if (!SupportBeamSpanHolds(s, p))
-                    continue;
-                support += CantileverArmBending(SupportBeamLoadPlace(s, p), 0.0, loads.total[g], 0.0, overhang)
-                               .rootMoment;
-            }
-            beam.arm = std::fabs(support) >= loads.caseMax * (1.0 - 1e-9) - kTolerance;
-            beam.length = beam.arm ? overhang : back;
-            beam.back = beam.arm ? back : 0.0;
-            return;
-        }
-        default: beam.length = s.m1; return;
-        }
+        if (s.element == j)
+            beam = beamOf(s, loads.total, loads.caseMax);
     });
     return beam;
 }
@@ -245,6 +249,68 @@ double armDeflection(const DeflectionBeam& beam, const GoverningLoads& loads) {
     return ei;
 }
 
+// The largest moment of one model of the line under these girder loads.
+double largestMomentOn(const SupportBeamSpan& span, const double* loads) {
+    thread_local SupportBeamModelPlan plan;
+    thread_local SupportBeamWalkScratch scratch;
+    const int girders = ShapeGirderCount();
+    PlanSupportBeamModel(span, girders, g_ShapeData.girderPos, plan);
+    int element = 0, contributing = 0;
+    double section = 0.0;
+    double positions[kMaxGirders], values[kMaxGirders], forces[kMaxGirders];
+    return std::fabs(WalkSupportBeamPlans(&plan, 1, girders, loads, g_ShapeData.girderPos, element, contributing,
+                                          positions, values, forces, section, scratch));
+}
+
+// The beam whose live-load deflection is judged, EI times that deflection
+// and the live moment it comes from, all for a member share of 1.
+struct JudgedDeflection {
+    DeflectionBeam beam;
+    bool elsewhere = false;   // not the beam of the governing moment
+    double ei = 0.0;
+    double moment = 0.0;
+};
+
+// The moment search keeps the beam with the largest force, but a beam a
+// hair below it (a cantilever's root against the next span) may deflect far
+// more for its length. Under entered reactions every beam of the line is
+// judged from its own largest moment, by its own rule, and the one that
+// comes nearest its allowable deflection is kept; of equal ones the
+// governing beam.
+JudgedDeflection judgeDeflection(const double* segments, const GoverningLoads& loads) {
+    JudgedDeflection judged;
+    judged.beam = deflectionBeam(segments, loads);
+    const int piles = ShapePileCount();
+    // Only entered reactions stand still: a computed case keeps the girder
+    // loads of its governing place across alone, and another beam's largest
+    // moment stands at another place, so it is not at hand here.
+    if (GirderReactionsComputed() || !(loads.segment >= 0 && loads.segment <= piles))
+        return judged;
+    // Entered reactions are wholly live.
+    const double L = judged.beam.length;
+    judged.moment = loads.caseMax;
+    judged.ei = judged.beam.arm ? armDeflection(judged.beam, loads) : judged.moment * L * L / 9.6;
+    // EI times the deflection ranks the beams: EI and the member's share
+    // scale every beam alike.
+    double rank = DeflectionShareOfAllowable(kSupportCalc, judged.ei, L);
+    ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, piles, segments, [&](const SupportBeamSpan& s) {
+        if (s.element == loads.segment)
+            return;
+        const double moment = largestMomentOn(s, loads.live);
+        if (!(moment > 0.0))
+            return;
+        const DeflectionBeam beam = beamOf(s, loads.live, moment);
+        const double ei =
+            beam.arm ? armDeflection(beam, loads) : moment * beam.length * beam.length / 9.6;
+        const double r = DeflectionShareOfAllowable(kSupportCalc, ei, beam.length);
+        if (r > rank) {
+            judged = {beam, true, ei, moment};
+            rank = r;
+        }
+    });
+    return judged;
+}
+
 // Envelope of every member for both effects, with self weight, stresses and
 // the live-load deflection.
 void formEnvelope(const double* segments) {
@@ -255,7 +321,8 @@ void formEnvelope(const double* segments) {
     // case zero keeps the segment found before it.
     int segment = -1;
     const GoverningLoads bending = governingMomentLoads();
-    const DeflectionBeam deflected = deflectionBeam(segments, bending);
+    const JudgedDeflection judged = judgeDeflection(segments, bending);
+    const DeflectionBeam& deflected = judged.beam;
     const double freeImpact = 1.0 + g_FreeLoads[kSupportCalc].impact;
     for (int e = 0; e < kEffectCount; ++e) {
         SGirderSupportEffectResults& block = g_GirderSupportResults.effect[e];
@@ -319,8 +386,11 @@ void formEnvelope(const double* segments) {
                 // An arm by the deflection of its free end under the live
                 // loads on it; a span by M_l L^2 / 9.6 E I over that span.
                 const double L = deflected.length;
-                const double ei = deflected.arm ? share * armDeflection(deflected, bending)
-                                                : liveMoment * L * L / 9.6;
+                double ei = deflected.arm ? share * armDeflection(deflected, bending) : liveMoment * L * L / 9.6;
+                if (judged.elsewhere) {
+                    ei = share * judged.ei;
+                    block.liveMoment = share * judged.moment;
+                }
                 const double EI = g_CalcConditions.youngModulus * section.secondMoment;
                 out.deflection = SafeDivide(ei * 1e12, EI) * (si ? 1.0 : 10.0);
                 block.deflectionFromFreeLoads[m] = bending.fromFree ? 1 : 0;
@@ -333,15 +403,15 @@ void formEnvelope(const double* segments) {
 
 } // namespace
 
-static DeflectionBeam governingDeflectionBeam() {
+static DeflectionBeam judgedDeflectionBeam() {
     double segments[kSegmentListCapacity] = {};
     GetGirderSupportSpans(segments);
-    return deflectionBeam(segments, governingMomentLoads());
+    return judgeDeflection(segments, governingMomentLoads()).beam;
 }
 
-double GirderSupportDeflectionSpan() { return governingDeflectionBeam().length; }
+double GirderSupportDeflectionSpan() { return judgedDeflectionBeam().length; }
 
-bool GirderSupportDeflectionOnArm() { return governingDeflectionBeam().arm; }
+bool GirderSupportDeflectionOnArm() { return judgedDeflectionBeam().arm; }
 
 double GirderSupportMemberShare(int member) {
     if (member < 0 || member >= kMaxCheckMembers)

@@ -39,9 +39,11 @@ struct GirderSupportInputFault {
 // the input mode; 0 for a count of 0 (refused before a calculation).
 double GirderSupportMemberShare(int member);
 
-// The length the live-load deflection of the governing bending case is judged
-// over: the arm's where the governing section lies on a cantilever or on an
-// overhang, else the span's; the largest pile spacing without a case.
+// The length the live-load deflection is judged over: the governing bending
+// section's beam, or under entered reactions the beam of the line that comes
+// nearest its allowable deflection (the governing one of equal ones); the
+// arm's where that is a cantilever or an overhang, else the span's; the
+// largest pile spacing without a case.
 double GirderSupportDeflectionSpan();
 // Whether that length is an arm's: a cantilever's or an overhang's, whose
 // tip deflection comes from the loads on it.

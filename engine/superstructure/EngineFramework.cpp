@@ -241,6 +241,15 @@ double GetMaxGirderSpacing() { return maxAdjacentSpacing(g_ShapeData.girderPos, 
 
 double GetMaxPileSpacing() { return maxAdjacentSpacing(g_ShapeData.pilePos, ShapePileCount()); }
 
+double DeflectionShareOfAllowable(int check, double deflection, double span) {
+    const double divisor = g_CalcConditions.deflectionDivisor[check];
+    const double limit = g_CalcConditions.deflectionLimitMm[check];
+    double allowed = divisor > 0.0 ? span * 1000.0 / divisor : 0.0;
+    if (limit > 0.0 && (!(allowed > 0.0) || limit < allowed))
+        allowed = limit;
+    return allowed > 0.0 ? deflection / allowed : deflection;
+}
+
 int ClassifySpanArrangement(double ll, double l, double ln, double lr) {
     const bool noLl = std::fabs(ll) < kTolerance;
     const bool noL = std::fabs(l) < kTolerance;

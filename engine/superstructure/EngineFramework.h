@@ -143,6 +143,12 @@ double GetGirderSpacing(int i);
 double GetMaxGirderSpacing();  // 0 with fewer than two girders
 double GetMaxPileSpacing();    // 0 with fewer than two piles
 
+// How far a deflection goes towards the check's allowable one over `span` (m):
+// the span's share or the absolute limit (mm), whichever is smaller. Beams
+// judged against different lengths compare by it; without an allowable one
+// it is the deflection itself.
+double DeflectionShareOfAllowable(int check, double deflection, double span);
+
 // Arrangement 1 to 8 of the spans along the girders.
 int ClassifySpanArrangement(double ll, double l, double ln, double lr);
 // The span a main-girder segment model lies on (its deflection span): the

@@ -211,18 +211,10 @@ struct GirderDeflection {
     double rank = 0.0;
 };
 
-// How far a deflection goes towards its allowable one (the span's share and
-// the absolute limit, whichever is smaller), so that deflections judged
-// against different lengths compare; without an allowable one the
-// deflection itself.
+// How far a deflection goes towards its allowable one.
 double deflectionRank(double ei, double span, double EI, bool si) {
     const double mm = SafeDivide(ei * 1e12 * (si ? 1.0 : 100.0), EI > 0.0 ? EI : 1.0);
-    const double divisor = g_CalcConditions.deflectionDivisor[kCheckMainGirder];
-    const double limit = g_CalcConditions.deflectionLimitMm[kCheckMainGirder];
-    double allowed = divisor > 0.0 ? span * 1000.0 / divisor : 0.0;
-    if (limit > 0.0 && (!(allowed > 0.0) || limit < allowed))
-        allowed = limit;
-    return allowed > 0.0 ? mm / allowed : mm;
+    return DeflectionShareOfAllowable(kCheckMainGirder, mm, span);
 }
 
 // Each case bends every beam of the girder line under that beam's own

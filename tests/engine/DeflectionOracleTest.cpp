@@ -322,6 +322,15 @@ double recordedDeflection(double eiDelta, int check, int member) {
     return eiDelta * 1e12 / EI * (g_DataUnitSystem == 1 ? 1.0 : 10.0);
 }
 
+// How far a recorded deflection goes towards the check's allowable one over
+// span (m): beams judged against different lengths compare by it.
+double shareOfAllowable(double deflection, int check, double span) {
+    const double toMm = g_DataUnitSystem == 1 ? 1.0 : 10.0;
+    double allowed = span * 1000.0 / g_CalcConditions.deflectionDivisor[check];
+    allowed = std::min(allowed, g_CalcConditions.deflectionLimitMm[check]);
+    return deflection * toMm / allowed;
+}
+
 // Ten significant digits: a small deflection shows where it differs.
 std::string shown(double x) {
     char text[32];
@@ -480,10 +489,7 @@ void oracleMainGirder(OracleVerdict& v) {
             v.check("girder deflection", got, want, m, noise);
         } else {
             const auto share = [](double deflection, double span) {
-                const double toMm = g_DataUnitSystem == 1 ? 1.0 : 10.0;
-                double allowed = span * 1000.0 / g_CalcConditions.deflectionDivisor[kCheckMainGirder];
-                allowed = std::min(allowed, g_CalcConditions.deflectionLimitMm[kCheckMainGirder]);
-                return deflection * toMm / allowed;
+                return shareOfAllowable(deflection, kCheckMainGirder, span);
             };
             v.check("girder deflection on another beam", std::max(share(got, bending.deflectionSpan[m]),
                                                                   share(want, length)),
@@ -613,17 +619,32 @@ void oracleGirderSupport(OracleVerdict& v) {
         }
         shareOfLive = T > 0.0 ? l / impact / T : 0.0;
     }
+    // The deflection is judged on the beam where it comes nearest its
+    // allowable one: on the beam of the largest moment it is the oracle's;
+    // on another it goes at least as far towards its allowable one.
+    const double toSpan = g_DataUnitSystem == 1 ? 1000.0 : 100.0;
+    const double judgedSpan = GetDeflectionSpan(kCheckGirderSupport) / toSpan;
+    const bool there =
+        std::fabs(judgedSpan - best.length) < 1e-9 && GetDeflectionOnArm(kCheckGirderSupport) == best.arm;
     for (int m = 0; m < std::clamp(g_CheckMemberCount[2], 0, kMaxCheckMembers); ++m) {
         const double share = GirderSupportMemberShare(m);
         const double eiDelta =
             best.arm ? share * best.eiDelta
                      : shareOfLive * share * std::fabs(best.moment) * best.length * best.length / 9.6;
-        v.check("support deflection", block.members[m].deflection,
-                recordedDeflection(eiDelta, kCheckGirderSupport, m), m,
-                recordedDeflection(share * force * reach * reach * reach, kCheckGirderSupport, m));
+        const double got = block.members[m].deflection;
+        const double want = recordedDeflection(eiDelta, kCheckGirderSupport, m);
+        const double noise = recordedDeflection(share * force * reach * reach * reach, kCheckGirderSupport, m);
+        if (there) {
+            v.check("support deflection", got, want, m, noise);
+        } else {
+            const double gotShare = shareOfAllowable(got, kCheckGirderSupport, judgedSpan);
+            v.check("support deflection on another beam",
+                    std::max(gotShare, shareOfAllowable(want, kCheckGirderSupport, best.length)), gotShare, m,
+                    shareOfAllowable(noise, kCheckGirderSupport, best.length));
+        }
     }
-    v.check("support deflection span", GetDeflectionSpan(kCheckGirderSupport),
-            best.length * (g_DataUnitSystem == 1 ? 1000.0 : 100.0), 0);
+    if (there)
+        v.check("support deflection span", judgedSpan * toSpan, best.length * toSpan, 0);
 }
 
 TEST_F(GeneratedDeflectionTest, EveryDeflectionIsTheOraclesByItsChecksRule) {

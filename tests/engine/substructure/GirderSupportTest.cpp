@@ -4,6 +4,7 @@
 #include "engine/substructure/GirderSupport.h"
 
 #include "data/DesignRecords.h"
+#include "engine/CheckOutcome.h"
 #include "engine/substructure/GirderSupportCases.h"
 #include "engine/substructure/MaxSupportReaction.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -177,6 +178,42 @@ TEST_F(GirderSupportTest, EnteredReactionOffTheGridIsReadUnderTheLoad) {
             EXPECT_NEAR(moments[mirror], row.moment, 1e-9);
         }
         EXPECT_NEAR(moments[0], moments[1], 1e-6 * row.moment) << row.what;
+    }
+}
+
+// A cantilever of a whose root moment 10 a equals or passes the 4 m span's
+// 10 kN m (girders at 0 and a + 2 with 10 kN each, piles at a and a + 4):
+// the tip deflects 10 a^3 / 3 EI, 0.1717 mm against a / 5000 = 0.202 mm
+// at a = 1.01, but the span 10 x 16 / 9.6 EI = 0.8333 mm against 0.8 mm.
+// The span is judged, OUT, and the mirror image gives the same.
+TEST_F(GirderSupportTest, DeflectionIsJudgedOnTheBeamNearestItsLimit) {
+    const double EI = 2.0e5 * 1.0e8 * 1e-9;   // kN m2
+    const double spanDeflection = 10.0 * 16.0 / 9.6 / EI * 1000.0;   // mm
+    g_CalcConditions.computeGirderReactions = 0;
+    g_CalcConditions.deflectionDivisor[kCheckGirderSupport] = 5000.0;
+    g_CalcConditions.deflectionLimitMm[kCheckGirderSupport] = 100.0;
+    setMember(0, 1.0);
+    for (const double a : {1.01, 1.0}) {
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            SCOPED_TRACE(std::to_string(a) + (mirror ? ", mirrored" : ""));
+            if (mirror) {
+                setGirders({2.0, a + 4.0});
+                setPiles({0.0, 4.0});
+            } else {
+                setGirders({0.0, a + 2.0});
+                setPiles({a, a + 4.0});
+            }
+            for (int g = 0; g < 2; ++g)
+                g_GirderReactions.reactionForMoment[g] = g_GirderReactions.reactionForShear[g] = 10.0;
+            CalcGirderSupport();
+            EXPECT_NEAR(block(0).cases[0][0].caseMax, 10.0 * a, 1e-9);   // the moments are as before
+            const double delta = block(0).members[0].deflection;
+            EXPECT_NEAR(delta, spanDeflection, 1e-9);
+            EXPECT_NEAR(block(0).liveMoment, 10.0, 1e-9);
+            EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 4000.0);
+            EXPECT_FALSE(GetDeflectionOnArm(kCheckGirderSupport));
+            EXPECT_EQ(IsDeflectionWithinLimit(delta, 4000.0, 5000.0, 100.0), 0);
+        }
     }
 }
 
