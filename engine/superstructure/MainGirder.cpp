@@ -25,6 +25,10 @@ constexpr GirderKindCalculator kKindCalculators[] = {
     CalcGirderLLoadOld,         CalcGirderLLoadAB,
 };
 
+// The step of the along walk's sections (the bound of a cantilever's free
+// end relies on it).
+constexpr double kSectionStepAlong = 0.005;
+
 int girderMemberCount(int calc) { return std::clamp(g_CheckMemberCount[calc], 0, kMaxCheckMembers); }
 
 // A single wheel or point load at mid-span of a simple span.
@@ -66,6 +70,82 @@ void keepBeamDeflection(int calc, int direction, int kind, int beam) {
                            block.caseArmDeflection[direction][kind][member], direction, kind);
 }
 
+// An upper bound of the deflection share (with E I and units left out, as
+// they are one member's throughout) the beam at place `beam` of the along
+// walk can reach under the case, for every member; false where none is
+// made. Bounded are the kinds whose loads on the girder are the train's
+// pieces as the along walk moves them, times the girder's load: the T-loads'
+// point wheels and the crawler's uniform tracks in travel. A beam's largest
+// moment is then the girder's load times the walk's own, which no beam
+// passes the line's largest by, and a lone wheel's load is no more than the
+// heaviest wheel's. A span bends no more than M L^2 / 9.6 or P L^3 / 48,
+// whichever rule holds; a cantilever's free end, the moment along it
+// times the distance from the end integrated, no more than its largest
+// moment times a^2 / 2, where between the sections 0.005 m apart (the last
+// may fall short of the root) the moment grows by no more than the train's
+// whole load times that step.
+bool beamDeflectionBound(const SLoadTrain& train, int variants, const SGirderCaseRecord* records,
+                         const SGirderCaseMax* maxima, int direction, int kind, int model, int members,
+                         double (&bound)[kMaxCheckMembers][4], int beam) {
+    if (kind > 3)
+        return false;
+    double first = 0.0, L = 0.0;
+    GetSpanPairForModel(model, &first, &L);
+    const bool arm = (model == 0 || model == 3) && GirderSectionOnArm(model, L);
+    // The walk's sections reach the root of any arm shorter than 1 km.
+    if ((!arm && model != 1 && model != 2) || (arm && L > 1000.0))
+        return false;
+    double heaviest = 0.0;
+    double whole = 0.0;
+    for (int v = 0; v < std::clamp(variants, 0, kLoadTrainVariantCount); ++v) {
+        const SLoadTrainVariant& t = train.variant[v];
+        double sum = 0.0;
+        for (int e = 0; e < std::clamp(t.count, 0, kLoadTrainCapacity); ++e) {
+            const bool point = std::fabs(t.length[e]) < kTolerance;
+            if (kind <= 2 ? t.length[e] != 0.0 : !point && t.q1[e] != t.q2[e])
+                return false;
+            const double q = std::max(std::fabs(t.q1[e]), std::fabs(t.q2[e]));
+            heaviest = std::max(heaviest, q);
+            // A track the beam's end cuts shorter than the tolerance acts
+            // as a point of its intensity.
+            sum += point ? q : q * (std::fabs(t.length[e]) + 1.0);
+        }
+        whole = std::max(whole, sum);
+    }
+    if (!arm)
+        L = GirderModelSpan(model);
+    const double factor = kind <= 2 ? std::fabs(TLoadIncreaseFactorFor(kind, kCheckMainGirder, direction)) : 1.0;
+    for (int member = 0; member < members; ++member) {
+        const double G = std::fabs(records[member].girderLoad) * factor;
+        const double M = std::fabs(maxima[member].effect);
+        double ei = M * L * L / 9.6;
+        if (arm)
+            ei = (M + G * whole * 2.0 * kSectionStepAlong) * L * L / 2.0;
+        else if (kind <= 2)
+            ei = std::max(ei, G * heaviest * L * L * L / 48.0);
+        bound[member][beam] = DeflectionShareOfAllowable(kCheckMainGirder, ei, L);
+    }
+    return true;
+}
+
+// Whether no member's bound at place `beam` reaches, with room for the
+// rounding of the moments summed, the largest deflection share already kept
+// for that member: such a beam can never be the one judged.
+bool cannotGovern(int members, const double (&bound)[kMaxCheckMembers][4], int beam) {
+    const SGirderEffectBlock& block = g_GirderResults.effect[0];
+    for (int member = 0; member < members; ++member) {
+        double best = 0.0;
+        for (int d = 0; d < kLoadingDirectionCount; ++d)
+            for (int k = 0; k < kLiveLoadKindCount; ++k)
+                for (const SGirderBeamDeflection& kept : block.beamDeflection[d][k][member])
+                    if (kept.set != 0)
+                        best = std::max(best, DeflectionShareOfAllowable(kCheckMainGirder, kept.ei, kept.span));
+        if (!(bound[member][beam] * (1.0 + 1e-6) < best))
+            return false;
+    }
+    return true;
+}
+
 // The moment search keeps the beam with the largest moment; the deflection
 // is judged where it is worst, which may be on another beam (a cantilever's
 // root moment a hair above the next span's hides the span's larger sag). So
@@ -80,6 +160,10 @@ void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrai
     if (members == 0)
         return;
     const int governing = g_GirderResults.effect[0].caseRecords[direction][kind][0].segmentModel;
+    // A beam spared its walk keeps nothing of the case.
+    for (int member = 0; member < members; ++member)
+        for (SGirderBeamDeflection& d : g_GirderResults.effect[0].beamDeflection[direction][kind][member])
+            d = {};
     for (int beam = 0; beam < beams; ++beam)
         if (models[beam] == governing)
             keepBeamDeflection(calc, direction, kind, beam);
@@ -98,8 +182,26 @@ void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrai
         std::memcpy(kept[effect].maxima, block.caseMax[direction][kind], sizeof kept[effect].maxima);
         std::memcpy(kept[effect].arms, block.caseArmDeflection[direction][kind], sizeof kept[effect].arms);
     }
-    for (int beam = 0; beam < beams; ++beam) {
-        if (models[beam] == governing)
+    // Beams that cannot govern are spared their walk; those without a
+    // bound are walked first and the others by their bound, largest first, so that the best
+    // known deflection rises before the bounds are judged against it.
+    double bound[kMaxCheckMembers][4] = {};
+    int order[4];
+    int walks = 0;
+    for (int beam = 0; beam < beams; ++beam)
+        if (models[beam] != governing && !beamDeflectionBound(trainAlong, variantsAlong, kept[0].records,
+                                                              kept[0].maxima, direction, kind, models[beam],
+                                                              members, bound, beam))
+            order[walks++] = beam;
+    const int unbounded = walks;
+    for (int beam = 0; beam < beams; ++beam)
+        if (models[beam] != governing && std::find(order, order + unbounded, beam) == order + unbounded)
+            order[walks++] = beam;
+    std::stable_sort(order + unbounded, order + walks,
+                     [&](int a, int b) { return bound[0][a] > bound[0][b]; });
+    for (int place = 0; place < walks; ++place) {
+        const int beam = order[place];
+        if (place >= unbounded && cannotGovern(members, bound, beam))
             continue;
         SGirderAlongResult along[2];
         std::memset(along, 0, sizeof along);

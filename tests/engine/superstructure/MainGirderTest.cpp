@@ -57,6 +57,18 @@ protected:
         g_LiveLoadSettings[1].enabled[direction][1] = 1;
     }
 
+    // A cantilever a at the line's start (its end, mirrored) beside a span
+    // L, the deflection allowed L / 400 or limitMm; calculated.
+    static void calcArmBesideSpan(double a, double L, double limitMm, bool mirrored) {
+        g_CalcConditions.deflectionDivisor[1] = 400.0;
+        g_CalcConditions.deflectionLimitMm[1] = limitMm;
+        if (mirrored)
+            setSpans(0.0, L, 0.0, a);
+        else
+            setSpans(a, L, 0.0, 0.0);
+        CalcMainGirder();
+    }
+
     static const SGirderCaseRecord& record(int effect, int direction, int kind, int member = 0) {
         return g_GirderResults.effect[effect].caseRecords[direction][kind][member];
     }
@@ -343,17 +355,19 @@ TEST_F(MainGirderTest, DeflectionCountsTheFreeLoads) {
 // M L^2 / 9.6 E I with M = w L^2 / 8 against L / divisor, each at most the
 // absolute limit. So the structure and its mirror image give one deflection,
 // and a root moment a hair larger no longer hides the span.
+// A cantilever beside a span, judged by the span's share or an absolute limit.
+struct ArmCase {
+    const char* name;
+    double arm;        // a, m
+    double limitMm;    // the absolute limit; the divisor is 400
+    bool spanGoverns;
+};
+
 TEST_F(MainGirderTest, DeflectionIsJudgedOnTheBeamWhereItIsWorst) {
-    struct Case {
-        const char* name;
-        double arm;        // a, m; the span is 2.2 m
-        double limitMm;    // the absolute limit; the divisor is 400
-        bool spanGoverns;
-    };
     // With the span's share as the allowable one the tip goes farther
     // (w a^4 / 8 over a against w L^4 / 76.8 over L); under a small absolute
-    // limit the larger sag of the span governs.
-    const Case cases[] = {
+    // limit the larger sag of the span governs. The span is 2.2 m.
+    const ArmCase cases[] = {
         {"tie, judged by the span share", 1.1, 100.0, false},
         {"tie, judged by the absolute limit", 1.1, 0.01, true},
         {"root moment larger, judged by the absolute limit", 1.2, 0.01, true},
@@ -361,7 +375,7 @@ TEST_F(MainGirderTest, DeflectionIsJudgedOnTheBeamWhereItIsWorst) {
     const double L = 2.2;
     const double EI = 2.0e5 * 2.0e8 * 1e-9;   // kN m2 from N/mm2 and mm4
     for (const bool freeLoad : {false, true}) {
-        for (const Case& c : cases) {
+        for (const ArmCase& c : cases) {
             double mirrorDeflection = 0.0;
             for (const bool mirrored : {false, true}) {
                 SCOPED_TRACE(std::string(c.name) + (mirrored ? ", mirrored" : "") +
@@ -379,13 +393,7 @@ TEST_F(MainGirderTest, DeflectionIsJudgedOnTheBeamWhereItIsWorst) {
                     g_LLoads[0].p1Shear = 10.0;
                     g_LiveLoadSettings[1].enabled[kLoadingParallel][9] = 1;
                 }
-                g_CalcConditions.deflectionDivisor[1] = 400.0;
-                g_CalcConditions.deflectionLimitMm[1] = c.limitMm;
-                if (mirrored)
-                    setSpans(0.0, L, 0.0, c.arm);
-                else
-                    setSpans(c.arm, L, 0.0, 0.0);
-                CalcMainGirder();
+                calcArmBesideSpan(c.arm, L, c.limitMm, mirrored);
 
                 const SGirderEffectBlock& b = g_GirderResults.effect[0];
                 // The girder's share of the load per metre.
@@ -407,6 +415,38 @@ TEST_F(MainGirderTest, DeflectionIsJudgedOnTheBeamWhereItIsWorst) {
                     EXPECT_EQ(b.envelope[0].deflection, mirrorDeflection);
                 mirrorDeflection = b.envelope[0].deflection;
             }
+        }
+    }
+}
+
+// One T-load wheel (50 on the girder) over a cantilever and a 4 m span: the
+// root moment 50 a passes the span's 50 L / 4, and a span whose bound cannot
+// reach the tip's share is not walked; where it can, its sag still governs.
+TEST_F(MainGirderTest, WheelDeflectionOnTheBeamWhereItIsWorst) {
+    const ArmCase cases[] = {
+        {"long arm, the span's bound below the tip's share", 2.0, 100.0, false},
+        {"long arm, judged by the absolute limit", 2.0, 0.01, false},
+        {"short arm, judged by the absolute limit", 1.1, 0.01, true},
+    };
+    const double L = 4.0;
+    const double P = 50.0;
+    const double EI = 2.0e5 * 2.0e8;   // N/mm2 times mm4
+    for (const ArmCase& c : cases) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (mirrored ? ", mirrored" : ""));
+            SetUp();
+            oneTLoadVehicle(kLoadingParallel);
+            calcArmBesideSpan(c.arm, L, c.limitMm, mirrored);
+
+            const SGirderEffectBlock& b = g_GirderResults.effect[0];
+            const double a = c.arm;
+            EXPECT_NEAR(b.envelope[0].live, P * a, 1e-9);
+            const double sag = P * L * L * L / 48.0 * 1e12 / EI;
+            const double tip = P * a * a * a / 3.0 * 1e12 / EI;
+            EXPECT_NEAR(b.envelope[0].deflection, c.spanGoverns ? sag : tip, 1e-9 * tip);
+            EXPECT_EQ(b.deflectionByPointLoad[0], c.spanGoverns ? 1 : 0);
+            EXPECT_DOUBLE_EQ(b.deflectionSpan[0], c.spanGoverns ? L : a);
+            EXPECT_EQ(b.deflectionOnArm[0], c.spanGoverns ? 0 : 1);
         }
     }
 }
