@@ -12,16 +12,16 @@ void UseCNumberNotation() { std::setlocale(LC_NUMERIC, "C"); }
 bool AppendFixedAsPrintf(std::string& out, std::string_view conversion, double value) {
     if (!std::isfinite(value) || conversion.size() < 2 || conversion.front() != '%' || conversion.back() != 'f')
         return false;
-    std::string_view spec = conversion.substr(1, conversion.size() - 2);
-    if (!spec.empty() && spec.back() == 'l')
-        spec.remove_suffix(1);
-    const bool left = !spec.empty() && spec.front() == '-';
+    std::string_view inner = conversion.substr(1, conversion.size() - 2);
+    if (!inner.empty() && inner.back() == 'l')
+        inner.remove_suffix(1);
+    const bool left = !inner.empty() && inner.front() == '-';
     if (left)
-        spec.remove_prefix(1);
+        inner.remove_prefix(1);
     int width = 0;
     int precision = 6;
-    const char* const end = spec.data() + spec.size();
-    const char* c = spec.data();
+    const char* const end = inner.data() + inner.size();
+    const char* c = inner.data();
     // A leading '0' is the zero-padding flag, not a width.
     if (c != end && *c == '0')
         return false;

@@ -25,10 +25,6 @@ constexpr GirderKindCalculator kKindCalculators[] = {
     CalcGirderLLoadOld,         CalcGirderLLoadAB,
 };
 
-// The step of the along walk's sections (the bound of a cantilever's free
-// end relies on it).
-constexpr double kSectionStepAlong = 0.005;
-
 int girderMemberCount(int calc) { return std::clamp(g_CheckMemberCount[calc], 0, kMaxCheckMembers); }
 
 // A single wheel or point load at mid-span of a simple span.
@@ -120,7 +116,7 @@ bool beamDeflectionBound(const SLoadTrain& train, int variants, const SGirderCas
         const double M = std::fabs(maxima[member].effect);
         double ei = M * L * L / 9.6;
         if (arm)
-            ei = (M + G * whole * 2.0 * kSectionStepAlong) * L * L / 2.0;
+            ei = (M + G * whole * 2.0 * kAlongSectionStep) * L * L / 2.0;
         else if (kind <= 2)
             ei = std::max(ei, G * heaviest * L * L * L / 48.0);
         bound[member][beam] = DeflectionShareOfAllowable(kCheckMainGirder, ei, L);

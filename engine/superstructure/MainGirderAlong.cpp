@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr double kSectionStep = 0.005;
-
 struct AlongModel {
     int model;
     double offset;          // left end on the girder line (the mirrored line for the right end)
@@ -156,7 +154,7 @@ struct SectionRun {
     int lastSection;
 };
 
-double sectionAt(int i) { return i * kSectionStep; }
+double sectionAt(int i) { return i * kAlongSectionStep; }
 
 constexpr int kLeafSections = 8;
 

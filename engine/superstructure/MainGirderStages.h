@@ -124,6 +124,10 @@ void CalcMainGirderFreeLoads(int calc);
 // by that beam's own rule, without their impact.
 SGirderBeamDeflection GirderFreeLoadDeflection(const SGirderFreeLoadResult& free);
 
+// The step of the along walk's sections (m); the bound of a cantilever's
+// free end relies on it too.
+inline constexpr double kAlongSectionStep = 0.005;
+
 // The free-load grid along the whole girder line Ll + L + Ln + Lr: at most
 // this many intervals (64 m at 0.1 m, the longest line the input screens
 // admit), plus the two ends of every free load.
