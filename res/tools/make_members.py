@@ -64,6 +64,12 @@ CHANNELS = [
 STEEL_DENSITY = 7850.0      # kg/m3: kgf per metre = area (mm2) x 7.85e-3
 SI_FACTOR = 9.8             # N per kgf, as the program converts a conventional catalogue
 CAPACITY = 300
+# The member screens' lower bounds: Z at least 1.00 (10^3 mm3 or cm3), R at
+# least 1.0 cm in conventional units (1.0 mm in SI). A line below them could
+# be picked but never calculated, so both files leave it out: the SI file
+# stays the conventional one converted, as the options screen builds it.
+MIN_MODULUS = 1.0
+MIN_RADIUS_MM = 10.0
 
 
 class Plates:
@@ -160,6 +166,8 @@ def write(folder):
         area = round(area, 1)
         weight = round(area * STEEL_DENSITY * 1e-6, 2)
         i4, z3 = i / 1e4, z / 1e3
+        if round(z3, 2) < MIN_MODULUS or round(r, 1) < MIN_RADIUS_MM:
+            continue
         files[0].append("%3d %5.0f %5.0f %5.1f %5.1f %10.1f %10.2f %10.2f %10.1f %10.2f\n"
                         % (shape, h, b, t1, t2, area, weight, i4, r, z3))
         files[1].append("%3d %5.0f %5.0f %5.1f %5.1f %10.1f %10.1f %10.2f %10.1f %10.2f\n"
@@ -167,7 +175,7 @@ def write(folder):
     for unit, lines in files.items():
         with open(os.path.join(folder, "Wx4Buzai%d.dat" % unit), "w", newline="\n") as f:
             f.writelines(lines)
-    return len(rows)
+    return len(files[0])
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -390,22 +391,24 @@ TEST_F(CatalogTest, BundledMemberFilesHoldEveryShapeTypeInBothUnitSystems) {
     }
     for (int type = 0; type < 8; ++type)
         EXPECT_GT(perType[type], 0) << type;
-    // Every section is listed about both axes, the weak one never stiffer.
-    for (int type = 0; type < 8; type += 2)
-        EXPECT_EQ(perType[type], perType[type + 1]) << type;
+    // Every weak-axis line has its section's strong-axis line, and is never
+    // stiffer. (The weak axis of the smallest angles is left out: it lies
+    // below the member screens' ranges.)
     for (int i = 0; i < count; ++i) {
-        const SMemberSection& strong = conventional[i];
-        if (strong.shapeType % 2 != 0)
+        const SMemberSection& weak = conventional[i];
+        if (weak.shapeType % 2 == 0)
             continue;
-        const SMemberSection& weak = conventional[i + perType[strong.shapeType]];
         SCOPED_TRACE(i);
-        EXPECT_EQ(weak.shapeType, strong.shapeType + 1);
-        EXPECT_EQ(weak.H, strong.H);
-        EXPECT_EQ(weak.B, strong.B);
-        EXPECT_EQ(weak.t1, strong.t1);
-        EXPECT_EQ(weak.t2, strong.t2);
-        EXPECT_LE(weak.secondMoment, strong.secondMoment);
+        const auto end = conventional.begin() + count;
+        const auto strong = std::find_if(conventional.begin(), end, [&](const SMemberSection& m) {
+            return m.shapeType == weak.shapeType - 1 && m.H == weak.H && m.B == weak.B && m.t1 == weak.t1
+                   && m.t2 == weak.t2;
+        });
+        ASSERT_NE(strong, end);
+        EXPECT_LE(weak.secondMoment, strong->secondMoment);
     }
+    for (int type = 0; type < 8; type += 2)
+        EXPECT_GE(perType[type], perType[type + 1]) << type;
     // H 100 x 100 x 6 x 8 without fillets: A = 2 (100 x 8) + 84 x 6 = 2104 mm2,
     // Ix = (100 x 100^3 - 94 x 84^3) / 12 = 3 690 528 mm4.
     EXPECT_EQ(conventional[0].H, 100.0);

@@ -1,11 +1,18 @@
 #include "input/MemberCatalogEdit.h"
 
+#include "data/CheckRecords.h"
+#include "data/Numeric.h"
+#include "data/ScreenFields.h"
+#include "data/UnitSystem.h"
+#include "platform/Files.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -327,6 +334,49 @@ TEST(CatalogueRow, ComputesWebAreaScalesAndResetsAdoptedWeight) {
     EXPECT_FALSE(PutCatalogMemberIntoRow(cat, 1, 1, 0, 0, rows, adopted));
     EXPECT_FALSE(PutCatalogMemberIntoRow(cat, 1, -1, 0, 0, rows, adopted));
     EXPECT_FALSE(PutCatalogMemberIntoRow(cat, 1, 0, 0, 5, rows, adopted));
+}
+
+// Every line of the catalogues the program ships, picked into a member row,
+// lies in the member grid's ranges, as the calculate command holds them: a
+// line below them (the weak axis of a small angle) could be picked but never
+// calculated.
+TEST(ShippedCatalogue, EveryLineFitsTheMemberGrid) {
+    using K = CheckFieldKey;
+    const K columns[] = {K::SectionHeight, K::SectionWidth,      K::WebThickness, K::FlangeThickness, K::SectionArea,
+                         K::SectionUnitWeight, K::SecondMoment, K::RadiusOfGyration, K::SectionModulus};
+    const int savedUnits = g_UnitSystem;
+    const int savedDataUnits = g_DataUnitSystem;
+    const SMemberSection savedRow = g_CheckMembers[kCheckMainGirder][0];
+    for (int units : {0, 1}) {
+        g_UnitSystem = g_DataUnitSystem = units;
+        std::string text;
+        const std::string name = "Wx4Buzai" + std::to_string(units) + ".dat";
+        ASSERT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/res/data/" + name, text));
+        std::istringstream lines(text);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            std::istringstream in(line);
+            SMemberSection m{};
+            ASSERT_TRUE(in >> m.shapeType >> m.H >> m.B >> m.t1 >> m.t2 >> m.area >> m.unitWeight >> m.secondMoment
+                        >> m.radiusOfGyration >> m.sectionModulus)
+                << name << ": " << line;
+            double adopted[kMaxCheckMembers] = {};
+            SMemberSection* row = g_CheckMembers[kCheckMainGirder];
+            ASSERT_TRUE(PutCatalogMemberIntoRow(&m, 1, 0, units == 0 ? 1 : 0, 0, row, adopted));
+            // As the grid's OK stores it.
+            MembersToStoredUnits(row, 1, units == 0 ? 1 : 0);
+            for (K key : columns) {
+                const CheckField& field = CheckFieldOf(key);
+                const FieldBounds bounds = BoundsOf(field);
+                EXPECT_TRUE(IsInRange(field.shown(kCheckMainGirder, 0), bounds.lower, bounds.upper))
+                    << name << ": " << line << ": " << field.name << " " << field.shown(kCheckMainGirder, 0);
+            }
+        }
+        EXPECT_GT(count, 0) << name;
+    }
+    g_CheckMembers[kCheckMainGirder][0] = savedRow;
+    g_UnitSystem = savedUnits;
+    g_DataUnitSystem = savedDataUnits;
 }
 
 }  // namespace
