@@ -64,6 +64,16 @@ public:
         return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum, {m_takenWeight[0], m_takenWeight[1]}};
     }
 
+    // For the deflection of every beam of the line: the train's positions
+    // as run takes them (their count; 0 where it would not run), the
+    // girders' live loads without impact that bend the beam at one of them,
+    // and per girder a bound of |that load| over positions first to last
+    // (false: none).
+    int placeTrain();
+    int variantCount() const { return m_variants; }
+    void liveLoadsAt(int n, int variant, double* live);
+    bool liveLoadBounds(int first, int last, double* bounds) const;
+
 private:
     bool sharesAt(double x, int variant);
     void listInside(const SLoadTrainVariant& train, int inside, bool listsClippedEnd);

@@ -738,6 +738,35 @@ void CaseSweep::writeCase(int effect, const SupportBeamExtreme& beam) const {
     beam.writeForceRows(c.forceRows);
 }
 
+int CaseSweep::placeTrain() {
+    double x0 = 0.0, xEnd = 0.0, step = 0.0;
+    m_places.clear();
+    if (!sweepRange(x0, xEnd, step))
+        return 0;
+    const int positions = TrainWalkPositions(x0, xEnd, step);
+    for (int visited = 0; visited < positions; ++visited)
+        m_places.push_back(TrainWalkPosition(x0, visited, step));
+    return positions;
+}
+
+void CaseSweep::liveLoadsAt(int n, int variant, double* live) {
+    sharesAt(m_places[n], variant);
+    girderLoads();
+    std::copy_n(m_reaction[0], m_girderCount, live);
+}
+
+// A girder's live load is its share over the governing share times the live
+// reaction, at most its share times liveScale (see setUpRuns).
+bool CaseSweep::liveLoadBounds(int first, int last, double* bounds) const {
+    if (!m_runsBounded)
+        return false;
+    runShares(first, last, bounds);
+    const double perShare = std::fabs(m_scale) * liveScale(0) * (1.0 + kRunSlack);
+    for (int g = 0; g < m_girderCount; ++g)
+        bounds[g] *= perShare;
+    return true;
+}
+
 } // namespace girder_support
 
 void SweepGirderSupportKinds(int first, int last, const SupportKindCall& call) {
