@@ -45,7 +45,9 @@ inline double SegmentTieBand(double best) { return std::max(kTolerance, kSegment
 // girders' loads at every position, the kind's constants fixed.
 class CaseSweep : SupportSweepBase {
 public:
-    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
+    // walks: the beam's walks prepared (not for liveLoadsAt and its bounds alone).
+    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr,
+                       bool walks = true);
     void run();
 
     // The unit self weight of a taken position's governing segment: none

@@ -29,7 +29,7 @@
 
 namespace girder_support {
 
-CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
+CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner, bool walks)
     : SupportSweepBase(kCalc, call, corner, kGirderSupportCaseRules) {
     m_pileCount = ShapePileCount();
     m_impact = g_LiveLoadSettings[kCalc].impact[m_direction][m_kind];
@@ -43,7 +43,7 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
     // does every walk on a line whose every girder stands on a pile. The
     // plain sweep walks the beam afresh and reads no table.
     m_lineRefused = m_girderCount > 0 && !m_plain;
-    for (int e = 0; e < kEffectCount && !m_plain; ++e) {
+    for (int e = 0; e < kEffectCount && !m_plain && walks; ++e) {
         if (m_beam[e].prepare(m_method, e, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos) &&
             !m_beam[e].walksAllZero())
             m_lineRefused = false;

@@ -116,8 +116,9 @@ public:
     BeamJudge(const double* segments, int skip, double beat);
 
     bool empty() const { return m_candidates.empty(); }
-    // Every beam (flagged in only, when given) under these live loads.
-    void judge(const double* live, const unsigned char* only = nullptr);
+    // Every beam (flagged in only, when given) under these live loads, the
+    // arbitrary loads' or not.
+    void judge(const double* live, const unsigned char* only = nullptr, bool freeLoads = false);
     // Flags in `out` the beams that loads of at most these magnitudes could
     // make worse than they are and than the governing beam; false when none.
     bool mayWorsen(const double* bounds, unsigned char* out) const;
@@ -133,10 +134,6 @@ private:
     std::vector<BeamCandidate> m_candidates;
     SupportBeamWalkScratch m_scratch;
     double m_live[kMaxGirders] = {};
-
-public:
-    // The loads judged from here on are the arbitrary loads'.
-    bool m_fromFree = false;
 };
 
 BeamJudge::BeamJudge(const double* segments, int skip, double beat) : m_beat(beat), m_girders(ShapeGirderCount()) {
@@ -168,7 +165,7 @@ BeamJudge::BeamJudge(const double* segments, int skip, double beat) : m_beat(bea
     }
 }
 
-void BeamJudge::judge(const double* live, const unsigned char* only) {
+void BeamJudge::judge(const double* live, const unsigned char* only, bool freeLoads) {
     for (std::size_t i = 0; i < m_candidates.size(); ++i) {
         if (only != nullptr && only[i] == 0)
             continue;
@@ -185,7 +182,7 @@ void BeamJudge::judge(const double* live, const unsigned char* only) {
         const double ei = beam.arm ? SupportArmDeflection(beam, live) : moment * beam.length * beam.length / 9.6;
         const double share = DeflectionShareOfAllowable(kDeflectionCalc, ei, beam.length);
         if (share > c.worst.share || !c.worst.found)
-            c.worst = {true, beam, ei, moment, share, m_fromFree};
+            c.worst = {true, beam, ei, moment, share, freeLoads};
     }
 }
 
@@ -285,7 +282,7 @@ class DeflectionSweep {
 public:
     struct Carry {};
     explicit DeflectionSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr)
-        : m_sweep(call, corner) {}
+        : m_sweep(call, corner, false) {}
     void startFrom(const Carry&) {}
     Carry carry() const { return {}; }
     void run() {
@@ -331,12 +328,11 @@ JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, double 
     // The arbitrary loads deflect without their impact, as in the envelope.
     if (FreeLoadCount(g_FreeLoads[kDeflectionCalc]) > 0) {
         const double impact = 1.0 + g_FreeLoads[kDeflectionCalc].impact;
-        judge.m_fromFree = true;
         ForEachGirderSupportFreeLoadLine(kDeflectionCalc, [&](const double* totals, const double* dead) {
             double live[kMaxGirders] = {};
             for (int g = 0; g < ShapeGirderCount(); ++g)
                 live[g] = SafeDivide(totals[g] - dead[g], impact);
-            judge.judge(live);
+            judge.judge(live, nullptr, true);
         });
     }
     return judge.worst();
