@@ -113,7 +113,8 @@ struct BeamCandidate {
 // loads; see FindWorseSupportBeam.
 class BeamJudge {
 public:
-    BeamJudge(const double* segments, int skip, double beat);
+    // plain: every position walked, no bound asked.
+    BeamJudge(const double* segments, int skip, double beat, bool plain);
 
     bool empty() const { return m_candidates.empty(); }
     // Every beam (flagged in only, when given) under these live loads, the
@@ -130,13 +131,17 @@ private:
     void judgeAt(girder_support::CaseSweep& sweep, int n, const unsigned char* only);
     double bound(const BeamCandidate& c, const double* bounds) const;
     double m_beat = 0.0;
+    bool m_plain = false;
     int m_girders = 0;
     std::vector<BeamCandidate> m_candidates;
     SupportBeamWalkScratch m_scratch;
+    // The loads every beam was judged under last, in a case's sweep.
     double m_live[kMaxGirders] = {};
+    bool m_judgedAll = false;
 };
 
-BeamJudge::BeamJudge(const double* segments, int skip, double beat) : m_beat(beat), m_girders(ShapeGirderCount()) {
+BeamJudge::BeamJudge(const double* segments, int skip, double beat, bool plain)
+    : m_beat(beat), m_plain(plain), m_girders(ShapeGirderCount()) {
     const double* places = g_ShapeData.girderPos;
     ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, ShapePileCount(), segments,
                            [&](const SupportBeamSpan& s) {
@@ -221,7 +226,14 @@ bool BeamJudge::mayWorsen(const double* bounds, unsigned char* out) const {
 
 void BeamJudge::judgeAt(girder_support::CaseSweep& sweep, int n, const unsigned char* only) {
     for (int v = 0; v < sweep.variantCount(); ++v) {
-        sweep.liveLoadsAt(n, v, m_live);
+        double live[kMaxGirders] = {};
+        sweep.liveLoadsAt(n, v, live);
+        // Every beam judged under the same loads just before (the train
+        // off the deck, a load between girders' reach) gives nothing new.
+        if (only == nullptr && m_judgedAll && std::equal(live, live + m_girders, m_live))
+            continue;
+        std::copy(live, live + m_girders, m_live);
+        m_judgedAll = only == nullptr;
         judge(m_live, only);
     }
 }
@@ -232,11 +244,12 @@ void BeamJudge::judgeAt(girder_support::CaseSweep& sweep, int n, const unsigned 
 // worsen.
 void BeamJudge::sweep(girder_support::CaseSweep& sweep) {
     const int total = sweep.placeTrain();
+    m_judgedAll = false;
     if (total <= 0)
         return;
     std::vector<unsigned char> flags(m_candidates.size(), 1);
     double bounds[kMaxGirders] = {};
-    const bool bounded = sweep.liveLoadBounds(0, total - 1, bounds);
+    const bool bounded = !m_plain && sweep.liveLoadBounds(0, total - 1, bounds);
     if (bounded && !mayWorsen(bounds, flags.data()))
         return;
     int n = 0;
@@ -281,8 +294,13 @@ thread_local BeamJudge* t_judge = nullptr;
 class DeflectionSweep {
 public:
     struct Carry {};
+    // The girders' loads of the sweep's shortcuts, the same as the plain
+    // sweep's bit for bit (its own tests hold them so): without shortcuts
+    // the pass still walks every position.
     explicit DeflectionSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr)
-        : m_sweep(call, corner, false) {}
+        : m_sweep({call.train, call.along, call.rangeStart, call.rangeEnd, call.variants, call.direction, call.kind,
+                   SweepShortcuts::Taken},
+                  corner, false) {}
     void startFrom(const Carry&) {}
     Carry carry() const { return {}; }
     void run() {
@@ -306,7 +324,7 @@ void sweepNoKind(const SLoadTrain&, const SMaxSupportReaction&, double, double, 
 
 JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, double beat, const double* entered,
                                        SweepShortcuts shortcuts) {
-    BeamJudge judge(segments, skip, beat);
+    BeamJudge judge(segments, skip, beat, shortcuts == SweepShortcuts::None);
     if (judge.empty())
         return {};
     if (entered != nullptr) {
