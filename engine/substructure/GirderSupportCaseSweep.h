@@ -74,7 +74,7 @@ public:
     int placeTrain();
     int variantCount() const { return m_variants; }
     void liveLoadsAt(int n, int variant, double* live);
-    bool liveLoadBounds(int first, int last, double* bounds) const;
+    [[nodiscard]] bool liveLoadBounds(int first, int last, double* bounds) const;
 
 private:
     bool sharesAt(double x, int variant);

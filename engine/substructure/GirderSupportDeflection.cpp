@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -113,7 +112,7 @@ struct BeamCandidate {
 // loads; see FindWorseSupportBeam.
 class BeamJudge {
 public:
-    // plain: every position walked, no bound asked.
+    // plain: every position walked, no bound asked (nor worked out).
     BeamJudge(const double* segments, int skip, double beat, bool plain);
 
     bool empty() const { return m_candidates.empty(); }
@@ -122,9 +121,9 @@ public:
     void judge(const double* live, const unsigned char* only = nullptr, bool freeLoads = false);
     // Flags in `out` the beams that loads of at most these magnitudes could
     // make worse than they are and than the governing beam; false when none.
-    bool mayWorsen(const double* bounds, unsigned char* out) const;
+    [[nodiscard]] bool mayWorsen(const double* bounds, unsigned char* out) const;
     // The computed cases' positions, each case through its own sweep.
-    void sweep(girder_support::CaseSweep& sweep);
+    void walkCase(girder_support::CaseSweep& sweep);
     JudgedSupportBeam worst() const;
 
 private:
@@ -153,6 +152,8 @@ BeamJudge::BeamJudge(const double* segments, int skip, double beat, bool plain)
     for (BeamCandidate& c : m_candidates) {
         const SupportBeamSpan s = c.plan.span;
         PlanSupportBeamModel(s, m_girders, places, c.plan);
+        if (m_plain)
+            continue;
         const DeflectionBeam arm = deflectionPart(s, true);
         for (int g = 0; g < m_girders; ++g) {
             if (!SupportBeamSpanHolds(s, places[g]))
@@ -242,7 +243,7 @@ void BeamJudge::judgeAt(girder_support::CaseSweep& sweep, int n, const unsigned 
 // as the case's own sweep passes its runs; after a run that fails, its
 // shortest length is walked position by position, only the beams it may
 // worsen.
-void BeamJudge::sweep(girder_support::CaseSweep& sweep) {
+void BeamJudge::walkCase(girder_support::CaseSweep& sweep) {
     const int total = sweep.placeTrain();
     m_judgedAll = false;
     if (total <= 0)
@@ -305,7 +306,7 @@ public:
     Carry carry() const { return {}; }
     void run() {
         if (t_judge != nullptr)
-            t_judge->sweep(m_sweep);
+            t_judge->walkCase(m_sweep);
     }
 
 private:
@@ -324,7 +325,8 @@ void sweepNoKind(const SLoadTrain&, const SMaxSupportReaction&, double, double, 
 
 JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, double beat, const double* entered,
                                        SweepShortcuts shortcuts) {
-    BeamJudge judge(segments, skip, beat, shortcuts == SweepShortcuts::None);
+    // Entered reactions are one set of loads, judged plainly.
+    BeamJudge judge(segments, skip, beat, entered != nullptr || shortcuts == SweepShortcuts::None);
     if (judge.empty())
         return {};
     if (entered != nullptr) {
