@@ -348,12 +348,15 @@ struct SGirderSupportEffectResults {
     SGirderSupportEnvelope members[kMaxCheckMembers];
     SGirderSupportFreeLoadResult freeLoads;
     int32_t singleLoadFlags[kMaxCheckMembers];   // single-load deflection variant; always 0
-    int32_t pad0;
+    // Effect 0: the element whose beam the deflection is judged on plus one
+    // where that is not the beam of the governing moment (else 0), and 1
+    // where it is judged there by an arm's free end.
+    int32_t deflectionElement;
     double singleLoads[kMaxCheckMembers];
     double liveMoment;                           // effect 0: M_l of the last member evaluated
     // Effect 0: 1 where the arbitrary loads set the member's deflection.
     int32_t deflectionFromFreeLoads[kMaxCheckMembers];
-    int32_t pad1;
+    int32_t deflectionOnArm;
 };
 static_assert(std::is_trivially_copyable_v<SGirderSupportEffectResults> &&
               sizeof(SGirderSupportEffectResults) == 190464);

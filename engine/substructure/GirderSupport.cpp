@@ -6,6 +6,7 @@
 #include "data/TrialInterval.h"
 #include "engine/CommandIds.h"
 #include "engine/substructure/GirderSupportCases.h"
+#include "engine/substructure/GirderSupportDeflection.h"
 #include "engine/substructure/SupportBeamExtreme.h"
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
@@ -130,12 +131,13 @@ GoverningReaction freeLoadReaction(const SGirderSupportFreeLoadResult& f) {
 struct GoverningLoads {
     int segment = -1;
     double caseMax = 0.0;
+    double liveShare = 1.0;  // of the largest force, as the envelope takes it
     bool fromFree = false;
     double total[kMaxGirders] = {};
     double live[kMaxGirders] = {};
 };
 
-GoverningLoads governingMomentLoads() {
+GoverningLoads governingMomentLoads(const double* segments) {
     const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[0];
     GoverningLoads g;
     int direction = -1, kind = -1;
@@ -156,6 +158,8 @@ GoverningLoads governingMomentLoads() {
         g.segment = block.freeLoads.governingSegment;
         g.fromFree = true;
         const double impact = 1.0 + g_FreeLoads[kSupportCalc].impact;
+        const GoverningReaction governing = freeLoadReaction(block.freeLoads);
+        g.liveShare = SafeDivide(governing.live, governing.total * impact);
         for (int i = 0; i < girders; ++i) {
             g.total[i] = block.freeLoads.girderTotals[i][5];
             g.live[i] = SafeDivide(g.total[i] - block.freeLoads.girderTotals[i][0], impact);
@@ -165,6 +169,7 @@ GoverningLoads governingMomentLoads() {
     if (direction < 0)
         return g;
     const SGirderSupportCase& c = block.cases[direction][kind];
+    g.liveShare = caseLiveShare(c, kind, 0, segments);
     for (int i = 0; i < girders; ++i) {
         const GoverningReaction r = girderReaction(c, kind, i);
         // Entered reactions are whole loads with no live part of their own.
@@ -173,50 +178,6 @@ GoverningLoads governingMomentLoads() {
         g.live[i] = r.live;
     }
     return g;
-}
-
-// The part of the beam the governing section lies on: an arm (a cantilever,
-// or the overhang of an overhanging beam, judged by its free end) or a span.
-struct DeflectionBeam {
-    bool arm = false;
-    double length = 0.0;   // of the arm or the span
-    double back = 0.0;     // the span behind an overhang; 0 behind a cantilever
-    SupportBeamSpan span;
-};
-
-// The part of one model of the line its largest force `moment` under these
-// girder loads lies on.
-DeflectionBeam beamOf(const SupportBeamSpan& s, const double* loads, double moment) {
-    DeflectionBeam beam;
-    beam.span = s;
-    switch (s.model) {
-    case SupportBeamModel::LeftCantilever:
-    case SupportBeamModel::RightCantilever:
-        beam.arm = true;
-        beam.length = s.m1;
-        return beam;
-    case SupportBeamModel::LeftOverhang:
-    case SupportBeamModel::RightOverhang: {
-        // Both models walk from the free end, the overhang first.
-        const bool left = s.model == SupportBeamModel::LeftOverhang;
-        const double overhang = left ? s.m1 : s.m2;
-        const double back = left ? s.m2 : s.m1;
-        // The overhang bends most at its support; the section lies on the
-        // overhang when the loads there give the largest force.
-        double support = 0.0;
-        for (int g = 0; g < ShapeGirderCount(); ++g) {
-            const double p = g_ShapeData.girderPos[g];
-            if (!SupportBeamSpanHolds(s, p))
-                continue;
-            support += CantileverArmBending(SupportBeamLoadPlace(s, p), 0.0, loads[g], 0.0, overhang).rootMoment;
-        }
-        beam.arm = std::fabs(support) >= moment * (1.0 - 1e-9) - kTolerance;
-        beam.length = beam.arm ? overhang : back;
-        beam.back = beam.arm ? back : 0.0;
-        return beam;
-    }
-    default: beam.length = s.m1; return beam;
-    }
 }
 
 DeflectionBeam deflectionBeam(const double* segments, const GoverningLoads& loads) {
@@ -230,36 +191,9 @@ DeflectionBeam deflectionBeam(const double* segments, const GoverningLoads& load
     beam.length = segments[j];
     ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, piles, segments, [&](const SupportBeamSpan& s) {
         if (s.element == j)
-            beam = beamOf(s, loads.total, loads.caseMax);
+            beam = SupportDeflectionBeamOf(s, loads.total, loads.caseMax);
     });
     return beam;
-}
-
-// EI times the deflection of an arm's free end under the live loads on it.
-double armDeflection(const DeflectionBeam& beam, const GoverningLoads& loads) {
-    double ei = 0.0;
-    for (int g = 0; g < ShapeGirderCount(); ++g) {
-        const double p = g_ShapeData.girderPos[g];
-        if (!SupportBeamSpanHolds(beam.span, p))
-            continue;
-        const double a = SupportBeamLoadPlace(beam.span, p);
-        ei += beam.back > 0.0 ? OverhangArmBending(a, 0.0, loads.live[g], 0.0, beam.length, beam.back).tipDeflection
-                              : CantileverArmBending(a, 0.0, loads.live[g], 0.0, beam.length).tipDeflection;
-    }
-    return ei;
-}
-
-// The largest moment of one model of the line under these girder loads.
-double largestMomentOn(const SupportBeamSpan& span, const double* loads) {
-    thread_local SupportBeamModelPlan plan;
-    thread_local SupportBeamWalkScratch scratch;
-    const int girders = ShapeGirderCount();
-    PlanSupportBeamModel(span, girders, g_ShapeData.girderPos, plan);
-    int element = 0, contributing = 0;
-    double section = 0.0;
-    double positions[kMaxGirders], values[kMaxGirders], forces[kMaxGirders];
-    return std::fabs(WalkSupportBeamPlans(&plan, 1, girders, loads, g_ShapeData.girderPos, element, contributing,
-                                          positions, values, forces, section, scratch));
 }
 
 // The beam whose live-load deflection is judged, EI times that deflection
@@ -269,59 +203,50 @@ struct JudgedDeflection {
     bool elsewhere = false;   // not the beam of the governing moment
     double ei = 0.0;
     double moment = 0.0;
+    bool fromFree = false;    // under the arbitrary loads
 };
 
 // The moment search keeps the beam with the largest force, but a beam a
-// hair below it (a cantilever's root against the next span) may deflect far
-// more for its length. Under entered reactions every beam of the line is
-// judged from its own largest moment, by its own rule, and the one that
-// comes nearest its allowable deflection is kept; of equal ones the
-// governing beam.
-JudgedDeflection judgeDeflection(const double* segments, const GoverningLoads& loads) {
+// hair below it (a cantilever's root against the next span, a longer pile
+// spacing) may deflect far more for its length. Every beam of the line is
+// judged from its own largest live moment, by its own rule, and the one
+// that comes nearest its allowable deflection is kept; of equal ones the
+// governing beam. The governing beam's own value is the envelope's.
+JudgedDeflection judgeDeflection(const double* segments, const GoverningLoads& loads, SweepShortcuts shortcuts) {
     JudgedDeflection judged;
     judged.beam = deflectionBeam(segments, loads);
     const int piles = ShapePileCount();
-    // Only entered reactions stand still: a computed case keeps the girder
-    // loads of its governing place across alone, and another beam's largest
-    // moment stands at another place, so it is not at hand here.
-    if (GirderReactionsComputed() || !(loads.segment >= 0 && loads.segment <= piles))
+    if (!(loads.segment >= 0 && loads.segment <= piles))
         return judged;
-    // Entered reactions are wholly live.
-    const double L = judged.beam.length;
-    judged.moment = loads.caseMax;
-    judged.ei = judged.beam.arm ? armDeflection(judged.beam, loads) : judged.moment * L * L / 9.6;
     // EI times the deflection ranks the beams: EI and the member's share
-    // scale every beam alike.
-    double rank = DeflectionShareOfAllowable(kSupportCalc, judged.ei, L);
-    ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, piles, segments, [&](const SupportBeamSpan& s) {
-        if (s.element == loads.segment)
-            return;
-        const double moment = largestMomentOn(s, loads.live);
-        if (!(moment > 0.0))
-            return;
-        const DeflectionBeam beam = beamOf(s, loads.live, moment);
-        const double ei =
-            beam.arm ? armDeflection(beam, loads) : moment * beam.length * beam.length / 9.6;
-        const double r = DeflectionShareOfAllowable(kSupportCalc, ei, beam.length);
-        if (r > rank) {
-            judged = {beam, true, ei, moment};
-            rank = r;
-        }
-    });
+    // scale every beam alike. Entered reactions are wholly live; a
+    // computed case's live moment is the live share of its largest one.
+    const bool entered = !GirderReactionsComputed();
+    const double L = judged.beam.length;
+    const double moment = entered ? loads.caseMax : loads.liveShare * loads.caseMax;
+    const double ei = judged.beam.arm ? SupportArmDeflection(judged.beam, loads.live) : moment * L * L / 9.6;
+    const double rank = DeflectionShareOfAllowable(kSupportCalc, ei, L);
+    const JudgedSupportBeam worse =
+        FindWorseSupportBeam(segments, loads.segment, rank, entered ? loads.live : nullptr, shortcuts);
+    if (worse.found)
+        judged = {worse.beam, true, worse.ei, worse.moment, worse.fromFreeLoads};
     return judged;
 }
 
 // Envelope of every member for both effects, with self weight, stresses and
 // the live-load deflection.
-void formEnvelope(const double* segments) {
+void formEnvelope(const double* segments, SweepShortcuts shortcuts) {
     const int members = supportMemberCount();
     const int piles = ShapePileCount();
     const bool si = g_DataUnitSystem == 1;
     // Carried across members and effects: a member whose share makes every
     // case zero keeps the segment found before it.
     int segment = -1;
-    const GoverningLoads bending = governingMomentLoads();
-    const JudgedDeflection judged = judgeDeflection(segments, bending);
+    const GoverningLoads bending = governingMomentLoads(segments);
+    const JudgedDeflection judged = judgeDeflection(segments, bending, shortcuts);
+    SGirderSupportEffectResults& bendingBlock = g_GirderSupportResults.effect[0];
+    bendingBlock.deflectionElement = judged.elsewhere ? judged.beam.span.element + 1 : 0;
+    bendingBlock.deflectionOnArm = judged.elsewhere && judged.beam.arm ? 1 : 0;
     const DeflectionBeam& deflected = judged.beam;
     const double freeImpact = 1.0 + g_FreeLoads[kSupportCalc].impact;
     for (int e = 0; e < kEffectCount; ++e) {
@@ -386,14 +311,17 @@ void formEnvelope(const double* segments) {
                 // An arm by the deflection of its free end under the live
                 // loads on it; a span by M_l L^2 / 9.6 E I over that span.
                 const double L = deflected.length;
-                double ei = deflected.arm ? share * armDeflection(deflected, bending) : liveMoment * L * L / 9.6;
+                double ei = deflected.arm ? share * SupportArmDeflection(deflected, bending.live)
+                                          : liveMoment * L * L / 9.6;
+                bool fromFree = bending.fromFree;
                 if (judged.elsewhere) {
                     ei = share * judged.ei;
                     block.liveMoment = share * judged.moment;
+                    fromFree = judged.fromFree;
                 }
                 const double EI = g_CalcConditions.youngModulus * section.secondMoment;
                 out.deflection = SafeDivide(ei * 1e12, EI) * (si ? 1.0 : 10.0);
-                block.deflectionFromFreeLoads[m] = bending.fromFree ? 1 : 0;
+                block.deflectionFromFreeLoads[m] = fromFree ? 1 : 0;
             } else {
                 out.shearStress = SafeDivide(out.totalForce * (si ? 1e3 : 1e5), section.webArea);
             }
@@ -403,10 +331,15 @@ void formEnvelope(const double* segments) {
 
 } // namespace
 
+// The beam the last calculation judged, from its records: another beam where
+// it says so, else the governing one.
 static DeflectionBeam judgedDeflectionBeam() {
     double segments[kSegmentListCapacity] = {};
     GetGirderSupportSpans(segments);
-    return judgeDeflection(segments, governingMomentLoads()).beam;
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[0];
+    if (block.deflectionElement > 0)
+        return SupportDeflectionBeamAt(segments, block.deflectionElement - 1, block.deflectionOnArm != 0);
+    return deflectionBeam(segments, governingMomentLoads(segments));
 }
 
 double GirderSupportDeflectionSpan() { return judgedDeflectionBeam().length; }
@@ -493,5 +426,5 @@ void CalcGirderSupport(SweepShortcuts shortcuts) {
     } else {
         CalcGirderSupportFromReactions();
     }
-    formEnvelope(segments);
+    formEnvelope(segments, shortcuts);
 }

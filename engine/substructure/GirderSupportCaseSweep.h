@@ -45,7 +45,9 @@ inline double SegmentTieBand(double best) { return std::max(kTolerance, kSegment
 // girders' loads at every position, the kind's constants fixed.
 class CaseSweep : SupportSweepBase {
 public:
-    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr);
+    // walks: the beam's walks prepared (not for liveLoadsAt and its bounds alone).
+    explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr,
+                       bool walks = true);
     void run();
 
     // The unit self weight of a taken position's governing segment: none
@@ -63,6 +65,16 @@ public:
     Carry carry() const {
         return {{m_best[0], m_best[1]}, m_acceptedListLength, m_tieSum, {m_takenWeight[0], m_takenWeight[1]}};
     }
+
+    // For the deflection of every beam of the line: the train's positions
+    // as run takes them (their count; 0 where it would not run), the
+    // girders' live loads without impact that bend the beam at one of them,
+    // and per girder a bound of |that load| over positions first to last
+    // (false: none).
+    int placeTrain();
+    int variantCount() const { return m_variants; }
+    void liveLoadsAt(int n, int variant, double* live);
+    [[nodiscard]] bool liveLoadBounds(int first, int last, double* bounds) const;
 
 private:
     bool sharesAt(double x, int variant);

@@ -29,7 +29,7 @@
 
 namespace girder_support {
 
-CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner)
+CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner, bool walks)
     : SupportSweepBase(kCalc, call, corner, kGirderSupportCaseRules) {
     m_pileCount = ShapePileCount();
     m_impact = g_LiveLoadSettings[kCalc].impact[m_direction][m_kind];
@@ -43,7 +43,7 @@ CaseSweep::CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* co
     // does every walk on a line whose every girder stands on a pile. The
     // plain sweep walks the beam afresh and reads no table.
     m_lineRefused = m_girderCount > 0 && !m_plain;
-    for (int e = 0; e < kEffectCount && !m_plain; ++e) {
+    for (int e = 0; e < kEffectCount && !m_plain && walks; ++e) {
         if (m_beam[e].prepare(m_method, e, m_pileCount, m_spans, m_girderCount, g_ShapeData.girderPos) &&
             !m_beam[e].walksAllZero())
             m_lineRefused = false;
@@ -736,6 +736,35 @@ void CaseSweep::writeCase(int effect, const SupportBeamExtreme& beam) const {
     c.caseMax = std::fabs(beam.value);
     c.governingSegment = beam.element;
     beam.writeForceRows(c.forceRows);
+}
+
+int CaseSweep::placeTrain() {
+    double x0 = 0.0, xEnd = 0.0, step = 0.0;
+    m_places.clear();
+    if (!sweepRange(x0, xEnd, step))
+        return 0;
+    const int positions = TrainWalkPositions(x0, xEnd, step);
+    for (int visited = 0; visited < positions; ++visited)
+        m_places.push_back(TrainWalkPosition(x0, visited, step));
+    return positions;
+}
+
+void CaseSweep::liveLoadsAt(int n, int variant, double* live) {
+    sharesAt(m_places[n], variant);
+    girderLoads();
+    std::copy_n(m_reaction[0], m_girderCount, live);
+}
+
+// A girder's live load is its share over the governing share times the live
+// reaction, at most its share times liveScale (see setUpRuns).
+bool CaseSweep::liveLoadBounds(int first, int last, double* bounds) const {
+    if (!m_runsBounded)
+        return false;
+    runShares(first, last, bounds);
+    const double perShare = std::fabs(m_scale) * liveScale(0) * (1.0 + kRunSlack);
+    for (int g = 0; g < m_girderCount; ++g)
+        bounds[g] *= perShare;
+    return true;
 }
 
 } // namespace girder_support

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -131,11 +132,10 @@ void keepGoverning(const LineModel& m, const double* totals, SGirderSupportFreeL
     }
 }
 
-} // namespace
-
-void CalcGirderSupportFreeLoads(int calc) {
-    if (calc != kCheckGirderSupport)
-        return;
+// Each support line worked out in turn into working (cleared first), its
+// girder totals handed to visit.
+void forEachLine(int calc, bool listed,
+                 const std::function<void(const LineModel&, SGirderSupportFreeLoadResult&, const double*)>& visit) {
     const SFreeLoads& record = g_FreeLoads[calc];
     double segments[kSegmentListCapacity] = {};
     GetGirderSupportSpans(segments);
@@ -145,18 +145,43 @@ void CalcGirderSupportFreeLoads(int calc) {
     // a wheel would.
     const AlongGirdersLine line = AlongGirdersLineOf(calc);
 
-    // One line is worked out at a time and copied when it governs.
-    SGirderSupportFreeLoadResult working;
-    FreeLoadLineReactions loads;
-    double best[kEffectCount] = {};
+    // One line is worked out at a time (both records are some 100 kB).
+    const auto working = std::make_unique<SGirderSupportFreeLoadResult>();
+    const auto loads = std::make_unique<FreeLoadLineReactions>();
     for (int s = 0; s < line.model.supportCount; ++s) {
-        std::memset(&working, 0, sizeof working);
-        std::copy_n(line.spanPresent, 4, working.spanPresent);
-        CalcFreeLoadLineReactions(calc, line, s, loads);
-        addAlongEntries(model, loads, working);
-        listAcross(record, model.loadCount, working);
+        std::memset(working.get(), 0, sizeof *working);
+        std::copy_n(line.spanPresent, 4, working->spanPresent);
+        CalcFreeLoadLineReactions(calc, line, s, *loads);
+        if (listed) {
+            addAlongEntries(model, *loads, *working);
+            listAcross(record, model.loadCount, *working);
+        }
         double totals[kMaxGirders] = {};
-        addGirderTotals(model, loads, working, totals);
-        keepGoverning(model, totals, working, best);
+        addGirderTotals(model, *loads, *working, totals);
+        visit(model, *working, totals);
     }
+}
+
+} // namespace
+
+void CalcGirderSupportFreeLoads(int calc) {
+    if (calc != kCheckGirderSupport)
+        return;
+    // Each line is copied when it governs.
+    double best[kEffectCount] = {};
+    forEachLine(calc, true, [&](const LineModel& model, SGirderSupportFreeLoadResult& working, const double* totals) {
+        keepGoverning(model, totals, working, best);
+    });
+}
+
+void ForEachGirderSupportFreeLoadLine(int calc,
+                                      const std::function<void(const double* totals, const double* dead)>& visit) {
+    if (calc != kCheckGirderSupport)
+        return;
+    forEachLine(calc, false, [&](const LineModel&, SGirderSupportFreeLoadResult& working, const double* totals) {
+        double dead[kMaxGirders] = {};
+        for (int g = 0; g < kMaxGirders; ++g)
+            dead[g] = working.girderTotals[g][0];
+        visit(totals, dead);
+    });
 }

@@ -171,8 +171,11 @@ void narrowDeck(double girderSpacing) {
         }
 }
 
-void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count, double interval = 0.043,
-                                    int firstMethod = 0, int lastMethod = 1) {
+// Returns how many of them judged the deflection on another beam than the
+// governing moment's.
+int expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count, double interval = 0.043,
+                                   int firstMethod = 0, int lastMethod = 1) {
+    int elsewhere = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const PileLayout& layout = layouts[i];
         for (int across = firstMethod; across <= lastMethod; ++across) {
@@ -190,9 +193,11 @@ void expectLayoutsEqualThePlainWalk(const PileLayout* layouts, std::size_t count
             if (layout.count > 1 && g_AllGirdersOnPiles == 0) {
                 EXPECT_GT(g_GirderSupportResults.effect[0].members[0].reactionForce, 0.0);
             }
+            elsewhere += g_GirderSupportResults.effect[0].deflectionElement > 0 ? 1 : 0;
             ProjectDocument::ResetDesignData();
         }
     }
+    return elsewhere;
 }
 
 // Two piles 30 m apart under the ten girders, the 33 m overhang on the far
@@ -253,7 +258,10 @@ TEST(GirderSupportPlainWalk, SweepEqualsThePlainWalkWithPilesBesideTheGirders) {
         {"1 mm right of a girder, mirrored", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 56.001, 63.0}},
         {"10 mm right of a girder", 8, {0.0, 7.01, 14.0, 35.0, 42.0, 49.0, 56.0, 63.0}},
         {"10 mm left of a girder, mirrored", 8, {0.0, 7.0, 14.0, 21.0, 28.0, 49.0, 55.99, 63.0}}};
-    expectLayoutsEqualThePlainWalk(layouts, std::size(layouts));
+    // Some of these judge the deflection on another beam than the governing
+    // moment's (another span, an end's arm), from its own worst position
+    // across: the plain walk finds the same one.
+    EXPECT_GT(expectLayoutsEqualThePlainWalk(layouts, std::size(layouts)), 0);
 }
 
 // The overhanging beam across with a long overhang: the cranes' cases meet

@@ -217,6 +217,49 @@ TEST_F(GirderSupportTest, DeflectionIsJudgedOnTheBeamNearestItsLimit) {
     }
 }
 
+// Computed reactions: girders at 0 and 3.01, a cantilever of 1.01 to the
+// pile at 1.01 and a 4 m span to the pile at 5.01 with the other girder at
+// its middle. T-load (A) wheels of 50 kN 1.75 apart across, stepped 10 mm:
+// each girder takes R = 50 (1 + 1.26 / 3.01) at most, the first with a
+// wheel on it, the second at the far end of the sweep. The cantilever's
+// root, 1.01 R, governs the moment, and its tip deflects R 1.01^3 / 3 EI =
+// 1.218 mm, within 1010 / 750 = 1.347 mm; but the span's R x 4 / 4 sags
+// R 16 / 9.6 EI = 5.911 mm, past 4000 / 750 = 5.333 mm. The span is judged,
+// OUT, and the mirror image gives the same.
+TEST_F(GirderSupportTest, ComputedDeflectionIsJudgedOnTheBeamNearestItsLimit) {
+    const double EI = 2.0e5 * 1.0e8 * 1e-9;   // kN m2
+    const double R = 50.0 * (1.0 + 1.26 / 3.01);
+    const double armDeflection = R * 1.01 * 1.01 * 1.01 / 3.0 / EI * 1000.0;   // mm
+    const double spanDeflection = R * 16.0 / 9.6 / EI * 1000.0;
+    ASSERT_LT(armDeflection, 1010.0 / 750.0);
+    g_CalcConditions.trialInterval = 0.01;
+    g_CalcConditions.deflectionDivisor[kCheckGirderSupport] = 750.0;
+    g_CalcConditions.deflectionLimitMm[kCheckGirderSupport] = 100.0;
+    setMember(0, 1.0);
+    g_TLoads[1].loadData[0] = 100.0;
+    g_TLoads[1].loadData[3] = 1.75;
+    g_TLoads[1].increaseFactor[kCheckGirderSupport][0] = 1.0;
+    g_LiveLoadSettings[kCheckGirderSupport].enabled[0][1] = 1;
+    setGirders({0.0, 3.01});
+    for (int mirror = 0; mirror < 2; ++mirror) {
+        SCOPED_TRACE(mirror ? "mirrored" : "as drawn");
+        if (mirror)
+            setPiles({-2.0, 2.0});
+        else
+            setPiles({1.01, 5.01});
+        CalcGirderSupport();
+        const SGirderSupportCase& c = block(0).cases[0][1];
+        EXPECT_NEAR(c.caseMax, 1.01 * R, 1e-9);
+        EXPECT_EQ(c.governingSegment, mirror ? 2 : 0);   // the cantilever
+        const double delta = block(0).members[0].deflection;
+        EXPECT_NEAR(delta, spanDeflection, 1e-9);
+        EXPECT_NEAR(block(0).liveMoment, R, 1e-9);
+        EXPECT_DOUBLE_EQ(GetDeflectionSpan(kCheckGirderSupport), 4000.0);
+        EXPECT_FALSE(GetDeflectionOnArm(kCheckGirderSupport));
+        EXPECT_EQ(IsDeflectionWithinLimit(delta, 4000.0, 750.0, 100.0), 0);
+    }
+}
+
 // Every girder on a pile: no bending-moment case is computed, and the moment
 // is the self weight over the largest pile spacing. The girders' loads go
 // straight into the piles: no span of the girder support takes shear from
