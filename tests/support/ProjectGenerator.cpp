@@ -201,6 +201,10 @@ double ProjectGenerator::drawValue(const CheckField& field, double lo, double hi
         return lo;
     if (onGrid)
         return drawLength(lo, hi, decimals);
+    // Counts and whole values below the deck meet their bounds as often as
+    // the reals do (a modulus or an N of 0, fifty blows).
+    if (decimals < 0 && m_substructure && coin(0.1))
+        return coin(0.5) ? lo : hi;
     if (decimals < 0)
         return integer(static_cast<int>(std::lround(lo)), static_cast<int>(std::lround(hi)));
     // A tenth of the draws at a bound: the screens' ends are where rounding
@@ -231,7 +235,9 @@ bool ProjectGenerator::draw() {
         drawHandrail();
         drawReactions();
         std::swap(m_rng, m_substructureRng);
+        m_substructure = true;
         drawSubstructure();
+        m_substructure = false;
         std::swap(m_rng, m_substructureRng);
         if (ScreenRefusal().empty())
             return true;

@@ -119,6 +119,7 @@ private:
 
     std::mt19937_64 m_rng;
     std::mt19937_64 m_substructureRng;
+    bool m_substructure = false;   // drawing from the stream of checks 4 to 8
     GeneratorSettings m_settings;
     bool m_liveLoads = false;
     double m_grid = 0.0;
