@@ -10,11 +10,12 @@
 // The projects come from the field table's generator (every field in its
 // screen range at its screen's decimals, every crane and live-load kind,
 // loading ranges, handrails, entered reactions, arbitrary loads of every
-// type, soil layers, pile, bracing, tie and bolt records). The moving loads are placed a trial interval apart from one end:
-// where they run, the generator keeps the lengths they are built of and
-// move over on the interval's grid, so that the mirror image's positions
-// are the original's. Every other length lies anywhere at its decimals: the
-// sections of a beam hold the positions of its loads and supports.
+// type, soil layers, pile, bracing, tie and bolt records). The moving loads
+// are placed a trial interval apart from one end: where they run, the
+// generator keeps the lengths they are built of and move over on the
+// interval's grid, so that the mirror image's positions are the original's.
+// Every other length lies anywhere at its decimals: the sections of a beam
+// hold the positions of its loads and supports.
 //
 // HALVANE_MIRROR_PAIRS sets the number of pairs, HALVANE_MIRROR_INTERVAL the
 // finest trial interval drawn (0.001 for the fine run), HALVANE_MIRROR_SEED

@@ -841,12 +841,11 @@ void ProjectGenerator::drawDeckValues() {
     r.adoptedUnitWeight = drawValue(adopted, BoundsOf(adopted).lower, BoundsOf(adopted).upper);
 }
 
-
 namespace {
 
 // The screens of checks 4 to 8 and the soil's, on their records as they
 // stand.
-std::string SubstructureScreenRefusal() {
+std::string substructureScreenRefusal() {
     std::string message, title;
     int column = 0, row = 0;
     const SCalcConditions& c = g_CalcConditions;
@@ -855,7 +854,8 @@ std::string SubstructureScreenRefusal() {
     if (c.pileCalcType == 0) {
         if (CheckPileScreenInput(g_PileConditions, EffectiveKHMode(c), message, title) != 0)
             return "pile conditions: " + message;
-        if (c.pileStressCheck == halvane::codes::kBothAxes && CheckPileWeakAxisInput(&g_PileConditions, message, title) != 0)
+        if (c.pileStressCheck == halvane::codes::kBothAxes
+            && CheckPileWeakAxisInput(&g_PileConditions, message, title) != 0)
             return "pile conditions: " + message;
     } else if (CheckSupportPileDesignInput(&g_PileConditions, 1, message, title) != 0) {
         return "supporting pile: " + message;
@@ -935,7 +935,7 @@ std::string ScreenRefusal() {
         if (ValidateFreeLoads(check, g_FreeLoads[check], &column, &row, message) != FreeLoadFocus::None)
             return "arbitrary loads of check " + std::to_string(check) + ": " + message;
     }
-    if (std::string refusal = SubstructureScreenRefusal(); !refusal.empty())
+    if (std::string refusal = substructureScreenRefusal(); !refusal.empty())
         return refusal;
     for (int check = 0; check < kDesignCheckCount; ++check)
         for (const FieldRule& rule : FieldRules())
