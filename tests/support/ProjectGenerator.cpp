@@ -659,6 +659,7 @@ void ProjectGenerator::drawSubstructure() {
     for (int check = kCheckEmbedment; check < kDesignCheckCount; ++check)
         count.store(check, 0, drawValue(count, BoundsOf(count).lower, BoundsOf(count).upper));
     drawSoil();
+    drawBracingHeights();
     drawTableFields(kCheckEmbedment, kDesignCheckCount, true);
     drawTableFields(kCheckEmbedment, kDesignCheckCount);
     const bool conventional = g_UnitSystem == 0;
@@ -674,6 +675,20 @@ void ProjectGenerator::drawSubstructure() {
     }
     drawSubstructureChoices();
     drawDeckValues();
+}
+
+// The bracing's heights on the shape, filled from the first up as the shape
+// screen takes them, and the piles' projection: what the bracing, tie and
+// pile screens propose their heights, tiers and projection from.
+void ProjectGenerator::drawBracingHeights() {
+    const int filled = integer(0, 3);
+    const CheckFieldKey keys[] = {K::BracingHeight1, K::BracingHeight2, K::BracingHeight3};
+    for (int i = 0; i < 3; ++i) {
+        const CheckField& field = CheckFieldOf(keys[i]);
+        field.store(0, 0, i < filled ? drawValue(field, unitOf(DecimalsOf(field)), BoundsOf(field).upper) : 0.0);
+    }
+    const CheckField& projection = CheckFieldOf(K::BracingProjection);
+    projection.store(0, 0, drawValue(projection, BoundsOf(projection).lower, BoundsOf(projection).upper));
 }
 
 // A member of a check below the deck as its grid shows it: a section of
@@ -849,6 +864,8 @@ std::string substructureScreenRefusal() {
     std::string message, title;
     int column = 0, row = 0;
     const SCalcConditions& c = g_CalcConditions;
+    if (auto r = CheckBracingHeights(g_ShapeData.bracingHeight); !r.ok())
+        return "shape: " + r.message;
     if (CheckPileDesignInput(&g_EmbedmentConditions, 0, message, title) != 0)
         return "embedment conditions: " + message;
     if (c.pileCalcType == 0) {
