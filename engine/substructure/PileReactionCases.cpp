@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kPileCaseCalc = kCheckIntermediatePile;
+// The band, relative to the best total, within which the piles' totals tie.
+constexpr double kPileTieRelative = 1e-9;
 
 using namespace LiveLoadKind;
 
@@ -60,6 +62,8 @@ private:
     double girderLoad(double sumR) const;
     double alongTerm(int b) const;
     void fillGirderReactions();
+    bool tiesBySum() const;
+    double tieBand() const;
     bool accepts(double total);
     void writeCase() const;
     void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
@@ -263,13 +267,35 @@ void PileCaseSweep::fillGirderReactions() {
         m_reactionInput[g] = m_reactions[g][column];
 }
 
-// A later position wins a tie within 1e-10; for the cranes only with a
-// larger sum of girder loads.
+// On a line of piles, of positions whose totals lie within the tie band of
+// the best, the one with the largest sum of the girders' reactions on the
+// line is kept (the later of equal sums), and the best stays the largest
+// total met: the horizontal force proposed from the case is a share of that
+// sum, and the first or last of a tie, or of a top flat to rounding,
+// depends on which end the walk starts from, so a structure and its mirror
+// image proposed different forces (the cranes' tie rule read a sum that
+// only earlier ties had set). A line without two piles takes nothing
+// anywhere: a later position wins a tie within 1e-10 there, for the cranes
+// only with a larger sum of girder loads.
+bool PileCaseSweep::tiesBySum() const {
+    return m_pileLine.pileCount >= 2;
+}
+
+double PileCaseSweep::tieBand() const {
+    return tiesBySum() ? std::max(kTolerance, kPileTieRelative * std::fabs(m_bestTotal)) : kTolerance;
+}
+
 bool PileCaseSweep::accepts(double total) {
-    if (!(total + kTolerance > m_bestTotal))
+    if (!(total + tieBand() > m_bestTotal))
         return false;
-    if (m_crane && std::fabs(total - m_bestTotal) < kTolerance)
-        return UpdateLargerLoadSum(&m_bestSum, m_loads);
+    if (!tiesBySum())
+        return !m_crane || std::fabs(total - m_bestTotal) >= kTolerance || UpdateLargerLoadSum(&m_bestSum, m_loads);
+    double sum = 0.0;
+    for (int g = 0; g < m_girderCount; ++g)
+        sum += m_reactionInput[g];
+    if (total <= m_bestTotal + tieBand() && std::fabs(sum) + kTolerance < std::fabs(m_bestSum))
+        return false;
+    m_bestSum = sum;
     return true;
 }
 
@@ -410,7 +436,7 @@ void PileCaseSweep::walkFronts(const double* fronts, int count) {
 // No total up to bound can be accepted: below the best by the tolerance, or
 // below the floor.
 bool PileCaseSweep::belowAll(double bound) const {
-    return bound + kTolerance < m_bestTotal || (m_floorOn && bound < m_floor);
+    return bound + tieBand() < m_bestTotal || (m_floorOn && bound < m_floor);
 }
 
 void PileCaseSweep::evaluateFront(double front, int v) {
@@ -428,8 +454,9 @@ void PileCaseSweep::evaluateFront(double front, int v) {
             m_floorFailed = true;
             return;
         }
-        // A crane's tie reads the load sum that positions passed over may have set.
-        if (m_crane && std::fabs(total - m_bestTotal) < kTolerance && total + kTolerance > m_bestTotal) {
+        // A crane's tie without two piles reads the load sum that positions
+        // passed over may have set.
+        if (m_crane && !tiesBySum() && std::fabs(total - m_bestTotal) < kTolerance && total + kTolerance > m_bestTotal) {
             m_floorFailed = true;
             return;
         }
@@ -438,7 +465,7 @@ void PileCaseSweep::evaluateFront(double front, int v) {
         return;
     if (!governed && m_governingSkipped)
         m_walkAgain = true;
-    m_bestTotal = total;
+    m_bestTotal = tiesBySum() ? std::max(m_bestTotal, total) : total;
     m_total = total;
     // A later accepted position overwrites the whole case: only the last one
     // is written (see run). Near ties accept nearly every position.
@@ -498,9 +525,10 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
 // accepted before the sweep has met a total above it, and the first total
 // above it is accepted whatever came before: its case overwrites theirs.
 // Those positions are passed over; the governing girder they may have set is
-// kept by the rule of the passed runs (m_governingSkipped), and the crane's
-// load sum, which only a tie reads, ends the floor (see evaluateFront). Not for the
-// working crane's corners, whose best values pass from sweep to sweep.
+// kept by the rule of the passed runs (m_governingSkipped); the sum of girder
+// reactions a tie compares is the kept position's own, which the first total
+// above the floor sets. Not for the working crane's corners, whose best
+// values pass from sweep to sweep.
 bool PileCaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;
@@ -531,7 +559,7 @@ bool PileCaseSweep::setUpFloor() {
     m_governing = governing;
 
     double floor = 0.0, gap = 0.0;
-    if (!FloorUnder(top, &floor, &gap) || !(floor > m_bestTotal + gap))
+    if (!FloorUnder(top, &floor, &gap, kPileTieRelative) || !(floor > m_bestTotal + gap))
         return false;
     m_floor = floor;
     m_floorGap = gap;
