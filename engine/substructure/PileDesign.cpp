@@ -14,8 +14,12 @@
 
 // Sampling of the finite pile for the largest moment: 0.05 rad of beta x per
 // step finds every stationary point (they lie about pi apart), bisection
-// pins it down.
+// pins it down. A short pile is still cut into many steps: it turns about a
+// point like a rigid post, the shear passes 0 once inside and comes back to
+// 0 at a free tip, so one step from the surface to the tip saw no change of
+// sign and missed a largest moment ten times the surface's.
 static constexpr double kMomentScanStep = 0.05;
+static constexpr int kMinMomentScanSteps = 64;
 static constexpr int kMaxMomentScanSteps = 20000;
 static constexpr int kBisectionSteps = 60;
 
@@ -182,7 +186,10 @@ void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, doub
     record->maxMomentDepth = depth;
     record->moment1 = moment;
     // The head moment itself governs when the ground cannot build up more.
-    record->moment2 = std::fabs(M) - std::fabs(moment) >= kTolerance ? -M : 0.0;
+    // Without a horizontal force the ground's largest moment is M itself,
+    // which the constants give back only to rounding: that is no head
+    // moment beyond it.
+    record->moment2 = std::fabs(M) - std::fabs(moment) >= kTolerance + 1e-12 * std::fabs(M) ? -M : 0.0;
     record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
                                + SafeDivide(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
     record->groundDisplacement = SafeDivide(C3, 2.0 * EI * beta * beta * beta);
@@ -333,7 +340,8 @@ static MomentPeak largestFiniteMoment(const double C[4], double beta, double L) 
     if (!(L > 0.0) || !(beta > 0.0))
         return peak;
     const double u = beta * L;
-    const int steps = static_cast<int>(std::clamp(std::ceil(u / kMomentScanStep), 1.0, double(kMaxMomentScanSteps)));
+    const double wanted = std::ceil(u / kMomentScanStep);
+    const int steps = static_cast<int>(std::clamp(wanted, double(kMinMomentScanSteps), double(kMaxMomentScanSteps)));
     const double dx = L / steps;
     double x0 = 0.0;
     double q0 = FiniteLengthShear(C, beta, 0.0);

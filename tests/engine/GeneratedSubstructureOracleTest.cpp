@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -57,7 +58,7 @@ public:
         const double scale = std::max({std::fabs(engine), std::fabs(oracle)});
         if (std::isfinite(engine) && std::isfinite(oracle) && std::fabs(engine - oracle) <= rel * scale + floor)
             return;
-        m_out << what << ": " << engine << " against " << oracle << "; ";
+        m_out << what << ": " << std::setprecision(12) << engine << " against " << oracle << "; ";
     }
     void same(const std::string& what, long long engine, long long oracle) {
         if (engine != oracle)
@@ -100,11 +101,17 @@ void compareEmbedment(OracleDiff& d) {
     }
 }
 
+// The finite pile's constants solved two ways lose 1e-16 / |Delta| of
+// their value to cancellation.
+double finiteTolerance(double delta) {
+    return 1e-9 + 1e-14 / std::max(std::fabs(delta), 1e-300);
+}
+
+// embedment in m, inertia the axis's second moment in calculation units.
 void compareAxis(OracleDiff& d, const std::string& name, const SPileAxisResult& e, const SPileAxisResult& o,
-                 double embedment) {
+                 double embedment, double inertia) {
     const bool finite = g_CalcConditions.pileModel == 1;
-    const double delta = std::fabs(o.denominator);
-    const double rel = finite ? 1e-9 + 1e-14 / std::max(delta, 1e-300) : kSameFormulas;
+    const double rel = finite ? finiteTolerance(o.denominator) : kSameFormulas;
     const double cScale = std::max(std::fabs(o.c3), std::fabs(o.c4));
     const double u = finite ? o.beta * embedment : 0.0;
     d.value(name + " beta", e.beta, o.beta);
@@ -113,10 +120,23 @@ void compareAxis(OracleDiff& d, const std::string& name, const SPileAxisResult& 
     d.value(name + " C3", e.c3, o.c3, rel, rel * cScale);
     d.value(name + " C4", e.c4, o.c4, rel, rel * cScale);
     d.value(name + " Delta", e.denominator, o.denominator);
+    // The displacements and the slope of a finite pile are sums of the
+    // constants' terms that may cancel: held against the terms' size.
+    double moveTerms = 0.0, slopeTerms = 0.0;
+    if (finite && o.beta > 0.0) {
+        const bool si = g_DataUnitSystem == 1;
+        const double length = si ? 1000.0 : 100.0;
+        const double beta = o.beta / length;
+        const double EI = g_PileConditions.youngModulus * inertia;
+        const double cMax = std::max({std::fabs(o.c1), std::fabs(o.c2), cScale});
+        slopeTerms = cMax / (2.0 * EI * beta * beta);
+        moveTerms = (cMax / (2.0 * EI * beta * beta * beta) + g_PileConditions.projection * length * slopeTerms)
+                    * (si ? 1.0 : 10.0);
+    }
     const double move = std::max(std::fabs(o.headDisplacement), std::fabs(o.groundDisplacement));
-    d.value(name + " head displacement", e.headDisplacement, o.headDisplacement, rel, rel * move);
-    d.value(name + " ground displacement", e.groundDisplacement, o.groundDisplacement, rel, rel * move);
-    d.value(name + " head slope", e.headSlope, o.headSlope, rel, 1e-15);
+    d.value(name + " head displacement", e.headDisplacement, o.headDisplacement, rel, rel * (move + moveTerms));
+    d.value(name + " ground displacement", e.groundDisplacement, o.groundDisplacement, rel, rel * (move + moveTerms));
+    d.value(name + " head slope", e.headSlope, o.headSlope, rel, rel * slopeTerms + 1e-15);
     const double moment = std::max(std::fabs(o.moment1), std::fabs(o.moment2));
     d.value(name + " moment1", e.moment1, o.moment1, rel, rel * moment);
     d.value(name + " moment2", e.moment2, o.moment2, rel, rel * moment);
@@ -153,10 +173,15 @@ void comparePile(OracleDiff& d) {
         const SPileDesignResult& e = g_PileDesignResults[i];
         d.same(at("check 5 status", i), e.status, o.status);
         const bool both = g_CalcConditions.pileStressCheck == 2;
-        compareAxis(d, at("check 5 strong axis", i), e.axis[0], o.axis[0], g_PileMembers[1][i].embedmentLength);
+        const SMemberSection& section = g_CheckMembers[kCheckPile][i];
+        const double toCalc = g_DataUnitSystem == 1 ? 1.0 : 1e-4;
+        const double L = g_PileMembers[1][i].embedmentLength;
+        compareAxis(d, at("check 5 strong axis", i), e.axis[0], o.axis[0], L, section.secondMoment * toCalc);
         if (both)
-            compareAxis(d, at("check 5 weak axis", i), e.axis[1], o.axis[1], g_PileMembers[1][i].embedmentLength);
-        const double rel = g_CalcConditions.pileModel == 1 ? 1e-8 : kSameFormulas;
+            compareAxis(d, at("check 5 weak axis", i), e.axis[1], o.axis[1], L, section.secondMomentOther * toCalc);
+        double rel = kSameFormulas;
+        for (int a = 0; a < (both ? 2 : 1) && g_CalcConditions.pileModel == 1; ++a)
+            rel = std::max(rel, finiteTolerance(o.axis[a].denominator));
         const SPileAxisResult& s = e.axis[1];
         const SPileAxisResult& t = o.axis[1];
         d.value(at("check 5 sigma_c", i), s.axialStress, t.axialStress);
@@ -233,12 +258,15 @@ OracleStates oracleStates(int check) {
 
 // Calculates checks 4 to 8 and compares each one the calculation takes with
 // the oracle; the text of what differs, empty when nothing does. *calculated
-// counts the checks calculated.
-std::string calculateAndCompare(int* calculated = nullptr) {
+// counts the checks calculated, *refusals says why the others were not.
+std::string calculateAndCompare(int* calculated = nullptr, std::string* refusals = nullptr) {
     std::ostringstream why;
     for (int check = kCheckEmbedment; check <= kCheckBolt; ++check) {
-        if (calculateCheck(check).refused())
+        if (const CalcRefusal refusal = calculateCheck(check); refusal.refused()) {
+            if (refusals)
+                *refusals += "check " + std::to_string(check) + ": " + refusal.message + "\n";
             continue;
+        }
         if (calculated)
             ++*calculated;
         OracleDiff d;
@@ -350,6 +378,44 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
              oneLayer(0, 40.0, 50, 0.0);
          },
          nullptr},
+        // The unit tip resistance is shown for any tip area the screen
+        // takes (below 10 mm2 the guarded quotient Qp / Ap gave 0).
+        {"column-row wall, tip area 5 mm2", false,
+         [] {
+             g_CalcConditions.bearingFormulaKind = 9;
+             g_PileMembers[0][0].tipArea = 5.0;
+             g_PileMembers[1][0].tipArea = 5.0;
+         },
+         [] {
+             EXPECT_GT(g_PileBearingResults[0][0].layers[g_PileBearingResults[0][0].layerCount - 1].value[3], 0.0);
+         }},
+        // Without a horizontal force the ground's largest moment is the head
+        // moment itself: no second moment beyond it, whatever the rounding
+        // of the ten axes' constants.
+        {"moments without horizontal forces, both axes of five piles", true,
+         [] {
+             g_CalcConditions.pileModel = 0;
+             g_CalcConditions.pileBoundary = 0;
+             g_CalcConditions.pileStressCheck = 2;
+             g_PileConditions.horizontalLoad = 0.0;
+             g_PileConditions.horizontalLoadOther = 0.0;
+             g_PileConditions.moment = 25.82;
+             g_PileConditions.momentOther = 119.13;
+             g_CheckMemberCount[kCheckPile] = kMaxCheckMembers;
+             for (int i = 0; i < kMaxCheckMembers; ++i) {
+                 g_CheckMembers[kCheckPile][i] = g_CheckMembers[kCheckPile][0];
+                 std::copy_n(g_CheckAllowables[kCheckPile].allowable[0], kAllowableValueCount,
+                             g_CheckAllowables[kCheckPile].allowable[i]);
+                 g_PileMembers[1][i] = g_PileMembers[1][0];
+                 g_PileMembers[1][i].pileWidth = 300.0 + 77.0 * i;
+                 g_PileMembers[1][i].pileWidthOther = 310.0 + 53.0 * i;
+             }
+         },
+         [] {
+             for (int i = 0; i < kMaxCheckMembers; ++i)
+                 for (const SPileAxisResult& r : g_PileDesignResults[i].axis)
+                     EXPECT_EQ(r.moment2, 0.0) << i;
+         }},
         {"projection 0, fixed head", true,
          [] {
              g_CalcConditions.pileModel = 0;
@@ -414,13 +480,39 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
         SCOPED_TRACE(f.name);
         ASSERT_TRUE(load(f.si));
         f.set();
-        int calculated = 0;
-        const std::string why = calculateAndCompare(&calculated);
+        std::string refusals;
+        const std::string why = calculateAndCompare(nullptr, &refusals);
         EXPECT_TRUE(why.empty()) << why;
-        EXPECT_GT(calculated, 0);
+        // Every check calculates, but check 4 where the pile's forces come
+        // from a supporting pile's tip.
+        EXPECT_EQ(refusals, "") << refusals;
         if (f.expect)
             f.expect();
     }
 }
 
+// A short pile turns like a rigid post: its largest moment lies inside,
+// where the shear passes 0 on its way back to 0 at a free tip. Which side of
+// 0 the tip's shear rounds to varies with the length, so several lengths.
+TEST_F(GeneratedSubstructureOracleTest, ShortFreeTipPilesFindTheirInnerMoment) {
+    ASSERT_TRUE(load(true));
+    g_CalcConditions.pileModel = 1;
+    g_CalcConditions.pileBoundary = 0;
+    g_PileConditions.horizontalLoad = 500.0;
+    g_PileConditions.moment = 5.0;
+    g_PileConditions.projection = 0.0;
+    for (int cm = 2; cm <= 12; ++cm) {
+        SCOPED_TRACE(cm);
+        g_PileMembers[1][0].embedmentLength = cm * 0.01;
+        ASSERT_FALSE(calculateCheck(kCheckPile).refused());
+        OracleDiff d;
+        comparePile(d);
+        EXPECT_TRUE(d.empty()) << d.text();
+        const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
+        EXPECT_LT(r.beta * cm * 0.01, 0.05);
+        EXPECT_GT(std::fabs(r.moment2), 5.0);
+    }
+}
+
 } // namespace
+std::string tmpOracleCompare(int* calculated, std::string* refusals) { return calculateAndCompare(calculated, refusals); }

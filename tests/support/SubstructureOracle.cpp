@@ -232,6 +232,7 @@ void writeRow(SPileBearingLayer& row, int i, double z, double h, double gammaMea
 // first layer whose bottom reaches it (on a boundary the layer above).
 struct TipWalk {
     int tipLayer = -1;
+    double z = 0.0;   // the tip's depth
     double Ru = 0.0;
     double Qp = 0.0;
     SPileBearingLayer rows[kMaxSoilLayers] = {};
@@ -270,6 +271,7 @@ void tipIn(const PileMetres& p, int i, double z, int mode, const Above& above, T
     const Friction f = skinFriction(i, h, p);
     walk.Ru = walk.Qp + above.friction + f.force;
     walk.tipLayer = i;
+    walk.z = z;
     writeRow(walk.rows[i], i, z, h, gammaMean, nBar, f, p);
 }
 
@@ -299,8 +301,9 @@ void storeWalk(SPileBearingResult& r, const TipWalk& walk, double Fs, const Pile
     r.ultimateCapacity = walk.Ru;
     r.allowableCapacity = guarded(walk.Ru, Fs);
     r.layerCount = walk.tipLayer + 1;
+    // The unit tip resistance: the tip resistance of a unit area.
     if (tipRow && kind() == 9)
-        r.layers[walk.tipLayer].value[3] = guarded(walk.Qp, p.Ap);
+        r.layers[walk.tipLayer].value[3] = tipResistance(walk.tipLayer, walk.z, 0.0, 0.0, {p.D, 1.0, p.U});
 }
 
 // ---- Chang's method ----
@@ -498,10 +501,13 @@ void finite(SPileAxisResult& r, int tip, double beta, double H, double M, double
             if (std::fabs(m) > std::fabs(best)) {
                 best = m;
                 bestK = k;
+                bestX = k * dx;
             }
         }
-        if (bestK > 0) {
-            double lo = (bestK - 1) * dx, hi = std::min(reach, (bestK + 1) * dx);
+        // A peak between the surface and the first sample is refined too:
+        // a small H under a large M0 lifts the moment just below the surface.
+        {
+            double lo = std::max(0, bestK - 1) * dx, hi = std::min(reach, (bestK + 1) * dx);
             const double phi = (std::sqrt(5.0) - 1.0) / 2.0;
             for (int it = 0; it < 200 && hi - lo > 1e-14 * reach; ++it) {
                 const double x1 = hi - phi * (hi - lo), x2 = lo + phi * (hi - lo);
@@ -510,8 +516,11 @@ void finite(SPileAxisResult& r, int tip, double beta, double H, double M, double
                 else
                     lo = x1;
             }
-            bestX = 0.5 * (lo + hi);
-            best = momentAt(bestX);
+            const double x = 0.5 * (lo + hi);
+            if (std::fabs(momentAt(x)) > std::fabs(best)) {
+                bestX = x;
+                best = momentAt(x);
+            }
         }
         if (std::fabs(momentAt(L)) > std::fabs(best)) {
             bestX = L;
