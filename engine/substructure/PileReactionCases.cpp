@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kPileCaseCalc = kCheckIntermediatePile;
+// The band, relative to the best total, within which the piles' totals tie.
+constexpr double kPileTieRelative = 1e-9;
 
 using namespace LiveLoadKind;
 
@@ -60,6 +62,8 @@ private:
     double girderLoad(double sumR) const;
     double alongTerm(int b) const;
     void fillGirderReactions();
+    bool tiesBySum() const;
+    double tieBand() const;
     bool accepts(double total);
     void writeCase() const;
     void writeAlongRows(SPileReactionCase& c, const SSupportCaseFactors& f) const;
@@ -264,12 +268,35 @@ void PileCaseSweep::fillGirderReactions() {
 }
 
 // A later position wins a tie within 1e-10; for the cranes only with a
-// larger sum of girder loads.
+// larger sum of girder loads. On a line of piles the other kinds keep, of
+// positions whose totals lie within the tie band of the best, one with the
+// largest sum of the girders' reactions on the line (the later of equal
+// sums), and the best stays the largest total met: the horizontal force
+// proposed from the case is a share of that sum, and the first or last of
+// a tie, or of a top flat to rounding, depends on which end the walk starts
+// from, so a structure and its mirror image proposed different forces. A
+// line without two piles takes nothing anywhere and keeps the last position.
+bool PileCaseSweep::tiesBySum() const {
+    return !m_crane && m_pileLine.pileCount >= 2;
+}
+
+double PileCaseSweep::tieBand() const {
+    return tiesBySum() ? std::max(kTolerance, kPileTieRelative * std::fabs(m_bestTotal)) : kTolerance;
+}
+
 bool PileCaseSweep::accepts(double total) {
-    if (!(total + kTolerance > m_bestTotal))
+    if (!(total + tieBand() > m_bestTotal))
         return false;
     if (m_crane && std::fabs(total - m_bestTotal) < kTolerance)
         return UpdateLargerLoadSum(&m_bestSum, m_loads);
+    if (!tiesBySum())
+        return true;
+    double sum = 0.0;
+    for (int g = 0; g < m_girderCount; ++g)
+        sum += m_reactionInput[g];
+    if (total <= m_bestTotal + tieBand() && std::fabs(sum) + kTolerance < std::fabs(m_bestSum))
+        return false;
+    m_bestSum = sum;
     return true;
 }
 
@@ -410,7 +437,7 @@ void PileCaseSweep::walkFronts(const double* fronts, int count) {
 // No total up to bound can be accepted: below the best by the tolerance, or
 // below the floor.
 bool PileCaseSweep::belowAll(double bound) const {
-    return bound + kTolerance < m_bestTotal || (m_floorOn && bound < m_floor);
+    return bound + tieBand() < m_bestTotal || (m_floorOn && bound < m_floor);
 }
 
 void PileCaseSweep::evaluateFront(double front, int v) {
@@ -438,7 +465,7 @@ void PileCaseSweep::evaluateFront(double front, int v) {
         return;
     if (!governed && m_governingSkipped)
         m_walkAgain = true;
-    m_bestTotal = total;
+    m_bestTotal = tiesBySum() ? std::max(m_bestTotal, total) : total;
     m_total = total;
     // A later accepted position overwrites the whole case: only the last one
     // is written (see run). Near ties accept nearly every position.
@@ -531,7 +558,7 @@ bool PileCaseSweep::setUpFloor() {
     m_governing = governing;
 
     double floor = 0.0, gap = 0.0;
-    if (!FloorUnder(top, &floor, &gap) || !(floor > m_bestTotal + gap))
+    if (!FloorUnder(top, &floor, &gap, kPileTieRelative) || !(floor > m_bestTotal + gap))
         return false;
     m_floor = floor;
     m_floorGap = gap;

@@ -1,12 +1,16 @@
 // Generated structures against their mirror images: a project and the same
 // project seen from its other end (across the girders, and along them where
 // the girder line's mirror image is a line the screens can enter) give the
-// same check states and governing values in checks 0 to 3.
+// same check states, refusals and governing values in all nine checks.
+// Checks 4 to 8 take what their screens propose from the calculated checks
+// (the piles' reactions and horizontal force, the pile spacings, the girder
+// support's members and shear forces) in three pairs of four, their entered
+// values in the fourth.
 //
 // The projects come from the field table's generator (every field in its
 // screen range at its screen's decimals, every crane and live-load kind,
 // loading ranges, handrails, entered reactions, arbitrary loads of every
-// type). The moving loads are placed a trial interval apart from one end:
+// type, soil layers, pile, bracing, tie and bolt records). The moving loads are placed a trial interval apart from one end:
 // where they run, the generator keeps the lengths they are built of and
 // move over on the interval's grid, so that the mirror image's positions
 // are the original's. Every other length lies anywhere at its decimals: the
@@ -23,6 +27,8 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
+#include "input/BoltDesign.h"
+#include "input/SubstructurePresets.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/EnvNumber.h"
 #include "tests/support/LoadProject.h"
@@ -43,13 +49,13 @@ namespace {
 
 using namespace LiveLoadKind;
 
-constexpr int kMirrorChecks = 4;
+constexpr int kMirrorChecks = kDesignCheckCount;
 // Tag of the girder support's case and arbitrary-load maxima among the values,
 // and of its members' deflections.
 constexpr int kSupportMaxima = 10;
 constexpr int kSupportDeflection = 11;
 
-// What the check states and the result screens show of checks 0 to 3.
+// What the check states and the result screens show of the nine checks.
 struct MirrorOutcome {
     bool loaded = false;   // a live or arbitrary load reached the piles
     std::vector<std::string> refusals;
@@ -58,9 +64,40 @@ struct MirrorOutcome {
     std::vector<int> checkOf;   // the check each value belongs to
 };
 
-MirrorOutcome calculateMirrored() {
+// What the condition screens of checks 4 to 8 propose from the calculated
+// checks, taken as a user who leaves their fields empty takes it: the head
+// forces from the intermediate piles, the bracing's and ties' spacing, force
+// and counts from the piles and the shape, the bolts' members and shear
+// forces linked from the girder support.
+void takeProposals() {
+    SPileHeadConditions& e = g_EmbedmentConditions;
+    e.verticalLoad = 0.0;
+    PresetEmbedmentConditions(e);
+    SPileHeadConditions& p = g_PileConditions;
+    p.verticalLoad = p.horizontalLoad = p.horizontalLoadOther = 0.0;
+    PresetPileConditions(p, g_CalcConditions.pileCalcType == 0);
+    SBracingData& b = g_BracingData;
+    b.verticalDimension = b.horizontalForce = b.horizontalDimension = 0.0;
+    b.tierCount = b.setCount = 0;
+    PresetBracingData(b);
+    STieData& t = g_TieData;
+    t.horizontalDimension = t.horizontalForce = 0.0;
+    t.tierCount = t.tieCount = 0;
+    PresetTieData(t);
+    BoltDesignData bolts{g_CheckMemberCount[kCheckBolt], {}, g_BoltData};
+    std::copy(std::begin(g_CheckMembers[kCheckBolt]), std::end(g_CheckMembers[kCheckBolt]), bolts.members);
+    if (LinkBoltsToGirderSupport(bolts)) {
+        g_CheckMemberCount[kCheckBolt] = bolts.memberCount;
+        std::copy(std::begin(bolts.members), std::end(bolts.members), g_CheckMembers[kCheckBolt]);
+        g_BoltData = bolts.bolt;
+    }
+}
+
+MirrorOutcome calculateMirrored(bool proposals) {
     MirrorOutcome out;
     for (int check = 0; check < kMirrorChecks; ++check) {
+        if (check == kCheckEmbedment && proposals)
+            takeProposals();
         const CalcRefusal refusal = calculateCheck(check);
         out.refusals.push_back(refusal.refused() ? refusal.message : std::string());
         out.states.push_back(g_CheckState[check]);
@@ -98,6 +135,51 @@ MirrorOutcome calculateMirrored() {
     out.values.insert(out.values.end(), {p.deadReaction, p.liveReaction, p.maxReaction});
     tag(kCheckIntermediatePile);
     out.loaded = std::fabs(p.liveReaction) > 1e-6;
+
+    // The piles: the loads they took, their bearing and, in the pile
+    // design, their head and the stresses of each axis.
+    const auto bearing = [&out](const SPileBearingResult& r) {
+        out.values.insert(out.values.end(), {double(r.status), double(r.layerCount), r.ultimateCapacity,
+                                             r.allowableCapacity});
+    };
+    out.values.push_back(g_EmbedmentConditions.verticalLoad);
+    for (int m = 0; m < members(kCheckEmbedment); ++m) {
+        bearing(g_PileBearingResults[0][m]);
+        out.values.push_back(g_PileMembers[0][m].requiredEmbedment);
+    }
+    tag(kCheckEmbedment);
+    const SPileHeadConditions& head = g_PileConditions;
+    out.values.insert(out.values.end(), {head.verticalLoad, head.horizontalLoad, head.horizontalLoadOther,
+                                         head.projection});
+    for (int m = 0; m < members(kCheckPile); ++m) {
+        bearing(g_PileBearingResults[1][m]);
+        const SPileDesignResult& d = g_PileDesignResults[m];
+        out.values.insert(out.values.end(), {double(d.status), double(d.bendingBeyondFormula)});
+        for (const SPileAxisResult& a : d.axis)
+            out.values.insert(out.values.end(), {a.beta, a.headDisplacement, a.groundDisplacement, a.moment1, a.moment2,
+                                                 a.maxMomentDepth, a.axialStress, a.bendingStress, a.bendingStressWeak,
+                                                 a.stressRatio, a.combinedStress, a.kH, a.tipVerticalLoad,
+                                                 a.tipHorizontalLoad, a.tipMoment});
+    }
+    tag(kCheckPile);
+    const SBracingData& b = g_BracingData;
+    out.values.insert(out.values.end(), {b.verticalDimension, b.horizontalDimension, b.horizontalForce,
+                                         double(b.tierCount), double(b.setCount), b.axialForce, b.angleDegrees,
+                                         b.slendernessLimit});
+    for (int m = 0; m < members(kCheckBracing); ++m)
+        out.values.insert(out.values.end(), {b.memberStress[m], b.slenderness[m]});
+    tag(kCheckBracing);
+    const STieData& t = g_TieData;
+    out.values.insert(out.values.end(), {t.horizontalDimension, t.horizontalForce, double(t.tierCount),
+                                         double(t.tieCount), t.slendernessLimit});
+    for (int m = 0; m < members(kCheckHorizontalTie); ++m)
+        out.values.insert(out.values.end(), {t.memberStress[m], t.slenderness[m]});
+    tag(kCheckHorizontalTie);
+    const SBoltData& bolts = g_BoltData;
+    for (int m = 0; m < members(kCheckBolt); ++m)
+        out.values.insert(out.values.end(), {bolts.shearForce[m], bolts.requiredCount[m], bolts.bearingStress[m],
+                                             bolts.shearStress[m]});
+    tag(kCheckBolt);
     return out;
 }
 
@@ -105,8 +187,10 @@ MirrorOutcome calculateMirrored() {
 // says what differs.
 bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& why) {
     std::ostringstream s;
-    if (a.refusals != b.refusals)
-        s << "refusals differ; ";
+    for (int check = 0; check < kMirrorChecks; ++check)
+        if (a.refusals[check] != b.refusals[check])
+            s << "refusal of check " << check << ": '" << a.refusals[check] << "' against '" << b.refusals[check]
+              << "'; ";
     for (int check = 0; check < kMirrorChecks; ++check)
         if (a.states[check] != b.states[check])
             s << "state of check " << check << " differs; ";
@@ -116,7 +200,9 @@ bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& wh
         for (std::size_t i = 0; i < a.values.size(); ++i) {
             const double x = a.values[i], y = b.values[i];
             const double scale = std::max({std::fabs(x), std::fabs(y), 1e-3});
-            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale)
+            // Equal infinities are the same outcome: whether an outcome may
+            // be infinite is for the sound-input relation to say.
+            if (x != y && (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale))
                 s << "check " << a.checkOf[i] << " value " << i << ": " << x << " against " << y << "; ";
         }
     }
@@ -157,18 +243,24 @@ protected:
         }
         const bool moving = generator.liveLoads();
         const bool along = testsupport::MirrorableAlong() && seed % 3 != 0;
-        const MirrorOutcome original = calculateMirrored();
-        // A generated project the calculation refuses is drawn again.
-        if (std::any_of(original.refusals.begin(), original.refusals.end(),
+        const bool proposals = seed % 4 != 0;
+        // The proposals are taken over the drawn records on both sides.
+        auto drawn = std::make_unique<ProjectRecords>();
+        captureProjectRecords(*drawn, m_document->m_itemSelection);
+        const MirrorOutcome original = calculateMirrored(proposals);
+        // A generated project the calculation refuses in checks 0 to 3 is
+        // drawn again; a refusal below them is an outcome to compare.
+        if (std::any_of(original.refusals.begin(), original.refusals.begin() + kLiveLoadCheckCount,
                         [](const std::string& r) { return !r.empty(); }))
             return Pair::Refused;
+        commitProjectRecords(*drawn, m_document->m_itemSelection);
         if (along)
             testsupport::MirrorAlong();
         else
             testsupport::MirrorAcross();
-        const MirrorOutcome image = calculateMirrored();
+        const MirrorOutcome image = calculateMirrored(proposals);
         std::string why;
-        // Every state and value of checks 0 to 3 is held.
+        // Every state and value of the nine checks is held.
         if (!sameOutcome(original, image, why)) {
             std::ostringstream kinds;
             for (int d = 0; d < kLoadingDirectionCount; ++d)
@@ -176,7 +268,8 @@ protected:
                     if (g_LiveLoadSettings[0].enabled[d][k] != 0)
                         kinds << " " << d << "/" << k;
             ADD_FAILURE() << "seed " << seed << " kinds" << kinds.str() << " (mirrored " << (along ? "along" : "across")
-                          << (moving ? ", moving loads" : ", arbitrary loads") << "): " << why;
+                          << (moving ? ", moving loads" : ", arbitrary loads")
+                          << (proposals ? ", proposals taken" : "") << "): " << why;
             save(seed, "mirror", si);
             if (along)
                 testsupport::MirrorAlong();
@@ -185,6 +278,20 @@ protected:
             save(seed, "original", si);
         }
         return original.loaded ? Pair::Loaded : Pair::Compared;
+    }
+
+    // A pair of files held in tests/engine/data/mirror: a project and its
+    // mirror image ("<name>-mirror"), both calculated and compared.
+    void expectFilePairAlike(const char* name) {
+        const std::string base = std::string(HALVANE_SOURCE_DIR) + "/tests/engine/data/mirror/" + name;
+        const std::string mirror = base.substr(0, base.size() - 4) + "-mirror" + base.substr(base.size() - 4);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, base), LoadStatus::Ok) << name;
+        const MirrorOutcome original = calculateMirrored(true);
+        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, mirror), LoadStatus::Ok) << name;
+        const MirrorOutcome image = calculateMirrored(true);
+        EXPECT_TRUE(original.loaded) << name;
+        std::string why;
+        EXPECT_TRUE(sameOutcome(original, image, why)) << name << ": " << why;
     }
 
     std::unique_ptr<ProjectDocument> m_document;
@@ -223,17 +330,21 @@ TEST_F(GeneratedMirrorTest, EveryStructureGivesTheResultsOfItsMirrorImage) {
 // With every position the start plus its index times the interval, both
 // orientations give the same values.
 TEST_F(GeneratedMirrorTest, FineIntervalPairsStandTheirTrainsAlike) {
-    for (const char* name : {"t-load-b-along.pzm", "old-t-load-across.pzs"}) {
-        const std::string base = std::string(HALVANE_SOURCE_DIR) + "/tests/engine/data/mirror/" + name;
-        const std::string mirror = base.substr(0, base.size() - 4) + "-mirror" + base.substr(base.size() - 4);
-        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, base), LoadStatus::Ok) << name;
-        const MirrorOutcome original = calculateMirrored();
-        ASSERT_EQ(testsupport::LoadProjectFile(*m_document, mirror), LoadStatus::Ok) << name;
-        const MirrorOutcome image = calculateMirrored();
-        EXPECT_TRUE(original.loaded) << name;
-        std::string why;
-        EXPECT_TRUE(sameOutcome(original, image, why)) << name << ": " << why;
-    }
+    for (const char* name : {"t-load-b-along.pzm", "old-t-load-across.pzs"})
+        expectFilePairAlike(name);
+}
+
+// Positions whose pile totals tie, or lie on a top flat to rounding, were
+// kept first or last as the walk met them, so the horizontal force proposed
+// from the kept case's girder reactions depended on the end the walk started
+// from. Two drawn pairs, kept as files: the T-load A across a deck whose
+// governing position ties (the pile head's proposed horizontal force
+// 26.4461 against 35.2615) and the old L-load on a top whose totals differ
+// by 1.4e-8 in 283.74 (the bracing's 33.978 against 34.666). Of tied
+// positions the one with the largest sum of girder reactions is kept.
+TEST_F(GeneratedMirrorTest, TiedPilePositionsProposeOneHorizontalForce) {
+    for (const char* name : {"t-load-a-tied-piles.pzs", "old-l-load-flat-top.pzm"})
+        expectFilePairAlike(name);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // or by the pre-check of the calculation (its message and screen); none gives
 // a result within limits.
 
+#include "content/items/ListedItem.h"
 #include "data/ByteStream.h"
 #include "data/CheckState.h"
 #include "data/DesignCodes.h"
@@ -17,10 +18,15 @@
 #include "engine/CalcPrechecks.h"
 #include "engine/CommandIds.h"
 #include "platform/Files.h"
+#include "report/document/ReportOutput.h"
+#include "tests/support/EnvNumber.h"
 #include "tests/support/MemberConditions.h"
+#include "tests/support/ProjectGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -31,10 +37,14 @@ namespace {
 
 namespace cmd = halvane::cmd;
 
-std::string jettyBytes() {
+std::string exampleBytes(const char* name) {
     std::string bytes;
-    EXPECT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs", bytes));
+    EXPECT_TRUE(halvane::files::ReadWholeFile(std::string(HALVANE_SOURCE_DIR) + "/examples/" + name, bytes));
     return bytes;
+}
+
+std::string jettyBytes() {
+    return exampleBytes("jetty-si.pzs");
 }
 
 class SoundInputTest : public ::testing::Test {
@@ -764,6 +774,69 @@ TEST_F(SoundInputTest, ValuesWithoutARowUsedToCalculate) {
         EXPECT_EQ(g_CheckState[c.check], 0);
         EXPECT_EQ(refusal.message, c.message);
         EXPECT_EQ(refusal.command, c.command);
+    }
+}
+
+// A word of printed text that is no number: "inf", "nan" (with any sign or
+// case), as printf writes what a result should never hold.
+bool printsNoNumber(const std::string& text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"inf", "nan"})
+        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+            const bool letterBefore = at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]));
+            const bool letterAfter = at + 3 < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at + 3]));
+            if (!letterBefore && !letterAfter)
+                return true;
+        }
+    return false;
+}
+
+// Drawn projects the screens take, over the ranges of every check's
+// screens (soil layers from none to forty, N from its least, members at
+// their count's ends, sections from the catalogue or at their columns'
+// ends): every check that calculates prints a number wherever its report
+// prints a value, and one that refuses names the screen that mends it.
+// HALVANE_SOUND_PROJECTS sets the number of projects, HALVANE_SOUND_SEED the
+// first seed.
+TEST_F(SoundInputTest, DrawnProjectsPrintANumberForEveryValue) {
+    const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_SOUND_PROJECTS", 24));
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_SOUND_SEED", 1));
+    const std::string examples[2] = {jettyBytes(), exampleBytes("deck-conventional.pzm")};
+    testsupport::GeneratorSettings settings;
+    settings.longestSpan = 6.0;
+    settings.finestInterval = 0.05;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + projects; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        resetStates();
+        ASSERT_EQ(load(examples[seed % 2]), LoadStatus::Ok);
+        testsupport::ProjectGenerator generator(seed, settings);
+        ASSERT_TRUE(generator.draw()) << testsupport::ScreenRefusal();
+        for (int check = 0; check < kDesignCheckCount; ++check) {
+            const CalcRefusal refusal = calculateCheck(check);
+            // A check the calculate command leaves disabled says so without
+            // a screen; any other refusal opens the screen that mends it.
+            if (refusal.refused() && calculateCommandEnabled(check))
+                EXPECT_NE(refusal.command, 0) << "check " << check << ": " << refusal.message;
+            m_doc->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
+        }
+        m_doc->m_viewerOutput = 1;
+        m_doc->m_outputInputData = 0;
+        m_doc->m_outputSummary = 1;
+        ReportOutput report(*m_doc);
+        ASSERT_GT(report.BuildPageList(), 0);
+        for (int entry = 0; entry < m_doc->m_reportItemCount; ++entry) {
+            const ListedItem listed(*m_doc, m_doc->m_reportItems[entry], ReportOutputKind::Viewer);
+            for (const content::Block& b : listed.content().blocks()) {
+                std::string text = b.text;
+                for (const content::Field& f : b.fields)
+                    text += " " + f.text;
+                for (const content::TableCell& cell : b.table.cells)
+                    text += " " + cell.text;
+                EXPECT_FALSE(printsNoNumber(text)) << "check " << listed.context().check << ", item "
+                                                   << m_doc->m_reportItems[entry].itemCode << ": " << text;
+            }
+        }
     }
 }
 

@@ -12,10 +12,16 @@
 #include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "data/DesignCodes.h"
+#include "input/BoltDesign.h"
+#include "input/ConditionRangeChecks.h"
 #include "input/InputRangeChecks.h"
 #include "input/MemberCatalogEdit.h"
 #include "input/LoadScreenRules.h"
+#include "input/PileDesignRules.h"
 #include "input/ScreenOkRules.h"
+#include "input/SoilLayerTable.h"
+#include "input/SubstructureMemberPages.h"
 #include "platform/Files.h"
 #include "tests/support/TestPaths.h"
 
@@ -23,6 +29,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -32,7 +39,6 @@ namespace testsupport {
 namespace {
 
 using K = CheckFieldKey;
-constexpr unsigned kLoadChecksMask = (1u << kLiveLoadCheckCount) - 1;
 constexpr int kTries = 50;
 
 double unitOf(int decimals) {
@@ -149,7 +155,7 @@ void putReinforcingMember(SDeckReinforcement& r, const SMemberSection& m) {
 } // namespace
 
 ProjectGenerator::ProjectGenerator(std::uint64_t seed, GeneratorSettings settings)
-    : m_rng(seed), m_settings(settings) {}
+    : m_rng(seed), m_substructureRng(seed ^ 0x9e3779b97f4a7c15ULL), m_settings(settings) {}
 
 bool ProjectGenerator::coin(double p) {
     return real(0.0, 1.0) < p;
@@ -224,6 +230,9 @@ bool ProjectGenerator::draw() {
         drawLoadingRanges();
         drawHandrail();
         drawReactions();
+        std::swap(m_rng, m_substructureRng);
+        drawSubstructure();
+        std::swap(m_rng, m_substructureRng);
         if (ScreenRefusal().empty())
             return true;
     }
@@ -439,18 +448,24 @@ int ProjectGenerator::drawChoice(const RecordChoiceField& choice) {
 // A row of the member grid as the grid shows it, of shape `kind`: a
 // catalogue entry of that kind as the picker puts it there, or the section
 // entered by its values, each in its column's range.
-SMemberSection ProjectGenerator::drawSection(int kind) {
+SMemberSection ProjectGenerator::drawSection(int kind, const SMemberSection** entry) {
     const bool conventional = g_UnitSystem == 0;
     std::vector<const SMemberSection*> entries;
-    for (const SMemberSection& entry : shippedCatalogue())
-        if (entry.shapeType == kind)
-            entries.push_back(&entry);
+    for (const SMemberSection& e : shippedCatalogue())
+        if (e.shapeType == kind)
+            entries.push_back(&e);
     SMemberSection row[kMaxCheckMembers] = {};
     double adopted[kMaxCheckMembers] = {};
-    if (!entries.empty() && coin(0.6)
-        && PutCatalogMemberIntoRow(entries[integer(0, static_cast<int>(entries.size()) - 1)], 1, 0, conventional, 0,
-                                   row, adopted))
-        return row[0];
+    if (entry != nullptr)
+        *entry = nullptr;
+    if (!entries.empty() && coin(0.6)) {
+        const SMemberSection* picked = entries[integer(0, static_cast<int>(entries.size()) - 1)];
+        if (PutCatalogMemberIntoRow(picked, 1, 0, conventional, 0, row, adopted)) {
+            if (entry != nullptr)
+                *entry = picked;
+            return row[0];
+        }
+    }
     row[0].shapeType = kind;
     for (const SuperstructureMemberColumn& column : SuperstructureMemberColumns()) {
         if (column.field == nullptr)
@@ -486,20 +501,28 @@ void ProjectGenerator::drawSections() {
     CheckFieldOf(K::ReinforcementWebArea).store(kCheckFloorSystem, 0, g_DeckReinforcement.webArea);
 }
 
-// Every numeric field of the table that checks 0 to 3 read, twice: a field
-// whether read depends on another (a handrail's position on its intensity)
-// takes the state of the first pass.
 void ProjectGenerator::drawFields() {
-    for (int pass = 0; pass < 2; ++pass) {
+    drawTableFields(0, kLiveLoadCheckCount);
+}
+
+// Every numeric field of the table that checks firstCheck to endCheck - 1
+// read, twice: a field whether read depends on another (a handrail's
+// position on its intensity) takes the state of the first pass. With
+// `shown`, once, every member-grid value of every counted row whether read
+// or not: the members screens test each column they show.
+void ProjectGenerator::drawTableFields(int firstCheck, int endCheck, bool shown) {
+    const unsigned mask = ((1u << endCheck) - 1) & ~((1u << firstCheck) - 1);
+    for (int pass = 0; pass < (shown ? 1 : 2); ++pass) {
         for (const CheckField& field : CheckFields()) {
-            if ((field.checks & kLoadChecksMask) == 0 || field.store == nullptr || drawnElsewhere(field.key))
+            if ((field.checks & mask) == 0 || field.store == nullptr || drawnElsewhere(field.key)
+                || (shown && field.screen != FieldScreen::Members))
                 continue;
-            for (int check = 0; check < kLiveLoadCheckCount; ++check) {
-                if ((field.checks & (1u << check)) == 0 || !ReadByCheck(field, check))
+            for (int check = firstCheck; check < endCheck; ++check) {
+                if ((field.checks & (1u << check)) == 0 || (!shown && !ReadByCheck(field, check)))
                     continue;
                 const int rows = field.rows != nullptr ? RowsOf(field, check) : 1;
                 for (int row = 0; row < rows; ++row) {
-                    if (field.readsRow != nullptr && !ReadsRow(field, check, row))
+                    if (!shown && field.readsRow != nullptr && !ReadsRow(field, check, row))
                         continue;
                     const FieldBounds b = BoundsOf(field);
                     field.store(check, row, drawValue(field, b.lower, b.upper, m_grid > 0.0 && trainLength(field.key)));
@@ -622,6 +645,245 @@ void ProjectGenerator::drawReactions() {
     }
 }
 
+// ---- checks 4 to 8 and the soil ----
+
+void ProjectGenerator::drawSubstructure() {
+    // The member counts first: the table's member rows follow them.
+    const CheckField& count = CheckFieldOf(K::MemberCount);
+    for (int check = kCheckEmbedment; check < kDesignCheckCount; ++check)
+        count.store(check, 0, drawValue(count, BoundsOf(count).lower, BoundsOf(count).upper));
+    drawSoil();
+    drawTableFields(kCheckEmbedment, kDesignCheckCount, true);
+    drawTableFields(kCheckEmbedment, kDesignCheckCount);
+    const bool conventional = g_UnitSystem == 0;
+    for (int check = kCheckEmbedment; check < kDesignCheckCount; ++check) {
+        const int members = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+        for (int m = 0; m < members; ++m) {
+            SMemberSection section = drawSubstructureSection(check);
+            SubstructureToRecordUnits(&section, nullptr, 1, conventional);
+            g_CheckMembers[check][m] = section;
+        }
+        if (check == kCheckEmbedment || check == kCheckPile)
+            drawPileTips(check);
+    }
+    drawSubstructureChoices();
+    drawDeckValues();
+}
+
+// A member of a check below the deck as its grid shows it: a section of
+// the shape list (the bolts' list: eight shapes and none), with the other
+// axis of the catalogue's partner entry or entered by its values.
+SMemberSection ProjectGenerator::drawSubstructureSection(int check) {
+    int kind = 0;
+    if (check == kCheckBolt) {
+        kind = BoltShapeTypeOfChoice(integer(0, kBoltSectionChoices - 1));
+    } else if (const RecordChoiceField* shape = recordChoice(ProjectFilePart::Members)) {
+        kind = drawChoice(*shape);
+    }
+    const SMemberSection* entry = nullptr;
+    SMemberSection m = drawSection(kind, &entry);
+    const SMemberSection* partner = nullptr;
+    if (entry != nullptr) {
+        const int other = entry->shapeType % 2 == 0 ? entry->shapeType + 1 : entry->shapeType - 1;
+        for (const SMemberSection& e : shippedCatalogue())
+            if (e.shapeType == other && e.H == entry->H && e.B == entry->B && e.t1 == entry->t1 && e.t2 == entry->t2)
+                partner = &e;
+    }
+    SMemberSection row[kMaxCheckMembers] = {};
+    double adopted[kMaxCheckMembers] = {};
+    if (partner != nullptr && PutCatalogMemberIntoRow(partner, 1, 0, g_UnitSystem == 0, 0, row, adopted)) {
+        m.secondMomentOther = row[0].secondMoment;
+        m.radiusOfGyrationOther = row[0].radiusOfGyration;
+        m.sectionModulusOther = row[0].sectionModulus;
+        return m;
+    }
+    const auto other = [this](CheckFieldKey key) {
+        const CheckField& field = CheckFieldOf(key);
+        return drawValue(field, std::max(BoundsOf(field).lower, unitOf(DecimalsOf(field))), BoundsOf(field).upper);
+    };
+    m.secondMomentOther = other(K::SecondMomentOther);
+    m.radiusOfGyrationOther = other(K::RadiusOfGyrationOther);
+    m.sectionModulusOther = other(K::SectionModulusOther);
+    return m;
+}
+
+// The pile tips as the table drew them, or, now and then, as the pile page
+// derives them from the sections when they are empty (kept only where the
+// page's range check takes them).
+void ProjectGenerator::drawPileTips(int check) {
+    if (!coin(0.4))
+        return;
+    const bool conventional = g_UnitSystem == 0;
+    const int count = std::clamp(g_CheckMemberCount[check], 0, kMaxCheckMembers);
+    SPileMember (&piles)[kMaxCheckMembers] = g_PileMembers[check - kCheckEmbedment];
+    SMemberSection shown[kMaxCheckMembers];
+    SPileMember derived[kMaxCheckMembers];
+    std::copy(std::begin(g_CheckMembers[check]), std::end(g_CheckMembers[check]), shown);
+    std::copy(std::begin(piles), std::end(piles), derived);
+    SubstructureToDisplayUnits(shown, derived, count, conventional);
+    for (int i = 0; i < count; ++i)
+        derived[i].pileWidth = derived[i].tipArea = derived[i].perimeter = derived[i].pileWidthOther = 0.0;
+    FillPileTips(shown, derived, count, -1);
+    SubstructureToRecordUnits(shown, derived, count, conventional);
+    int column = 0, row = 0;
+    std::string message, title;
+    if (CheckPileConditionInput(check - kCheckEmbedment, count, derived, &column, &row, message, title) == 0)
+        std::copy(std::begin(derived), std::end(derived), piles);
+}
+
+// The soil layers as their screen takes them: a count from none to the
+// most, depths increasing at the screen's decimals, every value of a layer
+// the table holds in its range (the N value in the range of the bearing
+// formula), the modulus the N column proposes now and then.
+void ProjectGenerator::drawSoil() {
+    SSoilLayers& soil = g_SoilLayers;
+    const int kind = g_CalcConditions.bearingFormulaKind;
+    const CheckField& countField = CheckFieldOf(K::SoilLayerCount);
+    const double r = real(0.0, 1.0);
+    const int most = static_cast<int>(BoundsOf(countField).upper);
+    const int layers = r < 0.05 ? static_cast<int>(BoundsOf(countField).lower) : r < 0.1 ? most : integer(1, 6);
+    countField.store(0, 0, layers);
+
+    // The bottoms: distinct steps of the depth's decimals up to a deepest
+    // layer that reaches the bottom of the range now and then.
+    const CheckField& depth = CheckFieldOf(K::SoilDepth);
+    const double unit = unitOf(DecimalsOf(depth));
+    const long lowest = std::lround(BoundsOf(depth).lower / unit);
+    const long deepest = std::lround(BoundsOf(depth).upper / unit);
+    if (layers > 0) {
+        const long bottom = std::max(lowest + layers - 1,
+                                     std::lround(drawValue(depth, BoundsOf(depth).lower, BoundsOf(depth).upper) / unit));
+        std::vector<long> steps{std::min(bottom, deepest)};
+        while (static_cast<int>(steps.size()) < layers) {
+            const long step = std::uniform_int_distribution<long>(lowest, steps[0])(m_rng);
+            if (std::find(steps.begin(), steps.end(), step) == steps.end())
+                steps.push_back(step);
+        }
+        std::sort(steps.begin(), steps.end());
+        for (int i = 0; i < layers; ++i)
+            depth.store(0, i, atDecimals(steps[i] * unit, DecimalsOf(depth)));
+    }
+    const CheckField& n = CheckFieldOf(SoilNValueKey(kind));
+    for (const CheckField& field : CheckFields()) {
+        if (field.screen != FieldScreen::Soil || field.store == nullptr)
+            continue;
+        const FieldBounds b = BoundsOf(field);
+        // The tip's N1 and N2 are edits of their own; the grid's columns
+        // hold one value a layer.
+        if (field.column < 0) {
+            if (field.key != K::SoilLayerCount)
+                field.store(0, 0, drawValue(field, b.lower, b.upper));
+            continue;
+        }
+        if (field.key == K::SoilDepth || field.key == K::SoilNValue || field.key == K::SoilNValueFromZero)
+            continue;
+        for (int i = 0; i < layers; ++i)
+            field.store(0, i, drawValue(field, b.lower, b.upper));
+    }
+    for (int i = 0; i < layers; ++i) {
+        n.store(0, i, drawValue(n, BoundsOf(n).lower, BoundsOf(n).upper));
+        if (SoilNSetsModulus(kind) && soil.nValue[i] >= 1 && coin(0.5))
+            soil.deformationModulus[i] = ComputeDeformationModulus(soil.nValue[i]);
+    }
+}
+
+// The choices of the records below the deck, each from its list: the steel
+// grades of the members of checks 4 to 8, the soil's, the bearing
+// formula's and the bracing's. A layer the soil screen would refuse for its
+// choices (sand whose skin friction takes the cohesion) has them drawn
+// again.
+void ProjectGenerator::drawSubstructureChoices() {
+    auto records = std::make_unique<ProjectRecords>();
+    SOutputItemSelection selection[kDesignCheckCount] = {};
+    captureProjectRecords(*records, selection);
+    int superstructureRows = 0;
+    for (int check = 0; check < kCheckEmbedment; ++check)
+        superstructureRows += std::clamp(records->checkMemberCount[check], 0, kMaxCheckMembers);
+    const int kind = records->conditions.bearingFormulaKind;
+    const auto drawRows = [&](int firstRow, int lastRow, bool soilOnly) {
+        for (const RecordChoiceField& choice : RecordChoiceFields()) {
+            const bool below = choice.part == ProjectFilePart::Soil || choice.part == ProjectFilePart::BearingFormula
+                               || choice.part == ProjectFilePart::Bracing;
+            if (soilOnly ? choice.part != ProjectFilePart::Soil : !below && choice.part != ProjectFilePart::Allowables)
+                continue;
+            const int first = choice.part == ProjectFilePart::Allowables ? superstructureRows : firstRow;
+            for (int row = first; row < std::min(lastRow, choice.rows(*records)); ++row)
+                choice.value(*records, row) = drawChoice(choice);
+        }
+    };
+    drawRows(0, std::numeric_limits<int>::max(), false);
+    std::string message, title;
+    for (int layer = 0; layer < std::clamp(records->soil.layerCount, 0, kMaxSoilLayers); ++layer)
+        for (int attempt = 0; attempt < kTries && ValidateSoilLayer(records->soil, kind, layer, message, title) != 0;
+             ++attempt)
+            drawRows(layer, layer + 1, true);
+    commitProjectRecords(*records, selection);
+}
+
+// What the deck-plate page keeps for the report beside the reinforcing
+// section: the deck's own modulus and web area, and the section's adopted
+// unit weight, which the page only proposes.
+void ProjectGenerator::drawDeckValues() {
+    SDeckReinforcement& r = g_DeckReinforcement;
+    const auto value = [this](CheckFieldKey key) {
+        const CheckField& field = CheckFieldOf(key);
+        return drawValue(field, std::max(BoundsOf(field).lower, unitOf(DecimalsOf(field))), BoundsOf(field).upper);
+    };
+    r.deckSectionModulus = value(K::SectionModulus);
+    r.deckWebArea = value(K::WebArea);
+    const CheckField& adopted = CheckFieldOf(K::AdoptedUnitWeight);
+    r.adoptedUnitWeight = drawValue(adopted, BoundsOf(adopted).lower, BoundsOf(adopted).upper);
+}
+
+
+namespace {
+
+// The screens of checks 4 to 8 and the soil's, on their records as they
+// stand.
+std::string SubstructureScreenRefusal() {
+    std::string message, title;
+    int column = 0, row = 0;
+    const SCalcConditions& c = g_CalcConditions;
+    if (CheckPileDesignInput(&g_EmbedmentConditions, 0, message, title) != 0)
+        return "embedment conditions: " + message;
+    if (c.pileCalcType == 0) {
+        if (CheckPileScreenInput(g_PileConditions, EffectiveKHMode(c), message, title) != 0)
+            return "pile conditions: " + message;
+        if (c.pileStressCheck == halvane::codes::kBothAxes && CheckPileWeakAxisInput(&g_PileConditions, message, title) != 0)
+            return "pile conditions: " + message;
+    } else if (CheckSupportPileDesignInput(&g_PileConditions, 1, message, title) != 0) {
+        return "supporting pile: " + message;
+    }
+    if (CheckBracingScreenInput(BracingWorkingOf(g_BracingData), message, title) != 0)
+        return "bracing: " + message;
+    if (CheckBracingScreenInput(TieWorkingOf(g_TieData), message, title) != 0)
+        return "ties: " + message;
+    for (int check = kCheckEmbedment; check <= kCheckHorizontalTie; ++check) {
+        const int kind = check - kCheckEmbedment;
+        const int count = g_CheckMemberCount[check];
+        RangeTestResult r = CheckSubstructureMemberInput(SubstructureHasWeakAxis(kind, c.pileStressCheck), count,
+                                                         g_CheckMembers[check], &column, &row, message, title);
+        if (r == 0 && kind <= 1)
+            r = CheckPileConditionInput(kind, count, g_PileMembers[kind], &column, &row, message, title);
+        if (r == 0 && kind == 1)
+            r = CheckPileAllowableStressInput(kind, count, &g_CheckAllowables[check], &column, &row, message, title);
+        if (r == 0 && kind >= 2)
+            r = CheckBraceAllowableStressInput(kind, count, &g_CheckAllowables[check], &column, &row, message, title);
+        if (r != 0)
+            return "members of check " + std::to_string(check) + ": " + title + ": " + message;
+    }
+    if (CheckBoltDesignInput(g_CheckMemberCount[kCheckBolt], g_CheckMembers[kCheckBolt], &g_BoltData, &column, &row,
+                             message, title)
+        != 0)
+        return "bolts: " + title + ": " + message;
+    SoilCheckFailure failure;
+    if (!ValidateSoilLayers(g_SoilLayers, c.bearingFormulaKind, failure))
+        return "soil: " + failure.message;
+    return {};
+}
+
+} // namespace
+
 std::string ScreenRefusal() {
     const SShapeData& s = g_ShapeData;
     if (auto r = CheckShapePositions(s.girderCount, s.girderPos, s.pileCount, s.pilePos); !r.ok())
@@ -666,11 +928,14 @@ std::string ScreenRefusal() {
             return "live loads of check " + std::to_string(check) + ": " + message;
         if (ValidateFreeLoads(check, g_FreeLoads[check], &column, &row, message) != FreeLoadFocus::None)
             return "arbitrary loads of check " + std::to_string(check) + ": " + message;
+    }
+    if (std::string refusal = SubstructureScreenRefusal(); !refusal.empty())
+        return refusal;
+    for (int check = 0; check < kDesignCheckCount; ++check)
         for (const FieldRule& rule : FieldRules())
             if (ReadByCheck(rule, check))
                 if (std::string broken = rule.broken(check); !broken.empty())
                     return std::string(rule.title) + ": " + broken;
-    }
     return {};
 }
 

@@ -1,26 +1,34 @@
 #pragma once
 // Random projects the screens accept, for the generated relation tests of
-// checks 0 to 3 (a structure against its mirror image, a search against its
-// plain walk, a result against an oracle).
+// the nine checks (a structure against its mirror image, a search against
+// its plain walk, a result against an oracle, sound input).
 //
-// Every numeric field of the field table that checks 0 to 3 read is drawn in
-// its screen range at its screen's decimals, and every choice of the
-// calculation conditions and of the records checks 0 to 3 read from its
-// list, so that a row added to the tables is drawn without an edit here. A
-// member's shape goes with its section: the members of checks 0 to 2 and
-// the deck's reinforcing section are entries of the steel catalogue the
-// program ships, put in as the member picker puts them, or sections entered
-// by their values, each in its grid column's range. What the table does not
-// hold is drawn here: the girder and pile positions (the shape screen's
-// spacing rules), the live-load cases with their loading ranges, the
-// arbitrary loads with ends at 0, at the deck's edges and at the overhangs'
-// tips, the handrail within half the deck. The rules between fields
+// Every numeric field of the field table that a check reads is drawn in its
+// screen range at its screen's decimals, and every choice of the
+// calculation conditions and of the records the checks read from its list,
+// so that a row added to the tables is drawn without an edit here. A
+// member's shape goes with its section: the members of every check and the
+// deck's reinforcing section are entries of the steel catalogue the program
+// ships, put in as the member picker puts them (a pile with its other axis
+// from the catalogue's partner entry), or sections entered by their values,
+// each in its grid column's range. What the table does not hold is drawn
+// here: the girder and pile positions (the shape screen's spacing rules),
+// the live-load cases with their loading ranges, the arbitrary loads with
+// ends at 0, at the deck's edges and at the overhangs' tips, the handrail
+// within half the deck, the member counts of checks 4 to 8, the soil layers
+// (from none to the screen's forty, their depths increasing at the screen's
+// decimals, the N values the bearing formula admits, a modulus the N column
+// proposes now and then), the pile tips derived from their sections now and
+// then, and the deck's report-only values. The rules between fields
 // (FieldRules) are then mended (shares summing to 1, a shoe gap, floats
 // within their spacing) and the screens' own checks of the drawn records
 // asked: a draw a screen would refuse is drawn again.
 //
+// Checks 4 to 8 and the soil draw from a stream of their own, so that the
+// projects checks 0 to 3 see are those the seed gave before they were drawn.
 // The generator draws over the records of a loaded project: the project
-// gives what the table does not cover (names, member counts, soil).
+// gives what the table does not cover (names, the member counts of checks 0
+// to 2, the bracing heights of the shape).
 //
 // Typical use:
 //   testsupport::ProjectGenerator generator(seed);
@@ -91,18 +99,26 @@ private:
     void drawShape();
     void drawLiveLoadCases();
     void drawFields();
+    void drawTableFields(int firstCheck, int endCheck, bool shown = false);
     void drawRecordChoices();
     void drawSections();
     int drawChoice(const RecordChoiceField& choice);
-    SMemberSection drawSection(int kind);
+    SMemberSection drawSection(int kind, const SMemberSection** entry = nullptr);
     void mendRules();
     void drawLoadingRanges();
     void drawFreeLoads();
     void drawHandrail();
     void drawReactions();
+    void drawSubstructure();
+    SMemberSection drawSubstructureSection(int check);
+    void drawPileTips(int check);
+    void drawSoil();
+    void drawSubstructureChoices();
+    void drawDeckValues();
     double grid(int decimals) const;
 
     std::mt19937_64 m_rng;
+    std::mt19937_64 m_substructureRng;
     GeneratorSettings m_settings;
     bool m_liveLoads = false;
     double m_grid = 0.0;
@@ -110,8 +126,9 @@ private:
 
 // The first refusal the screens would give the records as they stand ("":
 // every screen takes them): the shape's positions and spans, the live-load
-// cases and ranges, the cranes a check loads the deck with, the handrail
-// and the arbitrary loads.
+// cases and ranges, the cranes a check loads the deck with, the handrail,
+// the arbitrary loads, the members of every check, the pile-head, bracing,
+// tie and bolt screens and the soil layers.
 std::string ScreenRefusal();
 
 // The girder line's mirror image along is a line the screens take only

@@ -25,6 +25,10 @@
 // All of them moved when the girder support's record took the flags of the
 // deflections the arbitrary loads set, and an arm came to be deflected by
 // its free end (the sweeps' records are as they were).
+// The long deck's pile reactions moved when a tie of the piles' totals came
+// to keep the position with the largest sum of girder reactions (the T-loads
+// A and B at the first pile with 1200 against 700 at the fifth, the old
+// T-load across with 2702.875 against 1737.5625; every total as it was).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -85,11 +89,11 @@ constexpr Expected kExpected[] = {
     {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x4156e6ea68d92579ULL},
     {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x620a266a955a41e0ULL},
     {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0xe678973d4d64eafbULL},
-    {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x6233bc5852191bdcULL},
-    {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x6233bc5852191bdcULL},
-    {"bench/long-deck.pzs", 2, 0x074d0768b4a93f76ULL, 0x9b2feab34dd9ba0dULL},
-    {"bench/long-deck.pzs", 3, 0x8d0cbc50b422c7d2ULL, 0x91afbf2f54c1aacfULL},
-    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0xc57af599ad0b29a6ULL},
+    {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x3b6256db49f8ecbaULL},
+    {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x3b6256db49f8ecbaULL},
+    {"bench/long-deck.pzs", 2, 0x074d0768b4a93f76ULL, 0x2a9cdbd6203d7223ULL},
+    {"bench/long-deck.pzs", 3, 0x8d0cbc50b422c7d2ULL, 0xbe9b34c283f1b749ULL},
+    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0x369534a131fa89ccULL},
 };
 
 } // namespace
