@@ -52,8 +52,11 @@ constexpr double kSameFormulas = 1e-11;
 class OracleDiff {
 public:
     void value(const std::string& what, double engine, double oracle, double rel = kSameFormulas, double floor = 0.0) {
+        // An unbounded amplification is infinite; a bending stress of 0
+        // over an allowable of 0 (a computed one beyond its formula, which
+        // fails the pile by itself) is no number on either side.
         const bool bothInfinite = std::isinf(engine) && std::isinf(oracle) && (engine > 0) == (oracle > 0);
-        if (bothInfinite)
+        if (bothInfinite || (std::isnan(engine) && std::isnan(oracle)))
             return;
         const double scale = std::max({std::fabs(engine), std::fabs(oracle)});
         if (std::isfinite(engine) && std::isfinite(oracle) && std::fabs(engine - oracle) <= rel * scale + floor)
@@ -173,6 +176,11 @@ void comparePile(OracleDiff& d) {
         const SPileDesignResult& e = g_PileDesignResults[i];
         d.same(at("check 5 status", i), e.status, o.status);
         const bool both = g_CalcConditions.pileStressCheck == 2;
+        // An axis without beta (or a finite pile too short for its
+        // constants) has no lateral answer: the pile is over its limit
+        // whatever the values show.
+        if (o.status == kPileResultNoSolution)
+            continue;
         const SMemberSection& section = g_CheckMembers[kCheckPile][i];
         const double toCalc = g_DataUnitSystem == 1 ? 1.0 : 1e-4;
         const double L = g_PileMembers[1][i].embedmentLength;
@@ -415,6 +423,43 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
              for (int i = 0; i < kMaxCheckMembers; ++i)
                  for (const SPileAxisResult& r : g_PileDesignResults[i].axis)
                      EXPECT_EQ(r.moment2, 0.0) << i;
+         }},
+        // 1/beta beyond 100 m: beta per mm below the guarded division's
+        // 1e-5 once left no moment in the ground.
+        {"stiff pile in soft ground", true,
+         [] {
+             g_CalcConditions.pileModel = 0;
+             g_CalcConditions.pileBoundary = 0;
+             g_CalcConditions.kHMode = 0;
+             g_PileConditions.kH = 0.0001;
+             g_PileConditions.horizontalLoad = 100.0;
+             g_PileMembers[1][0].pileWidth = 1.0;
+             g_CheckMembers[kCheckPile][0].secondMoment = 3.6e10;
+         },
+         [] {
+             const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
+             EXPECT_LT(r.beta, 0.01);
+             EXPECT_GT(std::fabs(r.moment1), 1000.0);
+         }},
+        // beta L of some 1e5 rad: the peak near the surface lies within the
+        // first of the few thousand steps a scan of the whole pile took.
+        {"long finite pile in stiff ground", true,
+         [] {
+             g_CalcConditions.pileModel = 1;
+             g_CalcConditions.pileBoundary = 0;
+             g_CalcConditions.kHMode = 0;
+             g_PileConditions.kH = 99.0;
+             g_PileConditions.horizontalLoad = 100.0;
+             g_PileConditions.moment = 0.0;
+             g_PileConditions.projection = 0.0;
+             g_PileMembers[1][0].pileWidth = 9999.0;
+             g_PileMembers[1][0].embedmentLength = 999.0;
+             g_CheckMembers[kCheckPile][0].secondMoment = 1e4;
+         },
+         [] {
+             const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
+             EXPECT_GT(r.beta * 999.0, 3e4);
+             EXPECT_GT(r.maxMomentDepth, 0.0);
          }},
         {"projection 0, fixed head", true,
          [] {

@@ -19,6 +19,12 @@ double guarded(double a, double b) {
     return std::fabs(b) < 0.00001 ? 0.0 : a / b;
 }
 
+// Chang's forms divide by powers of beta plainly, however small: 0 only
+// without beta (no solution).
+double perBeta(double a, double b) {
+    return b != 0.0 ? a / b : 0.0;
+}
+
 bool si() { return g_DataUnitSystem == 1; }
 
 int layerCount() { return std::clamp(g_SoilLayers.layerCount, 0, kMaxSoilLayers); }
@@ -377,12 +383,12 @@ void semiInfinite(SPileAxisResult& r, int head, double beta, double H, double M,
     const double b3 = 2.0 * EI * beta * beta * beta;
     const double bh = beta * h;
     if (head == 2) {
-        const double lm = std::fabs(h) > kTol ? guarded(std::atan(1.0 / bh), beta) : guarded(std::numbers::pi / 2.0, beta);
+        const double lm = std::fabs(h) > kTol ? perBeta(std::atan(1.0 / bh), beta) : perBeta(std::numbers::pi / 2.0, beta);
         r.maxMomentDepth = lm;
-        r.moment1 = -guarded(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * lm);
-        r.moment2 = guarded(H * (1.0 + bh), 2.0 * beta);
-        r.headDisplacement = guarded(H * (std::pow(1.0 + bh, 3) + 2.0), 6.0 * b3);
-        r.groundDisplacement = guarded(H * (1.0 + bh), 2.0 * b3);
+        r.moment1 = -perBeta(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * lm);
+        r.moment2 = perBeta(H * (1.0 + bh), 2.0 * beta);
+        r.headDisplacement = perBeta(H * (std::pow(1.0 + bh, 3) + 2.0), 6.0 * b3);
+        r.groundDisplacement = perBeta(H * (1.0 + bh), 2.0 * b3);
         return;
     }
     const double M0 = head == 1 ? H * h : H * h + M;
@@ -390,15 +396,15 @@ void semiInfinite(SPileAxisResult& r, int head, double beta, double H, double M,
     const double q = H + 2.0 * beta * M0;   // H (1 + 2 beta (h + h0))
     // Without a head moment the depth is that of the unit force, loaded or
     // not; with one and no force the surface moment governs.
-    const double lm = head == 1 ? guarded(std::atan(1.0 / (1.0 + 2.0 * bh)), beta)
-                      : q > 0.0 ? guarded(std::atan(H / q), beta)
+    const double lm = head == 1 ? perBeta(std::atan(1.0 / (1.0 + 2.0 * bh)), beta)
+                      : q > 0.0 ? perBeta(std::atan(H / q), beta)
                                 : 0.0;
     r.maxMomentDepth = lm;
-    r.moment1 = -guarded(std::sqrt(q * q + H * H), 2.0 * beta) * std::exp(-beta * lm);
+    r.moment1 = -perBeta(std::sqrt(q * q + H * H), 2.0 * beta) * std::exp(-beta * lm);
     r.moment2 = 0.0;
-    r.headDisplacement = guarded(H * (std::pow(1.0 + bh, 3) + 0.5), 1.5 * b3)
-                         + guarded(Mhead * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
-    r.groundDisplacement = guarded(H + beta * M0, b3);
+    r.headDisplacement = perBeta(H * (std::pow(1.0 + bh, 3) + 0.5), 1.5 * b3)
+                         + perBeta(Mhead * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
+    r.groundDisplacement = perBeta(H + beta * M0, b3);
 }
 
 // The finite pile's deflection 2EI beta^3 y = e^(t)(C1 cos t + C2 sin t) +
@@ -488,7 +494,7 @@ void finite(SPileAxisResult& r, int tip, double beta, double H, double M, double
 
     // The largest moment over the pile: samples down to where it has died
     // away, the best refined by a golden-section search, and the tip.
-    const auto momentAt = [&](double x) { return guarded(dot(basisAt(beta * x, u).moment, P), beta); };
+    const auto momentAt = [&](double x) { return perBeta(dot(basisAt(beta * x, u).moment, P), beta); };
     double bestX = 0.0;
     double best = momentAt(0.0);
     if (L > 0.0 && beta > 0.0) {
@@ -533,8 +539,8 @@ void finite(SPileAxisResult& r, int tip, double beta, double H, double M, double
     // Rotation positive as the head moves with H: minus dy/dx at the
     // ground, plus the cantilever above it.
     const Basis ground = basisAt(0.0, u);
-    const double groundSlope = guarded(dot(ground.slope, P), 2.0 * EI * beta * beta);
-    const double groundMove = guarded(dot(ground.y, P), 2.0 * EI * beta * beta * beta);
+    const double groundSlope = perBeta(dot(ground.slope, P), 2.0 * EI * beta * beta);
+    const double groundMove = perBeta(dot(ground.y, P), 2.0 * EI * beta * beta * beta);
     r.headSlope = -groundSlope + guarded(M * h, EI) + guarded(H * h * h, 2.0 * EI);
     r.groundDisplacement = groundMove;
     r.headDisplacement = groundMove - h * groundSlope + guarded(H * h * h * h, 3.0 * EI) + guarded(M * h * h, 2.0 * EI);
