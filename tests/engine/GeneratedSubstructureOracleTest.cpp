@@ -113,7 +113,8 @@ double finiteTolerance(double delta) {
 // embedment in m, inertia the axis's second moment in calculation units.
 void compareAxis(OracleDiff& d, const std::string& name, const SPileAxisResult& e, const SPileAxisResult& o,
                  double embedment, double inertia) {
-    const bool finite = g_CalcConditions.pileModel == 1;
+    // (A record without the lateral analysis has no Delta.)
+    const bool finite = g_CalcConditions.pileModel == 1 && o.denominator != 0.0;
     const double rel = finite ? finiteTolerance(o.denominator) : kSameFormulas;
     const double cScale = std::max(std::fabs(o.c3), std::fabs(o.c4));
     const double u = finite ? o.beta * embedment : 0.0;
@@ -185,8 +186,9 @@ void comparePile(OracleDiff& d) {
         const double toCalc = g_DataUnitSystem == 1 ? 1.0 : 1e-4;
         const double L = g_PileMembers[1][i].embedmentLength;
         compareAxis(d, at("check 5 strong axis", i), e.axis[0], o.axis[0], L, section.secondMoment * toCalc);
-        if (both)
-            compareAxis(d, at("check 5 weak axis", i), e.axis[1], o.axis[1], L, section.secondMomentOther * toCalc);
+        // Checked about the strong axis alone, record [1] holds the stress
+        // check and nothing of the lateral analysis.
+        compareAxis(d, at("check 5 weak axis", i), e.axis[1], o.axis[1], L, section.secondMomentOther * toCalc);
         double rel = kSameFormulas;
         for (int a = 0; a < (both ? 2 : 1) && g_CalcConditions.pileModel == 1; ++a)
             rel = std::max(rel, finiteTolerance(o.axis[a].denominator));
@@ -200,26 +202,29 @@ void comparePile(OracleDiff& d) {
     }
 }
 
+// The stresses and slenderness ratios of the bracing's or the ties' members.
+void compareAxialMembers(OracleDiff& d, const char* name, int check, const double* stress, const double* oracleStress,
+                         const double* slenderness, const double* oracleSlenderness) {
+    for (int i = 0; i < members(check); ++i) {
+        d.value(at(name, i) + " stress", stress[i], oracleStress[i]);
+        d.value(at(name, i) + " lambda", slenderness[i], oracleSlenderness[i]);
+    }
+}
+
 void compareBracing(OracleDiff& d) {
     const SBracingData o = OracleBracing();
     const SBracingData& e = g_BracingData;
     d.value("bracing angle", e.angleDegrees, o.angleDegrees);
     d.value("bracing N", e.axialForce, o.axialForce);
     d.value("bracing limit", e.slendernessLimit, o.slendernessLimit);
-    for (int i = 0; i < members(kCheckBracing); ++i) {
-        d.value(at("bracing stress", i), e.memberStress[i], o.memberStress[i]);
-        d.value(at("bracing lambda", i), e.slenderness[i], o.slenderness[i]);
-    }
+    compareAxialMembers(d, "bracing", kCheckBracing, e.memberStress, o.memberStress, e.slenderness, o.slenderness);
 }
 
 void compareTie(OracleDiff& d) {
     const STieData o = OracleTie();
     const STieData& e = g_TieData;
     d.value("tie limit", e.slendernessLimit, o.slendernessLimit);
-    for (int i = 0; i < members(kCheckHorizontalTie); ++i) {
-        d.value(at("tie stress", i), e.memberStress[i], o.memberStress[i]);
-        d.value(at("tie lambda", i), e.slenderness[i], o.slenderness[i]);
-    }
+    compareAxialMembers(d, "tie", kCheckHorizontalTie, e.memberStress, o.memberStress, e.slenderness, o.slenderness);
 }
 
 void compareBolts(OracleDiff& d) {
@@ -560,4 +565,3 @@ TEST_F(GeneratedSubstructureOracleTest, ShortFreeTipPilesFindTheirInnerMoment) {
 }
 
 } // namespace
-std::string tmpOracleCompare(int* calculated, std::string* refusals) { return calculateAndCompare(calculated, refusals); }

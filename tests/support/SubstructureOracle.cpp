@@ -161,6 +161,7 @@ Friction skinFriction(int i, double h, const PileMetres& p) {
         f.force = f.value = t * (sand ? 0.2 : 0.5) * N * U * h;
         break;
     case 2:
+    case 8:
         f.value = t * (sand ? 0.2 : 1.0) * N * U * h;
         f.force = f.value * alpha * beta;
         break;
@@ -184,10 +185,6 @@ Friction skinFriction(int i, double h, const PileMetres& p) {
         f.force = U * f.value;
         break;
     }
-    case 8:
-        f.value = t * (sand ? 0.2 : 1.0) * U * h * N;
-        f.force = f.value * alpha * beta;
-        break;
     case 9:
         f.value = sand ? std::min(t * 0.5 * N, t * 20.0) : fromN ? std::min(t * N, t * 15.0) : std::min(c, t * 15.0);
         f.force = f.value * U * h;
