@@ -267,17 +267,18 @@ void PileCaseSweep::fillGirderReactions() {
         m_reactionInput[g] = m_reactions[g][column];
 }
 
-// A later position wins a tie within 1e-10; for the cranes only with a
-// larger sum of girder loads. On a line of piles the other kinds keep, of
-// positions whose totals lie within the tie band of the best, one with the
-// largest sum of the girders' reactions on the line (the later of equal
-// sums), and the best stays the largest total met: the horizontal force
-// proposed from the case is a share of that sum, and the first or last of
-// a tie, or of a top flat to rounding, depends on which end the walk starts
-// from, so a structure and its mirror image proposed different forces. A
-// line without two piles takes nothing anywhere and keeps the last position.
+// On a line of piles, of positions whose totals lie within the tie band of
+// the best, the one with the largest sum of the girders' reactions on the
+// line is kept (the later of equal sums), and the best stays the largest
+// total met: the horizontal force proposed from the case is a share of that
+// sum, and the first or last of a tie, or of a top flat to rounding,
+// depends on which end the walk starts from, so a structure and its mirror
+// image proposed different forces (the cranes' tie rule read a sum that
+// only earlier ties had set). A line without two piles takes nothing
+// anywhere: a later position wins a tie within 1e-10 there, for the cranes
+// only with a larger sum of girder loads.
 bool PileCaseSweep::tiesBySum() const {
-    return !m_crane && m_pileLine.pileCount >= 2;
+    return m_pileLine.pileCount >= 2;
 }
 
 double PileCaseSweep::tieBand() const {
@@ -287,10 +288,8 @@ double PileCaseSweep::tieBand() const {
 bool PileCaseSweep::accepts(double total) {
     if (!(total + tieBand() > m_bestTotal))
         return false;
-    if (m_crane && std::fabs(total - m_bestTotal) < kTolerance)
-        return UpdateLargerLoadSum(&m_bestSum, m_loads);
     if (!tiesBySum())
-        return true;
+        return !m_crane || std::fabs(total - m_bestTotal) >= kTolerance || UpdateLargerLoadSum(&m_bestSum, m_loads);
     double sum = 0.0;
     for (int g = 0; g < m_girderCount; ++g)
         sum += m_reactionInput[g];
@@ -455,8 +454,9 @@ void PileCaseSweep::evaluateFront(double front, int v) {
             m_floorFailed = true;
             return;
         }
-        // A crane's tie reads the load sum that positions passed over may have set.
-        if (m_crane && std::fabs(total - m_bestTotal) < kTolerance && total + kTolerance > m_bestTotal) {
+        // A crane's tie without two piles reads the load sum that positions
+        // passed over may have set.
+        if (m_crane && !tiesBySum() && std::fabs(total - m_bestTotal) < kTolerance && total + kTolerance > m_bestTotal) {
             m_floorFailed = true;
             return;
         }
@@ -525,9 +525,10 @@ double PileCaseSweep::totalAt(double front, int v, bool* governed) {
 // accepted before the sweep has met a total above it, and the first total
 // above it is accepted whatever came before: its case overwrites theirs.
 // Those positions are passed over; the governing girder they may have set is
-// kept by the rule of the passed runs (m_governingSkipped), and the crane's
-// load sum, which only a tie reads, ends the floor (see evaluateFront). Not for the
-// working crane's corners, whose best values pass from sweep to sweep.
+// kept by the rule of the passed runs (m_governingSkipped); the sum of girder
+// reactions a tie compares is the kept position's own, which the first total
+// above the floor sets. Not for the working crane's corners, whose best
+// values pass from sweep to sweep.
 bool PileCaseSweep::setUpFloor() {
     m_floorOn = false;
     m_floorFailed = false;

@@ -183,9 +183,13 @@ double AllowableFreePlateCompression(int grade, double projection, double t) {
     return 0.0;
 }
 
+// A stocky member's slenderness squared falls below the guarded quotient's
+// threshold (a buckling length of 1 mm about a radius of 922 mm): its Euler
+// stress is then very large, not 0, which the pre-check would take for a
+// buckling length never entered and refuse.
 double EulerBucklingStress(double radius, double length) {
     const double lambda = SafeDivide(length, radius);
-    return SafeDivide(columnNumerator(), lambda * lambda);
+    return lambda > 0.0 ? columnNumerator() / (lambda * lambda) : 0.0;
 }
 
 int PileBendingFromFlangeFixingSlot(int pileStressCheck) {

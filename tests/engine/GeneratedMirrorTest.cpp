@@ -10,11 +10,12 @@
 // The projects come from the field table's generator (every field in its
 // screen range at its screen's decimals, every crane and live-load kind,
 // loading ranges, handrails, entered reactions, arbitrary loads of every
-// type, soil layers, pile, bracing, tie and bolt records). The moving loads are placed a trial interval apart from one end:
-// where they run, the generator keeps the lengths they are built of and
-// move over on the interval's grid, so that the mirror image's positions
-// are the original's. Every other length lies anywhere at its decimals: the
-// sections of a beam hold the positions of its loads and supports.
+// type, soil layers, pile, bracing, tie and bolt records). The moving loads
+// are placed a trial interval apart from one end: where they run, the
+// generator keeps the lengths they are built of and move over on the
+// interval's grid, so that the mirror image's positions are the original's.
+// Every other length lies anywhere at its decimals: the sections of a beam
+// hold the positions of its loads and supports.
 //
 // HALVANE_MIRROR_PAIRS sets the number of pairs, HALVANE_MIRROR_INTERVAL the
 // finest trial interval drawn (0.001 for the fine run), HALVANE_MIRROR_SEED
@@ -200,9 +201,12 @@ bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& wh
         for (std::size_t i = 0; i < a.values.size(); ++i) {
             const double x = a.values[i], y = b.values[i];
             const double scale = std::max({std::fabs(x), std::fabs(y), 1e-3});
-            // Equal infinities are the same outcome: whether an outcome may
-            // be infinite is for the sound-input relation to say.
-            if (x != y && (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale))
+            // Equal infinities, or no number on both sides (a pile's stress
+            // ratio beyond its bending formula), are the same outcome:
+            // whether a report may show them is for the sound-input
+            // relation to say.
+            const bool same = x == y || (std::isnan(x) && std::isnan(y));
+            if (!same && (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x - y) > 1e-6 * scale))
                 s << "check " << a.checkOf[i] << " value " << i << ": " << x << " against " << y << "; ";
         }
     }
@@ -340,10 +344,12 @@ TEST_F(GeneratedMirrorTest, FineIntervalPairsStandTheirTrainsAlike) {
 // from. Two drawn pairs, kept as files: the T-load A across a deck whose
 // governing position ties (the pile head's proposed horizontal force
 // 26.4461 against 35.2615) and the old L-load on a top whose totals differ
-// by 1.4e-8 in 283.74 (the bracing's 33.978 against 34.666). Of tied
-// positions the one with the largest sum of girder reactions is kept.
+// by 1.4e-8 in 283.74 (the bracing's 33.978 against 34.666), and a
+// crawler crane whose force is a share of its girder reactions, whose tie
+// rule read a sum only earlier ties had set (11.1877 against 5.59386). Of
+// tied positions the one with the largest sum of girder reactions is kept.
 TEST_F(GeneratedMirrorTest, TiedPilePositionsProposeOneHorizontalForce) {
-    for (const char* name : {"t-load-a-tied-piles.pzs", "old-l-load-flat-top.pzm"})
+    for (const char* name : {"t-load-a-tied-piles.pzs", "old-l-load-flat-top.pzm", "crawler-tied-piles.pzm"})
         expectFilePairAlike(name);
 }
 

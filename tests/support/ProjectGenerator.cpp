@@ -201,6 +201,10 @@ double ProjectGenerator::drawValue(const CheckField& field, double lo, double hi
         return lo;
     if (onGrid)
         return drawLength(lo, hi, decimals);
+    // Counts and whole values below the deck meet their bounds as often as
+    // the reals do (a modulus or an N of 0, fifty blows).
+    if (decimals < 0 && m_substructure && coin(0.1))
+        return coin(0.5) ? lo : hi;
     if (decimals < 0)
         return integer(static_cast<int>(std::lround(lo)), static_cast<int>(std::lround(hi)));
     // A tenth of the draws at a bound: the screens' ends are where rounding
@@ -231,7 +235,9 @@ bool ProjectGenerator::draw() {
         drawHandrail();
         drawReactions();
         std::swap(m_rng, m_substructureRng);
+        m_substructure = true;
         drawSubstructure();
+        m_substructure = false;
         std::swap(m_rng, m_substructureRng);
         if (ScreenRefusal().empty())
             return true;
@@ -653,6 +659,7 @@ void ProjectGenerator::drawSubstructure() {
     for (int check = kCheckEmbedment; check < kDesignCheckCount; ++check)
         count.store(check, 0, drawValue(count, BoundsOf(count).lower, BoundsOf(count).upper));
     drawSoil();
+    drawBracingHeights();
     drawTableFields(kCheckEmbedment, kDesignCheckCount, true);
     drawTableFields(kCheckEmbedment, kDesignCheckCount);
     const bool conventional = g_UnitSystem == 0;
@@ -668,6 +675,20 @@ void ProjectGenerator::drawSubstructure() {
     }
     drawSubstructureChoices();
     drawDeckValues();
+}
+
+// The bracing's heights on the shape, filled from the first up as the shape
+// screen takes them, and the piles' projection: what the bracing, tie and
+// pile screens propose their heights, tiers and projection from.
+void ProjectGenerator::drawBracingHeights() {
+    const int filled = integer(0, 3);
+    const CheckFieldKey keys[] = {K::BracingHeight1, K::BracingHeight2, K::BracingHeight3};
+    for (int i = 0; i < 3; ++i) {
+        const CheckField& field = CheckFieldOf(keys[i]);
+        field.store(0, 0, i < filled ? drawValue(field, unitOf(DecimalsOf(field)), BoundsOf(field).upper) : 0.0);
+    }
+    const CheckField& projection = CheckFieldOf(K::BracingProjection);
+    projection.store(0, 0, drawValue(projection, BoundsOf(projection).lower, BoundsOf(projection).upper));
 }
 
 // A member of a check below the deck as its grid shows it: a section of
@@ -835,21 +856,23 @@ void ProjectGenerator::drawDeckValues() {
     r.adoptedUnitWeight = drawValue(adopted, BoundsOf(adopted).lower, BoundsOf(adopted).upper);
 }
 
-
 namespace {
 
 // The screens of checks 4 to 8 and the soil's, on their records as they
 // stand.
-std::string SubstructureScreenRefusal() {
+std::string substructureScreenRefusal() {
     std::string message, title;
     int column = 0, row = 0;
     const SCalcConditions& c = g_CalcConditions;
+    if (auto r = CheckBracingHeights(g_ShapeData.bracingHeight); !r.ok())
+        return "shape: " + r.message;
     if (CheckPileDesignInput(&g_EmbedmentConditions, 0, message, title) != 0)
         return "embedment conditions: " + message;
     if (c.pileCalcType == 0) {
         if (CheckPileScreenInput(g_PileConditions, EffectiveKHMode(c), message, title) != 0)
             return "pile conditions: " + message;
-        if (c.pileStressCheck == halvane::codes::kBothAxes && CheckPileWeakAxisInput(&g_PileConditions, message, title) != 0)
+        if (c.pileStressCheck == halvane::codes::kBothAxes
+            && CheckPileWeakAxisInput(&g_PileConditions, message, title) != 0)
             return "pile conditions: " + message;
     } else if (CheckSupportPileDesignInput(&g_PileConditions, 1, message, title) != 0) {
         return "supporting pile: " + message;
@@ -929,7 +952,7 @@ std::string ScreenRefusal() {
         if (ValidateFreeLoads(check, g_FreeLoads[check], &column, &row, message) != FreeLoadFocus::None)
             return "arbitrary loads of check " + std::to_string(check) + ": " + message;
     }
-    if (std::string refusal = SubstructureScreenRefusal(); !refusal.empty())
+    if (std::string refusal = substructureScreenRefusal(); !refusal.empty())
         return refusal;
     for (int check = 0; check < kDesignCheckCount; ++check)
         for (const FieldRule& rule : FieldRules())

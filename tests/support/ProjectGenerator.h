@@ -19,16 +19,17 @@
 // (from none to the screen's forty, their depths increasing at the screen's
 // decimals, the N values the bearing formula admits, a modulus the N column
 // proposes now and then), the pile tips derived from their sections now and
-// then, and the deck's report-only values. The rules between fields
-// (FieldRules) are then mended (shares summing to 1, a shoe gap, floats
-// within their spacing) and the screens' own checks of the drawn records
-// asked: a draw a screen would refuse is drawn again.
+// then, the bracing's heights on the shape, and the deck's report-only
+// values. The rules between fields (FieldRules) are then mended (shares
+// summing to 1, a shoe gap, floats within their spacing) and the screens'
+// own checks of the drawn records asked: a draw a screen would refuse is
+// drawn again.
 //
-// Checks 4 to 8 and the soil draw from a stream of their own, so that the
-// projects checks 0 to 3 see are those the seed gave before they were drawn.
-// The generator draws over the records of a loaded project: the project
-// gives what the table does not cover (names, the member counts of checks 0
-// to 2, the bracing heights of the shape).
+// Checks 4 to 8, the soil and the bracing's heights draw from a stream of
+// their own, so that the projects checks 0 to 3 see are those the seed gave
+// before these were drawn. The generator draws over the records of a loaded
+// project: the project gives what the table does not cover (names, the
+// member counts of checks 0 to 2).
 //
 // Typical use:
 //   testsupport::ProjectGenerator generator(seed);
@@ -110,6 +111,7 @@ private:
     void drawHandrail();
     void drawReactions();
     void drawSubstructure();
+    void drawBracingHeights();
     SMemberSection drawSubstructureSection(int check);
     void drawPileTips(int check);
     void drawSoil();
@@ -119,6 +121,7 @@ private:
 
     std::mt19937_64 m_rng;
     std::mt19937_64 m_substructureRng;
+    bool m_substructure = false;   // drawing from the stream of checks 4 to 8
     GeneratorSettings m_settings;
     bool m_liveLoads = false;
     double m_grid = 0.0;

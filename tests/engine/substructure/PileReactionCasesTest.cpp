@@ -49,11 +49,13 @@ protected:
     SMaxSupportReaction m_along;
 };
 
-// Every position gives the same R_l. The T-load takes the last one; the
-// travelling truck (a crane kind) takes a tie only when its sum of girder
-// loads beats the largest sum of an earlier tie, so the second position
-// (sum 1 against 0) replaces the first and the third (1 against 1) does not.
-TEST_F(PileCasesTest, TiesLaterForVehiclesLargerLoadSumForCranes) {
+// Every position gives the same R_l. A tie keeps the larger sum of girder
+// reactions and, of equal sums, the later position, for the vehicles and
+// the cranes alike: the T-load and the travelling truck both take the last
+// one (the truck's second position beats the first with sum 1 against 0, the
+// third equals it). The cranes kept the second, as their sum changed only in
+// ties, which made the kept case depend on the walk's direction.
+TEST_F(PileCasesTest, TiesKeepTheLargerSumOfGirderReactionsThenTheLaterPosition) {
     g_TLoads[1].loadData[0] = 100.0;          // w = 50
     g_TLoads[1].increaseFactor[kCheckIntermediatePile][0] = 1.0;
     CalcPileTLoadAB(m_train, m_along, 0.0, 4.0, 1, 0, 1);
@@ -74,8 +76,8 @@ TEST_F(PileCasesTest, TiesLaterForVehiclesLargerLoadSumForCranes) {
 
     CalcPileTruckTravel(m_train, m_along, 0.0, 4.0, 1, 1, 7);
     const SPileReactionCase& c = g_PileReactionResults.cases[1][7];
-    EXPECT_EQ(c.governingPile, 1);
-    EXPECT_EQ(c.governingGirder, 1);
+    EXPECT_EQ(c.governingPile, 2);
+    EXPECT_EQ(c.governingGirder, 2);
     EXPECT_DOUBLE_EQ(c.liveReaction, 0.8);    // G rho_b; the zero-intensity load adds 0
     EXPECT_EQ(c.alongRows[1][2], 0.0);
     EXPECT_TRUE(allFinite(c));

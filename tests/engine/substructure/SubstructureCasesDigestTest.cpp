@@ -25,10 +25,12 @@
 // All of them moved when the girder support's record took the flags of the
 // deflections the arbitrary loads set, and an arm came to be deflected by
 // its free end (the sweeps' records are as they were).
-// The long deck's pile reactions moved when a tie of the piles' totals came
-// to keep the position with the largest sum of girder reactions (the T-loads
-// A and B at the first pile with 1200 against 700 at the fifth, the old
-// T-load across with 2702.875 against 1737.5625; every total as it was).
+// The long deck's and the deck's pile reactions moved when a tie of the
+// piles' totals came to keep the position with the largest sum of girder
+// reactions, the later of equal sums, for every kind (the long deck's
+// T-loads A and B at the first pile with 1200 against 700 at the fifth, its
+// old T-load across with 2702.875 against 1737.5625; the deck's travelling
+// truck at the later of its equal positions; every total as it was).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -84,11 +86,11 @@ constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 2, 0x1fbceeba31efdef1ULL, 0x162b172e612fe758ULL},
     {"examples/jetty-si.pzs", 3, 0xdbe4a973de24d7cdULL, 0x5e5b231938fb7179ULL},
     {"examples/jetty-si.pzs", 4, 0xbc9688e1e8f180dfULL, 0xb0c5cada8b443204ULL},
-    {"examples/deck-conventional.pzm", 0, 0x59e2551e51f2ca65ULL, 0xa5f0a26ae098b81dULL},
-    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0xa889c9557c3ff883ULL},
-    {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x4156e6ea68d92579ULL},
-    {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x620a266a955a41e0ULL},
-    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0xe678973d4d64eafbULL},
+    {"examples/deck-conventional.pzm", 0, 0x59e2551e51f2ca65ULL, 0x5d2bfb0504042180ULL},
+    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0xaaf9f6efc95dd464ULL},
+    {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x2489ad50c10f3c45ULL},
+    {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x12ed49fdd8132ff4ULL},
+    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0x24e15ac1b2f3f5cdULL},
     {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x3b6256db49f8ecbaULL},
     {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x3b6256db49f8ecbaULL},
     {"bench/long-deck.pzs", 2, 0x074d0768b4a93f76ULL, 0x2a9cdbd6203d7223ULL},

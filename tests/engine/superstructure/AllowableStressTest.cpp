@@ -76,6 +76,7 @@ TEST_F(AllowableStressTest, ColumnFormula) {
     EXPECT_EQ(AllowableAxialCompression(0, 1000.0, 0.001, 12.0), 0.0);  // no radius of gyration
     EXPECT_DOUBLE_EQ(EulerBucklingStress(10.0, 1000.0), 120.0);
     EXPECT_EQ(EulerBucklingStress(0.0, 1000.0), 0.0);
+    EXPECT_DOUBLE_EQ(EulerBucklingStress(922.2, 2.0), 1200000.0 / (2.0 / 922.2 * (2.0 / 922.2)));   // stocky
     useUnits(0);
     EXPECT_DOUBLE_EQ(EulerBucklingStress(10.0, 1000.0), 1200.0);
 }
