@@ -195,8 +195,9 @@ void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, doub
     // which the constants give back only to rounding: that is no head
     // moment beyond it.
     record->moment2 = std::fabs(M) - std::fabs(moment) >= kTolerance + 1e-12 * std::fabs(M) ? -M : 0.0;
-    record->headDisplacement = QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
-                               + QuotientOrZero(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
+    record->headDisplacement =
+        QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
+        + QuotientOrZero(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
     record->groundDisplacement = QuotientOrZero(C3, 2.0 * EI * beta * beta * beta);
 }
 
@@ -208,7 +209,8 @@ void ChangSemiInfiniteMomentFree(SPileAxisResult* record, double beta, double H,
     record->maxMomentDepth = depth;
     record->moment1 = -QuotientOrZero(H, 2.0 * beta) * std::sqrt(r * r + 1.0) * std::exp(-beta * depth);
     record->moment2 = 0.0;
-    record->headDisplacement = QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta);
+    record->headDisplacement =
+        QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta);
     record->groundDisplacement = QuotientOrZero(H * (1.0 + bh), 2.0 * EI * beta * beta * beta);
 }
 
@@ -220,7 +222,8 @@ void ChangSemiInfiniteFixedHead(SPileAxisResult* record, double beta, double H, 
     record->maxMomentDepth = depth;
     record->moment1 = -QuotientOrZero(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * depth);
     record->moment2 = QuotientOrZero(H * (1.0 + bh), 2.0 * beta);
-    record->headDisplacement = QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 2.0), 12.0 * EI * beta * beta * beta);
+    record->headDisplacement =
+        QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 2.0), 12.0 * EI * beta * beta * beta);
     record->groundDisplacement = QuotientOrZero(H * (1.0 + bh), 4.0 * EI * beta * beta * beta);
 }
 

@@ -380,7 +380,8 @@ void semiInfinite(SPileAxisResult& r, int head, double beta, double H, double M,
     const double b3 = 2.0 * EI * beta * beta * beta;
     const double bh = beta * h;
     if (head == 2) {
-        const double lm = std::fabs(h) > kTol ? perBeta(std::atan(1.0 / bh), beta) : perBeta(std::numbers::pi / 2.0, beta);
+        const double angle = std::fabs(h) > kTol ? std::atan(1.0 / bh) : std::numbers::pi / 2.0;
+        const double lm = perBeta(angle, beta);
         r.maxMomentDepth = lm;
         r.moment1 = -perBeta(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * lm);
         r.moment2 = perBeta(H * (1.0 + bh), 2.0 * beta);
