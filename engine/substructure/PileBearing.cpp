@@ -327,10 +327,16 @@ static LayerStep evaluateLayer(SPileBearingResult* result, BearingWalk& walk, in
 }
 
 // The column-row wall shows the unit tip resistance in the tip row of an
-// answer.
-static void storeTipRow(SPileBearingResult* result, int i, const SPileMember* pile, double tip) {
-    if (i >= 0 && g_CalcConditions.bearingFormulaKind == codes::kBearingColumnWall)
-        result->layers[i].value[3] = SafeDivide(tip, pile->tipArea * 1e-6);
+// answer: the tip resistance of a unit area, not Qp / Ap, which the guarded
+// division turned into 0 for a tip area below 10 mm2 the screen accepts.
+// (The wall's formula reads neither the mean unit weight nor the design N.)
+static void storeTipRow(SPileBearingResult* result, int i, const SPileMember* pile, double z) {
+    if (i < 0 || g_CalcConditions.bearingFormulaKind != codes::kBearingColumnWall)
+        return;
+    const SSoilLayers& soil = g_SoilLayers;
+    result->layers[i].value[3] =
+        CalcTipResistance(soil.cohesion[i], soil.unitWeight[i], 0.0, pile->pileWidth * 0.001, z, 1.0, soil.nValue[i],
+                          soil.bearing[i], 0.0, soil.soilType[i], soil.unconfinedStrength[i]);
 }
 
 static void finish(SPileBearingResult* result, int i, double Ru, double Fs) {
@@ -395,7 +401,7 @@ static void storeEmbedment(SPileMember* pile, SPileBearingResult* result, double
                            const LayerStep& step, double Fs) {
     pile->requiredEmbedment = depth;
     finish(result, std::max(layer, 0), step.Ru, Fs);
-    storeTipRow(result, layer, pile, step.tip);
+    storeTipRow(result, layer, pile, depth);
 }
 
 // Check 4: the first depth, in 0.01 m steps down each layer and at each
@@ -470,7 +476,7 @@ void CalcPileBearing(SPileMember* pile, SPileBearingResult* result, double requi
     const LayerStep step = walkToTip(pile, result, tipDepth, 5, &layer);
     if (layer >= 0) {
         finish(result, layer, step.Ru, Fs);
-        storeTipRow(result, layer, pile, step.tip);
+        storeTipRow(result, layer, pile, std::min(g_SoilLayers.depth[layer], tipDepth));
     }
     if (g_CalcConditions.bearingFormulaKind == codes::kBearingDirectInput) {
         result->allowableCapacity = pile->directAllowableBearing;

@@ -14,9 +14,13 @@
 
 // Sampling of the finite pile for the largest moment: 0.05 rad of beta x per
 // step finds every stationary point (they lie about pi apart), bisection
-// pins it down.
+// pins it down. A short pile is still cut into many steps: it turns about a
+// point like a rigid post, the shear passes 0 once inside and comes back to
+// 0 at a free tip, so one step from the surface to the tip saw no change of
+// sign and missed a largest moment ten times the surface's.
 static constexpr double kMomentScanStep = 0.05;
-static constexpr int kMaxMomentScanSteps = 20000;
+static constexpr int kMinMomentScanSteps = 64;
+static constexpr double kMomentReach = 40.0;
 static constexpr int kBisectionSteps = 60;
 
 double CalcCharacteristicValue(double kH, double D, double E, double I) {
@@ -151,6 +155,11 @@ double CalcSubgradeReactionFromSoil(SPileAxisResult* record, double D, double E,
 
 // ---- semi-infinite pile ----
 
+// Chang's forms divide by powers of beta plainly: beta is 0 only where the
+// axis has no solution, while a stiff pile in soft ground has a beta below
+// the guarded division's 1e-5 per mm (1/beta beyond 100 m), which turned
+// the moment in the ground and the displacements of a loaded pile into 0.
+
 void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, double M, double E, double I,
                             double h) {
     const double EI = E * I;
@@ -162,7 +171,7 @@ void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, doub
     const double C4 = -beta * M0;
     auto momentAt = [&](double x) {
         const double bx = beta * x;
-        return SafeDivide(std::exp(-bx) * (C4 * std::cos(bx) - C3 * std::sin(bx)), beta);
+        return QuotientOrZero(std::exp(-bx) * (C4 * std::cos(bx) - C3 * std::sin(bx)), beta);
     };
     // The moment in the ground peaks at the first root of tan(bx) =
     // H / (H + 2 beta M0) at or below the surface, or at the surface itself
@@ -172,7 +181,7 @@ void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, doub
         phi += std::numbers::pi;
     if (phi >= std::numbers::pi)
         phi -= std::numbers::pi;
-    double depth = SafeDivide(phi, beta);
+    double depth = QuotientOrZero(phi, beta);
     double moment = momentAt(depth);
     const double surface = momentAt(0.0);
     if (std::fabs(surface) - std::fabs(moment) >= kTolerance) {
@@ -182,34 +191,40 @@ void ChangSemiInfiniteBasic(SPileAxisResult* record, double beta, double H, doub
     record->maxMomentDepth = depth;
     record->moment1 = moment;
     // The head moment itself governs when the ground cannot build up more.
-    record->moment2 = std::fabs(M) - std::fabs(moment) >= kTolerance ? -M : 0.0;
-    record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
-                               + SafeDivide(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
-    record->groundDisplacement = SafeDivide(C3, 2.0 * EI * beta * beta * beta);
+    // Without a horizontal force the ground's largest moment is M itself,
+    // which the constants give back only to rounding: that is no head
+    // moment beyond it.
+    record->moment2 = std::fabs(M) - std::fabs(moment) >= kTolerance + 1e-12 * std::fabs(M) ? -M : 0.0;
+    record->headDisplacement =
+        QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta)
+        + QuotientOrZero(M * (1.0 + bh) * (1.0 + bh), 2.0 * EI * beta * beta);
+    record->groundDisplacement = QuotientOrZero(C3, 2.0 * EI * beta * beta * beta);
 }
 
 void ChangSemiInfiniteMomentFree(SPileAxisResult* record, double beta, double H, double E, double I, double h) {
     const double EI = E * I;
     const double bh = beta * h;
     const double r = 1.0 + 2.0 * bh;
-    const double depth = SafeDivide(std::atan2(1.0, r), beta);
+    const double depth = QuotientOrZero(std::atan2(1.0, r), beta);
     record->maxMomentDepth = depth;
-    record->moment1 = -SafeDivide(H, 2.0 * beta) * std::sqrt(r * r + 1.0) * std::exp(-beta * depth);
+    record->moment1 = -QuotientOrZero(H, 2.0 * beta) * std::sqrt(r * r + 1.0) * std::exp(-beta * depth);
     record->moment2 = 0.0;
-    record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta);
-    record->groundDisplacement = SafeDivide(H * (1.0 + bh), 2.0 * EI * beta * beta * beta);
+    record->headDisplacement =
+        QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 0.5), 3.0 * EI * beta * beta * beta);
+    record->groundDisplacement = QuotientOrZero(H * (1.0 + bh), 2.0 * EI * beta * beta * beta);
 }
 
 void ChangSemiInfiniteFixedHead(SPileAxisResult* record, double beta, double H, double E, double I, double h) {
     const double EI = E * I;
     const double bh = beta * h;
     // atan2 gives pi / 2 at h = 0 without dividing by beta h.
-    const double depth = SafeDivide(std::atan2(1.0, bh), beta);
+    const double depth = QuotientOrZero(std::atan2(1.0, bh), beta);
     record->maxMomentDepth = depth;
-    record->moment1 = -SafeDivide(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * depth);
-    record->moment2 = SafeDivide(H * (1.0 + bh), 2.0 * beta);
-    record->headDisplacement = SafeDivide(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 2.0), 12.0 * EI * beta * beta * beta);
-    record->groundDisplacement = SafeDivide(H * (1.0 + bh), 4.0 * EI * beta * beta * beta);
+    record->moment1 = -QuotientOrZero(H, 2.0 * beta) * std::sqrt(bh * bh + 1.0) * std::exp(-beta * depth);
+    record->moment2 = QuotientOrZero(H * (1.0 + bh), 2.0 * beta);
+    record->headDisplacement =
+        QuotientOrZero(H * ((1.0 + bh) * (1.0 + bh) * (1.0 + bh) + 2.0), 12.0 * EI * beta * beta * beta);
+    record->groundDisplacement = QuotientOrZero(H * (1.0 + bh), 4.0 * EI * beta * beta * beta);
 }
 
 // ---- finite-length pile ----
@@ -304,7 +319,7 @@ static double growing(double p, double q, double bx) {
 double FiniteLengthMoment(const double C[4], double beta, double x) {
     const double bx = beta * x;
     const double value = growing(-C[1], C[0], bx) + std::exp(-bx) * (C[3] * std::cos(bx) - C[2] * std::sin(bx));
-    return SafeDivide(value, beta);
+    return QuotientOrZero(value, beta);
 }
 
 double FiniteLengthShear(const double C[4], double beta, double x) {
@@ -325,20 +340,14 @@ static void consider(MomentPeak& peak, double depth, double moment) {
         peak = {depth, moment};
 }
 
-// The largest moment over 0 <= x <= L: the surface, every stationary point
-// (a sign change of the shear) and the tip, which carries a moment when it is
-// fixed.
-static MomentPeak largestFiniteMoment(const double C[4], double beta, double L) {
-    MomentPeak peak{0.0, FiniteLengthMoment(C, beta, 0.0)};
-    if (!(L > 0.0) || !(beta > 0.0))
-        return peak;
-    const double u = beta * L;
-    const int steps = static_cast<int>(std::clamp(std::ceil(u / kMomentScanStep), 1.0, double(kMaxMomentScanSteps)));
-    const double dx = L / steps;
-    double x0 = 0.0;
-    double q0 = FiniteLengthShear(C, beta, 0.0);
+// Every stationary point (a sign change of the shear) from `from` to `to`,
+// sampled in `steps` steps.
+static void scanForPeaks(MomentPeak& peak, const double C[4], double beta, double from, double to, int steps) {
+    const double dx = (to - from) / steps;
+    double x0 = from;
+    double q0 = FiniteLengthShear(C, beta, from);
     for (int k = 1; k <= steps; ++k) {
-        const double x1 = k == steps ? L : k * dx;
+        const double x1 = k == steps ? to : from + k * dx;
         const double q1 = FiniteLengthShear(C, beta, x1);
         if ((q0 < 0.0 && q1 > 0.0) || (q0 > 0.0 && q1 < 0.0)) {
             double lo = x0;
@@ -361,6 +370,29 @@ static MomentPeak largestFiniteMoment(const double C[4], double beta, double L) 
         }
         x0 = x1;
         q0 = q1;
+    }
+}
+
+// The largest moment over 0 <= x <= L: the surface, every stationary point
+// and the tip, which carries a moment when it is fixed. The moment's terms
+// fall as e^(-beta x) from the surface and e^(-beta (L - x)) from the tip,
+// so on a long pile only the stretches within kMomentReach rad of either
+// end are scanned (beyond them less than e^-40 of the moment remains): a
+// scan of the whole pile at a bounded number of steps had steps of several
+// radians there and passed over the peaks near the surface.
+static MomentPeak largestFiniteMoment(const double C[4], double beta, double L) {
+    MomentPeak peak{0.0, FiniteLengthMoment(C, beta, 0.0)};
+    if (!(L > 0.0) || !(beta > 0.0))
+        return peak;
+    const double u = beta * L;
+    if (u <= 2.0 * kMomentReach) {
+        const int steps = static_cast<int>(std::ceil(u / kMomentScanStep));
+        scanForPeaks(peak, C, beta, 0.0, L, std::max(steps, kMinMomentScanSteps));
+    } else {
+        const double reach = kMomentReach / beta;
+        const int steps = static_cast<int>(std::ceil(kMomentReach / kMomentScanStep));
+        scanForPeaks(peak, C, beta, 0.0, reach, steps);
+        scanForPeaks(peak, C, beta, L - reach, L, steps);
     }
     consider(peak, L, FiniteLengthMoment(C, beta, L));
     return peak;
@@ -391,9 +423,9 @@ void ChangFiniteLengthPile(SPileAxisResult* record, double beta, double H, doubl
     record->maxMomentDepth = peak.depth;
     record->moment2 = peak.moment;
 
-    const double theta = SafeDivide(-C[0] - C[1] + C[2] - C[3], 2.0 * EI * beta * beta) + SafeDivide(M * h, EI)
+    const double theta = QuotientOrZero(-C[0] - C[1] + C[2] - C[3], 2.0 * EI * beta * beta) + SafeDivide(M * h, EI)
                          + SafeDivide(H * h * h, 2.0 * EI);
-    const double ground = SafeDivide(C[0] + C[2], 2.0 * EI * beta * beta * beta);
+    const double ground = QuotientOrZero(C[0] + C[2], 2.0 * EI * beta * beta * beta);
     record->headSlope = theta;
     record->groundDisplacement = ground;
     record->headDisplacement =
