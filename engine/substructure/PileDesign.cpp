@@ -456,8 +456,13 @@ static double amplifiedBending(double sb, double k) {
     return k > 0.0 ? sb / k : HUGE_VAL;
 }
 
+// No bending adds nothing below the Euler strength, also over an allowable
+// of 0 (a computed one beyond its formula, which fails the pile by itself):
+// 0 / 0 would leave no number in the ratio.
 static double amplifiedRatio(double sb, double k, double allowable) {
-    return k > 0.0 ? sb / (k * allowable) : HUGE_VAL;
+    if (!(k > 0.0))
+        return HUGE_VAL;
+    return sb == 0.0 ? 0.0 : sb / (k * allowable);
 }
 
 int PileEulerStrengthReached(int stressCheck, double sc, const double* allowable) {

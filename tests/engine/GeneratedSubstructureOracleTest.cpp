@@ -52,11 +52,9 @@ constexpr double kSameFormulas = 1e-11;
 class OracleDiff {
 public:
     void value(const std::string& what, double engine, double oracle, double rel = kSameFormulas, double floor = 0.0) {
-        // An unbounded amplification is infinite; a bending stress of 0
-        // over an allowable of 0 (a computed one beyond its formula, which
-        // fails the pile by itself) is no number on either side.
+        // An unbounded amplification is infinite.
         const bool bothInfinite = std::isinf(engine) && std::isinf(oracle) && (engine > 0) == (oracle > 0);
-        if (bothInfinite || (std::isnan(engine) && std::isnan(oracle)))
+        if (bothInfinite)
             return;
         const double scale = std::max({std::fabs(engine), std::fabs(oracle)});
         if (std::isfinite(engine) && std::isfinite(oracle) && std::fabs(engine - oracle) <= rel * scale + floor)

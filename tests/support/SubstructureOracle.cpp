@@ -577,10 +577,12 @@ double axis(SPileAxisResult& r, const CalcUnits& u, double H, double M, double D
 }
 
 // 1 / (1 - sc / sea) amplifies a bending stress; at or past the Euler
-// strength it has no bound.
+// strength it has no bound. No bending stress gives no term.
 double amplified(double sb, double sc, double sea, double allowable) {
     const double k = 1.0 - sc / sea;
-    return k > 0.0 ? sb / (k * allowable) : std::numeric_limits<double>::infinity();
+    if (!(k > 0.0))
+        return std::numeric_limits<double>::infinity();
+    return sb == 0.0 ? 0.0 : sb / (k * allowable);
 }
 
 // ---- verdicts ----

@@ -156,6 +156,21 @@ TEST(ChangSemiInfinite, OppositeLoadsNeverPutTheMaximumAboveTheGround) {
     EXPECT_DOUBLE_EQ(r.moment2, 2.0e8);
 }
 
+TEST(PileStress, NoBendingOverAnAllowableOfZeroAddsNothing) {
+    // A computed allowable bending stress beyond its formula is 0 (the pile
+    // fails by that flag); a bending stress of 0 over it must leave the ratio
+    // a number.
+    SPileAxisResult r{};
+    //                        sca   sba   sea   -    sea'  sba'
+    const double allowable[] = {140.0, 140.0, 900.0, 0.0, 800.0, 0.0};
+    CheckPileStressBiaxial(&r, 10000.0, 0.0, 2.0e6, 1000.0, 1.0e5, 5.0e4, allowable);
+    ASSERT_TRUE(std::isfinite(r.stressRatio));
+    EXPECT_DOUBLE_EQ(r.stressRatio, 10.0 / 140.0 + 40.0 / ((1.0 - 10.0 / 900.0) * 140.0));
+    // Bending over it stays beyond every limit.
+    CheckPileStressBiaxial(&r, 10000.0, 1.0e6, 2.0e6, 1000.0, 1.0e5, 5.0e4, allowable);
+    EXPECT_TRUE(std::isinf(r.stressRatio));
+}
+
 TEST(ChangFinite, FixedTipMomentCountsForTheMaximum) {
     // A short pile fixed at its tip: the largest moment sits at the tip.
     const double L = 1.0 / kBeta;
