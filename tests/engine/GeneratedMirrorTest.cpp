@@ -353,4 +353,19 @@ TEST_F(GeneratedMirrorTest, TiedPilePositionsProposeOneHorizontalForce) {
         expectFilePairAlike(name);
 }
 
+// Two drawn pairs, kept as files. A truck crane's outriggers across a deck
+// whose spacings 1.10 and 1.20 m give the floor the same largest moment to
+// rounding (651.36487499999976 against 651.36487500000021): the walk kept
+// the first spacing met, so the deflection took the span 1.10 m on one side
+// and 1.20 m on the other (0.0148675 against 0.0176936 mm). Of such ties the
+// longer span is kept. And the T-load A along an overhanging girder: the
+// train mirrored for the right end's model put the wheel meant for the
+// overhang's tip 4.4e-16 m past it, where the cantilever's formulas drop it,
+// so the largest moment (667.5 at the support) was found at one end only
+// (666.108 in the span on the other side).
+TEST_F(GeneratedMirrorTest, TiesAndEndsOfTheFloorAndGirderAlike) {
+    for (const char* name : {"truck-crane-tied-floor-spans.pzs", "t-load-a-overhang-tip.pzs"})
+        expectFilePairAlike(name);
+}
+
 }  // namespace
