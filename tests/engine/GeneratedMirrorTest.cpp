@@ -368,4 +368,15 @@ TEST_F(GeneratedMirrorTest, TiesAndEndsOfTheFloorAndGirderAlike) {
         expectFilePairAlike(name);
 }
 
+// A travelling truck crane across the girders whose axles press alike
+// (1214.028 kN/m2) over contacts 0.04 and 0.16 m wide, on a floor member
+// 0.15 m wide: the search ranked positions by the pressure alone, so of the
+// axles tied there the first met stood on the member, 0.04 m of it on one
+// side and 0.15 m on the other (the shear 25.4977 against 84.0414 kN). The
+// member carries each pressure over the smaller of the two widths, and the
+// search now ranks by that load. Kept as files.
+TEST_F(GeneratedMirrorTest, TruckCraneAxlesAreRankedByTheLoadTheMemberTakes) {
+    expectFilePairAlike("truck-crane-axle-widths.pzm");
+}
+
 }  // namespace
