@@ -377,6 +377,9 @@ TEST_F(GeneratedMirrorTest, TiesAndEndsOfTheFloorAndGirderAlike) {
 // search now ranks by that load. Kept as files.
 TEST_F(GeneratedMirrorTest, TruckCraneAxlesAreRankedByTheLoadTheMemberTakes) {
     expectFilePairAlike("truck-crane-axle-widths.pzm");
+    // The wider axle's 0.36 m contact beside the girder of the 1.10 m span:
+    // 1214.028 x 0.15 x 0.36 x 0.92 / 1.10 (the pressure as printed).
+    EXPECT_NEAR(g_FloorResults[1].caseMaxima[1][kTruckTravel][0].live, 54.8299, 1e-4);
 }
 
 }  // namespace
