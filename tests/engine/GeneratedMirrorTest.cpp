@@ -364,8 +364,11 @@ TEST_F(GeneratedMirrorTest, TiedPilePositionsProposeOneHorizontalForce) {
 // so the largest moment (667.5 at the support) was found at one end only
 // (666.108 in the span on the other side).
 TEST_F(GeneratedMirrorTest, TiesAndEndsOfTheFloorAndGirderAlike) {
-    for (const char* name : {"truck-crane-tied-floor-spans.pzs", "t-load-a-overhang-tip.pzs"})
-        expectFilePairAlike(name);
+    expectFilePairAlike("truck-crane-tied-floor-spans.pzs");
+    EXPECT_NEAR(g_FloorResults[0].memberEnvelope[0].deflection, 0.0176936, 1e-7);
+    expectFilePairAlike("t-load-a-overhang-tip.pzs");
+    // Wheels 250 at the tip and 0.65 m in: 250 x 1.66 + 250 x 1.01.
+    EXPECT_NEAR(g_GirderResults.effect[0].envelope[0].live, 667.5, 1e-9);
 }
 
 // A travelling truck crane across the girders whose axles press alike
