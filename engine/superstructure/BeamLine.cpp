@@ -57,7 +57,11 @@ struct LineLoad {
     auto intensityAt = [&](double t) { return distributed ? InterpolateAbs(x, qa, xEnd, qb, t) : 0.0; };
 
     if (x > a - kTolerance && b > xEnd - kTolerance) {
-        xOut = x;
+        // A point kept for lying within the tolerance of an end stands on
+        // it: a hair outside, the beam formulas would drop it, and a wheel
+        // meant for a cantilever's tip would be lost to how its position
+        // rounded (a train mirrored end for end puts it a few ulps out).
+        xOut = distributed ? x : std::clamp(x, a, b);
         lengthOut = length;
         qaOut = qa;
         qbOut = qb;

@@ -8,6 +8,10 @@ inline constexpr double kFloorSectionStep = 0.005;  // m between the sections of
 // Sections of the longest span the screens accept: both supports and the
 // steps out from mid-span.
 inline constexpr int kMaxFloorSections = 1404;
+// Moments on spans of different length within this share of each other tie:
+// the longer span's is kept, since the deflection takes the governing
+// moment's span.
+inline constexpr double kFloorSpanTieRelative = 1e-9;
 
 // The member count of check 0, clamped to the five records.
 int floorMemberCount();

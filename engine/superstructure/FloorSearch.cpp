@@ -18,6 +18,11 @@
 //    between configurations met in a different order are settled by their
 //    place in the walk above (spacing, section, variant, position), so the
 //    first one met still wins.
+// Of moments on spans of different length that tie to rounding, the longer
+// span's is kept: the deflection is worked out from the governing moment
+// and its span, and a tie kept by the walk's order would give a structure
+// and its mirror image different deflections. The pruning bound's margin is
+// far above the tie band, so no such moment is skipped.
 
 #include "engine/superstructure/FloorSystem.h"
 
@@ -67,6 +72,7 @@ struct SpanConfig {
 // the grid.
 struct WalkKey {
     int spacing;
+    double span;
     double section;
     int variant;
     int position;
@@ -85,8 +91,11 @@ struct Best {
     WalkKey key{};
 };
 
-bool takesOver(double value, const Best& best, const WalkKey& key) {
+bool takesOver(double value, const Best& best, const WalkKey& key, int effect) {
     const double magnitude = std::fabs(value);
+    if (effect == 0 && best.set && key.span != best.key.span &&
+        std::fabs(magnitude - best.magnitude) <= kFloorSpanTieRelative * best.magnitude)
+        return key.span > best.key.span;
     if (magnitude > best.magnitude) return true;
     return best.set && magnitude == best.magnitude && comesBefore(key, best.key);
 }
@@ -591,8 +600,8 @@ void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect,
     } else {
         value = FloorShearAt(config.n, config.start, config.length, config.qStart, config.qEnd, L, x);
     }
-    const WalkKey key{walk.spacing, x, variant, position};
-    if (takesOver(value, best, key)) {
+    const WalkKey key{walk.spacing, L, x, variant, position};
+    if (takesOver(value, best, key, effect)) {
         best = {true, std::fabs(value), key};
         recordConfig(config, walk.spacing, x, critical);
     }

@@ -16,6 +16,7 @@
 #include "platform/StringIds.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -319,10 +320,12 @@ int governingShearSide(const SFloorCriticalLoading& crit, int k, int d, int e, i
     return onPoint && std::fabs(right) > std::fabs(left) ? 1 : 0;
 }
 
-// The common skeleton of every kind but the old L-load.
-void calcCaseEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k) {
+// The common skeleton of every kind but the old L-load, for member m, or
+// every member when m is negative.
+void calcCaseEffects(const SFloorCriticalLoading critical[2], int d, int calc, int k, int onlyMember = -1) {
     const int members = floorMemberCount();
     for (int m = 0; m < members; ++m) {
+        if (onlyMember >= 0 && m != onlyMember) continue;
         const double W = floorMemberWidth(m);
         for (int e = 0; e < kFloorEffectCount; ++e) {
             SFloorCaseRecord& record = g_FloorResults[e].caseRecords[d][k][m];
@@ -476,6 +479,61 @@ constexpr CaseCalculator kCaseCalculators[] = {
     CalcFloorTruckCraneWorkEffects, CalcFloorOldLLoadEffects,         CalcFloorLLoadEffects,
 };
 
+// The share of a truck crane's wheel or float a member of width W carries
+// per unit of its pressure.
+double truckCraneWidth(double W, double otherDim) { return W < otherDim ? W : otherDim; }
+
+// A truck crane's train with every pressure times the width a member of
+// width W takes of it: its axles (or floats) are as wide as entered, so
+// the highest pressure is not always the largest load on the member.
+// False, and nothing written, when every entry has the same width: the
+// train's own pressures then rank the positions alike.
+bool truckCraneTrainOnMember(const SLoadTrain& train, int variants, double W, SLoadTrain& out) {
+    bool varies = false;
+    double first = NAN;
+    for (int v = 0; v < variants; ++v) {
+        const SLoadTrainVariant& tv = train.variant[v];
+        for (int j = 0; j < std::clamp<int>(tv.count, 0, kLoadTrainCapacity); ++j) {
+            const double w = truckCraneWidth(W, tv.otherDim[j]);
+            if (std::isnan(first)) first = w;
+            varies = varies || w != first;
+        }
+    }
+    if (!varies) return false;
+    out = train;
+    for (int v = 0; v < variants; ++v) {
+        SLoadTrainVariant& tv = out.variant[v];
+        for (int j = 0; j < std::clamp<int>(tv.count, 0, kLoadTrainCapacity); ++j) {
+            const double w = truckCraneWidth(W, tv.otherDim[j]);
+            tv.q1[j] *= w;
+            tv.q2[j] *= w;
+        }
+    }
+    return true;
+}
+
+// The train's own pressures back in the records the weighted train's search
+// wrote: the entry of the same width whose weighted pressure the record
+// holds (a uniform load keeps its pressure exactly when clipped).
+void restoreTruckCranePressures(const SLoadTrain& train, const SLoadTrain& weighted, int variants,
+                                SFloorCriticalLoading critical[2]) {
+    for (int e = 0; e < kFloorEffectCount; ++e) {
+        SFloorCriticalLoading& c = critical[e];
+        for (int i = 0; i < clampedLoadCount(c); ++i) {
+            bool found = false;
+            for (int v = 0; v < variants && !found; ++v) {
+                const SLoadTrainVariant& tv = weighted.variant[v];
+                for (int j = 0; j < std::clamp<int>(tv.count, 0, kLoadTrainCapacity) && !found; ++j) {
+                    if (tv.otherDim[j] != c.otherDim[i] || tv.q1[j] != c.qStart[i]) continue;
+                    c.qStart[i] = train.variant[v].q1[j];
+                    if (c.qEnd[i] != 0.0) c.qEnd[i] = train.variant[v].q2[j];
+                    found = true;
+                }
+            }
+        }
+    }
+}
+
 void runLiveLoadCase(int calc, int d, int k) {
     ReportCalcProgress(d, k);
     FloorCaseLoads loads;
@@ -483,6 +541,17 @@ void runLiveLoadCase(int calc, int d, int k) {
     SFloorCriticalLoading critical[2];
     FindFloorCriticalLoading(loads.train, critical, loads.rangeStart, loads.rangeEnd, loads.variants, k);
     for (CaseCalculator calculator : kCaseCalculators) calculator(critical, d, calc, k);
+    if ((k != 7 && k != 8) || !validCase(d, calc, k)) return;
+    // A truck crane's member carries each pressure over the smaller of its
+    // width and the wheel's or float's: where the widths differ, each member
+    // width has a search of its own.
+    SLoadTrain weighted;
+    for (int m = 0; m < floorMemberCount(); ++m) {
+        if (!truckCraneTrainOnMember(loads.train, loads.variants, floorMemberWidth(m), weighted)) continue;
+        FindFloorCriticalLoading(weighted, critical, loads.rangeStart, loads.rangeEnd, loads.variants, k);
+        restoreTruckCranePressures(loads.train, weighted, loads.variants, critical);
+        calcCaseEffects(critical, d, calc, k, m);
+    }
 }
 
 struct Governing {

@@ -353,4 +353,36 @@ TEST_F(GeneratedMirrorTest, TiedPilePositionsProposeOneHorizontalForce) {
         expectFilePairAlike(name);
 }
 
+// Two drawn pairs, kept as files. A truck crane's outriggers across a deck
+// whose spacings 1.10 and 1.20 m give the floor the same largest moment to
+// rounding (651.36487499999976 against 651.36487500000021): the walk kept
+// the first spacing met, so the deflection took the span 1.10 m on one side
+// and 1.20 m on the other (0.0148675 against 0.0176936 mm). Of such ties the
+// longer span is kept. And the T-load A along an overhanging girder: the
+// train mirrored for the right end's model put the wheel meant for the
+// overhang's tip 4.4e-16 m past it, where the cantilever's formulas drop it,
+// so the largest moment (667.5 at the support) was found at one end only
+// (666.108 in the span on the other side).
+TEST_F(GeneratedMirrorTest, TiesAndEndsOfTheFloorAndGirderAlike) {
+    expectFilePairAlike("truck-crane-tied-floor-spans.pzs");
+    EXPECT_NEAR(g_FloorResults[0].memberEnvelope[0].deflection, 0.0176936, 1e-7);
+    expectFilePairAlike("t-load-a-overhang-tip.pzs");
+    // Wheels 250 at the tip and 0.65 m in: 250 x 1.66 + 250 x 1.01.
+    EXPECT_NEAR(g_GirderResults.effect[0].envelope[0].live, 667.5, 1e-9);
+}
+
+// A travelling truck crane across the girders whose axles press alike
+// (1214.028 kN/m2) over contacts 0.04 and 0.16 m wide, on a floor member
+// 0.15 m wide: the search ranked positions by the pressure alone, so of the
+// axles tied there the first met stood on the member, 0.04 m of it on one
+// side and 0.15 m on the other (the shear 25.4977 against 84.0414 kN). The
+// member carries each pressure over the smaller of the two widths, and the
+// search now ranks by that load. Kept as files.
+TEST_F(GeneratedMirrorTest, TruckCraneAxlesAreRankedByTheLoadTheMemberTakes) {
+    expectFilePairAlike("truck-crane-axle-widths.pzm");
+    // The wider axle's 0.36 m contact beside the girder of the 1.10 m span:
+    // 1214.028 x 0.15 x 0.36 x 0.92 / 1.10 (the pressure as printed).
+    EXPECT_NEAR(g_FloorResults[1].caseMaxima[1][kTruckTravel][0].live, 54.8299, 1e-4);
+}
+
 }  // namespace

@@ -26,10 +26,11 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
         bool set;
         double magnitude;
         int spacing;
+        double span;
         double x;
         std::size_t index;
     };
-    FloorBest best[2] = {{false, 0.0, 0, 0.0, 0}, {false, 0.0, 0, 0.0, 0}};
+    FloorBest best[2] = {{false, 0.0, 0, 0.0, 0.0, 0}, {false, 0.0, 0, 0.0, 0.0, 0}};
     // A position's loads on a span are the same at every section of it: they
     // are clipped once per span, kept in walk order (variants, then
     // positions), and the sections then walk the kept configurations.
@@ -93,8 +94,12 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                     const double v = std::fabs(values[e]);
                     FloorBest& b = best[e];
                     const bool earlier = s < b.spacing || (s == b.spacing && (x < b.x || (x == b.x && ci < b.index)));
-                    if (v > b.magnitude || (b.set && v == b.magnitude && earlier)) {
-                        b = {true, v, s, x, ci};
+                    // Moments on spans of different length that tie to
+                    // rounding: the longer span's is kept.
+                    const bool spanTie = e == 0 && b.set && L != b.span &&
+                                         std::fabs(v - b.magnitude) <= kFloorSpanTieRelative * b.magnitude;
+                    if (spanTie ? L > b.span : v > b.magnitude || (b.set && v == b.magnitude && earlier)) {
+                        b = {true, v, s, L, x, ci};
                         critical[e] = c;
                     }
                 }

@@ -31,6 +31,9 @@
 // T-loads A and B at the first pile with 1200 against 700 at the fifth, its
 // old T-load across with 2702.875 against 1737.5625; the deck's travelling
 // truck at the later of its equal positions; every total as it was).
+// The long deck's with the overhanging beam along moved when a point the
+// clip keeps within the tolerance of an end came to stand on it (every
+// value within 1e-9 of what it was: wheels a few ulps past an end).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -93,9 +96,9 @@ constexpr Expected kExpected[] = {
     {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0x24e15ac1b2f3f5cdULL},
     {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x3b6256db49f8ecbaULL},
     {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 2, 0x074d0768b4a93f76ULL, 0x2a9cdbd6203d7223ULL},
+    {"bench/long-deck.pzs", 2, 0x476ec5fd5adc3782ULL, 0x6a641b11d78809d9ULL},
     {"bench/long-deck.pzs", 3, 0x8d0cbc50b422c7d2ULL, 0xbe9b34c283f1b749ULL},
-    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0x369534a131fa89ccULL},
+    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0x53095a5e8d5749ccULL},
 };
 
 } // namespace

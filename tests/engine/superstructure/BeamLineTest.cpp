@@ -46,7 +46,8 @@ TEST(ClipLoadToSegment, CutsLoadsAtTheSegmentEnds)
         {"starts inside, runs past", 2, 2, 4, 0, 1, 3, {1, 2, 1, 4, 2}},
         {"point inside", 2, 0, 7, 0, 1, 3, {1, 2, 0, 7, 0}},
         {"point on the far end", 3, 0, 7, 0, 1, 3, {1, 3, 0, 7, 0}},
-        {"point within 1e-10 past the end", 3 + 5e-11, 0, 7, 0, 1, 3, {1, 3 + 5e-11, 0, 7, 0}},
+        {"point within 1e-10 past the end stands on it", 3 + 5e-11, 0, 7, 0, 1, 3, {1, 3, 0, 7, 0}},
+        {"point a few ulps before the start stands on it", 1 - 4.4e-16, 0, 7, 0, 1, 3, {1, 1, 0, 7, 0}},
         {"point 1e-9 before the start", 1 - 1e-9, 0, 7, 0, 1, 3, {0, -1, -1, -1, -1}},
         {"distributed load only touching", 0, 1, 2, 2, 1, 3, {0, -1, -1, -1, -1}},
         {"distributed load beyond", 3.5, 1, 2, 2, 1, 3, {0, -1, -1, -1, -1}},
@@ -55,7 +56,11 @@ TEST(ClipLoadToSegment, CutsLoadsAtTheSegmentEnds)
         SCOPED_TRACE(c.name);
         const Clip got = clip(c.x, c.length, c.qa, c.qb, c.a, c.b);
         EXPECT_EQ(got.result, c.want.result);
-        EXPECT_NEAR(got.x, c.want.x, 1e-12);
+        if (c.length == 0.0 && got.result == 1) {
+            EXPECT_EQ(got.x, c.want.x);   // exactly on the end, where the formulas take it
+        } else {
+            EXPECT_NEAR(got.x, c.want.x, 1e-12);
+        }
         EXPECT_NEAR(got.length, c.want.length, 1e-12);
         EXPECT_NEAR(got.qa, c.want.qa, 1e-12);
         EXPECT_NEAR(got.qb, c.want.qb, 1e-12);
