@@ -178,11 +178,19 @@ bool CaseSweep::beamWalkCannotWin(int effect, const double* loads, bool exact) c
         const double bound = beam.reach(loads, std::max(above, floor));
         return bound < floor || bound <= above;
     }
-    const double asked = std::max(std::min(limit, bandLimit), floor);
+    // A T-load's position can be taken (won or tied) unless its value lies
+    // the tolerance below best: the bound is asked for that, so that a value
+    // at best (a flat moment the sweep meets again at later positions) stops
+    // the search of sections at once. A reach above what it was asked for
+    // is no bound.
+    const double winsAbove = tLoad ? limit - kTolerance : limit;
+    const double asked = std::max(std::min(winsAbove, bandLimit), floor);
     const double reach = exact ? beam.reach(loads, asked) : beam.reachUpTo(loads, asked);
     if (reach < floor)
         return true;
     if (band && !(reach < bandLimit))
+        return false;
+    if (tLoad && !(reach <= asked))
         return false;
     return tLoad ? reach + kTolerance <= limit : reach <= limit;
 }

@@ -737,18 +737,27 @@ const double* sectionTable()
     return table.data();
 }
 
-// On a simple span a point load's moment is x RA or (L - x) RB, products
-// and quotients whose one difference (L - a, L - x) is itself rounded
-// once: each rounding is relative to the moment, which is at most
-// |P| min(a, L - a) / L per metre of span. A load on a support (a girder
-// standing on a pile) has no moment at all, so nothing around it can
-// come near the extreme. Other models keep the scale 1.
+// On a simple span a point load's moment is x RA or (L - x) RB with its
+// reactions worked out once per walk: between two branch places each is a
+// straight line in x but for one or two roundings of the moment, which is
+// at most |P| a (L - a) / L (the scale). A load on a support (a girder
+// standing on a pile) has no moment at all, so nothing around it can come
+// near the extreme. Other models keep the scale 1.
 double momentScale(const SupportBeamSpan& span, double a)
 {
     if (span.model != SupportBeamModel::Span)
         return 1.0;
-    return std::min(1.0, std::min(std::fabs(a), std::fabs(span.total - a)) / span.total);
+    return std::fabs(a) * std::fabs(span.total - a) / span.total;
 }
+
+// The rounding margin of a span's moment per unit of sum(|P| scale) and per
+// load: an evaluation rounds within two unit roundoffs of the moment and
+// the sum adds one per load, so the margin stands above (n + 1) unit
+// roundoffs of sum(|P| scale) with room for the rounding of the margin and
+// of the bound it is added to. Tight, so that a moment flat between equal
+// girder loads, whose sections differ by rounding alone, is bounded by its
+// ends within the tolerance.
+constexpr double kSpanMomentRounding = 2e-16;
 
 // The first section whose place satisfies test (monotone along the walk),
 // or the section count; guess is near it (sections are 5 mm apart).
@@ -1042,11 +1051,16 @@ private:
             for (int j = 0; j < m_fastCount; ++j)
                 m_points[j] = overhangPoint(m_fastValues[j], m_fastPlaces[j], m_d, m_e);
         }
-        // Every product a formula forms is below 2 |P| (length + 1) times
-        // the scale; an evaluation rounds each a few times and the sum once
-        // per load. The factor 1e-12 is some 10^4 times the unit roundoff.
-        // Shears are constant between branch places and repeat bit for bit.
-        m_margin = span.effect == 0 ? 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0) : 0.0;
+        // Elsewhere every product a formula forms is below 2 |P| (length + 1);
+        // an evaluation rounds each a few times and the sum once per load.
+        // The factor 1e-12 is some 10^4 times the unit roundoff. Shears are
+        // constant between branch places and repeat bit for bit.
+        if (span.effect != 0)
+            m_margin = 0.0;
+        else if (span.model == SupportBeamModel::Span)
+            m_margin = kSpanMomentRounding * (m_fastCount + 2) * magnitude;
+        else
+            m_margin = 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0);
         return std::isfinite(m_margin);
     }
 

@@ -39,6 +39,15 @@ constexpr double kSumRounding = 4e-15;
 // distance from a force, rounds a few times, each within a unit roundoff of
 // the forces involved: this factor stands some ten times above that.
 constexpr double kLineRounding = 1e-15;
+// On a simple span a load's force is its value times its force per unit
+// load but for a few roundings of each (the reactions worked out from the
+// value, then the product with the section's place), within five unit
+// roundoffs of the product; the walk's sum and a bound's sums of products
+// add one per load each, and the bound's own last additions a few: this
+// factor times (n + 4) times the largest |force per unit load| stands above
+// all that per unit value, so that a bound there needs no relative slack,
+// which on a moment of some 10^3 would stand far above the tolerance.
+constexpr double kSpanRounding = 5e-16;
 
 } // namespace
 
@@ -130,6 +139,10 @@ void SupportBeamSweep::tabulateModel(const SupportBeamSpan& span, int count, con
     for (int j = 0; j < width; ++j)
         unitTop = std::max(unitTop, std::fabs(top[j]));
     model.sumMargin = kSumRounding * (model.loadCount + 4) * unitTop;
+    if (span.model == SupportBeamModel::Span && std::isfinite(model.margin)) {
+        model.margin = kSpanRounding * (model.loadCount + 4) * unitTop;
+        model.tight = std::isfinite(model.margin);
+    }
     if (!std::isfinite(model.sumMargin)) {
         model.scaledEnd = model.scaledFirst;
         model.placesScaled = false;
@@ -434,7 +447,7 @@ double SupportBeamSweep::boundOver(const Model& model, const double* values, dou
         if (together < side)
             side = together;
     }
-    return scaled ? side + margin : (side + margin) * kBoundSlack;
+    return scaled || model.tight ? side + margin : (side + margin) * kBoundSlack;
 }
 
 // The bound of one section. For the loads themselves their sum times the
@@ -458,7 +471,7 @@ double SupportBeamSweep::boundAt(const Model& model, const double* values, doubl
         // whole train on the deck, are told apart as the walk tells them.
         if (scaled)
             return std::fabs(sum);
-        const double bound = (std::fabs(sum) + margin) * kBoundSlack;
+        const double bound = model.tight ? std::fabs(sum) + margin : (std::fabs(sum) + margin) * kBoundSlack;
         if (bound <= limit)
             return bound;
         // Elsewhere the walk's own sum, its forces added in the same order,
@@ -491,7 +504,7 @@ double SupportBeamSweep::boundAt(const Model& model, const double* values, doubl
         up += f > 0.0 ? f : 0.0;
         down -= f < 0.0 ? f : 0.0;
     }
-    return scaled ? std::max(up, down) + margin : (std::max(up, down) + margin) * kBoundSlack;
+    return scaled || model.tight ? std::max(up, down) + margin : (std::max(up, down) + margin) * kBoundSlack;
 }
 
 double SupportBeamSweep::reach(const double* values, double limit) const { return reachOf(values, limit, true); }
@@ -752,6 +765,8 @@ double SupportBeamSweep::SectionBound::piece(int index) const {
         last += v * end[j];
         stray += std::fabs(v) * bend[j];
     }
+    if (model.tight)
+        return std::max(std::fabs(first), std::fabs(last)) + stray + margin;
     return (std::max(std::fabs(first), std::fabs(last)) + stray + margin + sumMargin) * kBoundSlack;
 }
 

@@ -74,6 +74,9 @@ private:
         int scaledEnd = 0;
         bool placesScaled = true;  // and so are all sections after the grid
         double sumMargin = 0.0;
+        // A span's forces are within margin (kSpanRounding) of the values
+        // times the forces per unit load: its bounds take no relative slack.
+        bool tight = false;
         int plan = 0;          // into m_plans
         std::size_t firstPlace = 0;    // into m_sectionPlace, one per section
         int firstPiece = 0;    // into m_pieceFirst and m_pieceLast, one per piece

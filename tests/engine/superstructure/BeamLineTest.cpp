@@ -720,6 +720,70 @@ TEST_F(SupportBeamMaxForce, BoundIsTheWalkItselfWhereTheLargestForceStandsOnACan
     }
 }
 
+// Between two equal loads on a span the moment is flat: its sections differ
+// by rounding alone, a hair above or below the extreme taken at the first
+// load. The walk and the bound pass over such a stretch by its ends only
+// where the rounding cannot reach the tolerance, so near that edge (moments
+// from 1 to 10^7, loads on and off the grid, a pair a hair unequal, a third
+// load sloping the stretch) they must still give the plain walk's result.
+TEST_F(SupportBeamMaxForce, FlatMomentBetweenEqualLoadsOnASpan)
+{
+    struct Line {
+        const char* name;
+        std::vector<double> e;
+        std::vector<double> positions;  // the pair first, then girders on piles
+    };
+    const Line lines[] = {
+        {"one span, the pair on the grid", {0, 21, 0}, {7.0, 14.0, 0.0, 21.0}},
+        {"one span, the pair off the grid", {0, 21, 0}, {6.999, 14.001, 0.0, 21.0}},
+        {"spans beside, the pair in the long one", {0, 7, 21, 7}, {14.0, 21.0, 7.0, 28.0, 0.0, 35.0}},
+        {"a span off the grid", {0, 13.337, 0}, {4.4, 8.937, 0.0, 13.337}},
+    };
+    Lcg rng{31337};
+    for (const Line& line : lines) {
+        const int n = static_cast<int>(line.e.size()) - 1;
+        std::vector<double> positions = line.positions;
+        positions.push_back(0.5 * (line.positions[0] + line.positions[1]));  // the third load
+        const int count = static_cast<int>(positions.size());
+        std::vector<double> outP(count), outV(count), outF(count);
+        SupportBeamSweep bound;
+        ASSERT_TRUE(bound.prepare(1, 0, n, line.e.data(), count, positions.data()));
+        for (int trial = 0; trial < 120; ++trial) {
+            const double pair = (1.0 + 9.0 * rng.uniform()) * std::pow(10.0, trial % 8);
+            std::vector<double> values(count, 0.37 * pair);
+            values[0] = pair;
+            values[1] = trial % 3 == 1 ? std::nextafter(pair, HUGE_VAL) : pair;
+            values[count - 1] = trial % 3 == 2 ? 1e-9 * pair * rng.uniform() : 0.0;
+            SCOPED_TRACE(testing::Message() << line.name << " trial " << trial);
+            const refwalk::SupportBeamResult want = refwalk::SupportBeamWalk(1, 0, line.e, values, positions);
+            int element = 0, loadCount = 0;
+            double section = 0.0;
+            const double walked = CalcSupportBeamMaxForce(1, 0, n, line.e.data(), count, values.data(),
+                                                          positions.data(), element, loadCount, outP.data(),
+                                                          outV.data(), outF.data(), section);
+            ASSERT_TRUE(sameBits(walked, want.value)) << walked << " vs " << want.value;
+            ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
+            const double prepared = bound.walk(values.data(), element, loadCount, outP.data(), outV.data(),
+                                               outF.data(), section);
+            ASSERT_TRUE(sameBits(prepared, want.value)) << prepared << " vs " << want.value;
+            ASSERT_TRUE(sameBits(section, want.section)) << section << " vs " << want.section;
+            const double magnitude = std::fabs(walked);
+            for (const double limit : {magnitude, magnitude - kTolerance, magnitude + kTolerance,
+                                       std::nextafter(magnitude, 0.0), HUGE_VAL}) {
+                const double reach = bound.reach(values.data(), limit);
+                if (reach <= limit) {
+                    ASSERT_GE(reach, magnitude) << "limit " << limit;
+                }
+            }
+            ASSERT_GE(bound.reachUpTo(values.data(), HUGE_VAL), magnitude);
+            // A flat moment of a few thousand is bounded within the tolerance.
+            if (pair < 1e3 && trial % 3 == 0) {
+                EXPECT_LE(bound.reach(values.data(), magnitude + kTolerance), magnitude + kTolerance);
+            }
+        }
+    }
+}
+
 TEST_F(SupportBeamMaxForce, NoBoundWhereTheWalkRefusesOrAValueIsNotFinite)
 {
     const double positions[] = {1.0, 4.0};
