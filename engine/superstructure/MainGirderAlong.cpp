@@ -163,7 +163,8 @@ constexpr double kSectionRounding = kTolerance;
 
 double sectionAt(int i, double len) { return std::min(i * kAlongSectionStep, len); }
 
-bool sectionWithin(int i, double len) { return i * kAlongSectionStep <= len + kSectionRounding; }
+// A beam shorter than nothing has no section, not even its start.
+bool sectionWithin(int i, double len) { return len >= 0.0 && i * kAlongSectionStep <= len + kSectionRounding; }
 
 constexpr int kLeafSections = 8;
 
