@@ -154,7 +154,17 @@ struct SectionRun {
     int lastSection;
 };
 
-double sectionAt(int i) { return i * kAlongSectionStep; }
+// Sections are counted from the beam's start; the beam's length, the sum of
+// a few lengths, may round just below the multiple of the step it is (0.3 +
+// 2.94 lies under 648 x 0.005), and its far end must still be a section, as
+// it is for the mirror image's beam: a step within rounding past the length
+// stands at the length.
+constexpr double kSectionRounding = kTolerance;
+
+double sectionAt(int i, double len) { return std::min(i * kAlongSectionStep, len); }
+
+// A beam shorter than nothing has no section, not even its start.
+bool sectionWithin(int i, double len) { return len >= 0.0 && i * kAlongSectionStep <= len + kSectionRounding; }
 
 constexpr int kLeafSections = 8;
 
@@ -189,7 +199,8 @@ public:
 
 private:
     Influence bound(int a, int b, bool moment, bool shear) const {
-        return effectBound(m_bound, m_run.shape, m_md.beamLength, sectionAt(a), sectionAt(b), moment, shear);
+        const double len = m_md.beamLength;
+        return effectBound(m_bound, m_run.shape, len, sectionAt(a, len), sectionAt(b, len), moment, shear);
     }
 
     // How far a bound reaches beyond the best values still wanted; the half
@@ -210,8 +221,8 @@ private:
     // them. There each load's shear does not depend on the section (the sum
     // repeats bit for bit) and its moment is linear in it.
     bool steady(int a, int b) const {
-        const double lo = sectionAt(a) - kSteadyBand;
-        const double hi = sectionAt(b) + kSteadyBand;
+        const double lo = sectionAt(a, m_md.beamLength) - kSteadyBand;
+        const double hi = sectionAt(b, m_md.beamLength) + kSteadyBand;
         auto clear = [lo, hi](double p) { return p < lo || p > hi; };
         const double d = m_run.overhang;
         const double e = m_md.segmentLength;
@@ -286,7 +297,7 @@ private:
     }
 
     double momentAt(int xi) {
-        const double xs = sectionAt(xi);
+        const double xs = sectionAt(xi, m_md.beamLength);
         double m = 0.0;
         for (int i = 0; i < m_pp.n; ++i)
             m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
@@ -300,7 +311,7 @@ private:
     }
 
     void shearAt(int xi) {
-        const double xs = sectionAt(xi);
+        const double xs = sectionAt(xi, m_md.beamLength);
         double s = 0.0;
         for (int i = 0; i < m_pp.n; ++i)
             s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
@@ -407,8 +418,8 @@ public:
 
     void run(const SectionRun& run, const TravelRange* ranges, double lo, double hi) {
         const AlongModel& md = *run.model;
-        const double xa = sectionAt(run.firstSection);
-        const double xb = sectionAt(run.lastSection);
+        const double xa = sectionAt(run.firstSection, md.beamLength);
+        const double xb = sectionAt(run.lastSection, md.beamLength);
         m_sweep.clear();
         m_lo = lo;
         m_hi = hi;
@@ -651,7 +662,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         if (!std::isfinite(len))
             continue;
         int sections = 0;
-        while (sections < kMaxSectionsPerGirderModel && sectionAt(sections) <= len)
+        while (sections < kMaxSectionsPerGirderModel && sectionWithin(sections, len))
             ++sections;
         if (sections == 0)
             continue;

@@ -285,15 +285,16 @@ protected:
     }
 
     // A pair of files held in tests/engine/data/mirror: a project and its
-    // mirror image ("<name>-mirror"), both calculated and compared.
-    void expectFilePairAlike(const char* name) {
+    // mirror image ("<name>-mirror"), both calculated and compared. A pair
+    // kept for a check above the piles need not load them.
+    void expectFilePairAlike(const char* name, bool reachesPiles = true) {
         const std::string base = std::string(HALVANE_SOURCE_DIR) + "/tests/engine/data/mirror/" + name;
         const std::string mirror = base.substr(0, base.size() - 4) + "-mirror" + base.substr(base.size() - 4);
         ASSERT_EQ(testsupport::LoadProjectFile(*m_document, base), LoadStatus::Ok) << name;
         const MirrorOutcome original = calculateMirrored(true);
         ASSERT_EQ(testsupport::LoadProjectFile(*m_document, mirror), LoadStatus::Ok) << name;
         const MirrorOutcome image = calculateMirrored(true);
-        EXPECT_TRUE(original.loaded) << name;
+        EXPECT_TRUE(original.loaded || !reachesPiles) << name;
         std::string why;
         EXPECT_TRUE(sameOutcome(original, image, why)) << name << ": " << why;
     }
@@ -383,6 +384,18 @@ TEST_F(GeneratedMirrorTest, TruckCraneAxlesAreRankedByTheLoadTheMemberTakes) {
     // The wider axle's 0.36 m contact beside the girder of the 1.10 m span:
     // 1214.028 x 0.15 x 0.36 x 0.92 / 1.10 (the pressure as printed).
     EXPECT_NEAR(g_FloorResults[1].caseMaxima[1][kTruckTravel][0].live, 54.8299, 1e-4);
+}
+
+// A working truck crane along a girder line of overhangs 0.72 and 0.30 m
+// round a span of 2.94 m, its float as long as the span. The beam of the
+// 0.30 m overhang is 0.3 + 2.94 m long, which rounds below 648 sections of
+// 0.005 m, so its far support was no section: the float over the whole span
+// sheared the other beam only, at a position one trial interval off (2394.23
+// against 2394.26 kN at the support). Kept as files.
+TEST_F(GeneratedMirrorTest, TheLastSectionOfABeamIsItsSupportOnEitherSide) {
+    expectFilePairAlike("truck-crane-float-over-span.pzs", false);
+    // The float over the span, q L / 2 at its support: 1628.7482 x 2.94 / 2.
+    EXPECT_NEAR(g_GirderResults.effect[1].envelope[0].live, 1628.7481985671013 * 2.94 / 2.0, 1e-9);
 }
 
 }  // namespace

@@ -386,8 +386,10 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
         // they are clipped again only where its travel range moved (a crane's
         // start narrows as the variants go), kept in position order.
         std::vector<VariantPieces> kept(static_cast<std::size_t>(std::max(variants, 0)));
-        while (xs <= len) {
+        // A step within rounding past the length is the beam's far end.
+        while (xs <= len + 1e-10) {
             ++k;
+            xs = std::min(xs, len);
             for (int v = 0; v < variants; ++v) {
                 const SLoadTrainVariant& tv = train.variant[v];
                 double end = t + len + tv.totalLength;
