@@ -385,4 +385,14 @@ TEST_F(GeneratedMirrorTest, TruckCraneAxlesAreRankedByTheLoadTheMemberTakes) {
     EXPECT_NEAR(g_FloorResults[1].caseMaxima[1][kTruckTravel][0].live, 54.8299, 1e-4);
 }
 
+// A travelling truck crane along a girder line at a 0.01 m interval: the walk
+// ran 0.01 m past the end of the crane's travel range, a whole step there,
+// so at one end the crane stood beyond its range and put a larger reaction
+// on that end's pile line (the pile reaction 776.918 against 776.853 at the
+// other end, whose image lies before the range's start). Kept as files.
+TEST_F(GeneratedMirrorTest, TruckCraneTravelsWithinItsRangeAtFineIntervals) {
+    expectFilePairAlike("truck-crane-travel-end.pzs");
+    EXPECT_NEAR(g_PileReactionResults.liveReaction, 776.85274, 1e-5);
+}
+
 }  // namespace
