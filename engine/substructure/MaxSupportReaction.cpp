@@ -275,7 +275,7 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
     double xEnd = rangeEnd + trainLength + 0.01;
     if (IsCraneLoadKind(kind)) {
         GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
-        xEnd += 0.01;
+        xEnd += CraneWalkEndAllowance(g_CalcConditions.trialInterval);
     }
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))

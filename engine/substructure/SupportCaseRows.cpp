@@ -314,7 +314,7 @@ std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction,
     double x0 = rangeStart;
     double xEnd = 0.0;
     GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
-    xEnd += 0.01;
+    xEnd += CraneWalkEndAllowance(step);
 
     std::vector<AlongPlace> places;
     std::vector<double> first, second;

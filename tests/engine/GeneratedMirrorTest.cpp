@@ -44,6 +44,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +64,9 @@ struct MirrorOutcome {
     std::vector<int> states;
     std::vector<double> values;
     std::vector<int> checkOf;   // the check each value belongs to
+    // Values compared on a scale of their own (index, scale), the others
+    // on 1e-3 at least.
+    std::vector<std::pair<std::size_t, double>> scales;
 };
 
 // What the condition screens of checks 4 to 8 propose from the calculated
@@ -92,6 +96,26 @@ void takeProposals() {
         std::copy(std::begin(bolts.members), std::end(bolts.members), g_CheckMembers[kCheckBolt]);
         g_BoltData = bolts.bolt;
     }
+}
+
+// Whether the T-load A and B rows walked along the mirrored direction are
+// their own mirror images. With every vehicle placed and p1 other than p2 the
+// row of 31 vehicles carries p1 on vehicles 14 and 15: 14 vehicles on one
+// side of them, 15 on the other, and the walk moves it one way only. On a
+// line longer than the shorter side a structure and its mirror image then
+// meet different loadings (a deck's largest girder reaction 19.1586 with the
+// longer side over the span, which its mirror image cannot place). The row
+// lies along the girders in orthogonal loading, across them in parallel.
+bool tLoadRowsMirrorThemselves(bool along) {
+    const int direction = along ? 1 : 0;
+    if (g_CalcConditions.tLoadVehicles != 3)
+        return true;
+    for (int check = 0; check < kLiveLoadCheckCount; ++check)
+        for (int kind : {kTLoadA, kTLoadB})
+            if (g_LiveLoadSettings[check].enabled[direction][kind] != 0
+                && g_TLoads[kind].loadData[0] != g_TLoads[kind].loadData[1])
+                return false;
+    return true;
 }
 
 MirrorOutcome calculateMirrored(bool proposals) {
@@ -156,11 +180,18 @@ MirrorOutcome calculateMirrored(bool proposals) {
         bearing(g_PileBearingResults[1][m]);
         const SPileDesignResult& d = g_PileDesignResults[m];
         out.values.insert(out.values.end(), {double(d.status), double(d.bendingBeyondFormula)});
-        for (const SPileAxisResult& a : d.axis)
+        for (const SPileAxisResult& a : d.axis) {
+            // The depth of the largest moment on the pile's own length 1/beta
+            // (m): where the moment peaks at the surface the stationary point
+            // lies at it or a hair below to rounding (2.1e-8 m against 0 in a
+            // pile of 1/beta 0.36 m, the moments alike to 3e-9).
+            if (a.beta > 0.0)
+                out.scales.emplace_back(out.values.size() + 5, 1.0 / a.beta);
             out.values.insert(out.values.end(), {a.beta, a.headDisplacement, a.groundDisplacement, a.moment1, a.moment2,
                                                  a.maxMomentDepth, a.axialStress, a.bendingStress, a.bendingStressWeak,
                                                  a.stressRatio, a.combinedStress, a.kH, a.tipVerticalLoad,
                                                  a.tipHorizontalLoad, a.tipMoment});
+        }
     }
     tag(kCheckPile);
     const SBracingData& b = g_BracingData;
@@ -198,9 +229,14 @@ bool sameOutcome(const MirrorOutcome& a, const MirrorOutcome& b, std::string& wh
     if (a.values.size() != b.values.size()) {
         s << "value counts differ; ";
     } else {
+        std::vector<double> floors(a.values.size(), 1e-3);
+        for (const MirrorOutcome* o : {&a, &b})
+            for (const auto& [i, scale] : o->scales)
+                if (i < floors.size() && std::isfinite(scale))
+                    floors[i] = std::max(floors[i], scale);
         for (std::size_t i = 0; i < a.values.size(); ++i) {
             const double x = a.values[i], y = b.values[i];
-            const double scale = std::max({std::fabs(x), std::fabs(y), 1e-3});
+            const double scale = std::max({std::fabs(x), std::fabs(y), floors[i]});
             // Equal infinities, or no number on both sides (a pile's stress
             // ratio beyond its bending formula), are the same outcome:
             // whether a report may show them is for the sound-input
@@ -248,6 +284,9 @@ protected:
         const bool moving = generator.liveLoads();
         const bool along = testsupport::MirrorableAlong() && seed % 3 != 0;
         const bool proposals = seed % 4 != 0;
+        // Not a mirror image of itself: drawn again.
+        if (!tLoadRowsMirrorThemselves(along))
+            return Pair::Refused;
         // The proposals are taken over the drawn records on both sides.
         auto drawn = std::make_unique<ProjectRecords>();
         captureProjectRecords(*drawn, m_document->m_itemSelection);
@@ -396,6 +435,26 @@ TEST_F(GeneratedMirrorTest, TheLastSectionOfABeamIsItsSupportOnEitherSide) {
     expectFilePairAlike("truck-crane-float-over-span.pzs", false);
     // The float over the span, q L / 2 at its support: 1628.7482 x 2.94 / 2.
     EXPECT_NEAR(g_GirderResults.effect[1].envelope[0].live, 1628.7481985671013 * 2.94 / 2.0, 1e-9);
+}
+
+// A travelling truck crane along a girder line at a 0.01 m interval: the walk
+// ran 0.01 m past the end of the crane's travel range, a whole step there,
+// so at one end the crane stood beyond its range and put a larger reaction
+// on that end's pile line (the pile reaction 776.918 against 776.853 at the
+// other end, whose image lies before the range's start). Kept as files.
+TEST_F(GeneratedMirrorTest, TruckCraneTravelsWithinItsRangeAtFineIntervals) {
+    expectFilePairAlike("truck-crane-travel-end.pzs");
+    EXPECT_NEAR(g_PileReactionResults.liveReaction, 776.85274, 1e-5);
+}
+
+// A pile whose moment peaks at the ground surface, 0.1 mm embedded: the
+// stationary point lies at the surface or a hair below it as the constants
+// round (the depth 2.1e-8 m against 0, the moments alike to 3e-9), which the
+// comparison now measures on the pile's length 1/beta. Kept as files.
+TEST_F(GeneratedMirrorTest, PileMomentPeakAtTheSurfaceIsOneDepth) {
+    expectFilePairAlike("pile-surface-peak.pzm");
+    const SPileAxisResult& a = g_PileDesignResults[1].axis[0];
+    EXPECT_LT(a.maxMomentDepth, 1e-6 / a.beta);
 }
 
 }  // namespace
