@@ -151,7 +151,10 @@ double cantileverMoment(Shape shape, double w, double a, double c, double l, dou
     case Shape::Uniform:
         if (x < 0.0 || x <= a)
             return 0.0;
-        if (x <= a + c)
+        // A load whose end rounds a hair short of the section still reaches
+        // it: at the fixed end it would otherwise read 0 (a structure and its
+        // mirror image place the same load with different roundings).
+        if (x <= a + c + kTolerance)
             return -w * (x - a) * (x - a) / 2.0;
         // Beyond the load the fixed end itself (x == l) reads 0.
         if (x < l)
@@ -192,7 +195,7 @@ double cantileverShear(Shape shape, double w, double a, double c, double l, doub
     case Shape::Uniform:
         if (x < 0.0 || x <= a)
             return 0.0;
-        if (x <= a + c)
+        if (x <= a + c + kTolerance)   // as in the moment
             return -w * (x - a);
         if (x < l)
             return -w * c;

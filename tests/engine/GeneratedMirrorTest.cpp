@@ -442,6 +442,13 @@ TEST_F(GeneratedMirrorTest, TheLastSectionOfABeamIsItsSupportOnEitherSide) {
 // so at one end the crane stood beyond its range and put a larger reaction
 // on that end's pile line (the pile reaction 776.918 against 776.853 at the
 // other end, whose image lies before the range's start). Kept as files.
+// A crane's pad of 4330.99 per m wholly on a 2 m overhang, its end a hair
+// short of the support on one side: the support's shear is the whole pad.
+TEST_F(GeneratedMirrorTest, ALoadEndingAHairShortOfASupportReachesIt) {
+    expectFilePairAlike("crane-pad-on-overhang-end.pzs");
+    EXPECT_NEAR(g_GirderResults.effect[1].envelope[0].live, 4330.9893714586815 * 2.0, 1e-6);
+}
+
 TEST_F(GeneratedMirrorTest, TruckCraneTravelsWithinItsRangeAtFineIntervals) {
     expectFilePairAlike("truck-crane-travel-end.pzs");
     EXPECT_NEAR(g_PileReactionResults.liveReaction, 776.85274, 1e-5);
