@@ -6,6 +6,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "platform/StringIds.h"
+#include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "content/ReportFormats.h"
 

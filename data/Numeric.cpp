@@ -1,7 +1,5 @@
 #include "data/Numeric.h"
 
-#include "platform/StringTable.h"
-
 #include <cmath>
 
 double RoundToDecimals(double x, int n) {
@@ -58,10 +56,6 @@ int DoubleArraysDiffer(const double* a, const double* b, int count) {
         if (CompareTol(a[i], b[i]) != 0)
             return 1;
     return 0;
-}
-
-std::string LoadStringRing(unsigned id) {
-    return std::string(halvane::LoadResourceString(id));
 }
 
 double InterpolateLogLinear(const double xs[2], const double ys[2], double x) {

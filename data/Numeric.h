@@ -1,9 +1,7 @@
 #pragma once
 // Real-number helpers shared by the design data, the screens and the reports:
-// rounding for print, the program's 1e-10 tolerance tests, and the string-table
-// loaders. The engines divide with SafeDivide and compare with kTolerance too.
-
-#include <string>
+// rounding for print and the program's 1e-10 tolerance tests. The engines
+// divide with SafeDivide and compare with kTolerance too.
 
 // Absolute tolerance of every comparison below; there is no relative one.
 inline constexpr double kTolerance = 1e-10;
@@ -26,6 +24,3 @@ int DoubleArraysDiffer(const double* a, const double* b, int count);
 // (xs[1], ys[1]); both ys positive and the xs distinct.
 double InterpolateLogLinear(const double xs[2], const double ys[2], double x);
 
-// A string-table text; each call returns a copy, so any number of results can
-// be held at once.
-std::string LoadStringRing(unsigned id);

@@ -2,6 +2,7 @@
 
 #include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
+#include "platform/StringTable.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -12,6 +12,7 @@
 #include "engine/CommandIds.h"
 #include "engine/substructure/PileDesign.h"
 #include "platform/StringIds.h"
+#include "platform/StringTable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -46,3 +46,7 @@ std::string_view LoadResourceString(unsigned id) {
 }
 
 } // namespace halvane
+
+std::string LoadStringRing(unsigned id) {
+    return std::string(halvane::LoadResourceString(id));
+}

@@ -2,6 +2,7 @@
 // The program's string table: resource id to UTF-8 text, compiled in from
 // res/strings/*.inc.
 
+#include <string>
 #include <string_view>
 
 namespace halvane {
@@ -10,3 +11,7 @@ namespace halvane {
 std::string_view LoadResourceString(unsigned id);
 
 } // namespace halvane
+
+// A string-table text; each call returns a copy, so any number of results can
+// be held at once.
+std::string LoadStringRing(unsigned id);

@@ -13,6 +13,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "data/Numeric.h"
 #include "platform/StringIds.h"
+#include "platform/StringTable.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,6 +8,7 @@
 #include "data/DesignCodes.h"
 #include "data/Numeric.h"
 #include "platform/StringIds.h"
+#include "platform/StringTable.h"
 
 #include <string>
 

@@ -36,6 +36,7 @@
 #include "engine/superstructure/FloorCommon.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/WalkOrder.h"
 
 #include <algorithm>
 #include <bit>
@@ -67,37 +68,22 @@ struct SpanConfig {
     double peak[kMaxFloorSpanLoads];
 };
 
-// Order of a configuration in the reference walk: the section by its place
-// on the span, so that a section under a point load falls between those of
-// the grid.
-struct WalkKey {
-    int spacing;
-    double span;
-    double section;
-    int variant;
-    int position;
-};
-
-bool comesBefore(const WalkKey& a, const WalkKey& b) {
-    if (a.spacing != b.spacing) return a.spacing < b.spacing;
-    if (a.section != b.section) return a.section < b.section;
-    if (a.variant != b.variant) return a.variant < b.variant;
-    return a.position < b.position;
-}
-
+// The walk's best, with the span it stood on: moments tied within
+// kFloorSpanTieRelative on spans of unequal length go to the longer span, so
+// that the deflection takes the same span in a structure and its mirror
+// image. The walk places a section by its place on the span, so that a
+// section under a point load falls between those of the grid.
 struct Best {
-    bool set = false;
-    double magnitude = 0.0;
-    WalkKey key{};
+    WalkBest walk;
+    double span = 0.0;
+    double magnitude() const { return walk.magnitude; }
 };
 
-bool takesOver(double value, const Best& best, const WalkKey& key, int effect) {
-    const double magnitude = std::fabs(value);
-    if (effect == 0 && best.set && key.span != best.key.span &&
-        std::fabs(magnitude - best.magnitude) <= kFloorSpanTieRelative * best.magnitude)
-        return key.span > best.key.span;
-    if (magnitude > best.magnitude) return true;
-    return best.set && magnitude == best.magnitude && comesBefore(key, best.key);
+bool takesOver(double value, const Best& best, const WalkKey& key, double span, int effect) {
+    if (effect == 0 && best.walk.set && span != best.span &&
+        std::fabs(std::fabs(value) - best.magnitude()) <= kFloorSpanTieRelative * best.magnitude())
+        return span > best.span;
+    return best.walk.takenOverBy(value, key);
 }
 
 // Bound of |load| that the beam formulas cannot exceed: a point its force, a
@@ -590,7 +576,7 @@ void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect,
     const double L = walk.span;
     if (canPrune) {
         const SectionBounds b = sectionBounds(config, L, x);
-        if ((effect == 0 ? b.moment : b.shear) < best.magnitude) return;
+        if ((effect == 0 ? b.moment : b.shear) < best.magnitude()) return;
     }
     double value = 0.0;
     if (effect == 0) {
@@ -600,9 +586,10 @@ void evaluateSection(const SpanConfig& config, const SpanWalk& walk, int effect,
     } else {
         value = FloorShearAt(config.n, config.start, config.length, config.qStart, config.qEnd, L, x);
     }
-    const WalkKey key{walk.spacing, L, x, variant, position};
-    if (takesOver(value, best, key, effect)) {
-        best = {true, std::fabs(value), key};
+    const WalkKey key{{double(walk.spacing), x, double(variant), double(position)}};
+    if (takesOver(value, best, key, L, effect)) {
+        best.walk.take(value, key);
+        best.span = L;
         recordConfig(config, walk.spacing, x, critical);
     }
 }
@@ -637,7 +624,7 @@ void evaluateConfig(const SpanConfig& config, const SpanWalk& walk, int effect, 
     while (depth > 0) {
         const Run run = pending[--depth];
         const SectionBounds b = blockBounds(config, walk.span, walk.sections[run.first], walk.sections[run.last]);
-        if ((effect == 0 ? b.moment : b.shear) < best.magnitude) continue;
+        if ((effect == 0 ? b.moment : b.shear) < best.magnitude()) continue;
         if (run.last - run.first < kSectionLeaf) {
             for (int xi = run.first; xi <= run.last; ++xi)
                 evaluateSection(config, walk, effect, walk.sections[xi], variant, position, true, best, critical);
@@ -754,7 +741,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             for (auto end = sweep.end(); end != sweep.begin(); --end) {
                 std::pop_heap(sweep.begin(), end, lower);
                 const SweepEntry& entry = *(end - 1);
-                if (entry.bound[effect] < best[effect].magnitude) break;
+                if (entry.bound[effect] < best[effect].magnitude()) break;
                 collectConfig(train.variant[entry.variant], entry.candidates, entry.pos, x0, ls, le, config);
                 evaluateConfig(config, walk, effect, entry.variant, entry.position, best[effect], critical[effect]);
             }

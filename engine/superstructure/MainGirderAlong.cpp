@@ -26,6 +26,7 @@
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
+#include "engine/superstructure/WalkOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,43 +106,6 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
     }
 }
 
-// ---- the order of the plain walk and the best found ----
-
-// Place of a configuration in the plain walk: model, then section, then
-// variant, then position.
-struct AlongWalkKey {
-    int model;
-    int section;
-    int variant;
-    int position;
-};
-
-bool alongComesBefore(const AlongWalkKey& a, const AlongWalkKey& b) {
-    if (a.model != b.model)
-        return a.model < b.model;
-    if (a.section != b.section)
-        return a.section < b.section;
-    if (a.variant != b.variant)
-        return a.variant < b.variant;
-    return a.position < b.position;
-}
-
-struct AlongBest {
-    bool set = false;
-    double magnitude = 0.0;
-    AlongWalkKey key{};
-};
-
-// The plain walk keeps the first configuration whose |value| is strictly
-// larger than every one before it: the largest |value|, and of equal ones
-// the first in the walk.
-bool alongTakesOver(double value, const AlongBest& best, const AlongWalkKey& key) {
-    const double magnitude = std::fabs(value);
-    if (magnitude > best.magnitude)
-        return true;
-    return best.set && magnitude == best.magnitude && alongComesBefore(key, best.key);
-}
-
 // ---- the search ----
 
 // Sections of one beam model walked with one set of travel ranges.
@@ -181,7 +145,7 @@ constexpr double kAlongSumRounding = 1e-12;
 // run drops out after a few bounds.
 class PositionWalk {
 public:
-    PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, AlongBest* best,
+    PositionWalk(const SectionRun& run, const PositionPieces& pp, int variant, int position, WalkBest* best,
                  SGirderAlongResult* results, const PositionBound& bound)
         : m_run(run), m_md(*run.model), m_pp(pp), m_variant(variant), m_position(position), m_best(best),
           m_results(results), m_bound(bound) {}
@@ -302,9 +266,9 @@ private:
         for (int i = 0; i < m_pp.n; ++i)
             m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
                                      m_md.segmentLength, m_run.overhang, xs);
-        const AlongWalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
-        if (alongTakesOver(m, m_best[0], key)) {
-            m_best[0] = {true, std::fabs(m), key};
+        const WalkKey key{{double(m_run.modelOrdinal), double(xi), double(m_variant), double(m_position)}};
+        if (m_best[0].takenOverBy(m, key)) {
+            m_best[0].take(m, key);
             storeResult(m_results[0], m_md.model, xs, m_pp);
         }
         return m;
@@ -316,9 +280,9 @@ private:
         for (int i = 0; i < m_pp.n; ++i)
             s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
                                     m_md.segmentLength, m_run.overhang, xs);
-        const AlongWalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
-        if (alongTakesOver(s, m_best[1], key)) {
-            m_best[1] = {true, std::fabs(s), key};
+        const WalkKey key{{double(m_run.modelOrdinal), double(xi), double(m_variant), double(m_position)}};
+        if (m_best[1].takenOverBy(s, key)) {
+            m_best[1].take(s, key);
             storeResult(m_results[1], m_md.model, xs, m_pp);
         }
     }
@@ -328,7 +292,7 @@ private:
     const PositionPieces& m_pp;
     int m_variant;
     int m_position;
-    AlongBest* m_best;
+    WalkBest* m_best;
     SGirderAlongResult* m_results;
     const PositionBound& m_bound;
     double m_rounding = 0.0;
@@ -497,7 +461,7 @@ private:
     SGirderAlongResult* m_results;
     int m_variants;
     double m_step;
-    AlongBest m_best[2];
+    WalkBest m_best[2];
     double m_lo = 0.0;
     double m_hi = 0.0;
     double m_offset = 0.0;

@@ -102,13 +102,3 @@ TEST(ArraysDiffer, ComparesOnlyTheGivenCount) {
     EXPECT_EQ(DoubleArraysDiffer(a, b, 3), 1);
     EXPECT_EQ(DoubleArraysDiffer(a, b, 0), 0);
 }
-
-TEST(StringLoaders, CopiesOutlastLaterCalls) {
-    const std::string first = LoadStringRing(64062);
-    std::string later;
-    for (int k = 0; k < 12; ++k)
-        later = LoadStringRing(64063);
-    EXPECT_EQ(first, "床組の設計");
-    EXPECT_EQ(later, "主桁の設計");
-    EXPECT_EQ(LoadStringRing(1), "");
-}

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A namespace, not a using-directive, which would reach the next files of a unity batch.
@@ -27,6 +30,31 @@ TEST(Files, AtomicWriteReplacesAndFailureKeepsOldFile) {
     EXPECT_FALSE(WriteFileAtomically(dir + "missing/a.dat", "x"));
     EXPECT_FALSE(ReadWholeFile(dir + "missing/a.dat", got));
     EXPECT_TRUE(got.empty());
+
+    // A write that fails midway (here past a file-size limit, which binds
+    // root too) keeps the old file whole and leaves no temporary file. The
+    // limit is set in a child, so that this process keeps its own.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8, 8};
+        const bool failed = setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                            !WriteFileAtomically(path, "a version longer than eight bytes");
+        _exit(failed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail";
+    ASSERT_TRUE(ReadWholeFile(path, got));
+    EXPECT_EQ(got, std::string("n\0ew", 4));
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Files, NewFileIsWrittenInPlaceAndAFailureLeavesNothing) {

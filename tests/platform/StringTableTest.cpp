@@ -112,3 +112,13 @@ TEST(StringTable, NamedIdsLeadToTheirTexts) {
     // The floor system's refusals follow their first id.
     EXPECT_NE(LoadResourceString(str::kFloorMessageFirst + 1).find("主桁の設置間隔"), std::string_view::npos);
 }
+
+TEST(StringLoaders, CopiesOutlastLaterCalls) {
+    const std::string first = LoadStringRing(64062);
+    std::string later;
+    for (int k = 0; k < 12; ++k)
+        later = LoadStringRing(64063);
+    EXPECT_EQ(first, "床組の設計");
+    EXPECT_EQ(later, "主桁の設計");
+    EXPECT_EQ(LoadStringRing(1), "");
+}

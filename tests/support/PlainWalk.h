@@ -29,10 +29,10 @@ std::vector<unsigned char> RecordBytes(const Records& records) {
 }
 
 // Calculates twice into records, cleared each time: by the plain walk, then
-// by the search. Expects the same bytes, and (unless anyRecords) not cleared
-// ones only.
+// by the search. Expects the same bytes; unless mayFindNothing, also that
+// something was found.
 template <class Records>
-void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*search)(), bool anyRecords = false) {
+void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*search)(), bool mayFindNothing = false) {
     std::memset(&records, 0, sizeof records);
     plainWalk();
     const std::vector<unsigned char> plain = RecordBytes(records);
@@ -40,7 +40,7 @@ void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*s
     search();
     EXPECT_TRUE(RecordBytes(records) == plain);
     // Something was found: the comparison is not between two empty records.
-    if (!anyRecords)
+    if (!mayFindNothing)
         EXPECT_NE(RecordBytes(records), std::vector<unsigned char>(sizeof records));
 }
 

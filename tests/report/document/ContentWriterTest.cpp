@@ -11,6 +11,7 @@
 #include "data/UnitSystem.h"
 #include "data/ProjectDocument.h"
 #include "platform/Files.h"
+#include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "report/document/MirelFile.h"
 #include "tests/support/TestFiles.h"
