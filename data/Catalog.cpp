@@ -596,7 +596,8 @@ int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* fa
         // catalogue, the old file too.
         if (!appendMemberLine(text, catalogue[i])) {
             if (failure)
-                *failure = files::FileErrorMessage(files::UserDataFolder() + MemberFileName(), files::FileError::Damaged);
+                *failure =
+                    files::FileErrorMessage(files::UserDataFolder() + MemberFileName(), files::FileError::Damaged);
             return 0;
         }
     }
