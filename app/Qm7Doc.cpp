@@ -431,7 +431,11 @@ void CQm7Doc::OfferShippedCatalogues() {
                                      halvane::MessageButtons::YesNo,
                                      halvane::MessageIcon::Warning) != halvane::MessageAnswer::Yes)
                 continue;
-            if (const files::FileError error = files::SetAsideUserDataFile(name); error != files::FileError::None)
+            // Not in the middle of another program's change of the file.
+            const files::UserDataChangeLock lock;
+            const files::FileError error =
+                lock.error() != files::FileError::None ? lock.error() : files::SetAsideUserDataFile(name);
+            if (error != files::FileError::None)
                 halvane::ShowMessage(kSetAsideFailed + files::FileErrorMessage(files::UserDataFolder() + name, error),
                                      {}, halvane::MessageButtons::Ok, halvane::MessageIcon::Warning);
         }

@@ -550,39 +550,56 @@ std::string DamagedUserMemberFile(int unitSystem) { return DamagedUserCatalogFil
 
 int WriteMemberFile(const SMemberSection catalogue[], int count) { return WriteMemberFile(catalogue, count, nullptr); }
 
+// One member line: type, then H, B, t1, t2, A, W, I, R, Z at the file's
+// widths and decimals. False, out untouched, when a value is not finite: the
+// reader refuses a file with a value that is not a number.
+static bool appendMemberLine(std::string& out, const SMemberSection& m) {
+    // Unit weights: kgf/m with two decimals, N/m with one.
+    const int weightDecimals = g_UnitSystem == 1 ? 1 : 2;
+    const struct {
+        double value;
+        int width, precision;
+    } fields[] = {
+        {m.H, 5, 0},           {m.B, 5, 0},
+        {m.t1, 5, 1},          {m.t2, 5, 1},
+        {m.area, 10, 1},       {m.unitWeight, 10, weightDecimals},
+        {m.secondMoment, 10, 2}, {m.radiusOfGyration, 10, 1},
+        {m.sectionModulus, 10, 2},
+    };
+    for (const auto& f : fields)
+        if (!std::isfinite(f.value))
+            return false;
+    appendInt(out, m.shapeType, 3);
+    for (const auto& f : fields) {
+        out += ' ';
+        appendFixed(out, f.value, f.width, f.precision);
+    }
+    out += '\n';
+    return true;
+}
+
+SMemberSection MemberAsFiled(const SMemberSection& member) {
+    std::string line;
+    SMemberSection read{};
+    if (!appendMemberLine(line, member) || !parseMember(line, read))
+        return member;
+    return read;
+}
+
 int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* failure) {
     assert(count <= kMemberCatalogCapacity && "the member catalogue holds at most 300 entries");
     if (count > kMemberCatalogCapacity)
         count = kMemberCatalogCapacity;
-    // Unit weights: kgf/m with two decimals, N/m with one.
-    const int weightDecimals = g_UnitSystem == 1 ? 1 : 2;
     std::string text;
     for (int i = 0; i < count; ++i) {
-        const SMemberSection& m = catalogue[i];
-        appendInt(text, m.shapeType, 3);
-        const struct {
-            double value;
-            int width, precision;
-        } fields[] = {
-            {m.H, 5, 0},           {m.B, 5, 0},
-            {m.t1, 5, 1},          {m.t2, 5, 1},
-            {m.area, 10, 1},       {m.unitWeight, 10, weightDecimals},
-            {m.secondMoment, 10, 2}, {m.radiusOfGyration, 10, 1},
-            {m.sectionModulus, 10, 2},
-        };
-        for (const auto& f : fields) {
-            // The reader refuses a file with a value that is not a number:
-            // writing one would lose the whole catalogue, the old file too.
-            if (!std::isfinite(f.value)) {
-                if (failure)
-                    *failure = files::FileErrorMessage(files::UserDataFolder() + MemberFileName(),
-                                                       files::FileError::Damaged);
-                return 0;
-            }
-            text += ' ';
-            appendFixed(text, f.value, f.width, f.precision);
+        // Writing a value that is not a number would lose the whole
+        // catalogue, the old file too.
+        if (!appendMemberLine(text, catalogue[i])) {
+            if (failure)
+                *failure =
+                    files::FileErrorMessage(files::UserDataFolder() + MemberFileName(), files::FileError::Damaged);
+            return 0;
         }
-        text += '\n';
     }
     if (files::SaveDataFile(MemberFileName(), text, failure) != files::FileError::None)
         return 0;

@@ -73,6 +73,10 @@ int ReadMemberFile(SMemberSection catalogue[kMemberCatalogCapacity]);
 [[nodiscard]] bool ReadMemberFileForChange(SMemberSection catalogue[kMemberCatalogCapacity], int& count,
                                            std::string& problem);
 int WriteMemberFile(const SMemberSection catalogue[], int count);
+// A member as the member file of g_UnitSystem gives it back once written:
+// every value at the file's decimals, the fields the file does not hold 0.
+// A member with a value that is not finite, which no file holds, as it is.
+SMemberSection MemberAsFiled(const SMemberSection& member);
 int WriteMemberFile(const SMemberSection catalogue[], int count, std::string* failure);
 
 enum class CatalogFile { Members, CrawlerCranes, TruckCranes };

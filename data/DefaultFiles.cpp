@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <cstdio>
@@ -183,8 +184,8 @@ bool scanDoubles(const DefaultLine& in, std::string_view line, double* values, i
 }
 
 // Writes the user's copy; an empty text is a line that could not be
-// formatted, and fails as well.
-bool writeDataFile(const std::string& name, std::string_view text, std::string* failure) {
+// formatted, and fails as well. The caller holds the user-data lock.
+bool saveDataFile(const std::string& name, std::string_view text, std::string* failure) {
     namespace files = halvane::files;
     if (text.empty()) {
         if (failure)
@@ -192,6 +193,23 @@ bool writeDataFile(const std::string& name, std::string_view text, std::string* 
         return false;
     }
     return files::SaveDataFile(name, text, failure) == files::FileError::None;
+}
+
+// False, with "PATH: cause" in `failure`, when the user-data lock was not had.
+bool haveLock(const halvane::files::UserDataChangeLock& lock, const std::string& name, std::string* failure) {
+    namespace files = halvane::files;
+    if (lock.error() == files::FileError::None)
+        return true;
+    if (failure)
+        *failure = files::FileErrorMessage(files::UserDataFolder() + name, lock.error());
+    return false;
+}
+
+// A whole file of saved values, written under the user-data lock so that it
+// never lands in the middle of another program's change there.
+bool writeDataFile(const std::string& name, std::string_view text, std::string* failure) {
+    const halvane::files::UserDataChangeLock lock;
+    return haveLock(lock, name, failure) && saveDataFile(name, text, failure);
 }
 
 // Formats one line of a default-value file in the C locale. Empty on failure.
@@ -467,17 +485,49 @@ int ReadMiscLoadNames(std::vector<std::string>* list) {
     return 0;
 }
 
-int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failure) {
+// The names of `mine`, less those another program removed since `base`, then
+// those it added; each name once.
+static std::vector<std::string> mergeNames(const std::vector<std::string>& base, const std::vector<std::string>& mine,
+                                           const std::vector<std::string>& theirs) {
+    const auto holds = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    std::vector<std::string> merged;
+    for (const std::string& name : mine)
+        if (!holds(merged, name) && (!holds(base, name) || holds(theirs, name)))
+            merged.push_back(name);
+    for (const std::string& name : theirs)
+        if (!holds(merged, name) && !holds(base, name))
+            merged.push_back(name);
+    return merged;
+}
+
+int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failure,
+                       const std::vector<std::string>* before, std::vector<std::string>* written) {
     if (!list)
         return 0;
+    const halvane::files::UserDataChangeLock lock;
+    if (!haveLock(lock, MiscLoadNamesFileName(), failure))
+        return 0;
+    std::vector<std::string> names = *list;
+    if (before) {
+        // The file as it is now; the built-in names are no one's change.
+        std::vector<std::string> onFile;
+        if (ReadMiscLoadNames(&onFile) == 0)
+            onFile.clear();
+        names = mergeNames(*before, *list, onFile);
+    }
     std::string text;
-    for (const std::string& name : *list) {
+    for (const std::string& name : names) {
         text.append(name.c_str());   // a name ends at its first NUL
         text.push_back('\n');
     }
-    if (!writeDataFile(MiscLoadNamesFileName(), text, failure))
+    if (!saveDataFile(MiscLoadNamesFileName(), text, failure))
         return 0;
-    return static_cast<int>(list->size());
+    const int count = static_cast<int>(names.size());
+    if (written)
+        *written = std::move(names);
+    return count;
 }
 
 // --- Bolt allowable stresses --------------------------------------------------

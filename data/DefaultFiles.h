@@ -28,9 +28,10 @@ std::string BoltDefaultsFileName(int unit);
 // Reads the conditions file into rec. Without a usable file only the fields
 // with built-in defaults are set and the rest keep their values.
 void ReadConditionDefaults(SCalcConditions* rec, std::string* failure = nullptr);
-// The writers write the user's copy and return false (0) when the file could
-// not be written; `failure` (when given) then gets "PATH: cause" for the
-// message the screen shows.
+// The writers write the user's copy under the user-data lock (so that none
+// lands in the middle of another program's change there) and return false
+// (0) when the file could not be written; `failure` (when given) then gets
+// "PATH: cause" for the message the screen shows.
 bool WriteConditionDefaults(const SCalcConditions* rec, std::string* failure = nullptr);
 
 void ReadTLoadDefaults(STLoad* rec, int kind, int vehicles, std::string* failure = nullptr);
@@ -43,8 +44,14 @@ bool WriteLLoadDefaults(const SLLoad* rec, int kind, std::string* failure = null
 // Replaces the list; without names it holds the three built-in names and the
 // result is 0, else the number of names read.
 int ReadMiscLoadNames(std::vector<std::string>* list);
-// Returns the number of names written, 0 when the file cannot be written.
-int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failure = nullptr);
+// Writes the names under the user-data lock. With `before` (the names as last
+// read from or written to the file; empty when it held none) the change from
+// it to *list goes into the file as it is now, read afresh: names another
+// program added meanwhile are kept, names it removed stay removed, each name
+// once; `written` (when given) gets the names as written. Returns the number
+// of names written, 0 when the file cannot be written.
+int WriteMiscLoadNames(const std::vector<std::string>* list, std::string* failure = nullptr,
+                       const std::vector<std::string>* before = nullptr, std::vector<std::string>* written = nullptr);
 
 // pair[0] allowable bearing stress, pair[1] allowable shear stress. Always 1.
 int ReadBoltDefaults(double pair[2]);

@@ -191,6 +191,8 @@ bool ProjectDocument::LoadMemberCatalog() {
         return false;
     std::memcpy(m_memberCatalog, table.get(), sizeof m_memberCatalog);
     m_memberCatalogCount = count;
+    std::memcpy(m_memberFileCatalog, table.get(), sizeof m_memberFileCatalog);
+    m_memberFileCatalogCount = count;
     return true;
 }
 
@@ -269,6 +271,8 @@ LoadStatus ProjectDocument::Serialize(ByteReader& in) {
     if (catalogRead) {
         std::memcpy(m_memberCatalog, catalog.get(), sizeof m_memberCatalog);
         m_memberCatalogCount = catalogCount;
+        std::memcpy(m_memberFileCatalog, catalog.get(), sizeof m_memberFileCatalog);
+        m_memberFileCatalogCount = catalogCount;
     }
     return LoadStatus::Ok;
 }

@@ -86,8 +86,9 @@ public:
     // modified flag and resets the title and path.
     void AbortLoad();
 
-    // Reads the member catalogue of g_UnitSystem into m_memberCatalog; the
-    // catalogue is left as it was when the file yields no member.
+    // Reads the member catalogue of g_UnitSystem into m_memberCatalog and
+    // m_memberFileCatalog; both are left as they were when the file yields
+    // no member.
     [[nodiscard]] bool LoadMemberCatalog();
 
     // The project file. Storing writes version 13 from the current records and
@@ -112,5 +113,11 @@ public:
     int m_reportItemCount = 0;
     int m_memberCatalogCount = 0;
     SMemberSection m_memberCatalog[kMaxCatalogMembers] = {};
+    // The catalogue as last read from or written to the member file. What
+    // m_memberCatalog holds beyond it is this program's own, not yet written
+    // (a write failed or was refused): a registration's merge counts it as
+    // this program's change, never as another program's removal.
+    int m_memberFileCatalogCount = 0;
+    SMemberSection m_memberFileCatalog[kMaxCatalogMembers] = {};
     std::string m_headingPrefix = "§";
 };

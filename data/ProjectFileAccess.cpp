@@ -120,6 +120,8 @@ LoadStatus LoadProjectFileOrKeep(ProjectDocument& document, const std::string& p
     const std::string pages = bytesOf(document.m_printPages);
     const std::string catalog = bytesOf(document.m_memberCatalog);
     const int catalogCount = document.m_memberCatalogCount;
+    const std::string fileCatalog = bytesOf(document.m_memberFileCatalog);
+    const int fileCatalogCount = document.m_memberFileCatalogCount;
 
     const LoadStatus status = LoadProjectFileWithCause(document, path, cause, damage);
     if (status == LoadStatus::Ok)
@@ -129,6 +131,8 @@ LoadStatus LoadProjectFileOrKeep(ProjectDocument& document, const std::string& p
     restoreBytes(document.m_printPages, pages);
     restoreBytes(document.m_memberCatalog, catalog);
     document.m_memberCatalogCount = catalogCount;
+    restoreBytes(document.m_memberFileCatalog, fileCatalog);
+    document.m_memberFileCatalogCount = fileCatalogCount;
     return status;
 }
 

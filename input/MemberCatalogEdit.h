@@ -7,6 +7,7 @@
 #include "data/CheckRecords.h"
 
 #include <string>
+#include <vector>
 
 inline constexpr int kSectionTypeCount = 9;      // 8 (sheet piles) has no registration tab
 inline constexpr int kRegisteredTabCount = 8;
@@ -72,15 +73,23 @@ enum class CatalogCommit { Unchanged, Written, WriteFailed, NotWhole, Full };
 // 1 on success; on failure `failure` gets "PATH: cause".
 using MemberFileWriter = int (*)(const SMemberSection catalogue[], int count, std::string* failure);
 
-// The registration's OK: the change from saved (the catalogue the dialog
-// opened with) to now goes into the catalogue file as it is now, read afresh
-// under the user-data lock, so members another program registered meanwhile
-// are kept and members it removed stay removed. On Written, now and count
-// are the catalogue as written (in type order); Unchanged writes nothing;
-// every failure leaves the file as it was, with "PATH: cause" in `failure`.
-[[nodiscard]] CatalogCommit CommitCatalogChange(const SMemberSection saved[kCatalogCapacity],
+// The registration's OK: the change from `file` (the catalogue as last read
+// from or written to the member file) to `now` goes into the catalogue file
+// as it is now, read afresh under the user-data lock. So members this program
+// could not write before count as its own additions and go in now, and
+// another program's additions, changes and removals since are kept beside
+// this program's. Members are told apart by section (type, H, B, t1, t2),
+// and each is written once; one both changed differently is written as in
+// now, and the other program's version goes into `overridden` (when given,
+// on Written). now is first put into the file's form (MemberAsFiled). On
+// Written, now and count are the catalogue as written (in type order), which
+// the caller keeps as its new `file`; Unchanged (now is file) writes
+// nothing; every failure leaves the file as it was, with "PATH: cause" in
+// `failure`.
+[[nodiscard]] CatalogCommit CommitCatalogChange(const SMemberSection file[], int fileCount,
                                                 SMemberSection now[kCatalogCapacity], int& count,
-                                                MemberFileWriter write, std::string* failure = nullptr);
+                                                MemberFileWriter write, std::string* failure = nullptr,
+                                                std::vector<SMemberSection>* overridden = nullptr);
 
 // Registration's OK: the first zero value of the tabs 0..7, field by field
 // over all members of a tab (H of every member first). False with the tab,

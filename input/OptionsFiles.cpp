@@ -71,18 +71,30 @@ bool DefaultValueFileExists(const std::string& fileName) {
 }
 
 bool DeleteDefaultValueFile(const std::string& fileName) {
-    return files::RemoveDataFile(fileName);
+    // Not while another program writes its saved values there.
+    const files::UserDataChangeLock lock;
+    return lock.error() == files::FileError::None && files::RemoveDataFile(fileName);
 }
 
 bool IsSiFactorInRange(double factor) {
     return IsInRange(factor, kSiFactorLower, kSiFactorUpper) != 0;
 }
 
-SiMemberFileStatus BuildSiMemberFile(double factor) {
+SiMemberFileStatus BuildSiMemberFile(double factor, std::string* failure) {
     if (!IsSiFactorInRange(factor))
         return SiMemberFileStatus::FactorOutOfRange;
     const UnitSystemRestorer restore;
     static_assert(kMemberCatalogCapacity == 300);
+    // Read and written under the lock: a registration of another program
+    // neither slips its older catalogue in between nor writes over the
+    // new one with what it read before.
+    const files::UserDataChangeLock lock;
+    if (lock.error() != files::FileError::None) {
+        if (failure)
+            *failure = files::FileErrorMessage(files::UserDataFolder() + CatalogFileName(CatalogFile::Members, 1),
+                                               lock.error());
+        return SiMemberFileStatus::WriteFailed;
+    }
     SMemberSection members[kMemberCatalogCapacity] = {};
     g_UnitSystem = 0;
     const int count = ReadMemberFile(members);
@@ -91,5 +103,6 @@ SiMemberFileStatus BuildSiMemberFile(double factor) {
     for (int i = 0; i < count; ++i)
         members[i].unitWeight = RoundToDecimals(factor * members[i].unitWeight, 1);
     g_UnitSystem = 1;
-    return WriteMemberFile(members, count) == 1 ? SiMemberFileStatus::Written : SiMemberFileStatus::WriteFailed;
+    return WriteMemberFile(members, count, failure) == 1 ? SiMemberFileStatus::Written
+                                                         : SiMemberFileStatus::WriteFailed;
 }

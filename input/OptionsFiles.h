@@ -18,7 +18,8 @@ struct DefaultValueFile {
 DefaultValueFile DefaultValueFileAt(int item);
 // Whether the user has saved the file (a copy in the user's data folder).
 bool DefaultValueFileExists(const std::string& fileName);
-// Deletes the user's copy (never the shipped one); true when none is left.
+// Deletes the user's copy (never the shipped one) under the user-data lock;
+// true when none is left.
 [[nodiscard]] bool DeleteDefaultValueFile(const std::string& fileName);
 
 inline constexpr double kSiFactorLower = 0.1;
@@ -32,10 +33,11 @@ enum class SiMemberFileStatus {
 };
 
 // Reads the conventional member file, multiplies every unit weight by factor
-// (rounded to one decimal) and writes the SI member file. g_UnitSystem is
-// switched for the reading and the writing and is the same afterwards on
-// every path.
-[[nodiscard]] SiMemberFileStatus BuildSiMemberFile(double factor);
+// (rounded to one decimal) and writes the SI member file, both under the
+// user-data lock. g_UnitSystem is switched for the reading and the writing
+// and is the same afterwards on every path. On WriteFailed `failure` (when
+// given) gets "PATH: cause".
+[[nodiscard]] SiMemberFileStatus BuildSiMemberFile(double factor, std::string* failure = nullptr);
 
 // The factor's range, 0.1 to 99.0 within the 1e-10 tolerance.
 bool IsSiFactorInRange(double factor);

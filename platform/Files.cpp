@@ -61,9 +61,10 @@ FileError fromErrno(int error) {
         return FileError::LinkLoop;
     case EACCES:
     case EPERM:
-    case EROFS:
     case ETXTBSY:
         return FileError::NoPermission;
+    case EROFS:
+        return FileError::ReadOnlyFileSystem;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -149,8 +150,10 @@ FileError makeTemp(const std::string& target, const struct stat* existing, std::
     fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         // The target itself was found writable: a refusal here is the
-        // folder's, and must not read as if the file were read-only.
-        const bool folderRefused = errno == EACCES || errno == EPERM || errno == EROFS;
+        // folder's, and must not read as if the file were read-only. A
+        // read-only file system is said as such: no folder's permission
+        // would let the write through.
+        const bool folderRefused = errno == EACCES || errno == EPERM;
         const FileError error = folderRefused ? FileError::FolderReadOnly : fromErrno(errno);
         temp.clear();
         return error;

@@ -19,7 +19,7 @@ enum class FileError {
     Folder,         // a folder where a file was wanted
     NotRegular,     // a pipe, device or socket: never opened for reading or writing
     LinkLoop,       // symbolic links that lead back to themselves
-    NoPermission,   // read or write refused, or a read-only file system
+    NoPermission,   // read or write refused
     TooLarge,       // larger than the format can hold
     DiskFull,       // the disk, a quota or the file-size limit ran out
     SameAsInput,    // the output would replace the file being read
@@ -28,6 +28,7 @@ enum class FileError {
     FolderReadOnly, // the file may be written, its folder not: a save goes through a new file there
     MissingFolder,  // a new file's folder is not there
     NameTooLong,    // a name longer than the file system takes
+    ReadOnlyFileSystem, // mounted read-only: no permission would let the write through
 };
 
 // The cause in Japanese, for messages; "" for None.

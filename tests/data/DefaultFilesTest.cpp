@@ -372,6 +372,19 @@ TEST_F(DefaultFilesTest, MiscLoadNames) {
     EXPECT_EQ(names, written);
 }
 
+// The names list changed here while another program changed the file: both
+// changes are in it, each name once (the other program's removal of a name
+// this list still shows included).
+TEST_F(DefaultFilesTest, MiscLoadNamesMeetTheFileAsItIsNow) {
+    const std::vector<std::string> before = {"A", "B", "C"};
+    put("Qm7Zatu.def", "A\nC\nE\nF\n");          // elsewhere: B removed, E and F added
+    const std::vector<std::string> mine = {"A", "B", "D", "F"};   // here: C removed, D and F added
+    std::vector<std::string> written;
+    EXPECT_EQ(WriteMiscLoadNames(&mine, nullptr, &before, &written), 4);
+    EXPECT_EQ(written, (std::vector<std::string>{"A", "D", "F", "E"}));
+    EXPECT_EQ(get("Qm7Zatu.def"), "A\nD\nF\nE\n");
+}
+
 TEST_F(DefaultFilesTest, WritesFallBackToTheUsersFolderAndFailCleanly) {
     // The user's copy is read first, so an existing one is the one updated.
     ASSERT_TRUE(halvane::files::WriteFileAtomically(m_user + "Qm7bolt0.def", "1 2\n"));

@@ -86,7 +86,8 @@ int registerAfterBothRead(const std::string& tag, double memberHeight, int signa
     trucks.Load();
     auto saved = std::make_unique<SMemberSection[]>(kCatalogCapacity);
     auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
-    int count = ReadMemberFile(saved.get());
+    const int savedCount = ReadMemberFile(saved.get());
+    int count = savedCount;
     std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
     now[count++] = newMember(memberHeight);
 
@@ -97,7 +98,7 @@ int registerAfterBothRead(const std::string& tag, double memberHeight, int signa
         return 2;
     if (trucks.Register(newTruck(tag), kAskNothing) != RegisterStatus::Added)
         return 3;
-    if (CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile) != CatalogCommit::Written)
+    if (CommitCatalogChange(saved.get(), savedCount, now.get(), count, WriteMemberFile) != CatalogCommit::Written)
         return 4;
     return 0;
 }
@@ -155,7 +156,7 @@ TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
     file[1] = newMember(400.0);   // the other program removed 200 and added 400
     ASSERT_EQ(WriteMemberFile(file.get(), 2), 1);
     int count = 3;
-    ASSERT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile), CatalogCommit::Written);
+    ASSERT_EQ(CommitCatalogChange(saved.get(), 2, now.get(), count, WriteMemberFile), CatalogCommit::Written);
     ASSERT_EQ(count, 3);
     EXPECT_EQ(now[0].H, 100.0);
     EXPECT_EQ(now[1].H, 300.0);
@@ -174,7 +175,8 @@ TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
     std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
     now[kCatalogCapacity - 1] = newMember(50.0);
     count = kCatalogCapacity;
-    EXPECT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile), CatalogCommit::Full);
+    EXPECT_EQ(CommitCatalogChange(saved.get(), kCatalogCapacity - 1, now.get(), count, WriteMemberFile),
+              CatalogCommit::Full);
     EXPECT_EQ(fileText(MemberFileName()), full);
 }
 
@@ -247,11 +249,12 @@ TEST_F(CatalogRegistrationTest, DamagedCataloguesAreNamedAndNeverRewritten) {
         case CatalogFile::Members: {
             auto saved = std::make_unique<SMemberSection[]>(kCatalogCapacity);
             auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
-            int count = std::max(ReadMemberFile(saved.get()), 0);
+            const int savedCount = std::max(ReadMemberFile(saved.get()), 0);
+            int count = savedCount;
             std::memcpy(now.get(), saved.get(), sizeof(SMemberSection) * kCatalogCapacity);
             now[count < kCatalogCapacity ? count++ : 0] = newMember(500.0);
             std::string failure;
-            EXPECT_EQ(CommitCatalogChange(saved.get(), now.get(), count, WriteMemberFile, &failure),
+            EXPECT_EQ(CommitCatalogChange(saved.get(), savedCount, now.get(), count, WriteMemberFile, &failure),
                       CatalogCommit::NotWhole);
             EXPECT_EQ(failure, message);
             break;

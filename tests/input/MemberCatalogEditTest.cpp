@@ -199,14 +199,14 @@ TEST(RegistrationCatalogue, RebuildKeepsSheetPilesAndWritesOnlyOnChange) {
     const testsupport::PrivateDataFolders folders;
     FileSpy::calls = 0;
     int count = 4;
-    EXPECT_EQ(CommitCatalogChange(rebuilt, rebuilt, count, &FileSpy::write), CatalogCommit::Unchanged);
+    EXPECT_EQ(CommitCatalogChange(rebuilt, 4, rebuilt, count, &FileSpy::write), CatalogCommit::Unchanged);
     EXPECT_EQ(FileSpy::calls, 0);
     static SMemberSection now[kCatalogCapacity];
     std::memcpy(now, rebuilt, sizeof now);
-    EXPECT_EQ(CommitCatalogChange(catalogue, now, count, &FileSpy::write), CatalogCommit::Written);
+    EXPECT_EQ(CommitCatalogChange(catalogue, 4, now, count, &FileSpy::write), CatalogCommit::Written);
     FileSpy::result = 0;
     std::memcpy(now, rebuilt, sizeof now);
-    EXPECT_EQ(CommitCatalogChange(catalogue, now, count, &FileSpy::write), CatalogCommit::WriteFailed);
+    EXPECT_EQ(CommitCatalogChange(catalogue, 4, now, count, &FileSpy::write), CatalogCommit::WriteFailed);
     FileSpy::result = 1;
     EXPECT_EQ(FileSpy::calls, 2);
 }

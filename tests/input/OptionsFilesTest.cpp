@@ -1,6 +1,7 @@
 #include "input/OptionsFiles.h"
 
 #include "data/Catalog.h"
+#include "input/MemberCatalogEdit.h"
 #include "data/DesignRecords.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
@@ -8,9 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace files = halvane::files;
 
@@ -123,6 +131,101 @@ TEST_F(OptionsFilesTest, AWeightThatScalesBeyondADoubleLeavesTheSiFileAsItWas) {
     std::string si;
     ASSERT_TRUE(files::ReadWholeFile(m_program + "Wx4Buzai1.dat", si));
     EXPECT_EQ(si, shipped);
+}
+
+SMemberSection siMemberOfHeight(double H, double unitWeight) {
+    SMemberSection m{};
+    m.H = H;
+    m.B = 200.0;
+    m.t1 = 8.0;
+    m.t2 = 12.0;
+    m.area = 6353.0;
+    m.unitWeight = unitWeight;
+    m.secondMoment = 4720.0;
+    m.radiusOfGyration = 86.2;
+    m.sectionModulus = 472.0;
+    return m;
+}
+
+// Writes the member file as a registration does, but first lets the other
+// program start its build and gives it time to write: a build that waited
+// for the registration's lock has not written yet.
+struct SlowRegistration {
+    static inline int startBuild = -1;
+    static int write(const SMemberSection catalogue[], int count, std::string* failure) {
+        const char go = 1;
+        if (::write(startBuild, &go, 1) != 1)
+            return 0;
+        usleep(300 * 1000);
+        return WriteMemberFile(catalogue, count, failure);
+    }
+};
+
+// One program builds the SI member file while another registers SI members.
+// The build starts inside a registration (between its read and its write)
+// and waits for it; a second registration, from the catalogue as it last
+// read or wrote it, comes after the build. The file holds the build's
+// weights and the later registration: no registration wrote back weights it
+// had read before the build. (The build replaces the SI file, as its
+// question says, so the member registered before it goes with it.)
+TEST_F(OptionsFilesTest, BuildingTheSiFileBesideARegistrationKeepsBoth) {
+    g_UnitSystem = 0;
+    const double weights[] = {15.22, 16.22, 17.22};   // kgf/m; no product lands on a half
+    SMemberSection conventional[3];
+    for (int i = 0; i < 3; ++i)
+        conventional[i] = siMemberOfHeight(100.0 + 25.0 * i, weights[i]);
+    ASSERT_EQ(WriteMemberFile(conventional, 3), 1);
+    ASSERT_EQ(BuildSiMemberFile(9.8), SiMemberFileStatus::Written);
+    constexpr double kFactor = 9.81;
+
+    int startBuild[2];
+    ASSERT_EQ(pipe(startBuild), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        char go = 0;
+        if (read(startBuild[0], &go, 1) != 1)
+            _exit(2);
+        _exit(BuildSiMemberFile(kFactor) == SiMemberFileStatus::Written ? 0 : 1);
+    }
+    testsupport::ReapChild child{pid};
+    SlowRegistration::startBuild = startBuild[1];
+
+    g_UnitSystem = 1;
+    auto file = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    int fileCount = ReadMemberFile(file.get());
+    auto registerOne = [&](double H, MemberFileWriter write) {
+        std::memcpy(now.get(), file.get(), sizeof(SMemberSection) * kCatalogCapacity);
+        int count = fileCount;
+        now[count++] = siMemberOfHeight(H, 500.0);
+        if (CommitCatalogChange(file.get(), fileCount, now.get(), count, write) != CatalogCommit::Written)
+            return false;
+        std::memcpy(file.get(), now.get(), sizeof(SMemberSection) * kCatalogCapacity);
+        fileCount = count;
+        return true;
+    };
+    EXPECT_TRUE(registerOne(1000.0, SlowRegistration::write));
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    child.pid = 0;
+    close(startBuild[0]);
+    close(startBuild[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the build failed";
+    EXPECT_TRUE(registerOne(2000.0, WriteMemberFile));
+
+    auto read = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    const int count = ReadMemberFile(read.get());
+    std::vector<double> heights;
+    for (int i = 0; i < count; ++i) {
+        const SMemberSection& m = read[i];
+        heights.push_back(m.H);
+        const int k = int(std::lround((m.H - 100.0) / 25.0));
+        if (k >= 0 && k < 3)
+            EXPECT_NEAR(m.unitWeight, std::round(weights[k] * kFactor * 10.0) / 10.0, 1e-9) << m.H;
+    }
+    EXPECT_EQ(heights, (std::vector<double>{100.0, 125.0, 150.0, 2000.0}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -421,6 +422,17 @@ TEST(Files, ASaveInAReadOnlyFolderSaysTheFolderCannotBeWritten) {
     EXPECT_EQ(kept, "old");
     chmod(dir.c_str(), 0755);
     std::filesystem::remove_all(dir);
+}
+
+// A read-only file system is no matter of permissions: the cause says so,
+// and no user is sent to check the rights of a file or a folder.
+TEST(Files, AReadOnlyFileSystemHasACauseOfItsOwn) {
+    EXPECT_EQ(FileErrorFromErrno(EROFS), FileError::ReadOnlyFileSystem);
+    EXPECT_EQ(FileErrorFromErrno(EACCES), FileError::NoPermission);
+    const std::string text = FileErrorText(FileError::ReadOnlyFileSystem);
+    EXPECT_NE(text.find("読み取り専用"), std::string::npos) << text;
+    EXPECT_NE(text, FileErrorText(FileError::NoPermission));
+    EXPECT_NE(text, FileErrorText(FileError::FolderReadOnly));
 }
 
 } // namespace halvane::files

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 using namespace member_dlg;
 
@@ -54,6 +56,18 @@ QString formatOf(int field, bool si) {
     static const char* const convFormats[9] = {"+4.0f", "+4.0f", "+4.1f", "+4.1f", "+9.3f",
                                                "+9.2f", "+11.2f", "+9.2f", "+9.2f"};
     return QString::fromLatin1(si ? siFormats[field] : convFormats[field]);
+}
+
+// "Ｈ形鋼 175×175×7.5×11": the section a member stands for.
+QString memberLabel(const SMemberSection& m) {
+    QString label = sectionTypeName(m.shapeType).trimmed() + QLatin1Char(' ');
+    const double sizes[] = {m.H, m.B, m.t1, m.t2};
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        if (i > 0)
+            label += QStringLiteral("×");
+        label += QString::number(sizes[i], 'g', 10);
+    }
+    return label;
 }
 
 QString range(unsigned format, const char* name, double lower, double upper) {
@@ -300,7 +314,7 @@ void CMemberRegistrationGridDlg::OnCellEnter(int col) {
 CMemberRegistrationDlg::CMemberRegistrationDlg(ProjectDocument& document, QWidget* parent)
     : CStatusBarDlg(kTemplateId, parent),
       m_sortedMembers(std::make_unique<SMemberSection[][kCatalogCapacity]>(kSectionTypeCount)),
-      m_savedCatalog(std::make_unique<SMemberSection[]>(kCatalogCapacity)), m_writeMemberFile(WriteMemberFile),
+      m_writeMemberFile(WriteMemberFile),
       m_document(document) {
     setWindowTitle(QStringLiteral("部材の登録・設定"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
@@ -349,7 +363,6 @@ CMemberRegistrationDlg::~CMemberRegistrationDlg() = default;
 bool CMemberRegistrationDlg::OnInitDialog() {
     CStatusBarDlg::OnInitDialog();
     const int count = std::clamp(m_document.m_memberCatalogCount, 0, kCatalogCapacity);
-    std::memcpy(m_savedCatalog.get(), m_document.m_memberCatalog, sizeof(SMemberSection) * kCatalogCapacity);
     GroupCatalogByType(m_document.m_memberCatalog, count, m_sortedMembers.get(), m_typeCounts);
     for (int t = 0; t < kRegisteredTabCount; ++t) {
         CMemberRegistrationGridDlg* page = m_pages[t];
@@ -449,13 +462,19 @@ void CMemberRegistrationDlg::OnOK() {
     auto rebuilt = std::make_unique<SMemberSection[]>(kCatalogCapacity);
     int count = RebuildCatalogInTypeOrder(m_sortedMembers.get(), m_typeCounts, rebuilt.get());
     std::string writeFailure;
+    std::vector<SMemberSection> overridden;
     // Written: the catalogue as the file now holds it, with what another
     // program registered meanwhile; otherwise this dialog's edits hold
-    // until the end of the run.
+    // until the end of the run, and the next OK writes them again.
     const CatalogCommit commit =
-        CommitCatalogChange(m_savedCatalog.get(), rebuilt.get(), count, m_writeMemberFile, &writeFailure);
+        CommitCatalogChange(m_document.m_memberFileCatalog, m_document.m_memberFileCatalogCount, rebuilt.get(), count,
+                            m_writeMemberFile, &writeFailure, &overridden);
     std::memcpy(m_document.m_memberCatalog, rebuilt.get(), sizeof(SMemberSection) * kCatalogCapacity);
     m_document.m_memberCatalogCount = count;
+    if (commit == CatalogCommit::Written) {
+        std::memcpy(m_document.m_memberFileCatalog, rebuilt.get(), sizeof(SMemberSection) * kCatalogCapacity);
+        m_document.m_memberFileCatalogCount = count;
+    }
     if (commit != CatalogCommit::Unchanged && commit != CatalogCommit::Written) {
         // The file and why it could not be written, as every writer says it.
         if (writeFailure.empty())
@@ -467,6 +486,12 @@ void CMemberRegistrationDlg::OnOK() {
         message((std::string(why) + "修正した部材ﾌｧｲﾙを保存できませんでした。\n終了時まで修正した部材ﾃﾞｰﾀは有効です。\n" +
                  writeFailure)
                     .c_str());
+    }
+    if (!overridden.empty()) {
+        QString text = QStringLiteral("次の部材は他のﾌﾟﾛｸﾞﾗﾑでも変更されていたため、この画面の内容を優先して登録しました。");
+        for (const SMemberSection& m : overridden)
+            text += QLatin1Char('\n') + memberLabel(m);
+        halvane::ShowMessage(text.toStdString());
     }
     CStatusBarDlg::OnOK();
 }

@@ -3,7 +3,8 @@
 // 0 to 7 with a grid of that type's members, New, Delete, Up, Down and the
 // two sorts on the active tab. OK checks every tab, writes the catalogue back
 // into the document in type order (sheet piles, which have no tab, after
-// type 7) and writes the member file only when the catalogue changed.
+// type 7) and writes the member file when the catalogue differs from it,
+// merged with what another program changed there meanwhile.
 
 #include "data/CheckRecords.h"
 #include "input/MemberCatalogEdit.h"
@@ -95,7 +96,6 @@ private:
     int m_typeCounts[kSectionTypeCount] = {};
     // The catalogue grouped by type; sheet piles (type 8) ride along untouched.
     std::unique_ptr<SMemberSection[][kCatalogCapacity]> m_sortedMembers;
-    std::unique_ptr<SMemberSection[]> m_savedCatalog;
     CPageTabCtrl* m_tab = nullptr;
     MemberFileWriter m_writeMemberFile;
     ProjectDocument& m_document;

@@ -142,15 +142,16 @@ void COptionsDlg::OnCreateSiMemberFile() {
                              "ﾌｧｲﾙ作成", halvane::MessageButtons::YesNo,
                              halvane::MessageIcon::Warning) == halvane::MessageAnswer::No)
         return;
-    const SiMemberFileStatus status = BuildSiMemberFile(factor);
+    std::string failure;
+    const SiMemberFileStatus status = BuildSiMemberFile(factor, &failure);
     if (status == SiMemberFileStatus::NoConventionalFile) {
         halvane::ShowMessage("従来単位の鋼材ﾌｧｲﾙが見つかりません。\n\n再ｲﾝｽﾄｰﾙを行ってください。", "No Data File");
         return;
     }
     if (status == SiMemberFileStatus::WriteFailed) {
         // The old SI file, if any, is left whole by the failed write.
-        halvane::ShowMessage("鋼材ﾌｧｲﾙ(Wx4Buzai1.dat)を作成できません。", "ﾌｧｲﾙ作成", halvane::MessageButtons::Ok,
-                             halvane::MessageIcon::Error);
+        halvane::ShowMessage("鋼材ﾌｧｲﾙ(Wx4Buzai1.dat)を作成できません。\n" + failure, "ﾌｧｲﾙ作成",
+                             halvane::MessageButtons::Ok, halvane::MessageIcon::Error);
         return;
     }
     if (g_UnitSystem == 1 && m_document && !m_document->LoadMemberCatalog())

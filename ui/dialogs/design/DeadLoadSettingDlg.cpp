@@ -85,7 +85,9 @@ CMiscLoadGridDlg::~CMiscLoadGridDlg() {
 
 void CMiscLoadGridDlg::CreateControls() {
     std::vector<std::string> stored;
-    ReadMiscLoadNames(&stored);
+    m_namesOnFile.clear();
+    if (ReadMiscLoadNames(&stored) > 0)
+        m_namesOnFile = stored;
     m_names.clear();
     for (const std::string& n : stored)
         m_names << QString::fromStdString(halvane::text::toUtf8(n));
@@ -335,14 +337,23 @@ void CMiscLoadGridDlg::OnRegisterNames() {
     if (!m_runNameList(dialog))
         return;
     m_names = dialog.Names();
-    BuildChoiceList();
-    for (int i = 0; i < MiscActiveRows(m_loadCount); ++i)
-        m_grid->SetCellType(1, i + 1, CellType::kEditDrop, m_nameList);
     std::vector<std::string> stored;
     for (const QString& n : m_names)
         stored.push_back(halvane::text::toCp932(n.toStdString()));
-    if (std::string failure; WriteMiscLoadNames(&stored, &failure) == 0)
+    // Merged with what another program registered meanwhile; a list that
+    // could not be written is kept for this run and goes in with the next.
+    std::vector<std::string> written;
+    if (std::string failure; WriteMiscLoadNames(&stored, &failure, &m_namesOnFile, &written) == 0) {
         halvane::ShowMessage("雑荷重ﾌｧｲﾙの書き込みに失敗しました。\n" + failure);
+    } else {
+        m_namesOnFile = written;
+        m_names.clear();
+        for (const std::string& n : written)
+            m_names << QString::fromStdString(halvane::text::toUtf8(n));
+    }
+    BuildChoiceList();
+    for (int i = 0; i < MiscActiveRows(m_loadCount); ++i)
+        m_grid->SetCellType(1, i + 1, CellType::kEditDrop, m_nameList);
 }
 
 bool CMiscLoadGridDlg::OnCommand(int id, int code) {

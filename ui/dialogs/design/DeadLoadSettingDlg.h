@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 class CGridCtrl;
 class CFocusButton;
@@ -62,6 +64,9 @@ private:
     int m_loadCount = 0;
     SMiscDeadLoad m_misc[kMaxMiscDeadLoads];
     QStringList m_names;
+    // The names as last read from or written to the file (CP932; empty when
+    // it held none): what another program changed there is told from it.
+    std::vector<std::string> m_namesOnFile;
     std::function<bool(CMiscLoadListDlg&)> m_runNameList;
 
     CGridCtrl* m_grid = nullptr;

@@ -471,7 +471,8 @@ TEST_F(CraneAndOptionsScreensTest, TheSiMemberFileIsBuiltOnlyWhenConfirmedWithAF
     m_messages.queueAnswer(halvane::MessageAnswer::Yes);
     failing.OnCreateSiMemberFile();
     ASSERT_FALSE(m_messages.shown().empty());
-    EXPECT_EQ(m_messages.shown().back().text, "鋼材ﾌｧｲﾙ(Wx4Buzai1.dat)を作成できません。");
+    EXPECT_EQ(m_messages.shown().back().text, "鋼材ﾌｧｲﾙ(Wx4Buzai1.dat)を作成できません。\n" + siFile + ": " +
+                                                  files::FileErrorText(files::FileError::Folder));
     EXPECT_EQ(g_UnitSystem, 1);
 }
 

@@ -19,11 +19,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -281,5 +288,207 @@ TEST(MemberRegistration, WriteFailureNamesTheFileAndTheCause) {
     EXPECT_NE(text.find(path + ": " + halvane::files::FileErrorText(halvane::files::FileError::Folder)),
               std::string::npos)
         << text;
+    ProjectDocument::ResetDesignData();
+}
+
+namespace {
+
+SMemberSection hShape(double H, double B, double t1, double t2, double unitWeight) {
+    SMemberSection m = entry(0, H);
+    m.B = B;
+    m.t1 = t1;
+    m.t2 = t2;
+    m.unitWeight = unitWeight;
+    return m;
+}
+
+// Types m into a member row of the first page, as a user would (SI units:
+// shown as stored).
+void typeMember(CGridCtrl& grid, int member, const SMemberSection& m) {
+    const double values[9] = {m.H,    m.B,          m.t1,           m.t2,
+                              m.area, m.unitWeight, m.secondMoment, m.radiusOfGyration,
+                              m.sectionModulus};
+    for (int f = 0; f < 9; ++f)
+        grid.SetCellText(f + 1, 2 + member, QString::number(values[f], 'f', 2));
+}
+
+CGridCtrl& firstGrid(const CMemberRegistrationDlg& dlg) {
+    auto* grid = testsupport::item<CGridCtrl>(*firstPage(dlg), CMemberRegistrationGridDlg::kGridId);
+    EXPECT_NE(grid, nullptr);
+    return *grid;
+}
+
+void pressOk(CMemberRegistrationDlg& dlg) {
+    auto* ok = testsupport::item<QPushButton>(dlg, IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// The screen opened on the document, edited by `edit`, closed with OK.
+void runRegistration(ProjectDocument& document, MemberFileWriter write,
+                     const std::function<void(CMemberRegistrationDlg&)>& edit) {
+    CMemberRegistrationDlg dlg(document);
+    dlg.SetMemberFileWriter(write);
+    dlg.show();
+    QApplication::processEvents();
+    edit(dlg);
+    pressOk(dlg);
+    EXPECT_EQ(dlg.result(), IDOK);
+}
+
+// A new member typed into the first row of the first page.
+std::function<void(CMemberRegistrationDlg&)> adding(const SMemberSection& m) {
+    return [m](CMemberRegistrationDlg& dlg) {
+        dlg.OnNew();
+        typeMember(firstGrid(dlg), 0, m);
+    };
+}
+
+std::vector<double> heightsIn(const SMemberSection* members, int count) {
+    std::vector<double> heights;
+    for (int i = 0; i < count; ++i)
+        heights.push_back(members[i].H);
+    std::sort(heights.begin(), heights.end());
+    return heights;
+}
+
+std::vector<double> fileHeights() {
+    auto read = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    return heightsIn(read.get(), ReadMemberFile(read.get()));
+}
+
+// A full disk: nothing written, the cause said.
+int diskFullWriter(const SMemberSection[], int, std::string* failure) {
+    if (failure)
+        *failure = halvane::files::FileErrorMessage(halvane::files::UserDataFolder() + MemberFileName(),
+                                                    halvane::files::FileError::DiskFull);
+    return 0;
+}
+
+} // namespace
+
+// H 777 registered while its file cannot be written stays in the program
+// and goes into the file with the next OK, whether that changes anything
+// (H 888) or not; neither the program nor the file then lacks it. The same
+// after a refusal for 300 members and after a lock that was not had.
+TEST(MemberRegistration, AMemberNotWrittenGoesInWithTheNextWrite) {
+    enum class Failure { DiskFull, CatalogueFull, LockNotHad };
+    struct Case {
+        const char* what;
+        Failure failure;
+        bool okWithoutChange;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"disk full, then OK without a change", Failure::DiskFull, true, "ディスクの空き容量"},
+        {"disk full, then the next registration", Failure::DiskFull, false, "ディスクの空き容量"},
+        {"300 members with another program's", Failure::CatalogueFull, false, "300件を超えます"},
+        {"the lock not had", Failure::LockNotHad, true, "部材ﾌｧｲﾙの書き込みに失敗しました"},
+    };
+    const SMemberSection h300 = hShape(300, 300, 10, 15, 940.0);
+    const SMemberSection h777 = hShape(777, 300, 14, 23, 1700.0);
+    const SMemberSection h888 = hShape(888, 300, 15, 28, 2100.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::PrivateDataFolders folders;
+        ProjectDocument::ResetDesignData();
+        g_UnitSystem = 1;
+        MessageScope scope;
+        ASSERT_EQ(WriteMemberFile(&h300, 1), 1);
+        ProjectDocument document;
+        g_UnitSystem = 1;
+        ASSERT_TRUE(document.LoadMemberCatalog());
+
+        MemberFileWriter write = WriteMemberFile;
+        auto others = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+        others[0] = h300;
+        for (int i = 1; i < kCatalogCapacity; ++i)
+            others[i] = hShape(3000 + i, 300, 10, 15, 940.0);
+        switch (c.failure) {
+        case Failure::DiskFull:
+            write = diskFullWriter;
+            break;
+        case Failure::CatalogueFull:
+            ASSERT_EQ(WriteMemberFile(others.get(), kCatalogCapacity), 1);
+            break;
+        case Failure::LockNotHad:
+            halvane::files::SetUserDataFolder("/dev/null/halvane/");
+            break;
+        }
+        runRegistration(document, write, adding(h777));
+        ASSERT_EQ(scope.messages.shown().size(), 1u);
+        EXPECT_NE(scope.messages.shown()[0].text.find("終了時まで修正した部材ﾃﾞｰﾀは有効です。"), std::string::npos);
+        EXPECT_NE(scope.messages.shown()[0].text.find(c.cause), std::string::npos) << scope.messages.shown()[0].text;
+        EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
+                  (std::vector<double>{300, 777}));
+
+        // The cause goes away: the disk freed, the other program's members
+        // removed again, the lock free.
+        halvane::files::SetUserDataFolder(folders.user);
+        if (c.failure == Failure::CatalogueFull)
+            ASSERT_EQ(WriteMemberFile(&h300, 1), 1);
+        EXPECT_NE(fileHeights(), (std::vector<double>{300, 777}));
+        if (c.okWithoutChange) {
+            runRegistration(document, WriteMemberFile, [](CMemberRegistrationDlg&) {});
+            EXPECT_EQ(fileHeights(), (std::vector<double>{300, 777}));
+        }
+        runRegistration(document, WriteMemberFile, adding(h888));
+        EXPECT_EQ(fileHeights(), (std::vector<double>{300, 777, 888}));
+        EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
+                  (std::vector<double>{300, 777, 888}));
+        EXPECT_EQ(scope.messages.shown().size(), 1u);
+    }
+    ProjectDocument::ResetDesignData();
+}
+
+// The screen's registration beside another program's edit of the file: here
+// H125 deleted, W of H175 set to 400 and H700 added; there H150 removed, W of
+// H175 set to 410, H600 added and the same H700. The file holds each member
+// once, H175 as this screen set it, and the screen names H175 as changed by
+// the other program too.
+TEST(MemberRegistration, BesideAnotherProgramsEditEachMemberIsWrittenOnce) {
+    const testsupport::PrivateDataFolders folders;
+    ProjectDocument::ResetDesignData();
+    g_UnitSystem = 1;
+    MessageScope scope;
+    const SMemberSection h125 = hShape(125, 125, 6.5, 9, 232.0);
+    const SMemberSection h150 = hShape(150, 150, 7, 10, 309.0);
+    const SMemberSection h175 = hShape(175, 175, 7.5, 11, 396.0);
+    const SMemberSection h600 = hShape(600, 200, 11, 17, 1040.0);
+    const SMemberSection h700 = hShape(700, 300, 13, 24, 1820.0);
+    const SMemberSection start[] = {h125, h150, h175};
+    ASSERT_EQ(WriteMemberFile(start, 3), 1);
+    ProjectDocument document;
+    g_UnitSystem = 1;
+    ASSERT_TRUE(document.LoadMemberCatalog());
+
+    runRegistration(document, WriteMemberFile, [&](CMemberRegistrationDlg& dlg) {
+        CGridCtrl& grid = firstGrid(dlg);
+        firstPage(dlg)->FocusCell(0, 0);
+        scope.messages.queueAnswer(halvane::MessageAnswer::Yes);
+        dlg.OnDelete();                                          // H125
+        grid.SetCellText(6, 2 + 1, QStringLiteral("400.00"));   // W of H175, now the second row
+        dlg.OnNew();
+        typeMember(grid, 0, h700);
+
+        SMemberSection theirs175 = h175;
+        theirs175.unitWeight = 410.0;
+        const SMemberSection elsewhere[] = {h125, theirs175, h600, h700};
+        ASSERT_EQ(WriteMemberFile(elsewhere, 4), 1);
+    });
+
+    auto read = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    const int count = ReadMemberFile(read.get());
+    EXPECT_EQ(heightsIn(read.get(), count), (std::vector<double>{175, 600, 700}));
+    for (int i = 0; i < count; ++i)
+        if (read[i].H == 175)
+            EXPECT_EQ(read[i].unitWeight, 400.0);
+    EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
+              (std::vector<double>{175, 600, 700}));
+    ASSERT_EQ(scope.messages.shown().size(), 2u);   // the delete's question, then the note
+    const std::string& note = scope.messages.shown()[1].text;
+    EXPECT_NE(note.find("他のﾌﾟﾛｸﾞﾗﾑ"), std::string::npos) << note;
+    EXPECT_NE(note.find("Ｈ形鋼 175×175×7.5×11"), std::string::npos) << note;
+    EXPECT_EQ(note.find("700×"), std::string::npos) << note;
     ProjectDocument::ResetDesignData();
 }
