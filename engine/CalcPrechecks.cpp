@@ -447,7 +447,7 @@ CalcRefusal checkPileAllowables() {
     static constexpr Divisor kSimple[] = {{0, "許容軸方向圧縮応力度"}, {1, "許容曲げ圧縮応力度"}};
     static constexpr Divisor kStrong[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
                                           {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
-                                          {2, "弱軸周りのｵｲﾗｰの座屈強度"}};
+                                          {2, "強軸周りのｵｲﾗｰの座屈強度"}};
     static constexpr Divisor kBoth[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
                                         {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
                                         {2, "弱軸周りのｵｲﾗｰの座屈強度"},
