@@ -89,28 +89,27 @@ std::string PileRatioWords(int member) {
 
 namespace {
 
-enum class ColumnAxis { Own, Other, OnlyOne };
+enum class ColumnAxis { Strong, Weak };
 
+// The other axis a member holds is its weak one; its own radius is the
+// strong axis's but on a section turned about its weak axis (an odd shape
+// type), which the single-axis checks hold by its weak-axis values.
 ColumnAxis columnAxis(const SMemberSection& s) {
-    if (ColumnBucklesAboutOtherAxis(s))
-        return ColumnAxis::Other;
-    return s.radiusOfGyrationOther > 0.0 ? ColumnAxis::Own : ColumnAxis::OnlyOne;
+    if (ColumnBucklesAboutOtherAxis(s) || s.shapeType % 2 != 0)
+        return ColumnAxis::Weak;
+    return ColumnAxis::Strong;
 }
 
 } // namespace
 
 std::string PileColumnAllowableText(int m) {
-    int first = validMember(m) ? m : 0;
-    int last = validMember(m) ? m : memberCount() - 1;
+    const int first = validMember(m) ? m : 0;
+    const int last = validMember(m) ? m : memberCount() - 1;
     const ColumnAxis axis = columnAxis(member(first));
     for (int i = first + 1; i <= last; ++i)
         if (columnAxis(member(i)) != axis)
             return "：最小断面二次半径による許容軸方向圧縮応力度";
-    switch (axis) {
-    case ColumnAxis::Other: return "：弱軸周りの許容軸方向圧縮応力度";
-    case ColumnAxis::Own: return "：強軸周りの許容軸方向圧縮応力度";
-    default: return "：許容軸方向圧縮応力度";
-    }
+    return axis == ColumnAxis::Weak ? "：弱軸周りの許容軸方向圧縮応力度" : "：強軸周りの許容軸方向圧縮応力度";
 }
 
 namespace {

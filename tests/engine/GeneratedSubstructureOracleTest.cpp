@@ -27,6 +27,7 @@
 #include "input/PickedMembers.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/EnvNumber.h"
+#include "tests/support/FakeCommandHost.h"
 #include "tests/support/ProjectGenerator.h"
 #include "tests/support/SubstructureOracle.h"
 
@@ -600,10 +601,10 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
          },
          nullptr},
         {"finite pile, free tip, both axes", false,
-         [] {
+         [this] {
              g_CalcConditions.pileModel = 1;
              g_CalcConditions.pileBoundary = 0;
-             g_CalcConditions.pileStressCheck = 2;
+             SwitchPileStressCheck(*m_document, 2);
          },
          nullptr},
         {"k_H from the soil", true, [] { g_CalcConditions.kHMode = 1; }, nullptr},
