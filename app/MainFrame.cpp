@@ -527,11 +527,17 @@ void CMainFrame::OnCalculateCheck(int id) {
         progress->Create();
         m_progressDlg = progress.get();
     }
-    runCheckEngine(check);
+    const bool followed = runCheckEngine(check);
     m_progressDlg = nullptr;
     progress.reset();
     QApplication::restoreOverrideCursor();
 
+    if (followed) {
+        // The linked bolts took the new shear: a change to save, and a bolt
+        // check to calculate again.
+        StoreCheckState(kCheckBolt, 0);
+        m_doc.SetModifiedFlag(true);
+    }
     SetCheckState(check, checkStateAfterCalculation(check));
     if (halvane::design::guidedDesignMode() != 0)
         PostCommand(cmd::kResultsFirst + check);

@@ -447,7 +447,7 @@ CalcRefusal checkPileAllowables() {
     static constexpr Divisor kSimple[] = {{0, "許容軸方向圧縮応力度"}, {1, "許容曲げ圧縮応力度"}};
     static constexpr Divisor kStrong[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
                                           {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
-                                          {2, "弱軸周りのｵｲﾗｰの座屈強度"}};
+                                          {2, "強軸周りのｵｲﾗｰの座屈強度"}};
     static constexpr Divisor kBoth[] = {{0, "弱軸周りの許容軸方向圧縮応力度"},
                                         {1, "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"},
                                         {2, "弱軸周りのｵｲﾗｰの座屈強度"},
@@ -684,9 +684,17 @@ CalcRefusal prepareCheckCalculation(int check) {
     return {};
 }
 
-void runCheckEngine(int check) {
-    if (validCheck(check))
-        kCheckCalculations[check].engine();
+bool runCheckEngine(int check) {
+    if (!validCheck(check))
+        return false;
+    // The bolts linked to the girder support's shear follow its new result;
+    // the bolt check, which read the old one, is then no longer calculated.
+    const LinkedBoltShear linked = check == kCheckGirderSupport ? FindLinkedBoltShear() : LinkedBoltShear{};
+    kCheckCalculations[check].engine();
+    if (!FollowLinkedBoltShear(linked))
+        return false;
+    g_CheckState[kCheckBolt] = 0;
+    return true;
 }
 
 bool reportsCalcProgress(int check) {
@@ -715,7 +723,7 @@ CalcRefusal calculateCheck(int check) {
         return CalcRefusal{"the calculate command is disabled: the check's input is incomplete", 0};
     if (CalcRefusal refusal = prepareCheckCalculation(check); refusal.refused())
         return refusal;
-    runCheckEngine(check);
+    (void)runCheckEngine(check);
     g_CheckState[check] = checkStateAfterCalculation(check);
     return {};
 }

@@ -32,8 +32,10 @@ struct CalcRefusal {
 // stress tables, the input tests in their order, the allowable stresses of
 // the check. On a refusal the results of the check are as they were.
 [[nodiscard]] CalcRefusal prepareCheckCalculation(int check);
-// Runs the engine of the check; nothing for a check outside 0..8.
-void runCheckEngine(int check);
+// Runs the engine of the check; nothing for a check outside 0..8. True when
+// the run changed an input record too: bolts linked to the girder support's
+// shear took its new result, and check 8 is no longer calculated.
+bool runCheckEngine(int check);
 // Checks 0 to 3 report each enabled loading direction and live-load kind.
 bool reportsCalcProgress(int check);
 // Whether the calculate command of the check can be chosen: complete input,

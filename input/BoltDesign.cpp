@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kNoSectionChoice = 8;
-constexpr int kShearEffect = 1;
 
 bool validCount(int count) {
     return count >= 0 && count <= kMaxCheckMembers;
@@ -60,7 +59,7 @@ bool LinkBoltsToGirderSupport(BoltDesignData& data) {
     data.memberCount = count;
     std::memcpy(data.members, g_CheckMembers[kCheckGirderSupport], sizeof data.members);
     for (int i = 0; i < kMaxCheckMembers; ++i)
-        data.bolt.shearForce[i] = g_GirderSupportResults.effect[kShearEffect].members[i].totalForce;
+        data.bolt.shearForce[i] = GirderSupportShearForBolts(i);
     RunBoltCalculation(data, 0);
     return true;
 }

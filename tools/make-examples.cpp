@@ -74,8 +74,9 @@ void enableLiveLoads(const LiveLoad (&loads)[N]) {
                 enable(check, l.direction, l.kind, l.impact);
 }
 
-// Catalogue sections, picked in order, and where they are members to check;
-// a share or count below 0 keeps the catalogue's.
+// Catalogue sections, picked in order, and where they are members to check,
+// each as its screen stores it; a share or count below 0 keeps the
+// catalogue's.
 struct Pick {
     int shapeType;
     double h, b;
@@ -92,15 +93,14 @@ template <std::size_t P, std::size_t M, std::size_t C>
 bool placeMembers(const ProjectDocument& doc, const Pick (&picks)[P], SMemberSection (&picked)[P],
                   const Placed (&placed)[M], const MemberCount (&counts)[C]) {
     for (std::size_t i = 0; i < P; ++i)
-        if (!halvane::examples::pickMember(doc, picks[i].shapeType, picks[i].h, picks[i].b, picked[i]))
+        if (!halvane::examples::findCatalogueLine(doc, picks[i].shapeType, picks[i].h, picks[i].b, picked[i]))
             return false;
     for (const MemberCount& c : counts)
         g_CheckMemberCount[c.check] = c.count;
     for (const Placed& m : placed) {
-        SMemberSection& member = g_CheckMembers[m.check][m.index];
-        member = picked[m.pick];
+        halvane::examples::placeMember(doc, m.check, m.index, picked[m.pick]);
         if (m.shareOrCount >= 0.0)
-            member.shareOrCount = m.shareOrCount;
+            g_CheckMembers[m.check][m.index].shareOrCount = m.shareOrCount;
     }
     return true;
 }

@@ -17,7 +17,8 @@
 
 namespace {
 
-using halvane::examples::pickMember;
+using halvane::examples::findCatalogueLine;
+using halvane::examples::placeMember;
 using halvane::examples::setPile;
 using halvane::examples::setSelfWeight;
 using halvane::examples::setSoil;
@@ -76,17 +77,18 @@ void setAllFreeLoads() {
 bool setMembers(const ProjectDocument& doc, int memberCount) {
     SMemberSection floorLight{}, floorHeavy{}, girder{}, girderLight{}, support{}, supportLight{}, pile{},
         pileLight{}, brace{};
-    if (!pickMember(doc, 0, 250, 250, floorLight) || !pickMember(doc, 0, 300, 300, floorHeavy) ||
-        !pickMember(doc, 0, 900, 300, girder) || !pickMember(doc, 0, 800, 300, girderLight) ||
-        !pickMember(doc, 0, 588, 300, support) || !pickMember(doc, 0, 488, 300, supportLight) ||
-        !pickMember(doc, 0, 428, 407, pile) || !pickMember(doc, 0, 414, 405, pileLight) ||
-        !pickMember(doc, 1, 200, 200, brace))
+    if (!findCatalogueLine(doc, 0, 250, 250, floorLight) || !findCatalogueLine(doc, 0, 300, 300, floorHeavy) ||
+        !findCatalogueLine(doc, 0, 900, 300, girder) || !findCatalogueLine(doc, 0, 800, 300, girderLight) ||
+        !findCatalogueLine(doc, 0, 588, 300, support) || !findCatalogueLine(doc, 0, 488, 300, supportLight) ||
+        !findCatalogueLine(doc, 0, 428, 407, pile) || !findCatalogueLine(doc, 0, 414, 405, pileLight) ||
+        !findCatalogueLine(doc, 1, 200, 200, brace))
         return false;
-    // Alternating a and b; the long deck takes two, the limits deck five.
-    const auto two = [count = memberCount](int check, const SMemberSection& a, const SMemberSection& b) {
+    // Alternating a and b, each as its check's screen stores it; the long
+    // deck takes two, the limits deck five.
+    const auto two = [&doc, count = memberCount](int check, const SMemberSection& a, const SMemberSection& b) {
         g_CheckMemberCount[check] = count;
         for (int m = 0; m < count; ++m)
-            g_CheckMembers[check][m] = m % 2 == 0 ? a : b;
+            placeMember(doc, check, m, m % 2 == 0 ? a : b);
     };
     two(kCheckFloorSystem, floorLight, floorHeavy);
     two(kCheckMainGirder, girder, girderLight);
@@ -94,7 +96,7 @@ bool setMembers(const ProjectDocument& doc, int memberCount) {
     for (int m = 0; m < memberCount; ++m)   // girders carried
         g_CheckMembers[kCheckGirderSupport][m].shareOrCount = m % 2 == 0 ? 3.0 : 2.0;
     for (int check : {kCheckIntermediatePile, kCheckEmbedment})
-        g_CheckMembers[check][0] = pile;
+        placeMember(doc, check, 0, pile);
     two(kCheckPile, pile, pileLight);
     two(kCheckBracing, brace, brace);
     two(kCheckHorizontalTie, brace, brace);

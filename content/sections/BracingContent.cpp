@@ -206,7 +206,7 @@ void buildSlenderness(ItemContent& out, const ItemContext& item) {
     std::vector<TableCell> values;
     values.reserve(static_cast<size_t>(count * kBraceValueColumns));
     for (int m = 0; m < count; ++m) {
-        values.push_back({FormatSectionLengthValue(g_CheckMembers[check][m].radiusOfGyration, 0)});
+        values.push_back({FormatSectionLengthValue(ColumnRadiusOfGyration(g_CheckMembers[check][m]), 0)});
         values.push_back({frameLength});
         values.push_back({FormatFixed6p1(slenderness(check)[m])});
         values.push_back({FormatFixed6p1(slendernessLimit(check))});

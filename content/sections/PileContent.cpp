@@ -15,6 +15,7 @@
 #include "data/UnitSystem.h"
 #include "engine/CheckOutcome.h"
 #include "engine/substructure/PileDesign.h"
+#include "engine/superstructure/AllowableStress.h"
 #include "platform/StringIds.h"
 #include "platform/Text.h"
 
@@ -71,7 +72,8 @@ std::string PileBucklingWords(int member) {
     const int slot = PileMemberEulerStrengthReached(member);
     if (slot < 0)
         return {};
-    const char* axis = slot == 2 ? "z" : "y";
+    // Slot 2 amplifies the strong axis's bending when only that is checked.
+    const char* axis = slot == 2 && g_CalcConditions.pileStressCheck == kBothAxes ? "z" : "y";
     return std::string("σ@_{c} ≧ σ@_{ea") + axis + "}：座屈";
 }
 
@@ -83,6 +85,31 @@ std::string PileRatioWords(int member) {
     if (g_PileDesignResults[member].bendingBeyondFormula != 0)
         return "l/b ＞ 30：σ@_{ba}の式の適用範囲外";
     return {};
+}
+
+namespace {
+
+enum class ColumnAxis { Strong, Weak };
+
+// The other axis a member holds is its weak one; its own radius is the
+// strong axis's but on a section turned about its weak axis (an odd shape
+// type), which the single-axis checks hold by its weak-axis values.
+ColumnAxis columnAxis(const SMemberSection& s) {
+    if (ColumnBucklesAboutOtherAxis(s) || s.shapeType % 2 != 0)
+        return ColumnAxis::Weak;
+    return ColumnAxis::Strong;
+}
+
+} // namespace
+
+std::string PileColumnAllowableText(int m) {
+    const int first = validMember(m) ? m : 0;
+    const int last = validMember(m) ? m : memberCount() - 1;
+    const ColumnAxis axis = columnAxis(member(first));
+    for (int i = first + 1; i <= last; ++i)
+        if (columnAxis(member(i)) != axis)
+            return "：最小断面二次半径による許容軸方向圧縮応力度";
+    return axis == ColumnAxis::Weak ? "：弱軸周りの許容軸方向圧縮応力度" : "：強軸周りの許容軸方向圧縮応力度";
 }
 
 namespace {
@@ -207,12 +234,15 @@ struct StressLegend {
     const char* text;
 };
 
-constexpr StressLegend kCaz{"σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度"};
 constexpr StressLegend kBao{"σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値"};
 constexpr StressLegend kEaz{"σ@_{eaz }", "：弱軸周りのオイラー座屈強度"};
 constexpr StressLegend kCal{"σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"};
 constexpr StressLegend kPairLegend[] = {{"σ@_{ca  }", "：許容軸方向圧縮応力度"}, {"σ@_{ba  }", "：許容曲げ圧縮応力度"}};
-constexpr StressLegend kWeakLegend[] = {kCaz, kBao, kEaz, kCal};
+// The first row of each, the allowable axial stress, is named by the axis
+// that made it; checked about the strong axis alone, its Euler strength is
+// the strong axis's, which the bending it amplifies is about.
+constexpr StressLegend kCaz{"σ@_{caz }", nullptr};
+constexpr StressLegend kStrongLegend[] = {kCaz, kBao, {"σ@_{eay }", "：強軸周りのオイラー座屈強度"}, kCal};
 constexpr StressLegend kBothLegend[] = {kCaz,
                                         kBao,
                                         {"σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度"},
@@ -235,7 +265,7 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
         legend = kBothLegend;
     } else if (mode == 1) {
         content::AddAllowableStressTable(out, item.check, kMargin, StressTable::PileAxial, computed, item.notation);
-        legend = kWeakLegend;
+        legend = kStrongLegend;
     } else {
         // σca and σba: the pile's pair.
         content::AddAllowableStressTable(out, item.check, kMargin, StressTable::Pair, computed, item.notation, 1);
@@ -243,7 +273,8 @@ void buildAllowableStress(ItemContent& out, const ItemContext& item) {
     }
     const std::string unit = UnitLabelStress(1, item.notation);
     for (const StressLegend& l : legend)
-        out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn, std::string(l.text) + unit);
+        out.legend(kLegendMargin, l.symbol, kAllowableLegendColumn,
+                   (l.text ? std::string(l.text) : PileColumnAllowableText(-1)) + unit);
     if (computed)
         content::AddSteelGradeLegend(out, kLegendMargin, kSteelGradeColumn2, kSteelGradeColumn3);
     content::EndSection(out, item.words);

@@ -62,6 +62,10 @@ std::string PileBucklingWords(int member);
 // lies beyond the bending formula (l/b > 30), words that say so; empty
 // otherwise. The ratio's verdict is then OUT.
 std::string PileRatioWords(int member);
+// The legend text of the allowable axial stress (from "："), named by the
+// axis whose radius made it: member m's, or with m = -1 the check's members
+// together (the least radius where they differ).
+std::string PileColumnAllowableText(int member);
 
 namespace content {
 class ItemContent;

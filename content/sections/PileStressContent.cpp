@@ -11,6 +11,7 @@
 #include "data/Numeric.h"
 #include "data/UnitFormat.h"
 #include "data/UnitSystem.h"
+#include "engine/superstructure/AllowableStress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,11 +93,13 @@ void addStressFormulas(ItemContent& out, int m, int mode, bool si) {
                              "@frac{σ@_{bcz}}{@(1－@frac{σ@_{c}}{σ@_{eaz}}@)}"
                                  + local);
     } else if (mode == 1) {
-        out.formula(kMargin, stressFormula("σ@_{bcz}", " M ", " Z ", r.bendingStress, lacking));
-        out.formula(kMargin, eulerFormula("σ@_{eaz}", "r", true, si, r.bendingStressWeak));
-        out.formula(kMargin, "@frac{σ@_{c}}{ σ@_{caz} } ＋ @frac{σ@_{bcz}}{ σ@_{bao}･@(1－@frac{σ@_{c}}{σ@_{eaz}}@) }"
+        // The bending is about the strong axis, and so is the Euler strength
+        // that amplifies it; the column formula takes the least radius.
+        out.formula(kMargin, stressFormula("σ@_{bcy}", " M ", " Z ", r.bendingStress, lacking));
+        out.formula(kMargin, eulerFormula("σ@_{eay}", "r", true, si, r.bendingStressWeak));
+        out.formula(kMargin, "@frac{σ@_{c}}{ σ@_{caz} } ＋ @frac{σ@_{bcy}}{ σ@_{bao}･@(1－@frac{σ@_{c}}{σ@_{eay}}@) }"
                                  + ratio);
-        out.formula(kMargin, "σ@_{c}＋@frac{σ@_{bcz}}{ @(1－@frac{σ@_{c}}{σ@_{eaz}}@) }" + local);
+        out.formula(kMargin, "σ@_{c}＋@frac{σ@_{bcy}}{ @(1－@frac{σ@_{c}}{σ@_{eay}}@) }" + local);
     } else {
         out.formula(kMargin, stressFormula("σ@_{b  }", " M ", " Z ", r.bendingStress, lacking));
         out.formula(kMargin, "@frac{σ@_{c}}{σ@_{ca}}＋@frac{σ@_{b}}{σ@_{ba}}" + ratio);
@@ -124,7 +127,7 @@ void addStressLegends(const LegendRows& legend, int m, int mode, UnitNotation no
         legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
         legend("σ@_{bcy }", "：強軸周り曲げ圧縮応力度" + unit);
         legend("σ@_{bcz }", "：弱軸周り曲げ圧縮応力度" + unit);
-        legend("σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{caz }", PileColumnAllowableText(m), allowableValue(0));
         legend("σ@_{bagy}", "：局部座屈を考慮しない強軸周りの許容曲げ圧縮応力度", allowableValue(5));
         legend("σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値", allowableValue(1));
         legend("σ@_{eay }", "：強軸周りのオイラー座屈強度", allowableValue(4));
@@ -132,10 +135,10 @@ void addStressLegends(const LegendRows& legend, int m, int mode, UnitNotation no
         legend("σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度", allowableValue(3));
     } else if (mode == 1) {
         legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
-        legend("σ@_{bcz }", "：曲げ圧縮応力度" + unit);
-        legend("σ@_{caz }", "：弱軸周りの許容軸方向圧縮応力度", allowableValue(0));
+        legend("σ@_{bcy }", "：強軸周り曲げ圧縮応力度" + unit);
+        legend("σ@_{caz }", PileColumnAllowableText(m), allowableValue(0));
         legend("σ@_{bao }", "：局部座屈を考慮しない許容曲げ圧縮応力度の上限値", allowableValue(1));
-        legend("σ@_{eaz }", "：弱軸周りのオイラー座屈強度", allowableValue(2));
+        legend("σ@_{eay }", "：強軸周りのオイラー座屈強度", allowableValue(2));
         legend("σ@_{cal }", "：圧縮応力を受ける自由突出版の局部座屈に対する許容応力度", allowableValue(3));
     } else {
         legend("σ@_{c   }", "：軸方向圧縮応力度" + unit);
@@ -151,9 +154,7 @@ double axisMoment(int m, int axis) {
     return std::max(std::fabs(r.moment1), std::fabs(r.moment2));
 }
 
-// The legends of the member's force and section values; option 1 names its
-// bending stress for the weak axis but computes it from the strong-axis M,
-// Z and r shown here.
+// The legends of the member's force and section values.
 void addMemberLegends(const LegendRows& legend, int m, int mode, bool si) {
     const SMemberSection& s = member(m);
     const std::string V = si ? FormatPlain("（＝%9.2lf kN）", g_PileConditions.verticalLoad)
@@ -192,6 +193,9 @@ void addMemberLegends(const LegendRows& legend, int m, int mode, bool si) {
     if (mode == 1) {
         legend("L", "：有効座屈長", length);
         legend("r", "：断面二次半径", radius(s.radiusOfGyration));
+        // The column formula's least radius, where it is the other axis's.
+        if (ColumnBucklesAboutOtherAxis(s))
+            legend("r@_{z}", "：弱軸周り断面二次半径", radius(s.radiusOfGyrationOther));
     }
 }
 

@@ -94,7 +94,7 @@ struct StressColumns {
 constexpr StressColumns kStressColumns[] = {
     {1, {nullptr}, {0}, 2, 3},
     {2, {nullptr, nullptr}, {0, 1}, 7, 6},
-    {4, {"σ@_{caz}", "σ@_{bao}", "σ@_{eaz}", "σ@_{cal}"}, {0, 1, 2, 3}, 13, 12},
+    {4, {"σ@_{caz}", "σ@_{bao}", "σ@_{eay}", "σ@_{cal}"}, {0, 1, 2, 3}, 13, 12},
     {3, {"σ@_{caz}", "σ@_{bao}", "σ@_{bagy}"}, {0, 1, 5}, 13, 12},
     {3, {"σ@_{eay}", "σ@_{eaz}", "σ@_{cal}"}, {4, 2, 3}, 13, 12},
 };

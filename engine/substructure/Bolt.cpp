@@ -2,6 +2,7 @@
 
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
+#include "data/ResultRecords.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -53,4 +54,41 @@ int IsBoltConnectionMissing(const SBoltData& record, int member) {
     if (member < 0 || member >= kMaxCheckMembers || !IsNonZero(record.shearForce[member]))
         return 0;
     return (record.boltCount[member] <= 0 || record.boltDiameter[member] <= 0.0) ? 1 : 0;
+}
+
+// The girder support's results hold the section forces as effects: moment,
+// then shear.
+static constexpr int kSupportShearEffect = 1;
+
+double GirderSupportShearForBolts(int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return 0.0;
+    return g_GirderSupportResults.effect[kSupportShearEffect].members[member].totalForce;
+}
+
+static int linkableRows() {
+    return std::min(std::clamp(g_CheckMemberCount[kCheckBolt], 0, kMaxCheckMembers),
+                    std::clamp(g_CheckMemberCount[kCheckGirderSupport], 0, kMaxCheckMembers));
+}
+
+LinkedBoltShear FindLinkedBoltShear() {
+    LinkedBoltShear rows{};
+    // A shear of 0 links nothing: check 2 not calculated since the project
+    // was opened, or a member that carries no shear.
+    for (int i = 0; i < linkableRows(); ++i) {
+        const double source = GirderSupportShearForBolts(i);
+        rows.linked[i] = source != 0.0 && g_BoltData.shearForce[i] == source;
+    }
+    return rows;
+}
+
+bool FollowLinkedBoltShear(const LinkedBoltShear& rows) {
+    bool changed = false;
+    for (int i = 0; i < linkableRows(); ++i) {
+        if (!rows.linked[i] || g_BoltData.shearForce[i] == GirderSupportShearForBolts(i))
+            continue;
+        g_BoltData.shearForce[i] = GirderSupportShearForBolts(i);
+        changed = true;
+    }
+    return changed;
 }

@@ -2,6 +2,7 @@
 
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ int CalcBracing(SBracingData* record) {
     for (int i = 0; i < count; ++i) {
         const SMemberSection& member = g_CheckMembers[kCheckBracing][i];
         record->memberStress[i] = SafeDivide(record->axialForce * 1000.0, member.area) * f;
-        record->slenderness[i] = SafeDivide(frameLength, member.radiusOfGyration);
+        record->slenderness[i] = SafeDivide(frameLength, ColumnRadiusOfGyration(member));
         const double limit =
             BracingInCompression(*record) ? kCompressionSlendernessLimit : kTensionSlendernessLimit;
         record->slendernessLimit = record->limitIncreaseFactor * limit;
@@ -48,7 +49,7 @@ int CalcHorizontalTie(STieData* record) {
         const SMemberSection& member = g_CheckMembers[kCheckHorizontalTie][i];
         record->memberStress[i] =
             SafeDivide(force, record->tierCount * member.area * record->tieCount) * f;
-        record->slenderness[i] = SafeDivide(frameLength, member.radiusOfGyration);
+        record->slenderness[i] = SafeDivide(frameLength, ColumnRadiusOfGyration(member));
         record->slendernessLimit = kCompressionSlendernessLimit * record->limitIncreaseFactor;
     }
     return count;

@@ -192,6 +192,14 @@ double EulerBucklingStress(double radius, double length) {
     return lambda > 0.0 ? columnNumerator() / (lambda * lambda) : 0.0;
 }
 
+bool ColumnBucklesAboutOtherAxis(const SMemberSection& member) {
+    return member.radiusOfGyrationOther > 0.0 && member.radiusOfGyrationOther < member.radiusOfGyration;
+}
+
+double ColumnRadiusOfGyration(const SMemberSection& member) {
+    return ColumnBucklesAboutOtherAxis(member) ? member.radiusOfGyrationOther : member.radiusOfGyration;
+}
+
 int PileBendingFromFlangeFixingSlot(int pileStressCheck) {
     return pileStressCheck == 0 ? 1 : pileStressCheck == 2 ? 5 : -1;
 }
@@ -221,6 +229,7 @@ int CalcAllowableStresses(SCheckAllowables* record, int check) {
         const double projection = (m.B - m.t1) / 2.0;
         double* out = record->allowable[i];
         auto bending = [&](double l) { return AllowableBendingCompression(g, l, m.B, t, m.webArea, flangeArea); };
+        const double column = ColumnRadiusOfGyration(m);
         switch (check) {
         case kCheckFloorSystem:
         case kCheckMainGirder:
@@ -236,18 +245,20 @@ int CalcAllowableStresses(SCheckAllowables* record, int check) {
         case kCheckPile:
             switch (g_CalcConditions.pileStressCheck) {
             case 0:
-                out[0] = k * AllowableAxialCompression(g, l2, m.radiusOfGyration, t);
+                out[0] = k * AllowableAxialCompression(g, l2, column, t);
                 out[1] = k * (simpleBending ? AllowableBendingCompressionSimple(g, l1, m.B, t) : bending(l1));
                 break;
             case 1:
-                out[0] = k * AllowableAxialCompression(g, l2, m.radiusOfGyration, t);
+                // The bending is about the member's own axis, and so is the
+                // Euler stress that amplifies it.
+                out[0] = k * AllowableAxialCompression(g, l2, column, t);
                 out[1] = k * bending(0.0);
                 out[2] = EulerBucklingStress(m.radiusOfGyration, l2);
                 out[3] = k * AllowableFreePlateCompression(g, projection, t);
                 break;
             case 2:
-                // Both axes: the column formula about the other axis.
-                out[0] = k * AllowableAxialCompression(g, l2, m.radiusOfGyrationOther, t);
+                // Slot 2 amplifies the other axis's bending, slot 4 the own.
+                out[0] = k * AllowableAxialCompression(g, l2, column, t);
                 out[1] = k * bending(0.0);
                 out[2] = EulerBucklingStress(m.radiusOfGyrationOther, l2);
                 out[3] = k * AllowableFreePlateCompression(g, projection, t);
@@ -259,10 +270,10 @@ int CalcAllowableStresses(SCheckAllowables* record, int check) {
             break;
         case kCheckBracing:
             out[0] = !BracingInCompression(g_BracingData) ? k * AllowableTension(g, t)
-                                                        : k * AllowableAxialCompression(g, l1, m.radiusOfGyration, t);
+                                                        : k * AllowableAxialCompression(g, l1, column, t);
             break;
         case kCheckHorizontalTie:
-            out[0] = k * AllowableAxialCompression(g, l1, m.radiusOfGyration, t);
+            out[0] = k * AllowableAxialCompression(g, l1, column, t);
             break;
         default: break;  // the piles' reaction, the embedment and the bolts compare no member stress
         }

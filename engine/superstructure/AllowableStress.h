@@ -6,6 +6,7 @@
 // thicknesses in mm; slenderness is a pure number.
 
 struct SCheckAllowables;
+struct SMemberSection;
 
 enum SteelGrade : int {
     kGradeSS400 = 0,   // "SS400,SM400,SMA400W"
@@ -75,3 +76,11 @@ double AllowableShearSimple(int grade);
 double AllowableTension(int grade, double t);
 double AllowableFreePlateCompression(int grade, double projection, double t);
 double EulerBucklingStress(double radius, double length);
+
+// The radius a column buckles about: its least, the other axis's where the
+// member holds one (above 0) smaller than its own. The allowable axial
+// stress and the slenderness of the piles, the bracing and the ties all take
+// it; an Euler stress that amplifies a bending stays on that bending's axis.
+double ColumnRadiusOfGyration(const SMemberSection& member);
+// Whether that radius is the other axis's.
+bool ColumnBucklesAboutOtherAxis(const SMemberSection& member);

@@ -12,6 +12,7 @@
 #include "engine/CalcPrechecks.h"
 #include "engine/CheckOutcome.h"
 #include "engine/CommandIds.h"
+#include "engine/substructure/Bolt.h"
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileBearing.h"
 #include "engine/substructure/PileDesign.h"
@@ -206,6 +207,30 @@ TEST_F(CalcCommandsTest, EveryCheckOfBothExamplesCalculatesFromItsCommand) {
     // The examples together reach every check.
     for (int k = 0; k < cmd::kCheckCount; ++k)
         EXPECT_TRUE(calculated[k]) << k;
+}
+
+// The jetty's bolts hold the girder support's S_max as the link copies it;
+// the girder support made heavier and calculated again from the frame: the
+// bolts take the new shear, their check is no longer calculated, and the
+// project has a change to save.
+TEST_F(CalcCommandsTest, LinkedBoltsFollowTheGirderSupportFromTheFrame) {
+    openExample(".pzs");
+    ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + kCheckGirderSupport));
+    ASSERT_NE(g_CheckState[kCheckGirderSupport], 0);
+    g_CheckMemberCount[kCheckBolt] = 1;
+    g_BoltData.shearForce[0] = GirderSupportShearForBolts(0);
+    ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + kCheckBolt));
+    ASSERT_NE(g_CheckState[kCheckBolt], 0);
+    app->document()->SetModifiedFlag(false);
+
+    g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight.intensity = 9.65;
+    frame->SetCheckState(kCheckGirderSupport, 0);
+    ASSERT_TRUE(frame->commands().send(cmd::kCalculateFirst + kCheckGirderSupport));
+    EXPECT_GT(GirderSupportShearForBolts(0), 264.0);
+    EXPECT_EQ(g_BoltData.shearForce[0], GirderSupportShearForBolts(0));
+    EXPECT_EQ(g_CheckState[kCheckBolt], 0);
+    EXPECT_FALSE(app->document()->data().IsCheckIncluded(kCheckBolt));
+    EXPECT_TRUE(app->document()->IsModified());
 }
 
 TEST_F(CalcCommandsTest, ProgressNamesTheDirectionAndKindBeingCalculated) {

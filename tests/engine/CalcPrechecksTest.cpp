@@ -589,7 +589,7 @@ TEST_F(CalcPrechecksTest, PileAllowablesTheStressCheckDividesBy) {
         double flangeFixing = 3000.0;
     };
     const Case cases[] = {
-        {1, 0, 2, message("弱軸周りのｵｲﾗｰの座屈強度")},
+        {1, 0, 2, message("強軸周りのｵｲﾗｰの座屈強度")},
         {2, 0, 4, message("強軸周りのｵｲﾗｰの座屈強度")},
         {2, 0, 5, message("局部座屈を考慮しない強軸周りの許容曲げ応力度")},
         {0, 0, 0, message("許容軸方向圧縮応力度")},

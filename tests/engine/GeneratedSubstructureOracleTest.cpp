@@ -24,8 +24,10 @@
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "engine/CalcPrechecks.h"
+#include "input/PickedMembers.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/EnvNumber.h"
+#include "tests/support/FakeCommandHost.h"
 #include "tests/support/ProjectGenerator.h"
 #include "tests/support/SubstructureOracle.h"
 
@@ -41,6 +43,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,7 +163,19 @@ void compareAxis(OracleDiff& d, const std::string& name, const SPileAxisResult& 
     d.value(name + " k_H", e.kH, o.kH);
 }
 
+// The allowable stresses of checks 5 to 7 against the standard's tables.
+void compareAllowables(OracleDiff& d, int check) {
+    for (int i = 0; i < members(check); ++i) {
+        double own[kAllowableValueCount];
+        OracleAllowablesOf(check, i, own);
+        for (int slot = 0; slot < kAllowableValueCount; ++slot)
+            d.value("check " + std::to_string(check) + at(" allowable", i) + "[" + std::to_string(slot) + "]",
+                    g_CheckAllowables[check].allowable[i][slot], own[slot]);
+    }
+}
+
 void comparePile(OracleDiff& d) {
+    compareAllowables(d, kCheckPile);
     if (g_CalcConditions.pileCalcType != 0) {
         const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
         const SPileHeadConditions& c = g_PileConditions;
@@ -174,6 +189,7 @@ void comparePile(OracleDiff& d) {
         const SPileDesignResult o = OraclePileDesignOf(i);
         const SPileDesignResult& e = g_PileDesignResults[i];
         d.same(at("check 5 status", i), e.status, o.status);
+        d.same(at("check 5 beyond the bending formula", i), e.bendingBeyondFormula, o.bendingBeyondFormula);
         const bool both = g_CalcConditions.pileStressCheck == 2;
         // An axis without beta (or a finite pile too short for its
         // constants) has no lateral answer: the pile is over its limit
@@ -210,6 +226,7 @@ void compareAxialMembers(OracleDiff& d, const char* name, int check, const doubl
 }
 
 void compareBracing(OracleDiff& d) {
+    compareAllowables(d, kCheckBracing);
     const SBracingData o = OracleBracing();
     const SBracingData& e = g_BracingData;
     d.value("bracing angle", e.angleDegrees, o.angleDegrees);
@@ -219,6 +236,7 @@ void compareBracing(OracleDiff& d) {
 }
 
 void compareTie(OracleDiff& d) {
+    compareAllowables(d, kCheckHorizontalTie);
     const STieData o = OracleTie();
     const STieData& e = g_TieData;
     d.value("tie limit", e.slendernessLimit, o.slendernessLimit);
@@ -257,7 +275,6 @@ OracleStates oracleStates(int check) {
         for (int i = 0; i < members(check) && g_CalcConditions.pileCalcType == 0; ++i) {
             bearing[i] = OraclePileBearingOf(i);
             design[i] = OraclePileDesignOf(i);
-            design[i].bendingBeyondFormula = g_PileDesignResults[i].bendingBeyondFormula;
         }
         return {OraclePileState(g_PileBearingResults[1], g_PileDesignResults), OraclePileState(bearing, design)};
     }
@@ -337,6 +354,93 @@ TEST_F(GeneratedSubstructureOracleTest, EveryDrawnProjectMeetsTheClosedForms) {
     }
     // Most drawn projects calculate most of the five checks.
     EXPECT_GE(calculated, projects * 5 / 2);
+}
+
+// The pile's stress checks 0 to 2 on H sections picked about either axis,
+// with the allowable stresses computed: drawn projects with their piles
+// replaced by catalogue lines as the screen stores them.
+TEST_F(GeneratedSubstructureOracleTest, PileStressChecksOnHSectionsAboutBothAxes) {
+    const int projects = static_cast<int>(EnvNumber("HALVANE_SUBSTRUCTURE_PROJECTS", 40)) / 4 + 1;
+    const auto firstSeed = static_cast<std::uint64_t>(EnvNumber("HALVANE_SUBSTRUCTURE_SEED", 1));
+    GeneratorSettings settings;
+    settings.longestSpan = 10.0;
+    int calculated[3][2] = {};
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + projects; ++seed) {
+        for (int mode = 0; mode < 3; ++mode) {
+            for (int shape = 0; shape < 2; ++shape) {
+                const bool si = (seed + mode) % 2 == 0;
+                ASSERT_TRUE(load(si)) << "seed " << seed;
+                ProjectGenerator generator(seed, settings);
+                ASSERT_TRUE(generator.draw()) << "seed " << seed << ": " << ScreenRefusal();
+                g_CalcConditions.pileCalcType = 0;
+                g_CalcConditions.autoAllowableStress = 1;
+                g_CalcConditions.pileStressCheck = mode;
+                std::vector<const SMemberSection*> lines;
+                for (int e = 0; e < m_document->m_memberCatalogCount; ++e)
+                    if (m_document->m_memberCatalog[e].shapeType == shape)
+                        lines.push_back(&m_document->m_memberCatalog[e]);
+                ASSERT_FALSE(lines.empty());
+                for (int i = 0; i < members(kCheckPile); ++i) {
+                    const SMemberSection& line = *lines[(seed * 7 + i * 13 + mode) % lines.size()];
+                    g_CheckMembers[kCheckPile][i] = StoredCatalogMember(*m_document, kCheckPile, line);
+                    g_CheckAllowables[kCheckPile].steelGrade[i] = static_cast<int>((seed + i) % 4);
+                }
+                if (calculateCheck(kCheckPile).refused())
+                    continue;
+                ++calculated[mode][shape];
+                OracleDiff d;
+                comparePile(d);
+                const OracleStates states = oracleStates(kCheckPile);
+                d.same("state judged from the engine's values", g_CheckState[kCheckPile], states.ofEngine);
+                if (d.empty())
+                    d.same("state", g_CheckState[kCheckPile], states.ofOracle);
+                EXPECT_TRUE(d.empty()) << "seed " << seed << " mode " << mode << " shape " << shape << ": "
+                                       << d.text();
+            }
+        }
+    }
+    for (int mode = 0; mode < 3; ++mode)
+        for (int shape = 0; shape < 2; ++shape)
+            EXPECT_GT(calculated[mode][shape], 0) << "mode " << mode << " shape " << shape;
+}
+
+// The jetty's pile checked about the strong axis alone and about both axes
+// with nothing on the weak one: one column, about the least radius, and one
+// verdict. By hand, H-400x400x13x21 (r' 101.x mm), SS400, L 7500 mm:
+// lambda ~ 74, sigma_caz = 1.5 (140 - 0.82 (lambda - 18)).
+TEST_F(GeneratedSubstructureOracleTest, ThePilePairTakesOneColumnAndOneVerdict) {
+    struct Case {
+        double V;
+        int state;   // 1 over a limit, 2 within
+    };
+    for (const Case c : {Case{1716.0, 1}, Case{1000.0, 2}}) {
+        SCOPED_TRACE(c.V);
+        double column[2] = {};
+        for (int mode = 1; mode <= 2; ++mode) {
+            ASSERT_TRUE(load(true));
+            g_CalcConditions.pileStressCheck = mode;
+            g_CalcConditions.bearingFormulaKind = 11;   // the bearing entered: only the stresses decide
+            g_PileMembers[1][0].directAllowableBearing = 5000.0;
+            g_PileConditions.verticalLoad = c.V;
+            g_PileConditions.horizontalLoad = 45.0;
+            g_PileConditions.moment = 0.0;
+            g_PileConditions.projection = 6.5;
+            g_PileConditions.horizontalLoadOther = 0.0;
+            g_PileConditions.momentOther = 0.0;
+            g_CheckAllowables[kCheckPile].bucklingLength = 7500.0;
+            ASSERT_FALSE(calculateCheck(kCheckPile).refused()) << mode;
+            const SMemberSection& s = g_CheckMembers[kCheckPile][0];
+            ASSERT_LT(s.radiusOfGyrationOther, s.radiusOfGyration);
+            column[mode - 1] = g_CheckAllowables[kCheckPile].allowable[0][0];
+            const double lambda = 7500.0 / s.radiusOfGyrationOther;
+            EXPECT_NEAR(column[mode - 1], 1.5 * (140.0 - 0.82 * (lambda - 18.0)), 1e-9) << mode;
+            EXPECT_EQ(g_CheckState[kCheckPile], c.state) << mode;
+            OracleDiff d;
+            comparePile(d);
+            EXPECT_TRUE(d.empty()) << d.text();
+        }
+        EXPECT_EQ(column[0], column[1]);
+    }
 }
 
 // Hand fixtures at the edges of the ranges, each on the SI jetty or the
@@ -497,10 +601,10 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
          },
          nullptr},
         {"finite pile, free tip, both axes", false,
-         [] {
+         [this] {
              g_CalcConditions.pileModel = 1;
              g_CalcConditions.pileBoundary = 0;
-             g_CalcConditions.pileStressCheck = 2;
+             SwitchPileStressCheck(*m_document, 2);
          },
          nullptr},
         {"k_H from the soil", true, [] { g_CalcConditions.kHMode = 1; }, nullptr},

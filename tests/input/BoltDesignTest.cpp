@@ -5,6 +5,7 @@
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "engine/substructure/Bolt.h"
 #include "tests/support/FakeCommandHost.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,33 @@ TEST_F(BoltDesignTest, LinkRefusesWithoutGirderSupportMembers) {
     EXPECT_EQ(d.members[1].t1, 12.0);
     EXPECT_EQ(d.bolt.shearForce[1], 55.5);
     EXPECT_GT(d.bolt.requiredCount[1], 0.0);  // n' follows the link
+}
+
+// Rows the link filled follow the girder support's next result; a row typed
+// over, a row beyond either count and a source of 0 stay as they are.
+TEST_F(BoltDesignTest, LinkedShearFollowsTheGirderSupportsNextResult) {
+    auto& shear = g_GirderSupportResults.effect[1].members;
+    g_CheckMemberCount[kCheckGirderSupport] = 4;
+    for (int i = 0; i < 4; ++i)
+        shear[i].totalForce = 100.0 + i;
+    shear[2].totalForce = 0.0;
+    BoltDesignData d = oneMember(0);
+    ASSERT_TRUE(LinkBoltsToGirderSupport(d));
+    d.memberCount = 3;              // the fourth row dropped on the screen
+    d.bolt.shearForce[1] = 150.0;   // typed over
+    g_CheckMemberCount[kCheckBolt] = d.memberCount;
+    g_BoltData = d.bolt;
+
+    const LinkedBoltShear rows = FindLinkedBoltShear();
+    for (int i = 0; i < 4; ++i)
+        shear[i].totalForce = 200.0 + i;
+    ASSERT_TRUE(FollowLinkedBoltShear(rows));
+    EXPECT_EQ(g_BoltData.shearForce[0], 200.0);
+    EXPECT_EQ(g_BoltData.shearForce[1], 150.0);
+    EXPECT_EQ(g_BoltData.shearForce[2], 0.0);
+    EXPECT_EQ(g_BoltData.shearForce[3], 103.0);
+    // The same result again changes nothing.
+    EXPECT_FALSE(FollowLinkedBoltShear(FindLinkedBoltShear()));
 }
 
 TEST_F(BoltDesignTest, DefaultStressesAreRangeTested) {

@@ -3,6 +3,7 @@
 // command asked for, and keeps the check states in g_CheckState.
 
 #include "data/CheckState.h"
+#include "data/ProjectDocument.h"
 #include "input/InputCommands.h"
 
 #include <set>
@@ -22,7 +23,23 @@ struct FakeCommandHost : InputCommandHost {
     }
     void SetCheckState(int check, int state) override { StoreCheckState(check, state); }
     void UpdateAllViews() override { ++updates; }
-    void FindCatalogMember(SMemberSection*) override {}
+    // The catalogue's partner lines, where a test gives a document.
+    void FindCatalogMember(SMemberSection* member) override {
+        if (catalogue)
+            catalogue->FindCatalogMember(member, 0);
+    }
+    const ProjectDocument* catalogue = nullptr;
 };
+
+// The pile's stress check switched as the conditions screen switches it: the
+// piles turned to both axes take their other axis from the document's
+// catalogue, turned back the weak-axis sections take their own again.
+inline void SwitchPileStressCheck(const ProjectDocument& document, int mode) {
+    FakeCommandHost host;
+    host.catalogue = &document;
+    const int old = g_CalcConditions.pileStressCheck;
+    g_CalcConditions.pileStressCheck = mode;
+    ConvertPileStressMembers(host, old, mode);
+}
 
 } // namespace testsupport

@@ -576,6 +576,136 @@ double axis(SPileAxisResult& r, const CalcUnits& u, double H, double M, double D
     return mMax;
 }
 
+// ---- allowable stresses ----
+
+// The steel standard's tables by thickness class (t <= 40, <= 75, <= 100 mm)
+// and grade (SS400, SM490, SM490Y, SM570), N/mm2 and kgf/cm2.
+struct Tables {
+    double base[3][4];
+    double lambda1[3][4], lambda2[3][4], slope[3][4], beta[3][4];   // columns
+    double lower[3][4], upper[3][4], bendSlope[3][4];                // Aw/Ac <= 2
+    double wideLower[3][4], wideSlope[3][4];                         // Aw/Ac > 2, K l/b
+    double plateLimit[3][4];
+    double simpleLower[4], simpleSlope[4];
+};
+
+constexpr Tables kSiTables = {
+    {{140, 185, 210, 255}, {125, 175, 195, 245}, {125, 175, 190, 240}},
+    {{18, 16, 15, 18}, {19, 16, 15, 17}, {19, 16, 16, 17}},
+    {{92, 79, 75, 67}, {96, 82, 77, 69}, {96, 82, 78, 69}},
+    {{0.82, 1.2, 1.5, 2.1}, {0.68, 1.1, 1.3, 2.0}, {0.68, 1.1, 1.3, 1.9}},
+    {{6700, 5000, 4400, 3500}, {7300, 5300, 4700, 3600}, {7300, 5300, 4800, 3700}},
+    {{4.5, 4.0, 3.5, 5.0}, {5.0, 4.0, 4.0, 5.0}, {5.0, 4.0, 4.0, 5.0}},
+    {{30, 30, 27, 25}, {30, 30, 27, 25}, {30, 30, 27, 25}},
+    {{2.4, 3.8, 4.6, 6.6}, {2.2, 3.6, 4.2, 6.2}, {2.2, 3.6, 4.0, 6.0}},
+    {{9, 8, 7, 10}, {10, 8, 8, 9}, {10, 8, 8, 9}},
+    {{1.2, 1.9, 2.3, 3.3}, {1.1, 1.8, 2.1, 3.1}, {1.1, 1.8, 2.0, 3.0}},
+    {{12.8, 11.2, 10.5, 9.5}, {13.6, 11.5, 10.9, 9.7}, {13.6, 11.5, 11.0, 9.8}},
+    {4.5, 4.0, 3.5, 5.0},
+    {2.4, 3.8, 4.6, 6.6},
+};
+
+constexpr Tables kConventionalTables = {
+    {{1400, 1900, 2100, 2600}, {1300, 1750, 2000, 2500}, {1300, 1750, 1950, 2450}},
+    {{20, 15, 14, 18}, {20, 15, 14, 18}, {20, 15, 14, 18}},
+    {{93, 80, 76, 67}, {97, 83, 78, 69}, {97, 83, 79, 69}},
+    {{8.4, 13, 15, 22}, {7.5, 11, 14, 21}, {7.5, 11, 13, 20}},
+    {{6700, 5000, 4500, 3500}, {7300, 5300, 4700, 3600}, {7300, 5300, 4900, 3700}},
+    {{4.5, 4.0, 3.5, 5.0}, {5.0, 4.0, 4.0, 5.0}, {5.0, 4.0, 4.0, 5.0}},
+    {{30, 30, 27, 25}, {30, 30, 27, 25}, {30, 30, 27, 25}},
+    {{24, 38, 44, 66}, {22, 35, 42, 62}, {22, 35, 40, 60}},
+    {{9, 8, 7, 10}, {10, 8, 8, 10}, {10, 8, 8, 10}},
+    {{12, 19, 22, 33}, {11, 17.5, 21, 31}, {11, 17.5, 20, 30}},
+    {{13.1, 11.2, 10.7, 9.6}, {13.6, 11.7, 11.0, 9.8}, {13.6, 11.7, 11.1, 9.9}},
+    {4.5, 4.0, 3.5, 5.0},
+    {24, 38, 44, 66},
+};
+
+const Tables& tables() { return si() ? kSiTables : kConventionalTables; }
+
+// The thickness class, -1 outside 1 to 100 mm (every value is then 0).
+int thicknessClass(double t) {
+    if (!(t >= 1.0 && t <= 100.0))
+        return -1;
+    return t <= 40.0 ? 0 : t <= 75.0 ? 1 : 2;
+}
+
+// The numerator of the column formula and of Euler's stress.
+double eulerNumerator() { return si() ? 1.2e6 : 1.2e7; }
+
+// sigma_ca by the slenderness L / r.
+double columnStress(int g, double L, double r, double t) {
+    const int c = thicknessClass(t);
+    if (c < 0 || !(r > 0.001))
+        return 0.0;
+    const Tables& T = tables();
+    const double lambda = L / r;
+    if (lambda <= T.lambda1[c][g])
+        return T.base[c][g];
+    if (lambda <= T.lambda2[c][g])
+        return T.base[c][g] - (lambda - T.lambda1[c][g]) * T.slope[c][g];
+    return eulerNumerator() / (lambda * lambda + T.beta[c][g]);
+}
+
+// sigma_ba with lateral buckling over the flange fixing distance l.
+double bendingStress(int g, double l, const SMemberSection& m) {
+    const int c = thicknessClass(m.t2);
+    const double Ac = m.B * m.t2;
+    if (c < 0 || !(m.B * Ac > 0.001))
+        return 0.0;
+    const Tables& T = tables();
+    const double rho = guarded(m.webArea, Ac);
+    const double lambda = guarded(l, m.B);
+    if (lambda > T.upper[c][g])
+        return 0.0;
+    if (rho > 2.0) {
+        const double K = std::sqrt(rho / 2.0 + 3.0);
+        return K * lambda <= T.wideLower[c][g] ? T.base[c][g]
+                                               : T.base[c][g] - (K * lambda - T.wideLower[c][g]) * T.wideSlope[c][g];
+    }
+    return lambda <= T.lower[c][g] ? T.base[c][g] : T.base[c][g] - (lambda - T.lower[c][g]) * T.bendSlope[c][g];
+}
+
+// The simplified sigma_ba: the thin-plate class's values whatever t.
+double simpleBendingStress(int g, double l, double b) {
+    const Tables& T = tables();
+    if (!(std::fabs(b) >= 0.00001))
+        return 0.0;
+    const double lambda = l / b;
+    if (lambda <= T.simpleLower[g])
+        return T.base[0][g];
+    if (lambda > T.upper[0][g])
+        return 0.0;
+    return T.base[0][g] - (lambda - T.simpleLower[g]) * T.simpleSlope[g];
+}
+
+// sigma_cal of a free projecting flange plate b' = (B - t1) / 2.
+double freePlateStress(int g, const SMemberSection& m) {
+    const int c = thicknessClass(m.t2);
+    if (c < 0)
+        return 0.0;
+    const double t = m.t2, projection = (m.B - m.t1) / 2.0;
+    const Tables& T = tables();
+    if (t * T.plateLimit[c][g] >= projection)
+        return T.base[c][g];
+    if (projection <= 16.0 * t) {
+        const double ratio = guarded(t, projection);
+        return (si() ? 24000.0 : 240000.0) * ratio * ratio;
+    }
+    return 0.0;
+}
+
+double eulerStress(double r, double L) {
+    const double lambda = guarded(L, r);
+    return lambda > 0.0 ? eulerNumerator() / (lambda * lambda) : 0.0;
+}
+
+// The least radius the member holds: a column buckles about it.
+double leastRadius(const SMemberSection& m) {
+    const double other = m.radiusOfGyrationOther;
+    return other > 0.0 && other < m.radiusOfGyration ? other : m.radiusOfGyration;
+}
+
 // 1 / (1 - sc / sea) amplifies a bending stress; at or past the Euler
 // strength it has no bound. No bending stress gives no term.
 double amplified(double sb, double sc, double sea, double allowable) {
@@ -600,6 +730,41 @@ bool over(double value, double limit, int d) {
 }
 
 } // namespace
+
+void OracleAllowablesOf(int check, int member, double out[kAllowableValueCount]) {
+    const SCheckAllowables& a = g_CheckAllowables[check];
+    std::copy_n(a.allowable[member], kAllowableValueCount, out);
+    if (g_CalcConditions.autoAllowableStress == 0)
+        return;
+    const SMemberSection& m = g_CheckMembers[check][member];
+    const int g = std::clamp(a.steelGrade[member], 0, 3);
+    const double k = a.increaseFactor, l1 = a.flangeFixingDistance, l2 = a.bucklingLength;
+    const double t = m.t2;
+    if (check == kCheckBracing || check == kCheckHorizontalTie) {
+        const bool tension = check == kCheckBracing && g_BracingData.memberForceKind != 1;
+        const int c = thicknessClass(t);
+        out[0] = tension ? (c < 0 ? 0.0 : k * tables().base[c][g]) : k * columnStress(g, l1, leastRadius(m), t);
+        return;
+    }
+    if (check != kCheckPile)
+        return;
+    const int mode = g_CalcConditions.pileStressCheck;
+    out[0] = k * columnStress(g, l2, leastRadius(m), t);
+    if (mode == 0) {
+        out[1] = k * (g_CalcConditions.bendingVariant != 0 ? simpleBendingStress(g, l1, m.B) : bendingStress(g, l1, m));
+        return;
+    }
+    out[1] = k * bendingStress(g, 0.0, m);
+    out[3] = k * freePlateStress(g, m);
+    // Each Euler stress on the axis of the bending it amplifies.
+    if (mode == 1) {
+        out[2] = eulerStress(m.radiusOfGyration, l2);
+        return;
+    }
+    out[2] = eulerStress(m.radiusOfGyrationOther, l2);
+    out[4] = eulerStress(m.radiusOfGyration, l2);
+    out[5] = k * bendingStress(g, l1, m);
+}
 
 OracleEmbedment OracleEmbedmentOf(int member) {
     OracleEmbedment out{};
@@ -684,7 +849,12 @@ SPileDesignResult OraclePileDesignOf(int member) {
     if (!solved)
         out.status = kPileResultNoSolution;
 
-    const double* al = g_CheckAllowables[kCheckPile].allowable[member];
+    double al[kAllowableValueCount];
+    OracleAllowablesOf(kCheckPile, member, al);
+    // A computed bending allowable of 0 lies beyond its formula's l / b.
+    const int bendingSlot = check == 0 ? 1 : check == 2 ? 5 : -1;
+    out.bendingBeyondFormula =
+        g_CalcConditions.autoAllowableStress != 0 && bendingSlot >= 0 && !(al[bendingSlot] > 0.0) ? 1 : 0;
     SPileAxisResult& r = out.axis[1];
     const double sc = guarded(c.verticalLoad * u.force, s.area * u.area);
     const double sb = guarded(mMax[0], s.sectionModulus * u.modulus);
@@ -716,7 +886,7 @@ SBracingData OracleBracing() {
     for (int i = 0; i < membersOf(kCheckBracing); ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckBracing][i];
         r.memberStress[i] = guarded(r.axialForce * 1000.0, m.area) * f;
-        r.slenderness[i] = guarded(frame, m.radiusOfGyration);
+        r.slenderness[i] = guarded(frame, leastRadius(m));
         r.slendernessLimit = r.limitIncreaseFactor * (r.memberForceKind == 1 ? 150.0 : 240.0);
     }
     return r;
@@ -729,7 +899,7 @@ STieData OracleTie() {
     for (int i = 0; i < membersOf(kCheckHorizontalTie); ++i) {
         const SMemberSection& m = g_CheckMembers[kCheckHorizontalTie][i];
         r.memberStress[i] = guarded(r.horizontalForce * 1000.0, r.tierCount * r.tieCount * m.area) * f;
-        r.slenderness[i] = guarded(frame, m.radiusOfGyration);
+        r.slenderness[i] = guarded(frame, leastRadius(m));
         r.slendernessLimit = 150.0 * r.limitIncreaseFactor;
     }
     return r;
@@ -774,18 +944,21 @@ int OraclePileState(const SPileBearingResult* bearings, const SPileDesignResult*
         if (over(g_PileConditions.verticalLoad, bearings[i].allowableCapacity, places().force)
             || over(r.stressRatio, 1.0, 3))
             return 1;
-        if (g_CalcConditions.pileStressCheck != 0
-            && over(r.combinedStress, g_CheckAllowables[kCheckPile].allowable[i][3], places().stress))
+        double al[kAllowableValueCount];
+        OracleAllowablesOf(kCheckPile, i, al);
+        if (g_CalcConditions.pileStressCheck != 0 && over(r.combinedStress, al[3], places().stress))
             return 1;
     }
     return 2;
 }
 
 static int axialState(int check, const double* stress, const double* slenderness, double limit) {
-    for (int i = 0; i < membersOf(check); ++i)
-        if (over(stress[i], g_CheckAllowables[check].allowable[i][0], places().stress)
-            || over(slenderness[i], limit, 1))
+    for (int i = 0; i < membersOf(check); ++i) {
+        double al[kAllowableValueCount];
+        OracleAllowablesOf(check, i, al);
+        if (over(stress[i], al[0], places().stress) || over(slenderness[i], limit, 1))
             return 1;
+    }
     return 2;
 }
 

@@ -2,8 +2,12 @@
 // Checks 4 to 8 worked out a second time from their textbook closed forms,
 // for the generated tests that hold the engines against them. Nothing here
 // calls the engines: it reads the input records as they stand after a
-// calculation (the allowable stresses the calculation computed included)
-// and returns the records the checks should have written.
+// calculation and returns the records the checks should have written.
+//
+// - Allowable stresses: where the program computes them, from the steel
+//   standard's tables written here (the column formula about the least
+//   radius a member holds, each Euler stress about the axis of the bending it
+//   amplifies); entered ones as they stand.
 //
 // - Bearing capacity: the soil walked from the surface, each layer's skin
 //   friction added to the tip resistance of the layer holding the tip, by
@@ -34,8 +38,9 @@ struct OracleEmbedment {
 OracleEmbedment OracleEmbedmentOf(int member);
 // The bearing capacity of check 5 for pile member `member` at its embedment.
 SPileBearingResult OraclePileBearingOf(int member);
-// Check 5's lateral analysis and stress check for pile member `member`
-// (bendingBeyondFormula is left 0: it belongs to the allowable stresses).
+// The allowable stresses of member `member` of check 5, 6 or 7.
+void OracleAllowablesOf(int check, int member, double out[kAllowableValueCount]);
+// Check 5's lateral analysis and stress check for pile member `member`.
 SPileDesignResult OraclePileDesignOf(int member);
 // Checks 6, 7 and 8: a copy of the record with the results of the members
 // of the check written.

@@ -5,6 +5,7 @@
 #include "data/CommonRecords.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "tests/support/FakeCommandHost.h"
 #include "data/UnitSystem.h"
 #include "data/ResultRecords.h"
 #include "data/UnitFormat.h"
@@ -263,6 +264,18 @@ std::map<std::string, std::string>& keptRecords() {
 
 std::span<const CorpusProject> Projects() { return kProjects; }
 
+void ApplyChange(void (*change)(), const ProjectDocument& document) {
+    if (change == nullptr)
+        return;
+    const int before = g_CalcConditions.pileStressCheck;
+    change();
+    const int after = g_CalcConditions.pileStressCheck;
+    if (after == before)
+        return;
+    g_CalcConditions.pileStressCheck = before;
+    testsupport::SwitchPileStressCheck(document, after);
+}
+
 LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, void (*change)(), void (*adjust)()) {
     // The calculation fills the engine's load cases only for the checks and
     // loads the project has; beyond them they hold what the project before
@@ -282,8 +295,7 @@ LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, 
         keptcalc::restoreRecords(found->second);
         return status;
     }
-    if (change != nullptr)
-        change();
+    ApplyChange(change, document);
     if (adjust != nullptr)
         adjust();
     halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});

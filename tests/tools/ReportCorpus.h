@@ -36,6 +36,11 @@ std::span<const CorpusProject> Projects();
 // changes takes them in place of the changes and the calculation. Every
 // record of the data, engine and content layers (each trivially copyable)
 // is copied whole, so a case sees the same records either way.
+// Applies a project's change to the loaded records; a change of the pile's
+// stress check is made as the conditions screen makes it (the piles turned to
+// both axes take their other axis from the document's catalogue).
+void ApplyChange(void (*change)(), const ProjectDocument& document);
+
 [[nodiscard]] LoadStatus LoadAndCalculate(ProjectDocument& document, const std::string& path, void (*change)(),
                                           void (*adjust)() = nullptr);
 

@@ -236,8 +236,7 @@ TEST_P(ReportFigureTextTest, FigureTextsAgreeInBothOutputs) {
     auto doc = std::make_unique<ProjectDocument>();
     ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
               LoadStatus::Ok);
-    if (project.change != nullptr)
-        project.change();
+    report_corpus::ApplyChange(project.change, *doc);
     halvane::report_tool::calculateEveryCheck([](int, const std::string&) {});
     // The document as halvane-report writes it first: it sets the page list
     // and the section options both outputs read.

@@ -306,8 +306,7 @@ TEST_P(ReportPageCheckTest, EveryPageHoldsInBothOutputs) {
     auto doc = std::make_unique<ProjectDocument>();
     ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + c.project.example),
               LoadStatus::Ok);
-    if (c.project.change != nullptr)
-        c.project.change();
+    report_corpus::ApplyChange(c.project.change, *doc);
     // HALVANE_PAGE_CHECK_SAVE=folder keeps each project, to print and read
     // its pages with the tools.
     if (const char* save = std::getenv("HALVANE_PAGE_CHECK_SAVE"); save != nullptr) {

@@ -284,8 +284,7 @@ TEST_P(ReportTwinTest, PrintedReportAndViewerDocumentAgree) {
     auto doc = std::make_unique<ProjectDocument>();
     ASSERT_EQ(testsupport::LoadProjectFile(*doc, std::string(HALVANE_SOURCE_DIR) + "/examples/" + project.example),
               LoadStatus::Ok);
-    if (project.change != nullptr)
-        project.change();
+    report_corpus::ApplyChange(project.change, *doc);
     unsigned refused = 0;
     halvane::report_tool::calculateEveryCheck([&](int check, const std::string& message) {
         refused |= 1u << check;

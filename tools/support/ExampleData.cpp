@@ -1,21 +1,23 @@
 #include "tools/support/ExampleData.h"
 
+#include "input/PickedMembers.h"
+
 namespace halvane::examples {
 
-bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
+bool findCatalogueLine(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out) {
     for (int i = 0; i < doc.m_memberCatalogCount; ++i) {
         const SMemberSection& e = doc.m_memberCatalog[i];
         if (e.shapeType != shapeType || e.H != h || e.B != b)
             continue;
         out = e;
-        out.secondMoment *= 10000.0;
-        out.sectionModulus *= 1000.0;
-        out.webArea = ComputeWebArea(out.H, out.t1, out.t2);
-        doc.FindCatalogMember(&out, 0);
         return true;
     }
     std::fprintf(stderr, "no catalogue member %d %gx%g\n", shapeType, h, b);
     return false;
+}
+
+void placeMember(const ProjectDocument& doc, int check, int index, const SMemberSection& line) {
+    g_CheckMembers[check][index] = StoredCatalogMember(doc, check, line);
 }
 
 void setSiCrawlerCrane(SCrawlerCrane& cc) {

@@ -13,10 +13,13 @@
 
 namespace halvane::examples {
 
-// A catalogue section as a member to check: the catalogue holds I in
-// 10^4 mm^4 and Z in 10^3 mm^3, a member to check holds mm^4 and mm^3 (both
-// axes), which is what the engines divide by.
-bool pickMember(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out);
+// The catalogue line of shape `shapeType`, H x B (false, said on stderr,
+// when the catalogue has none).
+bool findCatalogueLine(const ProjectDocument& doc, int shapeType, double h, double b, SMemberSection& out);
+
+// Member `index` of check `check` as its members screen stores `line` picked
+// there (the screens differ: see StoredCatalogMember).
+void placeMember(const ProjectDocument& doc, int check, int index, const SMemberSection& line);
 
 // A 50 t crawler crane in SI units.
 void setSiCrawlerCrane(SCrawlerCrane& cc);

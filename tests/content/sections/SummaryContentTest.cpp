@@ -4,6 +4,7 @@
 #include "content/blocks/Blocks.h"
 #include "content/items/ListedItem.h"
 #include "content/sections/PileEntryWords.h"
+#include "data/DesignQueries.h"
 #include "data/CheckState.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
@@ -585,8 +586,11 @@ void failingJetty() {
     second[1] = 125.0;
     g_CalcConditions.deflectionDivisor[kCheckMainGirder] = 100.0;
     g_CalcConditions.deflectionLimitMm[kCheckMainGirder] = 60.0;
-    // The ties' H-200 for the floor: it deflects past a 1 mm limit.
-    g_CheckMembers[kCheckFloorSystem][0] = g_CheckMembers[kCheckHorizontalTie][0];
+    // The ties' weak-axis H-200 for the floor, with the web area the floor's screen
+    // adds: it deflects past a 1 mm limit.
+    SMemberSection& floor = g_CheckMembers[kCheckFloorSystem][0];
+    floor = g_CheckMembers[kCheckHorizontalTie][0];
+    floor.webArea = ComputeWebArea(floor.H, floor.t1, floor.t2);
     g_CalcConditions.deflectionLimitMm[kCheckFloorSystem] = 1.0;
     g_CheckAllowables[kCheckHorizontalTie].flangeFixingDistance =
         150.4 * g_CheckMembers[kCheckHorizontalTie][0].radiusOfGyration;
@@ -618,7 +622,7 @@ TEST_F(SummaryFailingJettyTest, EachFailureReadsOutInItsRow) {
         {kCheckMainGirder, Q::Bending, {"255.3 ＞ 190.2", "No.1  OUT"}},
         {kCheckMainGirder, Q::Shear, {"129.8 ＞ 125.0", "No.2  OUT"}},
         {kCheckMainGirder, Q::Deflection, {"51.02 ≦ 60.00", "No.2"}},
-        {kCheckFloorSystem, Q::Deflection, {"1.73 ＞ 1.00", "OUT"}},
+        {kCheckFloorSystem, Q::Deflection, {"5.00 ＞ 1.00", "OUT"}},
         {kCheckHorizontalTie, Q::Slenderness, {"150.4 ＞ 150.0", "OUT"}},
     };
     for (const Expected& e : expected) {

@@ -182,7 +182,6 @@ TEST_F(CalcAllowablesTest, BeamChecks) {
 
 TEST_F(CalcAllowablesTest, PileVariants) {
     const double l2 = 5000, l1 = 3000;
-    const double axialR = 1200000.0 / (6700 + 100 * 100);     // lambda 100
     const double axialOther = 1200000.0 / (6700 + 250 * 250);                                  // lambda 250
     SCheckAllowables r = record(l1, l2);
     g_CalcConditions.pileStressCheck = 2;
@@ -194,18 +193,48 @@ TEST_F(CalcAllowablesTest, PileVariants) {
     EXPECT_DOUBLE_EQ(r.allowable[0][4], 1200000.0 / (100 * 100));
     EXPECT_DOUBLE_EQ(r.allowable[0][5], 1.5 * (140 - 5.5 * 2.4));
 
+    // About the strong axis alone the column still buckles about its least
+    // radius, while the Euler strength stays with the bending it amplifies.
     r = record(l1, l2);
     g_CalcConditions.pileStressCheck = 1;
     ASSERT_EQ(CalcAllowableStresses(&r, kCheckPile), 0);
-    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * axialR);
+    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * axialOther);
     EXPECT_DOUBLE_EQ(r.allowable[0][2], 1200000.0 / (100 * 100));
     EXPECT_EQ(r.allowable[0][4], -7.0);
 
     r = record(l1, l2);
     g_CalcConditions.pileStressCheck = 0;
     ASSERT_EQ(CalcAllowableStresses(&r, kCheckPile), 0);
+    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * axialOther);
     EXPECT_DOUBLE_EQ(r.allowable[0][1], 1.5 * (140 - 5.5 * 2.4));
     EXPECT_EQ(r.allowable[0][2], -7.0);
+}
+
+// The least radius a member holds: the other axis's only where it holds one
+// below its own, in every check that takes the column formula.
+TEST_F(CalcAllowablesTest, ColumnFormulaTakesTheLeastRadiusHeld) {
+    struct Case {
+        double other;
+        double lambda;
+    };
+    const Case cases[] = {{20, 250}, {80, 100}, {50, 100}, {0, 100}, {-20, 100}};
+    const double l = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other);
+        const double column = 1.5 * 1200000.0 / (6700 + c.lambda * c.lambda);
+        for (int check : {kCheckPile, kCheckBracing, kCheckHorizontalTie}) {
+            g_CheckMembers[check][0].radiusOfGyrationOther = c.other;
+            for (int mode : {0, 1, 2}) {
+                if (check != kCheckPile && mode > 0)
+                    continue;
+                g_CalcConditions.pileStressCheck = mode;
+                g_BracingData.memberForceKind = 1;
+                SCheckAllowables r = record(l, l);
+                ASSERT_EQ(CalcAllowableStresses(&r, check), 0);
+                EXPECT_DOUBLE_EQ(r.allowable[0][0], column) << check << " mode " << mode;
+            }
+        }
+    }
 }
 
 TEST_F(CalcAllowablesTest, BracingTiesAndChecksWithoutStresses) {
@@ -215,10 +244,10 @@ TEST_F(CalcAllowablesTest, BracingTiesAndChecksWithoutStresses) {
     EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * 140);  // tension
     g_BracingData.memberForceKind = 1;
     ASSERT_EQ(CalcAllowableStresses(&r, kCheckBracing), 0);
-    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * 1200000.0 / 16700);
+    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * 1200000.0 / (6700 + 250 * 250));   // the least radius, 20
     r = record(5000, 0);
     ASSERT_EQ(CalcAllowableStresses(&r, kCheckHorizontalTie), 0);
-    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * 1200000.0 / 16700);
+    EXPECT_DOUBLE_EQ(r.allowable[0][0], 1.5 * 1200000.0 / (6700 + 250 * 250));
 
     // The piles' reaction, the embedment and the bolts compare no member
     // stress; the last two are out of range.

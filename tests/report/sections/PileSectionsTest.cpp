@@ -167,7 +167,7 @@ TEST_F(PileSectionsTest, StressCheckVariants) {
         }
     }
     const std::string t = finish("pile-stress-check.out");
-    EXPECT_EQ(occurrences(t, "σ_{eaz} ＝ @frac{1200000}{ @(@frac{ L }{ r }@)^{2} }"), 1);
+    EXPECT_EQ(occurrences(t, "σ_{eay} ＝ @frac{1200000}{ @(@frac{ L }{ r }@)^{2} }"), 1);   // the strong axis alone
     EXPECT_EQ(occurrences(t, "σ_{eaz} ＝ @frac{12000000}{@(@frac{L}{r_{z}}@)^{2}}"), 1);
     EXPECT_EQ(occurrences(t, " ＝ 1.001 ＞ 1.0　　OUT"), 6);
     // 210.04 against 210.0 is judged as printed: 210.0 at the one decimal of

@@ -42,7 +42,9 @@ StressLook pileStressLook(int mode, int index) {
         return mode == 0 ? StressLook{"曲げ圧縮\nσ_ba", "許容曲げ圧縮応力度"}
                          : StressLook{"曲げ圧縮\nσ_bao", "局部座屈を考慮しない許容曲げ圧縮応力度の上限値"};
     case 2:
-        return {"ｵｲﾗｰ座屈\nσ_eaz", "弱軸周りのｵｲﾗｰの座屈強度"};
+        // Checked about the strong axis alone, it amplifies that axis's bending.
+        return mode == 1 ? StressLook{"ｵｲﾗｰ座屈\nσ_eay", "強軸周りのｵｲﾗｰの座屈強度"}
+                         : StressLook{"ｵｲﾗｰ座屈\nσ_eaz", "弱軸周りのｵｲﾗｰの座屈強度"};
     case 3:
         return {"局部座屈\nσ_cal", "圧縮応力を受ける自由突出版の局部座屈に対する許容応力度"};
     case 4:

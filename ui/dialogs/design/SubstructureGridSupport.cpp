@@ -37,16 +37,6 @@ void clearRow(CGridCtrl* grid, member_dlg::KeptCells& kept, int row) {
     }
 }
 
-SMemberSection shownCatalogMember(const SMemberSection& entry, int conventional) {
-    SMemberSection m = entry;
-    if (conventional) {
-        m.area *= 0.01;
-        m.radiusOfGyration *= 0.1;
-        m.radiusOfGyrationOther *= 0.1;
-    }
-    return m;
-}
-
 void sizeToOpening(CGridCtrl* grid) {
     const QSize full = grid->FullSize();
     const int opening = kOpeningWidth + 2 * grid->frameWidth();

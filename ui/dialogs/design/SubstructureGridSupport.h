@@ -34,8 +34,6 @@ void setupSectionColumns(CGridCtrl* grid, int fontHeight);
 void fillSectionColumns(CGridCtrl* grid, int row, const SMemberSection& member);
 // Every cell read-only with one blank.
 void clearRow(CGridCtrl* grid, member_dlg::KeptCells& kept, int row);
-// A catalogue entry as shown: conventional A x 0.01 and both R x 0.1.
-SMemberSection shownCatalogMember(const SMemberSection& entry, int conventional);
 // The four steel grades as one choice list.
 int addGradeList(CGridCtrl* grid, int fontHeight);
 

@@ -12,6 +12,7 @@
 #include "engine/CommandIds.h"
 #include "input/InputRangeChecks.h"
 #include "input/MemberCatalogEdit.h"
+#include "input/PickedMembers.h"
 #include "input/RangeTest.h"
 #include "input/SubstructureMemberPages.h"
 #include "platform/Messages.h"
@@ -86,10 +87,7 @@ CSubstructureMemberSettingDlg::CSubstructureMemberSettingDlg(const ProjectDocume
 }
 
 SMemberSection CSubstructureMemberSettingDlg::shownCatalogMember(const SMemberSection& entry) const {
-    SMemberSection m = entry;
-    if (m_document && SubstructureHasWeakAxis(m_kind, g_CalcConditions.pileStressCheck))
-        m_document->FindCatalogMember(&m, 1);
-    return sub_dlg::shownCatalogMember(m, g_UnitSystem == 0);
+    return SubstructureShownCatalogMember(m_document, m_kind, entry, g_UnitSystem == 0);
 }
 
 void CSubstructureMemberSettingDlg::ToDisplayUnits() {

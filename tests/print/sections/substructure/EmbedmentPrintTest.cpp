@@ -26,6 +26,7 @@
 #include "tests/support/RecordedCalls.h"
 #include "tests/input/KeptCalculations.h"
 #include "tests/input/KeptProjectLoad.h"
+#include "tests/support/FakeCommandHost.h"
 #include "tests/support/LoadProject.h"
 
 #include <gtest/gtest.h>
@@ -117,12 +118,12 @@ private:
 // Loads the project, applies the variant, calculates checks 0 to 5 and
 // holds every printed entry of both chapters to its counted height.
 Outcome checkHeights(KeptProjectLoad& project, SuperstructureCalculations& superstructure,
-                     const std::function<void()>& variant) {
+                     const std::function<void(const ProjectDocument&)>& variant) {
     Outcome out;
     ProjectDocument::ResetDesignData();
     auto doc = std::make_unique<ProjectDocument>();
     EXPECT_EQ(project.load(*doc), LoadStatus::Ok);
-    variant();
+    variant(*doc);
     superstructure.calculate();
     for (int check = kCheckEmbedment; check <= kCheckPile; ++check)
         (void)calculateCheck(check);
@@ -162,7 +163,7 @@ TEST(EmbedmentPrintHeights, EveryBearingKindSoilAndUnitSystem) {
         for (int kind = 0; kind <= 11; ++kind) {
             for (int mask : {0x01, 0x10, 0x11}) {
                 SCOPED_TRACE(std::string(file) + ", kind " + std::to_string(kind) + ", mask " + std::to_string(mask));
-                const Outcome o = checkHeights(project, superstructure, [&] {
+                const Outcome o = checkHeights(project, superstructure, [&](const ProjectDocument&) {
                     g_CalcConditions.bearingFormulaKind = kind;
                     setSoils(mask);
                     // The pile chapter's N_1/N_2 lines of kinds 7 and 10.
@@ -199,8 +200,8 @@ TEST(EmbedmentPrintHeights, PileHeadConditionsAndStressOptions) {
                     SCOPED_TRACE(std::string(file) + ", stress option " + std::to_string(stress) + ", graded " +
                                  std::to_string(graded) + ", model " + std::to_string(o.model) + ", boundary " +
                                  std::to_string(o.boundary) + (o.projection ? "" : ", no projection"));
-                    const Outcome out = checkHeights(project, superstructure, [&] {
-                        g_CalcConditions.pileStressCheck = stress;
+                    const Outcome out = checkHeights(project, superstructure, [&](const ProjectDocument& doc) {
+                        testsupport::SwitchPileStressCheck(doc, stress);
                         g_CalcConditions.autoAllowableStress = graded;
                         // Allowables not computed are entered: the pile
                         // check divides by each one its mode reads.

@@ -1,5 +1,7 @@
 #include "tests/print/sections/substructure/PileResultPrintFixture.h"
 
+#include "tests/support/FakeCommandHost.h"
+
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "content/ReportFormats.h"
@@ -30,7 +32,7 @@ TEST_F(PileHeadMomentPrintTest, FillsItsCountedLinesForEveryPileModel) {
                              std::to_string(v.projection));
                 load(file);
                 g_CalcConditions.pileCalcType = 0;
-                g_CalcConditions.pileStressCheck = option;
+                testsupport::SwitchPileStressCheck(*doc, option);
                 g_CalcConditions.pileModel = v.model;
                 g_CalcConditions.pileBoundary = v.boundary;
                 g_PileConditions.projection = v.projection;

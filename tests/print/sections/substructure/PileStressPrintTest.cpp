@@ -4,6 +4,7 @@
 #include "content/sections/PileContent.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
+#include "tests/support/FakeCommandHost.h"
 
 #include <cstdlib>
 
@@ -23,7 +24,7 @@ TEST_F(PileStressPrintTest, FillsItsCountedLinesForEveryOption) {
                              std::to_string(members));
                 load(file);
                 g_CalcConditions.pileCalcType = 0;
-                g_CalcConditions.pileStressCheck = option;
+                testsupport::SwitchPileStressCheck(*doc, option);
                 g_CheckMemberCount[kCheckPile] = members;
                 g_CheckMembers[kCheckPile][1] = g_CheckMembers[kCheckPile][0];
                 g_PileMembers[1][1] = g_PileMembers[1][0];

@@ -378,6 +378,75 @@ TEST_F(SubstructureScreensTest, BoltFocusAndLinkAndDefaults) {
     EXPECT_FALSE(OnBoltDesign(m_host, bolt));
 }
 
+// The jetty's bolts linked to the girder support's shear, one row typed over,
+// then a heavier girder support calculated again: the linked row takes the
+// new S_max and the bolt check is no longer calculated, the typed row keeps
+// its value; the screen opened again shows the new shear, and its OK
+// calculates the bolts on it.
+TEST_F(SubstructureScreensTest, LinkedBoltsFollowTheGirderSupportCalculatedAgain) {
+    load("jetty-si.pzs");
+    ASSERT_FALSE(calculateCheck(kCheckGirderSupport).refused());
+    ASSERT_EQ(g_CheckMemberCount[kCheckGirderSupport], 2);
+    const double oldShear[2] = {GirderSupportShearForBolts(0), GirderSupportShearForBolts(1)};
+    // The link brings the girder support's two members; their bolts.
+    for (int i = 0; i < 2; ++i) {
+        g_BoltData.boltDiameter[i] = 22.0;
+        g_BoltData.boltCount[i] = 6;
+    }
+    m_driver.edit = [](QDialog& d) {
+        auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+        dialog.SetActiveTab(0);
+        settle();
+        QWidget* link = dialog.GetDlgItem(CBoltDesignDlg::kLinkId);
+        ASSERT_TRUE(link->isEnabled());
+        QTest::mouseClick(link, Qt::LeftButton);
+        settle();
+        auto* grid = testsupport::page<CBoltMemberGridDlg>(dialog)->findChild<CGridCtrl*>();
+        grid->setFocus();
+        grid->SetCurrentCell(7, 3);   // S of the second row
+        QTest::keyClicks(grid, QStringLiteral("300"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        settle();
+    };
+    BoltDialogRunner bolt(m_document, run());
+    ASSERT_TRUE(OnBoltDesign(m_host, bolt)) << (m_messages.shown().empty() ? "" : m_messages.shown().back().text);
+    ASSERT_EQ(g_CheckMemberCount[kCheckBolt], 2);
+    EXPECT_EQ(g_BoltData.shearForce[0], oldShear[0]);
+    EXPECT_EQ(g_BoltData.shearForce[1], 300.0);
+    ASSERT_NE(g_CheckState[kCheckBolt], 0);
+
+    // The girder support's self weight raised, as its dead-load screen
+    // stores it; that change clears check 2 only.
+    g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight.intensity = 9.65;
+    g_CheckState[kCheckGirderSupport] = 0;
+    ASSERT_FALSE(calculateCheck(kCheckGirderSupport).refused());
+    const double newShear = GirderSupportShearForBolts(0);
+    ASSERT_GT(newShear, oldShear[0]);
+    EXPECT_EQ(g_BoltData.shearForce[0], newShear);
+    EXPECT_EQ(g_BoltData.shearForce[1], 300.0);
+    EXPECT_EQ(g_CheckState[kCheckBolt], 0);
+
+    QString shown;
+    m_driver = Driver{};
+    m_driver.edit = [&shown](QDialog& d) {
+        auto& dialog = dynamic_cast<CBoltDesignDlg&>(d);
+        dialog.SetActiveTab(0);
+        settle();
+        shown = testsupport::page<CBoltMemberGridDlg>(dialog)->findChild<CGridCtrl*>()->GetCellText(7, 2).trimmed();
+    };
+    ASSERT_TRUE(OnBoltDesign(m_host, bolt));
+    EXPECT_EQ(shown, QString::number(newShear, 'f', 2));
+    EXPECT_NE(g_CheckState[kCheckBolt], 0);
+    EXPECT_DOUBLE_EQ(g_BoltData.shearStress[0],
+                     CalcBoltShearStress(newShear * 1000.0, g_BoltData.boltDiameter[0], g_BoltData.boltCount[0]));
+
+    // Calculated once more without a change, nothing follows and check 8
+    // stays calculated.
+    const int state = g_CheckState[kCheckBolt];
+    ASSERT_FALSE(calculateCheck(kCheckGirderSupport).refused());
+    EXPECT_EQ(g_CheckState[kCheckBolt], state);
+}
+
 TEST_F(SubstructureScreensTest, ChangedBoltsLeaveCheckEightCalculated) {
     load("deck-conventional.pzm");
     ASSERT_GE(g_CheckMemberCount[kCheckBolt], 1);

@@ -17,6 +17,7 @@
 #include "data/ProjectFile.h"
 #include "data/ScreenFields.h"
 #include "data/UnitSystem.h"
+#include "input/PickedMembers.h"
 #include "input/SubstructureMemberPages.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -250,6 +251,47 @@ TEST_F(SubstructureMemberSettingDlgTest, PickOnTheMemberTabReachesThePilePageWit
     EXPECT_EQ(m_dlg->PileMembers()[1].perimeter, 1600.0);
     EXPECT_EQ(m_dlg->PileMembers()[0].tipArea, 90000.0);   // the other row keeps its values
     EXPECT_EQ(rows(page)->GetCellText(2, 3).trimmed(), QStringLiteral("400"));
+}
+
+// A catalogue line picked on the screen and confirmed is stored as the
+// example projects are made (StoredCatalogMember): a weak-axis H line on the
+// bracing keeps its own values, on the piles checked about both axes it takes
+// the strong axis with its own as the other; in both unit systems.
+TEST_F(SubstructureMemberSettingDlgTest, APickedLineIsStoredAsPickedMembersSays) {
+    SMemberSection weak = m_document.m_memberCatalog[1];
+    weak.shapeType = 1;
+    weak.secondMoment = 6730.0;
+    weak.radiusOfGyration = 101.0;
+    weak.sectionModulus = 336.0;
+    m_document.m_memberCatalog[2] = weak;
+    m_document.m_memberCatalogCount = 3;
+    struct Case {
+        int units, kind, stressCheck, index;
+    };
+    const Case cases[] = {{1, 2, 0, 2}, {0, 3, 0, 2}, {1, 1, 2, 2}, {0, 1, 2, 1}, {1, 1, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "units " << c.units << " kind " << c.kind << " stress check "
+                                        << c.stressCheck << " line " << c.index);
+        g_UnitSystem = c.units;
+        g_DataUnitSystem = c.units;
+        g_CalcConditions.pileStressCheck = c.stressCheck;
+        open(c.kind, 1);
+        rows(*m_dlg->MemberPage())->SetCurrentCell(3, 2);   // the one member
+        m_dlg->onMemberPicked(c.index);
+        settle();
+        m_dlg->OnOK();
+        settle();
+        ASSERT_FALSE(m_dlg->isVisible()) << (m_messages.shown().empty() ? "" : m_messages.shown().back().text);
+        const SMemberSection want =
+            StoredCatalogMember(m_document, kCheckEmbedment + c.kind, m_document.m_memberCatalog[c.index]);
+        const SMemberSection& got = m_dlg->Members()[0];
+        EXPECT_EQ(got.radiusOfGyration, want.radiusOfGyration);
+        EXPECT_EQ(got.radiusOfGyrationOther, want.radiusOfGyrationOther);
+        EXPECT_EQ(got.secondMoment, want.secondMoment);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+        m_dlg.reset();
+    }
+    g_DataUnitSystem = 1;
 }
 
 TEST_F(SubstructureMemberSettingDlgTest, CountFiveToTwoToFiveRestoresTheRows) {
