@@ -561,7 +561,8 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
         out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ k･E･I }（集中荷重が一個載荷される場合）");
     if (anyArm)
         out.formula(kLegendText,
-                    "δ@_{max} ＝ @frac{P･L@^{2}･(L＋L@_{b})}{ 3･E･I }（張り出し部の先端に集中荷重、支点の回転を含む）");
+                    "δ@_{max} ＝ @frac{P･L@^{2}･(L＋L@_{b})}{ 3･E･I }（先端に集中荷重、支点の回転を含む。"
+                    "k ＝ 3･L／(L＋L@_{b})）");
 
     beamLegend(out, "E@_{   }　", "：弾性係数");
     const double e = g_CalcConditions.youngModulus;
@@ -570,8 +571,7 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     beamLegend(out, "L@_{   }　",
                anyArm ? "：支間長、張り出し部は張り出し長（L@_{b}：張り出し梁の支間長、片持ち梁は 0）" : "：支間長");
     beamLegend(out, "k@_{   }　",
-               anyArm ? "：係数 9.6（一個の集中荷重は 48）、張り出し部は載荷位置による（先端の集中荷重で "
-                        "3･L／(L＋L@_{b})、片持ち梁の等分布荷重で 4）"
+               anyArm ? "：係数 9.6（集中荷重が一個の場合は 48）、張り出し部は載荷位置による"
                       : "：係数 9.6（集中荷重が一個の場合は 48）");
     out.text(kBeamLegendMargin, "たわみの許容値");
 

@@ -8,13 +8,16 @@
 // stay in their frames in both outputs.
 //
 // HALVANE_PRINTED_PROJECTS sets the number of generated projects,
-// HALVANE_PRINTED_SEED the first seed.
+// HALVANE_PRINTED_SEED the first seed; a project that fails is written to
+// the temporary folder's halvane-printed (every one with
+// HALVANE_PRINTED_KEEP set), to be looked at through both outputs.
 
 #include "content/blocks/Blocks.h"
 #include "content/blocks/TableLayouts.h"
 #include "content/items/ContentBuilders.h"
 #include "content/items/ListedItem.h"
 #include "content/items/ReportItems.h"
+#include "content/figures/BeamLoadFigures.h"
 #include "content/figures/SectionForceFigure.h"
 #include "content/sections/SharedContent.h"
 #include "engine/superstructure/DeadLoads.h"
@@ -48,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -400,6 +404,14 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
     bool load(bool si) { return m_examples[si ? 0 : 1].load(*m_document) == LoadStatus::Ok; }
+    // The project of a seed, for a look at both outputs.
+    void save(std::uint64_t seed, bool si) {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "halvane-printed";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / ("seed-" + std::to_string(seed) + (si ? ".pzs" : ".pzm"))).string();
+        if (m_document->SaveProjectFile(path))
+            std::printf("  written %s\n", path.c_str());
+    }
 
     std::unique_ptr<ProjectDocument> m_document;
     std::string m_folder;
@@ -482,6 +494,8 @@ TEST_F(GeneratedPrintedNumbersTest, EveryNumberHeldToItsPage) {
                                      printedTexts(content, doc, entry.check)));
         }
         EXPECT_TRUE(why.empty()) << "seed " << seed << (si ? " (SI)" : " (conventional)") << ": " << why;
+        if (!why.empty() || std::getenv("HALVANE_PRINTED_KEEP") != nullptr)
+            save(seed, si);
     }
     EXPECT_GT(calculated, projects * 6);
     EXPECT_GT(rows, projects);
@@ -628,6 +642,13 @@ TEST_F(PrintedNumbersItemsTest, ARightOverhangsMomentFigureKeepsItsBeamsScale) {
     }
     block->effectSum[0] = -20.0;
     block->section = 2.0;
+    // The loading figure above it: the overhang's beam drawn from its tip,
+    // supports at its root and at the span's far end (as the left
+    // overhang's, on the mirrored line), not at the tip.
+    const halvane::figure::ReactionFigureInput beam = halvane::figure::GirderFreeLoadInput(g_ShapeData, *block, 0);
+    EXPECT_EQ(beam.code, 104);
+    EXPECT_DOUBLE_EQ(beam.spans[0], 2.0);
+    EXPECT_DOUBLE_EQ(beam.spans[1], 8.0);
     testsupport::HeldResults held;
     held.PutGirderFreeBlock(*block, 0);
     const content::FigureRequest r =
