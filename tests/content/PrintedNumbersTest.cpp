@@ -532,6 +532,15 @@ protected:
         g_CalcConditions.deflectionDivisor[1] = 400.0;
         g_CalcConditions.deflectionLimitMm[1] = 25.0;
     }
+    // Member 0's deflection judged at an arm's free end: its moment M_l, the
+    // arm's length (m) and the deflection (cm or mm).
+    static void armResult(double moment, double length, double deflection) {
+        SGirderEffectBlock& b = g_GirderResults.effect[0];
+        b.deflectionMoment[0] = moment;
+        b.deflectionSpan[0] = length;
+        b.deflectionOnArm[0] = 1;
+        b.envelope[0].deflection = deflection;
+    }
     content::ItemContent item(ReportItem code, int check) const {
         const int words[kItemWordCount] = {};
         return BuildItemContent(check, ReportItemCode(code), m_document.get(), words, UnitNotation::Screen);
@@ -556,11 +565,7 @@ std::string firstRow(const content::ItemContent& content, bool si, std::vector<s
 TEST_F(PrintedNumbersItemsTest, AnArmPrintsItsMomentWithTheCoefficientOfItsLoad) {
     units(0);
     girderMember(2.41e8, 2.0e6);
-    SGirderEffectBlock& b = g_GirderResults.effect[0];
-    b.deflectionMoment[0] = 15.0;
-    b.deflectionSpan[0] = 2.0;
-    b.deflectionOnArm[0] = 1;
-    b.envelope[0].deflection = 1.25e14 / (2.0e6 * 2.41e8);   // 0.259 cm
+    armResult(15.0, 2.0, 1.25e14 / (2.0e6 * 2.41e8));   // 0.259 cm
     std::vector<std::string> cells;
     EXPECT_EQ(firstRow(item(ReportItem::Deflection, 1), false, cells), "");
     ASSERT_EQ(cells.size(), 6u);
@@ -576,11 +581,7 @@ TEST_F(PrintedNumbersItemsTest, AnArmPrintsItsMomentWithTheCoefficientOfItsLoad)
 TEST_F(PrintedNumbersItemsTest, AnOverhangsTipLoadShowsTheSupportsTurn) {
     units(1);
     girderMember(6.54e8, 2.0e5);
-    SGirderEffectBlock& b = g_GirderResults.effect[0];
-    b.deflectionMoment[0] = 200.0;
-    b.deflectionSpan[0] = 1.0;
-    b.deflectionOnArm[0] = 1;
-    b.envelope[0].deflection = 600.0 * 1e12 / (2.0e5 * 6.54e8);
+    armResult(200.0, 1.0, 600.0 * 1e12 / (2.0e5 * 6.54e8));
     std::vector<std::string> cells;
     const content::ItemContent content = item(ReportItem::Deflection, 1);
     EXPECT_EQ(firstRow(content, true, cells), "");
