@@ -357,9 +357,13 @@ struct SGirderSupportEffectResults {
     // Effect 0: 1 where the arbitrary loads set the member's deflection.
     int32_t deflectionFromFreeLoads[kMaxCheckMembers];
     int32_t deflectionOnArm;
+    // Effect 0: per member, the M_l its own deflection comes from (its share
+    // of the judged beam's live moment); liveMoment keeps only the last
+    // member's, which no other row's deflection can be worked back from.
+    double memberLiveMoment[kMaxCheckMembers];
 };
 static_assert(std::is_trivially_copyable_v<SGirderSupportEffectResults> &&
-              sizeof(SGirderSupportEffectResults) == 190464);
+              sizeof(SGirderSupportEffectResults) == 190464 + 8 * kMaxCheckMembers);
 
 struct SGirderSupportResults {
     SGirderSupportEffectResults effect[kEffectCount];

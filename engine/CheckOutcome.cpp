@@ -61,43 +61,51 @@ double girderSpacing(int s) {
     return g_ShapeData.girderPos[s + 1] - g_ShapeData.girderPos[s];
 }
 
-double floorDeflectionSpan() {
-    const SFloorEffectResults& bending = g_FloorResults[0];
-    double span = 0.0;
-    for (int r = 0; r < memberCount(kCheckFloorSystem); ++r) {
-        double best = 0.0;
-        for (int d = 0; d < kLoadingDirectionCount; ++d) {
-            for (int k = 0; k < kLiveLoadKindCount; ++k) {
-                const double design = bending.caseMaxima[d][k][r].design;
-                if (std::fabs(design) > std::fabs(best)) {
-                    best = design;
-                    span = girderSpacing(bending.caseRecords[d][k][r].spacingIndex[0]);
-                }
-            }
-        }
-        const SFloorFreeLoadBlock& free = bending.freeLoadBlocks[r];
-        if (std::fabs(best) + kTolerance <= std::fabs(free.governingEffect))
-            span = girderSpacing(free.spacingIndex);
-    }
-    return span;
+// The largest girder spacing: the floor's beam where no load reaches it, as
+// its dead load takes it.
+double largestGirderSpacing() {
+    double largest = 0.0;
+    for (int s = 0; s + 1 < std::clamp(g_ShapeData.girderCount, 0, kMaxGirders); ++s)
+        largest = std::max(largest, girderSpacing(s));
+    return largest;
 }
 
-// The length the judged deflection is measured against and whether it is an
-// arm's free end, taken for the last member.
+// The spacing member r's governing case stands on.
+double floorDeflectionSpan(int r) {
+    const SFloorEffectResults& bending = g_FloorResults[0];
+    double span = 0.0;
+    double best = 0.0;
+    for (int d = 0; d < kLoadingDirectionCount; ++d) {
+        for (int k = 0; k < kLiveLoadKindCount; ++k) {
+            const double design = bending.caseMaxima[d][k][r].design;
+            if (std::fabs(design) > std::fabs(best)) {
+                best = design;
+                span = girderSpacing(bending.caseRecords[d][k][r].spacingIndex[0]);
+            }
+        }
+    }
+    const SFloorFreeLoadBlock& free = bending.freeLoadBlocks[r];
+    if (std::fabs(best) + kTolerance <= std::fabs(free.governingEffect))
+        span = girderSpacing(free.spacingIndex);
+    return span > 0.0 ? span : largestGirderSpacing();
+}
+
+// The length member r's judged deflection is measured against and whether
+// it is an arm's free end. A girder no load reaches is judged on its span.
 struct GirderDeflectionPlace {
     double span = 0.0;
     bool arm = false;
 };
 
-GirderDeflectionPlace mainGirderDeflectionPlace() {
+GirderDeflectionPlace mainGirderDeflectionPlace(int r) {
     const SGirderEffectBlock& bending = g_GirderResults.effect[0];
-    const int count = memberCount(kCheckMainGirder);
-    if (count == 0)
-        return {};
-    return {bending.deflectionSpan[count - 1], bending.deflectionOnArm[count - 1] != 0};
+    if (!(bending.deflectionSpan[r] > 0.0))
+        return {g_ShapeData.span, false};
+    return {bending.deflectionSpan[r], bending.deflectionOnArm[r] != 0};
 }
 
-double mainGirderDeflectionSpan() { return mainGirderDeflectionPlace().span; }
+// The member whose place the check's single span stands for: the last.
+int lastMember(int check) { return std::max(memberCount(check) - 1, 0); }
 
 // Checks 0 to 2 share one rule: bending stress, shear stress, then the
 // deflection against the span limit and the absolute limit.
@@ -107,7 +115,7 @@ int evaluateBeamCheck(int check, const double* bending, const double* shear, con
         const double* allowable = g_CheckAllowables[check].allowable[i];
         if (IsStressWithinLimit(bending[i], allowable[0]) == 0 || IsStressWithinLimit(shear[i], allowable[1]) == 0)
             return kOverLimit;
-        const double span = GetDeflectionSpan(check) * toMm;
+        const double span = GetMemberDeflectionSpan(check, i) * toMm;
         if (IsDeflectionWithinLimit(deflections[i] * toMm, span, g_CalcConditions.deflectionDivisor[check],
                                     g_CalcConditions.deflectionLimitMm[check])
             == 0)
@@ -237,21 +245,35 @@ int IsBearingWithinLimit(double allowableBearing, double verticalForce) {
 }
 
 double GetDeflectionSpan(int check) {
+    if (check < kCheckFloorSystem || check > kCheckGirderSupport)
+        return 0.0;
+    return GetMemberDeflectionSpan(check, lastMember(check));
+}
+
+bool GetDeflectionOnArm(int check) {
+    if (check < kCheckFloorSystem || check > kCheckGirderSupport)
+        return false;
+    return GetMemberDeflectionOnArm(check, lastMember(check));
+}
+
+double GetMemberDeflectionSpan(int check, int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return 0.0;
     double span = 0.0;
     switch (check) {
-    case kCheckFloorSystem: span = floorDeflectionSpan(); break;
-    case kCheckMainGirder: span = mainGirderDeflectionSpan(); break;
+    case kCheckFloorSystem: span = floorDeflectionSpan(member); break;
+    case kCheckMainGirder: span = mainGirderDeflectionPlace(member).span; break;
     case kCheckGirderSupport: span = GirderSupportDeflectionSpan(); break;
     default: return 0.0;
     }
     return span * (g_DataUnitSystem == 1 ? 1000.0 : 100.0);
 }
 
-bool GetDeflectionOnArm(int check) {
+bool GetMemberDeflectionOnArm(int check, int member) {
+    if (member < 0 || member >= kMaxCheckMembers)
+        return false;
     switch (check) {
-    case kCheckMainGirder: {
-        return mainGirderDeflectionPlace().arm;
-    }
+    case kCheckMainGirder: return mainGirderDeflectionPlace(member).arm;
     case kCheckGirderSupport: return GirderSupportDeflectionOnArm();
     default: return false;   // the floor's members are simple spans
     }

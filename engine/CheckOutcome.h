@@ -24,12 +24,17 @@ int IsStressWithinLimit(double stress, double allowable);
 // agree with the check state.
 int IsBearingWithinLimit(double allowableBearing, double verticalForce);
 
-// The span of the governing bending moment of check 0, 1 or 2 in mm (SI) or
-// cm (conventional units), taken for the last member of the check; 0 for the
-// other checks.
-double GetDeflectionSpan(int check);
+// The length member `member` of check 0, 1 or 2 has its deflection judged
+// against, in mm (SI) or cm (conventional units): the beam its deflection
+// comes from, or where no load reaches the check's beams, the beam itself
+// (the largest girder spacing, the span, the largest pile spacing); 0 for
+// the other checks.
+double GetMemberDeflectionSpan(int check, int member);
 // Whether that length is an arm's (check 1 or 2): a cantilever's or an
 // overhang's tip deflection, from the loads on the arm.
+bool GetMemberDeflectionOnArm(int check, int member);
+// The same for the last member of the check.
+double GetDeflectionSpan(int check);
 bool GetDeflectionOnArm(int check);
 
 // The horizontal force the intermediate-pile results propose for bracing and

@@ -369,7 +369,6 @@ ResultGrid StressCheckGrid(int check) {
         setHead(g, 10, std::string("たわみ量\n") + unitText("(mm)", "(cm)"), "\nδ");
 
     const double toMm = g_DataUnitSystem == 1 ? 1.0 : 10.0;
-    const double span = beam ? GetDeflectionSpan(check) * toMm : 0.0;
     for (int i = 0; i < int(g.rows.size()); ++i) {
         double v1 = 0, l1 = 0, v2 = 0, l2 = 0, deflection = 0;
         const double* allowable = g_CheckAllowables[check].allowable[i];
@@ -420,8 +419,13 @@ ResultGrid StressCheckGrid(int check) {
         row[7].text = slender ? FormatFixed6p1(l1) : FormatStressValue(l1, 0);
         row[8] = {FormatStressValue(v2, 0), markOf(IsWithinLimitAsJudged(JudgedQuantity::Stress, v2, l2))};
         row[9].text = FormatStressValue(l2, 0);
-        if (beam) {
+        if (beam && check == kCheckFloorSystem && DeckPlateFloor()) {
+            // A deck plate's deflection is never worked out: no value and
+            // no verdict, as the report's summary has it.
+            row[10] = {"－", ResultMark::None};
+        } else if (beam) {
             // Judged in mm in either unit system.
+            const double span = GetMemberDeflectionSpan(check, i) * toMm;
             const bool within = IsDeflectionWithinLimit(deflection * toMm, span, g_CalcConditions.deflectionDivisor[check],
                                                         g_CalcConditions.deflectionLimitMm[check])
                                 != 0;

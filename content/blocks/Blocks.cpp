@@ -1,6 +1,7 @@
 #include "content/blocks/Blocks.h"
 
 #include "content/blocks/Markup.h"
+#include "content/blocks/TableLayouts.h"
 
 #include <algorithm>
 #include <string_view>
@@ -77,12 +78,16 @@ void ItemContent::blank(int lines) {
         add(BlockKind::Blank, 0).count = lines;
 }
 
-void ItemContent::table(int margin, Table table) { add(BlockKind::Table, margin).table = std::move(table); }
+void ItemContent::table(int margin, Table table) {
+    FitNumbersToColumns(table);
+    add(BlockKind::Table, margin).table = std::move(table);
+}
 
 void ItemContent::tableBeside(int margin, Table table) {
     const Block* left = !m_blocks.empty() && m_blocks.back().kind == BlockKind::Table ? &m_blocks.back() : nullptr;
     const int leftRows = left != nullptr ? left->table.rows : 0;
     const int rows = table.rows;
+    FitNumbersToColumns(table);
     Block& b = add(BlockKind::Table, margin);
     b.table = std::move(table);
     b.beside = left != nullptr;

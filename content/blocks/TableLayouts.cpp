@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace content {
 namespace {
@@ -59,6 +61,8 @@ constexpr GridRow kGrids[] = {
     {kMember, 20, {8, {3, 11, 24, 12, 12, 12, 12, 12}}, 3, 4, 3, 4, 4, 4},
     {kMember, 21, kWide},
     {kMember, 22, {9, {3, 11, 24, 12, 15, 15, 12, 12, 6}}},
+    // The deflection rows: M_l, P, L, k, I, the deflection and the verdict.
+    {kMember, 23, {10, {3, 11, 24, 11, 10, 9, 8, 14, 10, 6}}},
     {kList, 0, kWide},
     {kList, 1, {5, {3, 11, 24, 12, 13}}},
     {kList, 2, {5, {3, 11, 24, 6, 12}}},
@@ -153,7 +157,91 @@ constexpr GridRow kGrids[] = {
 
 int resolve(int column, int last) { return column == kLast ? last : column; }
 
+// Layouts the printed page draws narrower than the viewer document, to keep
+// within its width: the load tables by loading range, whose widest forms
+// (the deck plates' share a, factor k and product) would run past it, and
+// the thirteen dead-load reaction columns with the handrail loads.
+struct PrintedWidths {
+    TableLayout layout;
+    Widths widths;
+};
+constexpr PrintedWidths kPrintedWidths[] = {
+    {{TableFamily::Value, 41}, {10, {3, 16, 10, 10, 10, 10, 10, 10, 8, 8}}},
+    {{TableFamily::Value, 42}, {11, {3, 16, 9, 9, 8, 8, 8, 8, 8, 8, 8}}},
+    {{TableFamily::Value, 28}, {14, {3, 7, 7, 8, 7, 8, 7, 7, 7, 7, 7, 7, 7, 8}}},
+};
+
+// The text of a cell as a number, when it is one whole (blanks around it).
+bool numberOf(const std::string& text, double& value) {
+    const size_t from = text.find_first_not_of(' ');
+    if (from == std::string::npos)
+        return false;
+    const size_t to = text.find_last_not_of(' ') + 1;
+    const std::string trimmed = text.substr(from, to - from);
+    if (trimmed.find_first_of("0123456789") == std::string::npos ||
+        trimmed.find_first_not_of("+-.0123456789eE") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    value = std::strtod(trimmed.c_str(), &end);
+    return end == trimmed.c_str() + trimmed.size() && std::isfinite(value);
+}
+
+// The value in exponent form within room characters: the most digits that
+// fit, at least the leading one.
+std::string exponentText(double value, size_t room) {
+    std::string text;
+    for (int digits = 6; digits >= 0; --digits) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits, value);
+        text = buffer;
+        if (text.size() <= room)
+            break;
+    }
+    return text.size() < room ? std::string(room - text.size(), ' ') + text : text;
+}
+
 } // namespace
+
+bool FindPrintedTableGrid(TableLayout layout, int columns, TableGrid& grid) {
+    if (!FindTableGrid(layout, columns, grid))
+        return false;
+    for (const PrintedWidths& p : kPrintedWidths) {
+        if (p.layout == layout)
+            grid.widths = std::span<const int>(p.widths.w.data(), static_cast<size_t>(p.widths.count));
+    }
+    return true;
+}
+
+void FitNumbersToColumns(Table& table) {
+    TableGrid shown;
+    TableGrid printed;
+    if (!FindTableGrid(table.layout, table.columns, shown) ||
+        !FindPrintedTableGrid(table.layout, table.columns, printed))
+        return;
+    const auto width = [&](int column) {
+        const auto at = [column](const TableGrid& g) {
+            return column >= 0 && static_cast<size_t>(column) < g.widths.size() ? g.widths[static_cast<size_t>(column)]
+                                                                                 : 0;
+        };
+        return std::min(at(shown), at(printed));
+    };
+    for (int r = table.headerRows; r < table.rows; ++r) {
+        for (int c = 0; c < table.columns; ++c) {
+            TableCell& cell = table.at(c, r);
+            int room = 0;
+            for (int k = c; k <= std::max(c, cell.spanTo); ++k)
+                room += width(k);
+            room -= 1;
+            // Blanks a format pads with are the column's room, not the value's.
+            const size_t from = cell.text.find_first_not_of(' ');
+            const size_t length = from == std::string::npos ? 0 : cell.text.find_last_not_of(' ') + 1 - from;
+            double value = 0.0;
+            if (room <= 0 || static_cast<int>(length) <= room || !numberOf(cell.text, value))
+                continue;
+            cell.text = exponentText(value, static_cast<size_t>(room));
+        }
+    }
+}
 
 bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid) {
     const int last = columns - 1;

@@ -29,6 +29,16 @@ struct TableGrid {
 // resolved; false for a layout without a grid.
 bool FindTableGrid(TableLayout layout, int columns, TableGrid& grid);
 
+// The grid the printed page draws a layout on: the layout's own, with the
+// narrower widths a few layouts take there to keep within the page.
+bool FindPrintedTableGrid(TableLayout layout, int columns, TableGrid& grid);
+
+// A number in a body cell that would fill its column (the narrower of the
+// two outputs' widths, one cell kept free so that it never meets the next
+// one) is set in exponent form with as many digits as fit; other texts stay
+// as they are. Both outputs then show every value the calculation can give.
+void FitNumbersToColumns(Table& table);
+
 // The part of its width a table of these column widths (half-width cells)
 // keeps to fit within areaCells: 1 when it fits, else the ratio its cells
 // and type are condensed by, never to nothing. Both outputs set a table too

@@ -101,11 +101,12 @@ ReactionFigureInput girderSegment(const SShapeData& s, int model) {
     case 3: set(s.overhangRight, 0.0, 1); break;
     case 4: set(s.overhangLeft, s.span, 2); break;
     // The right end's beams are measured from the far end, as their loads
-    // are: drawn as the left end's on the mirrored line.
-    case 5: set(s.overhangRight, GirderModelSpan(5), 2); break;
+    // are: drawn as the left end's on the mirrored line, the overhang first
+    // with its supports at its root and the span's far end.
+    case 5: set(s.overhangRight, GirderModelSpanOf(s, 5), 2); break;
     default: return in;
     }
-    in.code = 100 + model;
+    in.code = 100 + (model == 5 ? 4 : model);
     in.supportMarks = true;
     in.fixedRightEnd = model == 0 || model == 3;
     return in;

@@ -6,6 +6,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/ResultRecords.h"
+#include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
 #include <array>
@@ -198,8 +199,10 @@ void girderMoment(FigureModel& m, SchematicSheet& s, Frame f, const SectionForce
         H = 120;
         f.axis = f.a.top + 200;
     } else if (in.mode == 2) {
+        // An arm's moments stand above the axis: it lies low enough for
+        // the largest of them and its label to stay on the sheet.
         H = 200;
-        f.axis = f.a.top + 300;
+        f.axis = f.a.top + 150;
     }
     const int A = f.axis;
     const int left = f.a.left;
@@ -213,8 +216,8 @@ void girderMoment(FigureModel& m, SchematicSheet& s, Frame f, const SectionForce
     } else if (in.mode == 2) {
         s.ArrowHead(right + kAxisOverrun, A, Head::Right);
         s.Text(right + kAxisOverrun, A, "＋", kRightOf, 0);
-        s.ArrowHead(left, A - 250, Head::Up);
-        s.Text(left, A - 250, "－", kAbove, 0);
+        s.ArrowHead(left, A - 100, Head::Up);
+        s.Text(left, A - 100, "－", kAbove, 0);
     } else {
         s.ArrowHead(right, A, Head::Right);
         s.Text(right, A, "＋", kRightOf, 0);
@@ -301,7 +304,9 @@ GirderBeamModel GirderBeamModelOf(const SShapeData& s, int model) {
     case 2: return {s.adjacentSpan, 0};
     case 3: return {s.overhangRight, 2};
     case 4: return {s.overhangLeft + s.span, 1};
-    case 5: return {s.adjacentSpan + s.overhangRight, 1};
+    // Measured from the right tip: the overhang, then the span behind it
+    // (the main span where there is no adjacent one).
+    case 5: return {s.overhangRight + GirderModelSpanOf(s, 5), 1};
     default: return {0.0, 0};
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -250,12 +251,16 @@ void beamBuildDeadLoad(ItemContent& out, const ItemContext& item) {
 
     if (handrail) {
         partHeading("手摺荷重");
-        const int rows = g_HandrailLoad.rightApplied != 0 ? 2 : 1;
+        // The handrails the girder carries, so that the rows add up to W_d3.
         std::vector<std::string> cells;
-        for (int j = 0; j < rows; ++j) {
+        int rows = 0;
+        for (int j = 0; j < 2; ++j) {
+            if ((j == 0 ? g_HandrailLoad.leftApplied : g_HandrailLoad.rightApplied) == 0)
+                continue;
             cells.push_back(FormatRounded("P%.0f", j + 1));
             cells.push_back(
                 FormatLineLoadValue(j == 0 ? g_HandrailLoad.leftIntensity : g_HandrailLoad.rightIntensity, 0));
+            ++rows;
         }
         cells.push_back("");
         cells.push_back(FormatLineLoadValue(dl.handrail[0], 0));
@@ -485,8 +490,18 @@ std::string freeLoadDeflectionNote(const std::vector<int>& members, int count) {
     return "※ " + list + "のたわみは任意荷重によるもの";
 }
 
+// The coefficient of a row as printed: four significant digits, so that a
+// reader's deflection from the row keeps the digits the row prints.
+std::string coefficientText(const beam_check::DeflectionRow& row) {
+    if (!row.coefficientKnown)
+        return kNone;
+    return FormatPlain("%.4g", row.coefficient);
+}
+
 // Deck plates are not checked for deflection: the section is left out, not
-// shown with a verdict on nothing.
+// shown with a verdict on nothing. Each row holds what its own deflection
+// is worked out from (M_l or P, its length L and the coefficient k), so that
+// the formula above the legend gives the row's deflection from the row.
 void buildDeflection(ItemContent& out, const ItemContext& item) {
     const int check = item.check;
     if (!HasDeflectionSection(check))
@@ -494,7 +509,6 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     const bool si = g_UnitSystem == 1;
     const double divisor = g_CalcConditions.deflectionDivisor[check];
     const double limit = g_CalcConditions.deflectionLimitMm[check];
-    const double span = GetDeflectionSpan(check);
     const double toMm = si ? 1.0 : 10.0;
 
     out.sectionTitle("活荷重によるたわみ", UnpackBeamEntry(item.words).section);
@@ -502,64 +516,82 @@ void buildDeflection(ItemContent& out, const ItemContext& item) {
     const int count = memberCount(check);
     std::vector<TableCell> cells;
     std::vector<int> fromFreeLoads;
+    std::vector<double> spans;   // distinct, in row order
+    bool anySingle = false;
+    bool anyArm = false;
     for (int m = 0; m < count; ++m) {
-        const beam_check::DeflectionLoad load = beam_check::deflectionLoadOf(check, m);
-        if (load.fromFreeLoads)
+        const beam_check::DeflectionRow row = beam_check::deflectionRowOf(check, m);
+        if (row.load.fromFreeLoads)
             fromFreeLoads.push_back(m);
-        if (!load.single) {
-            cells.push_back({FormatKgfMmMomentValue(load.moment, 0)});
+        anySingle = anySingle || row.load.single;
+        anyArm = anyArm || row.arm;
+        if (std::none_of(spans.begin(), spans.end(), [&](double s) { return std::fabs(s - row.span) < 1e-9; }))
+            spans.push_back(row.span);
+        if (!row.load.single) {
+            cells.push_back({FormatKgfMmMomentValue(row.load.moment, 0)});
             cells.push_back({kNone});
         } else {
             cells.push_back({kNone});
-            cells.push_back({FormatKgfForceValue(load.load, 0)});
+            cells.push_back({FormatKgfForceValue(row.load.load, 0)});
         }
+        cells.push_back({FormatCoarseSectionLength(row.span * toMm, 0)});
+        cells.push_back({coefficientText(row)});
         cells.push_back({FormatMomentOfInertiaValue(g_CheckMembers[check][m].secondMoment * 0.0001, 0)});
-        const double delta = beam_check::envelopeOf(check, 0, m).deflection;
-        cells.push_back({FormatForceNumber(delta)});
+        cells.push_back({FormatForceNumber(row.deflection)});
         cells.push_back(
-            {IsDeflectionWithinLimit(delta * toMm, span * toMm, divisor, limit) != 0 ? "OK" : "OUT", true});
+            {IsDeflectionWithinLimit(row.deflection * toMm, row.span * toMm, divisor, limit) != 0 ? "OK" : "OUT", true});
     }
     const std::vector<std::string> headers = {
-        "曲げﾓｰﾒﾝﾄ", "集中荷重", "断面2次ﾓｰﾒﾝﾄ", "たわみ量", "判定", "M@_{l}", "P", "I", "δ@_{max}", "",
-        UnitLabelScaledMoment(0, item.notation), UnitLabelScaledForce(0, item.notation), UnitLabelMomentOfInertia(0, item.notation), UnitLabelSectionLength(0), ""};
-    out.table(kBeamMargin, content::MemberTable({TableFamily::Member, 9}, headers, members(check), count, cells, 5));
+        "曲げﾓｰﾒﾝﾄ", "集中荷重", "長さ", "係数", "断面2次ﾓｰﾒﾝﾄ", "たわみ量", "判定",
+        "M@_{l}", "P", "L", "k", "I", "δ@_{max}", "",
+        UnitLabelScaledMoment(0, item.notation), UnitLabelScaledForce(0, item.notation), UnitLabelSectionLength(0), "",
+        UnitLabelMomentOfInertia(0, item.notation), UnitLabelSectionLength(0), ""};
+    out.table(kBeamMargin, content::MemberTable({TableFamily::Member, 23}, headers, members(check), count, cells, 7));
     out.blank();
     beamLegend(out, "M@_{l  }　", "：活荷重による曲げモーメント" + UnitLabelScaledMoment(1, item.notation));
     beamLegend(out, "δ@_{max} ", "：活荷重によるたわみ量" + UnitLabelSectionLength(1));
     if (!fromFreeLoads.empty())
         out.text(kBeamLegendMargin, freeLoadDeflectionNote(fromFreeLoads, count));
-    // On a cantilever or an overhang the tip deflects under the loads on the
-    // arm, not by the span's formulas; the lines stay as many.
-    const bool arm = GetDeflectionOnArm(check);
-    if (arm) {
-        out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 3･E･I }（張り出し部の先端に集中荷重が載荷される場合）");
+    // The formulas of the rows' cases in the lines a span's two take: an
+    // arm's free end bends by where its loads stand, and an overhanging
+    // beam's support turns under the arm's moment as well.
+    out.formula(kLegendText,
+                "δ@_{max} ＝ @frac{M@_{l}･L@^{2}}{ k･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");
+    if (!anyArm || anySingle)
+        out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ k･E･I }（集中荷重が一個載荷される場合）");
+    if (anyArm)
         out.formula(kLegendText,
-                    "δ@_{max} ＝ @frac{w･L@^{4}}{ 8･E･I }（等分布荷重の場合。張り出し梁は支点の回転による分を加える）");
-    } else {
-        out.formula(kLegendText,
-                    "δ@_{max} ＝ M@_{l}･@frac{L@^{2}}{ 9.6･E･I }（活荷重が複数個、あるいは分布荷重が載荷される場合）");
-        out.formula(kLegendText, "δ@_{max} ＝ @frac{P･L@^{3}}{ 48･E･I }（集中荷重が一個載荷される場合）");
-    }
+                    "δ@_{max} ＝ @frac{P･L@^{2}･(L＋L@_{b})}{ 3･E･I }（先端に集中荷重、支点の回転を含む。"
+                    "k ＝ 3･L／(L＋L@_{b})）");
 
     beamLegend(out, "E@_{   }　", "：弾性係数");
     const double e = g_CalcConditions.youngModulus;
     out.formula(kLegendText, si ? FormatRounded("＝ %.2lf×10@^{5}（N/mm@^{2}）", e * 0.00001)
                                 : FormatRounded("＝ %.2lf×10@^{6}（kgf/cm@^{2}）", e * 0.000001));
-    beamLegend(out, "L@_{   }　", arm ? "：張り出し長" : "：支間長");
-    out.formula(kLegendText, FormatRounded(si ? "＝ %.0lf（mm）" : "＝ %.1lf（cm）", span));
+    beamLegend(out, "L@_{   }　",
+               anyArm ? "：支間長、張り出し部は張り出し長（L@_{b}：張り出し梁の支間長、片持ち梁は 0）" : "：支間長");
+    beamLegend(out, "k@_{   }　",
+               anyArm ? "：係数 9.6（集中荷重が一個の場合は 48）、張り出し部は載荷位置による"
+                      : "：係数 9.6（集中荷重が一個の場合は 48）");
     out.text(kBeamLegendMargin, "たわみの許容値");
 
     // Formatted directly, as the verdict rounds them; a divisor of 0 gives no
-    // ratio, as the verdict treats it.
-    std::string allowed;
-    if (si) {
-        const double w = RoundToDecimals(SafeDivide(span, divisor), 2);
-        allowed = FormatPlain("＝ %.2lf（mm）以下で、かつ%.0lf（mm）以下とする。", w, limit);
-    } else {
-        const double w = RoundToDecimals(SafeDivide(span * 10.0, divisor), 2);
-        allowed = FormatPlain("＝ %.3lf（cm）以下で、かつ%.1lf（cm）以下とする。", w * 0.1, limit * 0.1);
+    // ratio, as the verdict treats it. One line per length the rows are
+    // judged against.
+    for (const double span : spans) {
+        std::string allowed;
+        const std::string which =
+            spans.size() > 1 ? FormatRounded(si ? "（L ＝ %.0lf（mm））" : "（L ＝ %.1lf（cm））", span) : std::string();
+        if (si) {
+            const double w = RoundToDecimals(SafeDivide(span, divisor), 2);
+            allowed = FormatPlain("＝ %.2lf（mm）", w) + which + FormatPlain("以下で、かつ%.0lf（mm）以下とする。", limit);
+        } else {
+            const double w = RoundToDecimals(SafeDivide(span * 10.0, divisor), 2);
+            allowed = FormatPlain("＝ %.3lf（cm）", w * 0.1) + which +
+                      FormatPlain("以下で、かつ%.1lf（cm）以下とする。", limit * 0.1);
+        }
+        out.formula(kBeamLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
     }
-    out.formula(kBeamLegendMargin, "@frac{L}{ " + FormatPlain("%.0lf", divisor) + " }" + allowed);
     content::EndSection(out, item.words);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/CheckOutcome.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace beam_check {
@@ -59,11 +60,37 @@ DeflectionLoad deflectionLoadOf(int check, int member) {
     }
     case 2: {
         const SGirderSupportEffectResults& b = g_GirderSupportResults.effect[0];
-        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.liveMoment,
+        return {b.singleLoadFlags[member] != 0, b.singleLoads[member], b.memberLiveMoment[member],
                 b.deflectionFromFreeLoads[member] != 0};
     }
     default: return {};
     }
+}
+
+DeflectionRow deflectionRowOf(int check, int member) {
+    DeflectionRow row;
+    if (member < 0 || member >= kMaxCheckMembers || check < 0 || check > 2)
+        return row;
+    row.load = deflectionLoadOf(check, member);
+    row.arm = GetMemberDeflectionOnArm(check, member);
+    row.span = GetMemberDeflectionSpan(check, member);
+    row.deflection = envelopeOf(check, 0, member).deflection;
+    if (!row.arm) {
+        row.coefficient = row.load.single ? kPointCoefficient : kSpanCoefficient;
+        return row;
+    }
+    // An arm's free end bends by its loads' places (and an overhang's
+    // support by its turn as well): the coefficient is what the engine's
+    // deflection makes of M_l L^2 / E I. Lengths in m, I in mm^4, E in
+    // kgf/cm^2 or N/mm^2, the deflection in cm or mm, as the engines take them.
+    const bool si = g_DataUnitSystem == 1;
+    const double metres = row.span / (si ? 1000.0 : 100.0);
+    const double EI = g_CalcConditions.youngModulus * g_CheckMembers[check][member].secondMoment;
+    const double denominator = row.deflection * EI;
+    const double numerator = row.load.moment * metres * metres * 1e12 * (si ? 1.0 : 10.0);
+    row.coefficientKnown = std::fabs(denominator) > 0.0 && std::fabs(numerator) > 0.0;
+    row.coefficient = row.coefficientKnown ? numerator / denominator : 0.0;
+    return row;
 }
 
 } // namespace beam_check

@@ -44,6 +44,28 @@ struct DeflectionLoad {
 };
 DeflectionLoad deflectionLoadOf(int check, int member);
 
+// The coefficients k of a span's deflection: M_l L^2 / 9.6 E I for several
+// loads or a distributed one, P L^3 / 48 E I for one load at mid-span.
+inline constexpr double kSpanCoefficient = 9.6;
+inline constexpr double kPointCoefficient = 48.0;
+
+// One member's row of the deflection section: the load it comes from, the
+// length it is judged against (cm or mm, as GetMemberDeflectionSpan) and
+// whether that is an arm, the deflection, and the coefficient k that turns
+// the row's numbers into it: deflection = M_l L^2 / (k E I), or P L^3 /
+// (k E I) for one load. On an arm k is the free end's own (3 for a load at a
+// cantilever's tip, 3 L / (L + L_b) at an overhang's with the support's
+// turn, 4 for a uniform load on a cantilever); unknown where nothing bends it.
+struct DeflectionRow {
+    DeflectionLoad load{};
+    bool arm = false;
+    double span = 0.0;
+    double deflection = 0.0;
+    double coefficient = 0.0;
+    bool coefficientKnown = true;
+};
+DeflectionRow deflectionRowOf(int check, int member);
+
 // The stress table of a check's members for one effect, for the viewer
 // document and the printed report: force, section value (and a reinforced
 // deck plate's girder beside it), stress, allowable and verdict. Headers

@@ -281,12 +281,12 @@ void beamStresses(int check, int effect, MemberValues& out) {
 // judged by the chapter's rule, in the row's unit (mm, or cm).
 void beamDeflections(int check, MemberValues& out) {
     const double toMm = summarySi() ? 1.0 : 10.0;
-    const double spanMm = GetDeflectionSpan(check) * toMm;
     const double divisor = g_CalcConditions.deflectionDivisor[check];
     const double fixedMm = g_CalcConditions.deflectionLimitMm[check];
-    const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
-    const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
     for (int m = 0; m < summaryMemberCount(check); ++m) {
+        const double spanMm = GetMemberDeflectionSpan(check, m) * toMm;
+        const double bySpanMm = RoundToDecimals(SafeDivide(spanMm, divisor), 2);
+        const double allowableMm = bySpanMm < fixedMm ? bySpanMm : fixedMm;
         const double deflection = beam_check::envelopeOf(check, 0, m).deflection;
         out[m] = {deflection, allowableMm / toMm,
                   IsDeflectionWithinLimit(deflection * toMm, spanMm, divisor, fixedMm) != 0};

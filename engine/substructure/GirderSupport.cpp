@@ -322,6 +322,11 @@ void formEnvelope(const double* segments, SweepShortcuts shortcuts) {
                 const double EI = g_CalcConditions.youngModulus * section.secondMoment;
                 out.deflection = SafeDivide(ei * 1e12, EI) * (si ? 1.0 : 10.0);
                 block.deflectionFromFreeLoads[m] = fromFree ? 1 : 0;
+                // The M_l of this member's own deflection: on the governing
+                // arm that of the loads which bend it.
+                block.memberLiveMoment[m] = deflected.arm && !judged.elsewhere
+                                                ? share * std::fabs(SupportArmRootMoment(deflected, bending.live))
+                                                : block.liveMoment;
             } else {
                 out.shearStress = SafeDivide(out.totalForce * (si ? 1e3 : 1e5), section.webArea);
             }

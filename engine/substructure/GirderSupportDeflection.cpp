@@ -81,6 +81,17 @@ double SupportArmDeflection(const DeflectionBeam& beam, const double* live) {
     return ei;
 }
 
+double SupportArmRootMoment(const DeflectionBeam& beam, const double* live) {
+    double moment = 0.0;
+    for (int g = 0; g < ShapeGirderCount(); ++g) {
+        const double p = g_ShapeData.girderPos[g];
+        if (!SupportBeamSpanHolds(beam.span, p))
+            continue;
+        moment += CantileverArmBending(SupportBeamLoadPlace(beam.span, p), 0.0, live[g], 0.0, beam.length).rootMoment;
+    }
+    return moment;
+}
+
 DeflectionBeam SupportDeflectionBeamAt(const double* segments, int element, bool arm) {
     DeflectionBeam beam;
     ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, ShapePileCount(), segments,

@@ -27,6 +27,9 @@ DeflectionBeam SupportDeflectionBeamOf(const SupportBeamSpan& s, const double* l
 
 // EI times the deflection of an arm's free end under the live loads on it.
 double SupportArmDeflection(const DeflectionBeam& beam, const double* live);
+// The moment at the arm's support of the same loads: the M_l that deflection
+// comes from.
+double SupportArmRootMoment(const DeflectionBeam& beam, const double* live);
 
 // A beam judged: EI times its deflection and the live moment it comes from,
 // both for a member share of 1, and its share of the allowable deflection.

@@ -105,8 +105,11 @@ void CalcDeadLoadEffects(const SCheckDeadLoad& deadLoads, SDeadLoadEffects& effe
         // load (P2 of equal ones), wherever the handrails stand.
         governing = 1;
         governingWidth = spacing(0, girders) / 2.0;
-        if (rails)
-            handrail = rail.leftIntensity > rail.rightIntensity ? rail.leftIntensity : rail.rightIntensity;
+        if (rails) {
+            leftAdded = rail.leftIntensity > rail.rightIntensity;
+            rightAdded = !leftAdded;
+            handrail = leftAdded ? rail.leftIntensity : rail.rightIntensity;
+        }
     } else if (calc == 1 && girders > 2) {
         const double leftAt = g_ShapeData.girderPos[0] + rail.leftPosition;
         const double rightAt = g_ShapeData.girderPos[girders - 1] - rail.rightPosition;
@@ -134,10 +137,13 @@ void CalcDeadLoadEffects(const SCheckDeadLoad& deadLoads, SDeadLoadEffects& effe
             }
         }
     }
-    if (leftAdded)
-        g_HandrailLoad.leftApplied = 1;
-    if (rightAdded)
-        g_HandrailLoad.rightApplied = 1;
+    // Each calculation of the main girder says afresh which handrail its
+    // dead load holds: a flag left over from an earlier one would have the
+    // report show a load the result no longer carries.
+    if (calc == 1) {
+        g_HandrailLoad.leftApplied = leftAdded ? 1 : 0;
+        g_HandrailLoad.rightApplied = rightAdded ? 1 : 0;
+    }
 
     for (int m = 0; m < members; ++m) {
         effects.width[m] = calc == 0 ? g_CheckMembers[0][m].B * kSmallUnitFactor : governingWidth;

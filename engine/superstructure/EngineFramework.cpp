@@ -293,8 +293,9 @@ void GetSpanPairForModel(int model, double* first, double* second) {
     }
 }
 
-double GirderModelSpan(int model) {
-    const SShapeData& s = g_ShapeData;
+double GirderModelSpan(int model) { return GirderModelSpanOf(g_ShapeData, model); }
+
+double GirderModelSpanOf(const SShapeData& s, int model) {
     // The models of the right end lie on the last span: the adjacent span
     // where there is one.
     const bool rightEnd = (model == 3 || model == 5) && std::fabs(s.adjacentSpan) >= kTolerance;

@@ -155,6 +155,8 @@ int ClassifySpanArrangement(double ll, double l, double ln, double lr);
 // adjacent span for model 2 and for the right end's models 3 and 5 where the
 // adjacent span is there, the span otherwise.
 double GirderModelSpan(int model);
+// The same on the given shape.
+double GirderModelSpanOf(const SShapeData& shape, int model);
 void GetSpanPairForModel(int model, double* first, double* second);
 
 // Multiplies the three intensities of every L-load record by factor in

@@ -38,21 +38,6 @@ void printCell(Device& dc, CPrintPage& page, int column, int row, const std::str
     page.PrintTableCell(dc, column, row, printed, mode, spanTo, 0);
 }
 
-// Layouts the printed page draws narrower than the viewer document, to keep
-// within its width: the load tables by loading range, whose widest forms
-// (the deck plates' share a, factor k and product) would run past it, and
-// the thirteen dead-load reaction columns with the handrail loads.
-struct PrintWidths {
-    content::TableLayout layout;
-    int count;
-    std::array<int, 14> widths;
-};
-constexpr PrintWidths kPrintWidths[] = {
-    {{TableFamily::Value, 41}, 10, {3, 16, 10, 10, 10, 10, 10, 10, 8, 8}},
-    {{TableFamily::Value, 42}, 11, {3, 16, 9, 9, 8, 8, 8, 8, 8, 8, 8}},
-    {{TableFamily::Value, 28}, 14, {3, 7, 7, 8, 7, 8, 7, 7, 7, 7, 7, 7, 7, 8}},
-};
-
 // Sets a table too wide for the text area right of x in condensed type for
 // as long as it lives (the page's font set and the device's font), so that
 // it keeps within the frame whole.
@@ -91,14 +76,10 @@ private:
 // The layout's grid with the printed page's own widths; false for a layout
 // without widths.
 bool printGrid(const content::Table& t, content::TableGrid& grid) {
-    const bool known = content::FindTableGrid(t.layout, t.columns, grid);
+    const bool known = content::FindPrintedTableGrid(t.layout, t.columns, grid);
     assert(known && "table layout without widths");
     if (!known)
         return false;
-    for (const PrintWidths& p : kPrintWidths) {
-        if (p.layout == t.layout)
-            grid.widths = std::span<const int>(p.widths.data(), static_cast<size_t>(p.count));
-    }
     // Columns past the layout's widths have no place on the page.
     grid.widths = grid.widths.first(std::min(grid.widths.size(), static_cast<size_t>(std::max(t.columns, 0))));
     return true;

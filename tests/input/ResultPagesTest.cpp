@@ -137,6 +137,7 @@ TEST_F(ResultPagesTest, StressMarksFollowTheOutcomeRounding) {
 TEST_F(ResultPagesTest, DeflectionIsJudgedInMillimetres) {
     setUnits(0);
     g_CheckMemberCount[0] = 1;
+    g_CalcConditions.floorDeckSteel = 1;   // H-steel floor beams: deck plates have no deflection
     // The governing case sits on a 2.4 m spacing: with L/100 the limit is
     // 2.4 cm, judged as 24 mm.
     g_ShapeData.girderPos[1] = 2.4;

@@ -123,6 +123,18 @@ TEST_P(HalvaneResultsTest, StateOfEveryCheckAsTheCalculateCommandLeavesIt) {
     }
     EXPECT_EQ(calculated, kDesignCheckCount);
 
+    // Every result field the report's deflection rows read is printed.
+    struct Read {
+        int check;
+        const char* field;
+    };
+    for (const Read& r : {Read{0, "deflectionMoment"}, Read{0, "deflectionFromFreeLoads"}, Read{1, "deflectionSpan"},
+                          Read{1, "deflectionOnArm"}, Read{2, "deflectionFromFreeLoads"}, Read{2, "deflectionOnArm"},
+                          Read{2, "deflectionElement"}, Read{2, "memberLiveMoment"}})
+        EXPECT_NE(objectText(checkObject(run.out, r.check)).find("\"" + std::string(r.field) + "\""),
+                  std::string::npos)
+            << r.check << " " << r.field;
+
     const std::string golden =
         std::string(HALVANE_SOURCE_DIR) + "/tests/tools/golden/results-" + GetParam().name + ".txt";
     const std::string actual = digestLines(run.out);

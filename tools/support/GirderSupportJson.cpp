@@ -75,6 +75,12 @@ void writeRecord(JsonWriter& out, const SGirderSupportEffectResults& r) {
     out.field("singleLoadFlags", r.singleLoadFlags);
     out.field("singleLoads", r.singleLoads);
     out.field("liveMoment", r.liveMoment);
+    out.field("memberLiveMoment", r.memberLiveMoment);
+    out.field("deflectionFromFreeLoads", r.deflectionFromFreeLoads);
+    // The beam the deflection is judged on: element + 1 where it is not the
+    // governing moment's beam (else 0), and whether by an arm's free end.
+    out.field("deflectionElement", r.deflectionElement);
+    out.field("deflectionOnArm", r.deflectionOnArm);
     out.endObject();
 }
 

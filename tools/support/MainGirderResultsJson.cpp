@@ -83,6 +83,8 @@ void writeRecord(JsonWriter& out, const SGirderEffectBlock& r) {
     out.field("deflectionPointLoad", r.deflectionPointLoad);
     out.field("deflectionMoment", r.deflectionMoment);
     out.field("deflectionFromFreeLoads", r.deflectionFromFreeLoads);
+    out.field("deflectionSpan", r.deflectionSpan);
+    out.field("deflectionOnArm", r.deflectionOnArm);
     out.endObject();
 }
 

@@ -67,6 +67,8 @@ void writeRecord(JsonWriter& out, const SFloorEffectResults& r) {
     writeRecords(out, r.freeLoadBlocks, [](JsonWriter& o, const SFloorFreeLoadBlock& b) { writeRecord(o, b); });
     out.field("singleWheelFlag", r.singleWheelFlag);
     out.field("singleWheelLoad", r.singleWheelLoad);
+    out.field("deflectionMoment", r.deflectionMoment);
+    out.field("deflectionFromFreeLoads", r.deflectionFromFreeLoads);
     out.endObject();
 }
 

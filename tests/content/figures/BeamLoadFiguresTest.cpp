@@ -146,7 +146,8 @@ TEST_F(BeamLoadFiguresTest, GirderLiveLoadsBySegmentModel) {
         g_CalcConditions.crawlerLoadMode = c.crawlerMode;
         record->segmentModel = c.model;
         const ReactionFigureInput in = halvane::figure::GirderLiveLoadInput(g_ShapeData, loadedBeamProject().loadConditions, *record, c.kind, c.direction);
-        EXPECT_EQ(in.code, 100 + c.model);
+        // The right overhang's beam is drawn as the left one's, from its tip.
+        EXPECT_EQ(in.code, 100 + (c.model == 5 ? 4 : c.model));
         ASSERT_EQ(in.n, c.spans);
         EXPECT_DOUBLE_EQ(in.spans[0], c.first);
         EXPECT_EQ(in.fixedRightEnd, c.wall);

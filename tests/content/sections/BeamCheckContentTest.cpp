@@ -128,8 +128,9 @@ TEST_F(BeamCheckContentTest, ArbitraryLoadDeflectionNoteInBothOutputs) {
     }
 }
 
-// A girder support governed on an arm shows the arm's formulas and its
-// length, in the lines the span's formulas take.
+// A girder support governed on an arm shows the arm's formulas (the
+// overhang's tip load with its support's turn) and its length, in the lines
+// the span's formulas take.
 TEST_F(BeamCheckContentTest, AnArmShowsItsOwnDeflectionFormulas) {
     setUnits(1);
     struct Case {
@@ -148,7 +149,7 @@ TEST_F(BeamCheckContentTest, AnArmShowsItsOwnDeflectionFormulas) {
         for (const std::string& shown : {viewer, printed}) {
             EXPECT_EQ(shown.find("3･E･I") != std::string::npos, c.arm);
             EXPECT_EQ(shown.find("張り出し長") != std::string::npos, c.arm);
-            EXPECT_EQ(shown.find("9.6･E･I") != std::string::npos, !c.arm);
+            EXPECT_EQ(shown.find("（集中荷重が一個載荷される場合）") != std::string::npos, !c.arm);
         }
         EXPECT_EQ(lines, LineCounters(kCheckGirderSupport, m_doc.get(), nullptr).CountDeflectionLines());
         if (!c.arm)

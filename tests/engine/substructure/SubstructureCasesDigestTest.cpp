@@ -25,6 +25,8 @@
 // All of them moved when the girder support's record took the flags of the
 // deflections the arbitrary loads set, and an arm came to be deflected by
 // its free end (the sweeps' records are as they were).
+// All the girder-support digests moved when the record came to hold each
+// member's own M_l of its deflection (the sweeps' records are as they were).
 // The long deck's and the deck's pile reactions moved when a tie of the
 // piles' totals came to keep the position with the largest sum of girder
 // reactions, the later of equal sums, for every kind (the long deck's
@@ -84,21 +86,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x7f5aadb0a3f010d3ULL, 0xbb725b309b36908dULL},
-    {"examples/jetty-si.pzs", 1, 0xa24a85f891c832a1ULL, 0xde07bc18cad9bc40ULL},
-    {"examples/jetty-si.pzs", 2, 0x1fbceeba31efdef1ULL, 0x162b172e612fe758ULL},
-    {"examples/jetty-si.pzs", 3, 0xdbe4a973de24d7cdULL, 0x5e5b231938fb7179ULL},
-    {"examples/jetty-si.pzs", 4, 0xbc9688e1e8f180dfULL, 0xb0c5cada8b443204ULL},
-    {"examples/deck-conventional.pzm", 0, 0x59e2551e51f2ca65ULL, 0x5d2bfb0504042180ULL},
-    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0xaaf9f6efc95dd464ULL},
-    {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x2489ad50c10f3c45ULL},
-    {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x12ed49fdd8132ff4ULL},
-    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0x24e15ac1b2f3f5cdULL},
-    {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 2, 0x476ec5fd5adc3782ULL, 0x6a641b11d78809d9ULL},
-    {"bench/long-deck.pzs", 3, 0x8d0cbc50b422c7d2ULL, 0xbe9b34c283f1b749ULL},
-    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0x53095a5e8d5749ccULL},
+    {"examples/jetty-si.pzs", 0, 0x0c7a56cd67bbf185ULL, 0xbb725b309b36908dULL},
+    {"examples/jetty-si.pzs", 1, 0x01adfdb12ea27141ULL, 0xde07bc18cad9bc40ULL},
+    {"examples/jetty-si.pzs", 2, 0x3a658e8fdb78fcc4ULL, 0x162b172e612fe758ULL},
+    {"examples/jetty-si.pzs", 3, 0x52d87f025768be0cULL, 0x5e5b231938fb7179ULL},
+    {"examples/jetty-si.pzs", 4, 0x0344b399282b3e3bULL, 0xb0c5cada8b443204ULL},
+    {"examples/deck-conventional.pzm", 0, 0xffb578d5abfcd6aeULL, 0x5d2bfb0504042180ULL},
+    {"examples/deck-conventional.pzm", 1, 0x7e9cdb388800b971ULL, 0xaaf9f6efc95dd464ULL},
+    {"examples/deck-conventional.pzm", 2, 0xbed19710df0145feULL, 0x2489ad50c10f3c45ULL},
+    {"examples/deck-conventional.pzm", 3, 0xa2b0b14d989117faULL, 0x12ed49fdd8132ff4ULL},
+    {"examples/deck-conventional.pzm", 4, 0xc967ab9252283a4bULL, 0x24e15ac1b2f3f5cdULL},
+    {"bench/long-deck.pzs", 0, 0x43e702239de2694cULL, 0x3b6256db49f8ecbaULL},
+    {"bench/long-deck.pzs", 1, 0x04de62a3a4895c58ULL, 0x3b6256db49f8ecbaULL},
+    {"bench/long-deck.pzs", 2, 0x681454a111cd6442ULL, 0x6a641b11d78809d9ULL},
+    {"bench/long-deck.pzs", 3, 0x88d32c1efa16f67aULL, 0xbe9b34c283f1b749ULL},
+    {"bench/long-deck.pzs", 4, 0x43e05b2800c49dccULL, 0x53095a5e8d5749ccULL},
 };
 
 } // namespace

@@ -116,8 +116,11 @@ TEST_F(DeadLoadsTest, MainGirderHandrailsInTheGoverningBand)
         {"the heavier handrail in the first band", {0, 2, 5, 7}, 0.5, 4.0, 0.9, 0.7, 0.9, 1, 0},
         {"right handrail in the band", {0, 2, 5, 7}, 4.0, 4.0, 0.4, 0.7, 0.7, 0, 1},
         {"both", {0, 2, 5, 7}, 1.5, 4.0, 0.4, 0.7, 1.1, 1, 1},
-        {"two girders: the larger, flags untouched", {0, 3}, 0.5, 0.5, 1.0, 1.5, 1.5, 0, 0},
-        {"two girders, equal: P2", {0, 3}, 0.5, 0.5, 1.5, 1.5, 1.5, 0, 0},
+        // Two girders carry the larger handrail, and its flag says so.
+        {"two girders: the larger", {0, 3}, 0.5, 0.5, 1.0, 1.5, 1.5, 0, 1},
+        {"two girders: the larger on the left", {0, 3}, 0.5, 0.5, 1.5, 1.0, 1.5, 1, 0},
+        {"two girders, equal: P2", {0, 3}, 0.5, 0.5, 1.5, 1.5, 1.5, 0, 1},
+        {"no handrail", {0, 2, 5, 7}, 1.0, 1.0, 0.0, 0.0, 0.0, 0, 0},
         // Spacings 0.36, 0.32, 0.96 and w = 1: girder 2's band [0.52, 1.16]
         // holds P1 at 0.82 and P2 on its right edge, 0.64 + 0.5 = 1.14 against
         // 0.48 + 0.2 at girder 3. In the mirror image, whose girder
@@ -131,7 +134,8 @@ TEST_F(DeadLoadsTest, MainGirderHandrailsInTheGoverningBand)
         SCOPED_TRACE(c.name);
         setGirders(c.girders);
         g_ShapeData.span = 10.0;
-        g_HandrailLoad = SHandrailLoad{c.s1, c.s2, c.p1, c.p2, 0, 0};
+        // Flags an earlier calculation left: each calculation sets them anew.
+        g_HandrailLoad = SHandrailLoad{c.s1, c.s2, c.p1, c.p2, 1, 1};
         SDeadLoadEffects e{};
         CalcDeadLoadEffects(deadLoads({c.w}), e, 2, 1);
         EXPECT_DOUBLE_EQ(e.handrail[0], c.want);

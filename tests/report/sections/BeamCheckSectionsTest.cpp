@@ -93,7 +93,7 @@ TEST_F(BeamCheckSectionsTest, DeadLoadWithMiscellaneousAndHandrailLoads) {
     g_HandrailLoad.leftIntensity = 0.3;
     g_HandrailLoad.rightIntensity = 0.4;
     g_HandrailLoad.leftApplied = 0;
-    g_HandrailLoad.rightApplied = 1; // only the right one bears: still P1 and P2
+    g_HandrailLoad.rightApplied = 1; // only the right one bears: P2 alone, as W_d3 holds
     g_GirderDeadLoads.intensity = 2.5;
     g_GirderDeadLoads.selfWeight[0] = 0.94;
     g_GirderDeadLoads.handrail[0] = 0.4;
@@ -103,7 +103,7 @@ TEST_F(BeamCheckSectionsTest, DeadLoadWithMiscellaneousAndHandrailLoads) {
     const std::string text = finish("beam-fixture-dead-load-parts.out");
     for (const char* part : {"　１）雑荷重", "　２）主桁自重", "　３）手摺荷重", "　４）死荷重"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
-    EXPECT_NE(text.find("P1@c"), std::string::npos);
+    EXPECT_EQ(text.find("P1@c"), std::string::npos);
     EXPECT_NE(text.find("P2@c"), std::string::npos);
     EXPECT_NE(text.find("W@_{d1}･a＋W@_{d2}＋W@_{d3}"), std::string::npos);
 }
