@@ -34,6 +34,10 @@
 // The long deck's with the overhanging beam along moved when a point the
 // clip keeps within the tolerance of an end came to stand on it (every
 // value within 1e-9 of what it was: wheels a few ulps past an end).
+// The deck's moved when a span's live-load deflection came from the live
+// loads' own largest moment on it rather than the live share of the total
+// (the sweeps' records are as they were; the live moment and deflection
+// moved in the last bit: 44.399999999999544 to ...537).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -89,11 +93,11 @@ constexpr Expected kExpected[] = {
     {"examples/jetty-si.pzs", 2, 0x1fbceeba31efdef1ULL, 0x162b172e612fe758ULL},
     {"examples/jetty-si.pzs", 3, 0xdbe4a973de24d7cdULL, 0x5e5b231938fb7179ULL},
     {"examples/jetty-si.pzs", 4, 0xbc9688e1e8f180dfULL, 0xb0c5cada8b443204ULL},
-    {"examples/deck-conventional.pzm", 0, 0x59e2551e51f2ca65ULL, 0x5d2bfb0504042180ULL},
-    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0xaaf9f6efc95dd464ULL},
+    {"examples/deck-conventional.pzm", 0, 0xea93a8cd660974c2ULL, 0x5d2bfb0504042180ULL},
+    {"examples/deck-conventional.pzm", 1, 0x15bbba84b798c998ULL, 0xaaf9f6efc95dd464ULL},
     {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x2489ad50c10f3c45ULL},
     {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x12ed49fdd8132ff4ULL},
-    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0x24e15ac1b2f3f5cdULL},
+    {"examples/deck-conventional.pzm", 4, 0xedf9c1920080f716ULL, 0x24e15ac1b2f3f5cdULL},
     {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x3b6256db49f8ecbaULL},
     {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x3b6256db49f8ecbaULL},
     {"bench/long-deck.pzs", 2, 0x476ec5fd5adc3782ULL, 0x6a641b11d78809d9ULL},
