@@ -919,9 +919,50 @@ public:
 
     double extreme() const { return m_extreme; }
 
-    // Each section walked plainly also raises its segment's peak: peaks
-    // holds one |force| per segment of the line (0 .. n).
-    void notePeaks(double* peaks) { m_peaks = peaks; }
+    // The peak |force| of each segment of the line the model's sections
+    // reach (peaks: one per segment 0 .. n), without the walk's extreme.
+    // Between two places of loads, supports or the model's ends every point
+    // load's moment is a straight line and its shear constant: the moments
+    // are taken at the places, the shears also once within each stretch
+    // that holds a section of the grid (the walk sees no other).
+    void walkPeaks(const SupportBeamSpan& span, double* peaks)
+    {
+        thread_local std::vector<double> places;
+        places.resize(static_cast<std::size_t>(m_count) + 3);
+        int placeCount = modelPlaces(span, m_count, m_positions, places.data());
+        places[static_cast<std::size_t>(placeCount++)] = 0.0;
+        std::sort(places.begin(), places.begin() + placeCount);
+        placeCount = static_cast<int>(std::unique(places.begin(), places.begin() + placeCount) - places.begin());
+        // The walk's x runs from the model's start, from its far end for
+        // the models measured from there; its grid sections are the table's
+        // places up to the model's length.
+        const auto walkX = [&span](double c) { return span.fromFarEnd ? span.total - c : c; };
+        const int last = static_cast<int>(
+            std::upper_bound(m_table, m_table + kSectionTableSize, span.total + kTolerance) - m_table) - 1;
+        for (int k = 0; k < placeCount; ++k) {
+            const double c = places[static_cast<std::size_t>(k)];
+            // A grid section this near a place stands for it, as in the walk.
+            double xs = c;
+            const int nearest = std::clamp(static_cast<int>(std::lround(walkX(c) / kMemberForceStep)), 0, last);
+            for (int i = std::max(nearest - 1, 0); i <= std::min(nearest + 1, last); ++i)
+                if (nearPlace(sectionOf(span, m_table[i]), c))
+                    xs = sectionOf(span, m_table[i]);
+            examinePeak(span, xs, peaks);
+            if (span.effect == 0 || k + 1 == placeCount)
+                continue;
+            // The first grid section strictly between this place and the
+            // next (beyond the band in which it would stand for either).
+            const double b = places[static_cast<std::size_t>(k) + 1];
+            const double from = std::min(walkX(c), walkX(b)), to = std::max(walkX(c), walkX(b));
+            const int i = std::clamp(static_cast<int>(std::floor(from / kMemberForceStep)) + 1, 0, last);
+            for (int j = std::max(i - 1, 0); j <= std::min(i + 1, last); ++j) {
+                if (m_table[j] > from + kSupportBeamPlaceBand && m_table[j] < to - kSupportBeamPlaceBand) {
+                    examinePeak(span, sectionOf(span, m_table[j]), peaks);
+                    break;
+                }
+            }
+        }
+    }
 
     // Every section 0, 5 mm, 10 mm ... (by repeated addition) up to the model
     // length, and the places of the loads and supports between them, each
@@ -1013,16 +1054,25 @@ private:
             sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1, span.m2, xs);
             ++contributing;
         }
-        if (m_peaks != nullptr) {
-            double& peak = m_peaks[segmentOfSection(span, xs)];
-            peak = std::max(peak, std::fabs(sum));
-            // An overhanging beam's moment at its inner pile is the arm's
-            // root and the span's end alike.
-            if (const int other = spanAtInnerPile(span, xs); other >= 0 && span.effect == 0)
-                m_peaks[other] = std::max(m_peaks[other], std::fabs(sum));
-        }
         if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
             record(span, sum, xs, contributing);
+    }
+
+    void examinePeak(const SupportBeamSpan& span, double xs, double* peaks) const
+    {
+        double sum = 0.0;
+        for (int k = 0; k < m_count; ++k) {
+            const double p = m_positions[k];
+            if (spanHolds(span, p))
+                sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1, span.m2,
+                                        xs);
+        }
+        double& peak = peaks[segmentOfSection(span, xs)];
+        peak = std::max(peak, std::fabs(sum));
+        // An overhanging beam's moment at its inner pile is the arm's root
+        // and the span's end alike.
+        if (const int other = spanAtInnerPile(span, xs); other >= 0 && span.effect == 0)
+            peaks[other] = std::max(peaks[other], std::fabs(sum));
     }
 
     // Every section of a model that replaces the extreme lists the same loads
@@ -1225,7 +1275,6 @@ private:
     const double* const m_table;
     double m_extreme = 0.0;
     bool m_outputsDue = false;  // the model being walked replaced the extreme
-    double* m_peaks = nullptr;
 
     int m_sectionCount = 0;
     int m_fastCount = 0;
@@ -1424,8 +1473,7 @@ bool SupportBeamSegmentPeaks(int method, int effect, int n, const double* elemen
     return forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
         SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
                              scratch);
-        walk.notePeaks(peaks);
-        walk.walkPlain(span);
+        walk.walkPeaks(span, peaks);
     });
 }
 
