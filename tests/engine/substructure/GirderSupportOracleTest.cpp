@@ -1,8 +1,10 @@
 // The girder support against statics worked out from the input alone
-// (tests/support/SupportLineOracle.h): hand fixtures of the beams each
-// overhang method makes, and generated projects whose entered reactions the
-// oracle carries through every beam of the line, each segment with its own
-// self weight. Projects with computed reactions are held to the rule that
+// (tests/support/SupportLineOracle.h): hand rows of the beams each overhang
+// method makes (each section with its own segment's self weight, one pile
+// spacing with both arms as one beam), a pile at the first girder, arbitrary
+// loads deflecting their own beams in proportion to them; and generated
+// projects whose entered reactions the oracle carries through every beam of
+// the line, each segment with its own self weight. Projects with computed reactions are held to the rule that
 // combines the forces with the self weight: no case's largest force with its
 // segment's weight, and no segment's weight alone, exceeds the design total.
 //
