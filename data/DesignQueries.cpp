@@ -40,7 +40,7 @@ std::string shapeName(int shapeType) {
 
 bool completeMember(int check) { return IsNonZero(g_CheckMembers[check][0].H) != 0; }
 bool completeGirders() { return IsNonZero(g_ShapeData.girderPos[1]) != 0; }
-bool completePiles() { return g_ShapeData.pileCount > 1 && IsNonZero(g_ShapeData.pilePos[1]); }
+bool completePiles() { return PilesEntered(g_ShapeData.pileCount, g_ShapeData.pilePos); }
 
 } // namespace
 
@@ -63,6 +63,10 @@ int GetDesignSelector(int kind) {
     case 13: return c.computeGirderReactions != 0 ? 1 : 0;
     default: return 0;
     }
+}
+
+bool PilesEntered(int pileCount, const double* pilePos) {
+    return pileCount > 1 && pilePos != nullptr && CompareTol(pilePos[1], pilePos[0]) > 0;
 }
 
 int IsCheckInputComplete(int check) {

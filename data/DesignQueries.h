@@ -21,6 +21,10 @@ int GetDesignSelector(int kind);
 // Non-zero when the input of design check 0 to 8 is complete enough to
 // calculate.
 int IsCheckInputComplete(int check);
+// Whether the piles of a line are entered: two at least, the second beyond
+// the first. A pile may stand at 0 (at the first girder) like anywhere else;
+// a fresh shape holds its unused positions at 0 alike.
+bool PilesEntered(int pileCount, const double* pilePos);
 
 // along 0: the deck width (position of the last main girder); otherwise the
 // length Ll + L + Ln + Lr, in m.

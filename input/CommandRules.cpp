@@ -57,7 +57,7 @@ bool memberSet(int check) { return IsNonZero(g_CheckMembers[check][0].H) != 0; }
 } // namespace
 
 IncompleteInput MissingPiles(int pileCount, const double* pilePos) {
-    if (pileCount > 1 && IsNonZero(pilePos[1]))
+    if (PilesEntered(pileCount, pilePos))
         return {};
     return {"杭の位置が入力されていません。\n\n[形状データ] の [主桁直角方向] で杭の本数と位置を入力してください。",
             cmd::kShapeData};

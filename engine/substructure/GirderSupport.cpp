@@ -31,6 +31,42 @@ int supportMemberCount() {
     return std::clamp(static_cast<int>(g_CheckMemberCount[kSupportCalc]), 0, kMaxCheckMembers);
 }
 
+// Per effect and segment the largest force of the girder loads noted in
+// this calculation (NoteGirderSupportLoads); cleared at its start.
+double s_segmentPeaks[kEffectCount][kSegmentListCapacity] = {};
+
+// The governing total of one member: of every segment's peak (times the
+// member's share) plus that segment's own self weight the largest; of equal
+// totals the heavier self weight, as the tie rule of the beams takes it, so
+// that a structure and its mirror image split the total alike. A line without
+// segments (no piles) falls back to the largest pile spacing as a span.
+struct SegmentTotal {
+    int segment = -1;
+    double dead = 0.0;
+    double live = 0.0;
+};
+
+SegmentTotal governingSegmentTotal(int effect, const double* segments, double share, double w) {
+    const int piles = ShapePileCount();
+    SegmentTotal best;
+    double bestTotal = -HUGE_VAL;
+    for (int j = 0; j <= piles && j < kSegmentListCapacity; ++j) {
+        if (!(segments[j] > 0.0))
+            continue;
+        const double live = std::fabs(share * s_segmentPeaks[effect][j]);
+        const double dead = SupportSegmentSelfWeightForce(effect, j, piles, w, segments[j]);
+        const double total = live + dead;
+        const bool tie = std::fabs(total - bestTotal) <= kTolerance * std::max(1.0, std::fabs(total));
+        if ((total > bestTotal && !tie) || (tie && dead > best.dead)) {
+            bestTotal = std::max(total, bestTotal);
+            best = {j, dead, live};
+        }
+    }
+    if (best.segment < 0)
+        best.dead = SupportSegmentSelfWeightForce(effect, -1, piles, w, GetMaxPileSpacing());
+    return best;
+}
+
 int allGirdersOnPiles() {
     const int girders = ShapeGirderCount();
     const int piles = ShapePileCount();
@@ -206,6 +242,16 @@ struct JudgedDeflection {
     bool fromFree = false;    // under the arbitrary loads
 };
 
+// The segment of the span part of a deflected beam's model, -1 for none.
+int spanSegmentOf(const DeflectionBeam& beam) {
+    switch (beam.span.model) {
+    case SupportBeamModel::Span: return beam.span.element;
+    case SupportBeamModel::LeftOverhang: return beam.span.element + 1;
+    case SupportBeamModel::RightOverhang: return beam.span.element - 1;
+    default: return -1;
+    }
+}
+
 // The moment search keeps the beam with the largest force, but a beam a
 // hair below it (a cantilever's root against the next span, a longer pile
 // spacing) may deflect far more for its length. Every beam of the line is
@@ -219,15 +265,25 @@ JudgedDeflection judgeDeflection(const double* segments, const GoverningLoads& l
     if (!(loads.segment >= 0 && loads.segment <= piles))
         return judged;
     // EI times the deflection ranks the beams: EI and the member's share
-    // scale every beam alike. Entered reactions are wholly live; a
-    // computed case's live moment is the live share of its largest one.
+    // scale every beam alike. Entered reactions are wholly live; under a
+    // computed case or the arbitrary loads a span is bent by the live loads
+    // alone, whose own largest moment on it deflects it (in proportion to
+    // them, however large the dead loads beside them).
     const bool entered = !GirderReactionsComputed();
     const double L = judged.beam.length;
-    const double moment = entered ? loads.caseMax : loads.liveShare * loads.caseMax;
+    double moment = entered ? loads.caseMax : loads.liveShare * loads.caseMax;
+    if (const int span = spanSegmentOf(judged.beam); !entered && !judged.beam.arm && span >= 0) {
+        double peaks[kSegmentListCapacity] = {};
+        const SupportBeamLine line{IsCantileverPlusSimpleBeam(1), piles, segments, ShapeGirderCount(),
+                                   g_ShapeData.girderPos};
+        RaiseSegmentPeaks(line, 0, loads.live, peaks);
+        moment = peaks[span];
+    }
+    judged.moment = moment;
     const double ei = judged.beam.arm ? SupportArmDeflection(judged.beam, loads.live) : moment * L * L / 9.6;
     const double rank = DeflectionShareOfAllowable(kSupportCalc, ei, L);
     const JudgedSupportBeam worse =
-        FindWorseSupportBeam(segments, loads.segment, rank, entered ? loads.live : nullptr, shortcuts);
+        FindWorseSupportBeam(segments, loads.segment, judged.beam.arm, rank, entered ? loads.live : nullptr, shortcuts);
     if (worse.found)
         judged = {worse.beam, true, worse.ei, worse.moment, worse.fromFreeLoads};
     return judged;
@@ -237,11 +293,7 @@ JudgedDeflection judgeDeflection(const double* segments, const GoverningLoads& l
 // the live-load deflection.
 void formEnvelope(const double* segments, SweepShortcuts shortcuts) {
     const int members = supportMemberCount();
-    const int piles = ShapePileCount();
     const bool si = g_DataUnitSystem == 1;
-    // Carried across members and effects: a member whose share makes every
-    // case zero keeps the segment found before it.
-    int segment = -1;
     const GoverningLoads bending = governingMomentLoads(segments);
     const JudgedDeflection judged = judgeDeflection(segments, bending, shortcuts);
     SGirderSupportEffectResults& bendingBlock = g_GirderSupportResults.effect[0];
@@ -267,37 +319,39 @@ void formEnvelope(const double* segments, SweepShortcuts shortcuts) {
                     if (!(v > best[e]))
                         continue;
                     best[e] = v;
-                    segment = c.governingSegment;
                     liveShare = caseLiveShare(c, k, e, segments);
                 }
             }
             const double freeValue = std::fabs(share * block.freeLoads.maximum);
             if (freeValue > best[e]) {
                 best[e] = freeValue;
-                segment = block.freeLoads.governingSegment;
                 // The arbitrary loads deflect without their impact, as the
                 // main girders' live loads do.
                 const GoverningReaction governing = freeLoadReaction(block.freeLoads);
                 liveShare = SafeDivide(governing.live, governing.total * freeImpact);
             }
 
-            const bool found = segment >= 0 && segment <= piles;
-            const double length = found ? segments[segment] : GetMaxPileSpacing();
+            // The total at a section is its force plus the self weight of
+            // the segment it lies on: the largest such total governs, not
+            // the largest force plus its segment's weight.
             const double w = g_GirderSupportDeadLoads.supportSelfWeight[m];
-            const double dead = SupportSegmentSelfWeightForce(e, found ? segment : -1, piles, w, length);
+            const SegmentTotal governing = governingSegmentTotal(e, segments, share, w);
+            const double dead = governing.dead;
 
             // Entered reactions are the girders' whole loads, with no live
             // part of their own: the deflection takes all of them rather than
             // none, so that a check the stress counts is never read as 0.
             const bool entered = !GirderReactionsComputed();
-            const double liveMoment = entered ? best[0] : liveShare * best[0];
+            double liveMoment = entered ? best[0] : liveShare * best[0];
+            if (!entered && !deflected.arm && spanSegmentOf(deflected) >= 0)
+                liveMoment = share * judged.moment;
             if (e == 0)
                 block.liveMoment = liveMoment;
 
             SGirderSupportEnvelope& out = block.members[m];
             out.deadForce = dead;
-            out.reactionForce = best[e];
-            out.totalForce = dead + best[e];
+            out.reactionForce = governing.live;
+            out.totalForce = dead + governing.live;
             if (e == 0)
                 g_GirderSupportDeadLoads.selfWeightMoment[m] = dead;
             else
@@ -402,6 +456,7 @@ void CalcGirderSupportFromReactions() {
         if (!FindSupportBeamExtreme(line, e, reactions, beam, best[e]))
             continue;
         best[e] = beam.value;
+        NoteGirderSupportLoads(e, reactions);
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[0][0];
         c.caseMax = std::fabs(beam.value);
         c.governingSegment = beam.element;
@@ -412,6 +467,16 @@ void CalcGirderSupportFromReactions() {
     }
 }
 
+void NoteGirderSupportLoads(int effect, const double* loads) {
+    if (effect < 0 || effect >= kEffectCount || loads == nullptr)
+        return;
+    double segments[kSegmentListCapacity] = {};
+    GetGirderSupportSpans(segments);
+    const SupportBeamLine line{IsCantileverPlusSimpleBeam(1), ShapePileCount(), segments, ShapeGirderCount(),
+                               g_ShapeData.girderPos};
+    RaiseSegmentPeaks(line, effect, loads, s_segmentPeaks[effect]);
+}
+
 void CalcGirderSupport() { CalcGirderSupport(SweepShortcuts::Taken); }
 
 void CalcGirderSupport(SweepShortcuts shortcuts) {
@@ -419,6 +484,7 @@ void CalcGirderSupport(SweepShortcuts shortcuts) {
     const CalculationBracket bracket;
     std::memset(&g_GirderSupportResults, 0, sizeof g_GirderSupportResults);
     std::memset(&g_GirderSupportDeadLoads, 0, sizeof g_GirderSupportDeadLoads);
+    std::memset(s_segmentPeaks, 0, sizeof s_segmentPeaks);
 
     double segments[kSegmentListCapacity] = {};
     GetGirderSupportSpans(segments);

@@ -35,6 +35,13 @@ struct GirderSupportInputFault {
 };
 [[nodiscard]] GirderSupportInputFault FindGirderSupportInputFault();
 
+// The girder loads of one evaluation the check keeps (the entered
+// reactions, a live-load case at its governing position, a support line of
+// the arbitrary loads, the dead loads alone): each segment of the support
+// line keeps the largest force it has carried in this calculation, to which
+// the envelope adds that segment's own self weight.
+void NoteGirderSupportLoads(int effect, const double* loads);
+
 // The share of the beam forces member m carries: 1 / count or ratio / 100 by
 // the input mode; 0 for a count of 0 (refused before a calculation).
 double GirderSupportMemberShare(int member);

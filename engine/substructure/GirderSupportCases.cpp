@@ -423,6 +423,7 @@ void CaseSweep::writeAccepted() {
         eval.settle(beamLine(), e, eval.loads);
         m_takenWeight[e] = segmentWeight(e, eval.element);
         writeCase(e, eval);
+        NoteGirderSupportLoads(e, eval.loads);
     }
 }
 
@@ -787,6 +788,7 @@ void CalcGirderSupportDeadLoadCase(int direction, int kind) {
     for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
         SupportBeamExtreme beam;
         FindSupportBeamExtreme(line, e, loads, beam);
+        NoteGirderSupportLoads(e, loads);
         SGirderSupportCase& c = g_GirderSupportResults.effect[e].cases[direction][kind];
         c.liveReaction = 0.0;
         c.governingGirder = 0;

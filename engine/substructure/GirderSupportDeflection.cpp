@@ -114,6 +114,9 @@ constexpr double kDeflectionBoundSlack = 1e-6;
 // judgement so far.
 struct BeamCandidate {
     SupportBeamModelPlan plan;
+    // The governing overhanging beam: only the part it did not judge counts
+    // (-1 any part, 0 the span, 1 the arm).
+    int onlyPart = -1;
     double unitMoment[kMaxGirders] = {};
     double unitTip[kMaxGirders] = {};
     JudgedSupportBeam worst;
@@ -124,7 +127,7 @@ struct BeamCandidate {
 class BeamJudge {
 public:
     // plain: every position walked, no bound asked (nor worked out).
-    BeamJudge(const double* segments, int skip, double beat, bool plain);
+    BeamJudge(const double* segments, int skip, bool skipArm, double beat, bool plain);
 
     bool empty() const { return m_candidates.empty(); }
     // Every beam (flagged in only, when given) under these live loads, the
@@ -150,13 +153,20 @@ private:
     bool m_judgedAll = false;
 };
 
-BeamJudge::BeamJudge(const double* segments, int skip, double beat, bool plain)
+BeamJudge::BeamJudge(const double* segments, int skip, bool skipArm, double beat, bool plain)
     : m_beat(beat), m_plain(plain), m_girders(ShapeGirderCount()) {
     const double* places = g_ShapeData.girderPos;
     ForEachSupportBeamSpan(IsCantileverPlusSimpleBeam(1), 0, ShapePileCount(), segments,
                            [&](const SupportBeamSpan& s) {
-                               if (s.element != skip)
-                                   m_candidates.emplace_back().plan.span = s;
+                               // An overhanging beam's arm and span deflect
+                               // apart: the part the governing beam did not
+                               // judge is judged by its own live loads.
+                               if (s.element == skip && !isOverhang(s))
+                                   return;
+                               BeamCandidate& c = m_candidates.emplace_back();
+                               c.plan.span = s;
+                               if (s.element == skip)
+                                   c.onlyPart = skipArm ? 0 : 1;
                            });
     // Planned from a copy: the plan holds its own span.
     double unit[kMaxGirders] = {};
@@ -196,6 +206,8 @@ void BeamJudge::judge(const double* live, const unsigned char* only, bool freeLo
         if (!(moment > 0.0))
             continue;
         const DeflectionBeam beam = SupportDeflectionBeamOf(c.plan.span, live, moment);
+        if (c.onlyPart >= 0 && beam.arm != (c.onlyPart == 1))
+            continue;
         const double ei = beam.arm ? SupportArmDeflection(beam, live) : moment * beam.length * beam.length / 9.6;
         const double share = DeflectionShareOfAllowable(kDeflectionCalc, ei, beam.length);
         if (share > c.worst.share || !c.worst.found)
@@ -334,10 +346,10 @@ void sweepNoKind(const SLoadTrain&, const SMaxSupportReaction&, double, double, 
 
 } // namespace
 
-JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, double beat, const double* entered,
-                                       SweepShortcuts shortcuts) {
+JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, bool skipArm, double beat,
+                                       const double* entered, SweepShortcuts shortcuts) {
     // Entered reactions are one set of loads, judged plainly.
-    BeamJudge judge(segments, skip, beat, entered != nullptr || shortcuts == SweepShortcuts::None);
+    BeamJudge judge(segments, skip, skipArm, beat, entered != nullptr || shortcuts == SweepShortcuts::None);
     if (judge.empty())
         return {};
     if (entered != nullptr) {

@@ -47,7 +47,9 @@ struct JudgedSupportBeam {
 // its mirror image are judged alike.
 inline constexpr double kDeflectionTieRelative = 1e-9;
 
-// The beam models of the line other than element `skip` under the girders'
+// The beam models of the line other than element `skip` (of an overhanging
+// beam, only its part the governing beam judged: the arm when skipArm, else
+// the span; the other part is judged as any other beam) under the girders'
 // live loads: the entered reactions (entered, not null), else every position
 // of every enabled live-load case and every support line of the arbitrary
 // loads. Found only where one beam goes further towards its allowable
@@ -55,8 +57,8 @@ inline constexpr double kDeflectionTieRelative = 1e-9;
 // band; then the first of those nearest their allowable one. With the
 // shortcuts taken, positions where a bound shows that no beam can get there
 // are passed over (the same result).
-JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, double beat, const double* entered,
-                                       SweepShortcuts shortcuts);
+JudgedSupportBeam FindWorseSupportBeam(const double* segments, int skip, bool skipArm, double beat,
+                                       const double* entered, SweepShortcuts shortcuts);
 
 // The beam model of the line holding element j, with these girder loads'
 // part of it (arm or not): the beam a stored judgement names.

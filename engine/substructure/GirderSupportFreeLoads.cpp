@@ -116,6 +116,7 @@ void keepGoverning(const LineModel& m, const double* totals, SGirderSupportFreeL
     for (int e = 0; e < kEffectCount; ++e) {
         SupportBeamExtreme beam;
         FindSupportBeamExtreme(line, e, totals, beam);
+        NoteGirderSupportLoads(e, totals);
         working.maximum = std::fabs(beam.value);
         working.governingSegment = beam.element;
         beam.writeForceRows(working.forceRows);

@@ -36,3 +36,8 @@ bool FindSupportBeamExtreme(const SupportBeamLine& line, int effect, const doubl
     out.settle(line, effect, loads);
     return true;
 }
+
+void RaiseSegmentPeaks(const SupportBeamLine& line, int effect, const double* loads, double* peaks) {
+    SupportBeamSegmentPeaks(line.method, effect, line.pileCount, line.segments, line.girderCount, loads,
+                            line.girderPositions, peaks);
+}

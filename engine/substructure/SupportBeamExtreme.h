@@ -46,3 +46,7 @@ struct SupportBeamExtreme {
 // settling); false then, and the walk's own beam is held.
 bool FindSupportBeamExtreme(const SupportBeamLine& line, int effect, const double* loads, SupportBeamExtreme& out,
                             std::optional<double> toBeat = std::nullopt);
+
+// Raises peaks (one per segment 0 .. pileCount) to the largest |force| each
+// segment of the line carries under these loads (one per girder).
+void RaiseSegmentPeaks(const SupportBeamLine& line, int effect, const double* loads, double* peaks);

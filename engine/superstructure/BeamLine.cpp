@@ -194,6 +194,23 @@ bool standsOnOverhangBeamSupport(double a, double d, double e) { return standsOn
     return x > d && x <= d + kTolerance ? d : x;
 }
 
+// A load on the other arm of a beam with two arms (overhang d, span e),
+// beyond the far support: the span carries its moment back to the near
+// support, whose reaction is -P c / e (c its distance past the far
+// support); the near arm carries nothing.
+[[gnu::always_inline]] inline bool onFarArm(double a, double d, double e) { return a > d + e + kTolerance; }
+[[gnu::always_inline]] inline double farArmReaction(double p, double a, double d, double e)
+{
+    return SafeDivide(-p * (a - (d + e)), e);
+}
+// Its force at section x (already on the beam, see overhangSection).
+[[gnu::always_inline]] inline double farArmForce(double r1, bool moment, double d, double e, double x)
+{
+    if (IsWithinClosed(0.0, x, d) || !IsWithinClosed(d, x, d + e))
+        return 0.0;
+    return moment ? (x - d) * r1 : r1;
+}
+
 double supportBeamForce(SupportBeamModel model, int effect, double p, double a, double m1, double m2, double x)
 {
     const bool moment = effect == 0;
@@ -207,9 +224,13 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
         return moment ? CantileverMomentPoint(p, a, m1, x) : CantileverShearPoint(p, a, m1, x, 0);
     case SupportBeamModel::LeftOverhang:
         x = overhangSection(x, m1, m2);
+        if (onFarArm(a, m1, m2))
+            return farArmForce(farArmReaction(p, a, m1, m2), moment, m1, m2, x);
         return moment ? OverhangBeamMomentPoint(p, a, m1, m2, x) : OverhangBeamShearPoint(p, a, m1, m2, x, 0);
     case SupportBeamModel::RightOverhang:
         x = overhangSection(x, m2, m1);
+        if (onFarArm(a, m2, m1))
+            return farArmForce(farArmReaction(p, a, m2, m1), moment, m2, m1, x);
         return moment ? OverhangBeamMomentPoint(p, a, m2, m1, x) : OverhangBeamShearPoint(p, a, m2, m1, x, 0);
     case SupportBeamModel::Span:
         if (standsOnSpanEnd(a, m1))
@@ -229,10 +250,10 @@ double supportBeamForce(SupportBeamModel model, int effect, double p, double a, 
 // No member initialisers: every walk holds a table of them, written before
 // it is read, which would otherwise be cleared at every walk.
 struct OverhangPoint {
-    int where;     // 0 off the beam or on a support, 1 on the overhang, 2 in the span
+    int where;     // 0 off the beam or on a support, 1 on the overhang, 2 in the span, 3 on the far arm
     double p;
     double a;
-    double r1;     // on the overhang: the span's reaction at the first support
+    double r1;     // on the overhang: the span's reaction at the first support; on the far arm: the first support's
     double spanA;  // in the span: the place from the first support, and
     double ra;     // the reactions of the span as a simple beam
     double rb;
@@ -253,6 +274,9 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
         t.spanA = a - d;
         t.ra = SafeDivide((e - t.spanA) * p, e);
         t.rb = SafeDivide(t.spanA * p, e);
+    } else if (onFarArm(a, d, e)) {
+        t.where = 3;
+        t.r1 = farArmReaction(p, a, d, e);
     }
     return t;
 }
@@ -302,6 +326,8 @@ OverhangPoint overhangPoint(double p, double a, double d, double e)
             return -t.rb;
         return 0.0;
     }
+    if (t.where == 3)
+        return farArmForce(t.r1, moment, d, e, x);
     return 0.0;
 }
 
@@ -656,14 +682,19 @@ double sectionOf(const SupportBeamSpan& span, double x)
 // the first one at the left end does.
 bool spanHolds(const SupportBeamSpan& span, double p)
 {
-    return p + kTolerance >= span.start && p <= span.end + kTolerance;
+    const double from = span.fromFarEnd ? span.start - span.farArm : span.start;
+    const double to = span.fromFarEnd ? span.end : span.end + span.farArm;
+    return p + kTolerance >= from && p <= to + kTolerance;
 }
 
 double loadPlace(const SupportBeamSpan& span, double p)
 {
     const double a = span.fromFarEnd ? span.end - p : p - span.start;
-    return std::clamp(a, 0.0, span.total);
+    return std::clamp(a, 0.0, span.total + span.farArm);
 }
+
+// Whether a load's place lies on the model's own sections (not on the far arm).
+bool onModel(const SupportBeamSpan& span, double a) { return a <= span.total + kTolerance; }
 
 // Whether section place a comes before b in walk order.
 bool walkedBefore(const SupportBeamSpan& span, double a, double b)
@@ -677,7 +708,7 @@ int modelPlaces(const SupportBeamSpan& span, int count, const double* positions,
 {
     int n = 0;
     for (int k = 0; k < count; ++k) {
-        if (spanHolds(span, positions[k]))
+        if (spanHolds(span, positions[k]) && onModel(span, loadPlace(span, positions[k])))
             out[n++] = loadPlace(span, positions[k]);
     }
     switch (span.model) {
@@ -806,7 +837,8 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
     for (const double c : fixed)
         branches[branchCount++] = c;
     for (int i = 0; i < plan.loadCount; ++i)
-        branches[branchCount++] = plan.places[i];
+        if (onModel(span, plan.places[i]))
+            branches[branchCount++] = plan.places[i];
     std::sort(branches, branches + branchCount);
 
     // The bands of the branch places as ranges of sections, in walk order.
@@ -846,6 +878,32 @@ void planModel(const SupportBeamSpan& span, int count, const double* positions, 
     }
 }
 
+// The segment of the line a section of a model lies on: an overhanging
+// beam's arm up to its support (the arm's root, as the exact place is; see
+// overhangSection) is the overhang's, the rest its span's.
+int segmentOfSection(const SupportBeamSpan& span, double xs)
+{
+    switch (span.model) {
+    case SupportBeamModel::LeftOverhang:
+        return xs <= span.m1 + kTolerance ? span.element : span.element + 1;
+    case SupportBeamModel::RightOverhang:
+        return xs <= span.m2 + kTolerance ? span.element : span.element - 1;
+    default:
+        return span.element;
+    }
+}
+
+// The span's segment where a section of an overhanging beam stands on the
+// pile between arm and span (the grid's place there within its band), else -1.
+int spanAtInnerPile(const SupportBeamSpan& span, double xs)
+{
+    if (span.model == SupportBeamModel::LeftOverhang && std::fabs(xs - span.m1) <= kSupportBeamPlaceBand)
+        return span.element + 1;
+    if (span.model == SupportBeamModel::RightOverhang && std::fabs(xs - span.m2) <= kSupportBeamPlaceBand)
+        return span.element - 1;
+    return -1;
+}
+
 // The running extreme of CalcSupportBeamMaxForce: the first section, in walk
 // order, whose |sum| exceeds the extreme so far by more than kTolerance replaces it.
 class SupportBeamWalk {
@@ -860,6 +918,51 @@ public:
     }
 
     double extreme() const { return m_extreme; }
+
+    // The peak |force| of each segment of the line the model's sections
+    // reach (peaks: one per segment 0 .. n), without the walk's extreme.
+    // Between two places of loads, supports or the model's ends every point
+    // load's moment is a straight line and its shear constant: the moments
+    // are taken at the places, the shears also once within each stretch
+    // that holds a section of the grid (the walk sees no other).
+    void walkPeaks(const SupportBeamSpan& span, double* peaks)
+    {
+        thread_local std::vector<double> places;
+        places.resize(static_cast<std::size_t>(m_count) + 3);
+        int placeCount = modelPlaces(span, m_count, m_positions, places.data());
+        places[static_cast<std::size_t>(placeCount++)] = 0.0;
+        std::sort(places.begin(), places.begin() + placeCount);
+        placeCount = static_cast<int>(std::unique(places.begin(), places.begin() + placeCount) - places.begin());
+        // The walk's x runs from the model's start, from its far end for
+        // the models measured from there; its grid sections are the table's
+        // places up to the model's length.
+        const auto walkX = [&span](double c) { return span.fromFarEnd ? span.total - c : c; };
+        const int last = static_cast<int>(
+            std::upper_bound(m_table, m_table + kSectionTableSize, span.total + kTolerance) - m_table) - 1;
+        for (int k = 0; k < placeCount; ++k) {
+            const double c = places[static_cast<std::size_t>(k)];
+            // A grid section this near a place stands for it, as in the walk.
+            double xs = c;
+            const int nearest = std::clamp(static_cast<int>(std::lround(walkX(c) / kMemberForceStep)), 0, last);
+            for (int i = std::max(nearest - 1, 0); i <= std::min(nearest + 1, last); ++i)
+                if (nearPlace(sectionOf(span, m_table[i]), c))
+                    xs = sectionOf(span, m_table[i]);
+            examinePeak(span, xs, peaks);
+            if (span.effect == 0 || k + 1 == placeCount)
+                continue;
+            // The first grid section strictly between this place and the
+            // next (beyond the band in which it would stand for either).
+            const double b = places[static_cast<std::size_t>(k) + 1];
+            const double from = std::min(walkX(c), walkX(b)), to = std::max(walkX(c), walkX(b));
+            const int i = std::clamp(static_cast<int>(std::floor(from / kMemberForceStep)) + 1, 0, last);
+            for (int j = std::max(i - 1, 0); j <= std::min(i + 1, last); ++j) {
+                if (m_table[j] > from + kSupportBeamPlaceBand && m_table[j] < to - kSupportBeamPlaceBand) {
+                    examinePeak(span, sectionOf(span, m_table[j]), peaks);
+                    break;
+                }
+            }
+        }
+    }
 
     // Every section 0, 5 mm, 10 mm ... (by repeated addition) up to the model
     // length, and the places of the loads and supports between them, each
@@ -953,6 +1056,23 @@ private:
         }
         if (std::fabs(sum) > std::fabs(m_extreme) + kTolerance)
             record(span, sum, xs, contributing);
+    }
+
+    void examinePeak(const SupportBeamSpan& span, double xs, double* peaks) const
+    {
+        double sum = 0.0;
+        for (int k = 0; k < m_count; ++k) {
+            const double p = m_positions[k];
+            if (spanHolds(span, p))
+                sum += supportBeamForce(span.model, span.effect, m_values[k], loadPlace(span, p), span.m1, span.m2,
+                                        xs);
+        }
+        double& peak = peaks[segmentOfSection(span, xs)];
+        peak = std::max(peak, std::fabs(sum));
+        // An overhanging beam's moment at its inner pile is the arm's root
+        // and the span's end alike.
+        if (const int other = spanAtInnerPile(span, xs); other >= 0 && span.effect == 0)
+            peaks[other] = std::max(peaks[other], std::fabs(sum));
     }
 
     // Every section of a model that replaces the extreme lists the same loads
@@ -1060,7 +1180,7 @@ private:
         else if (span.model == SupportBeamModel::Span)
             m_margin = kSpanMomentRounding * (m_fastCount + 2) * magnitude;
         else
-            m_margin = 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + 1.0);
+            m_margin = 1e-12 * (m_fastCount + 4) * 2.0 * magnitude * (span.total + span.farArm + 1.0);
         return std::isfinite(m_margin);
     }
 
@@ -1211,6 +1331,8 @@ bool forEachSupportBeamSpan(int method, int effect, int n, const double* element
                     span.model = SupportBeamModel::LeftOverhang;
                     span.m2 = e[1];
                     next = 2;
+                    if (n == 2 && ln > 0.0)
+                        span.farArm = ln;
                 }
             }
         } else if (i == n - 1) {
@@ -1224,13 +1346,15 @@ bool forEachSupportBeamSpan(int method, int effect, int n, const double* element
             }
         } else if (i == n) {
             if (ln > 0.0 && method == 0) {
-                // The left overhang's beam took the only pile span: the right
-                // overhang forms its beam with that span all the same, as the
-                // left one does (each beam's loads relieve the other's span,
-                // which the two beams leave out).
+                // The left overhang's beam took the only pile span: the span
+                // with both arms is one beam, walked from each end as the
+                // overhanging beam of its arm, each with the other arm's
+                // loads bending the span (a structure and its mirror image
+                // alike).
                 span.model = SupportBeamModel::RightOverhang;
                 span.m1 = e[n - 1];
                 span.m2 = ln;
+                span.farArm = l0;
                 first = n - 1;
             } else if (ln > 0.0) {
                 span.model = SupportBeamModel::RightCantilever;
@@ -1335,6 +1459,22 @@ double SupportSegmentSelfWeightForce(int effect, int segment, int n, double w, d
     if (effect == 0)
         return cantilever ? w * length * length / 2.0 : w * length * length / 8.0;
     return cantilever ? w * length : w * length / 2.0;
+}
+
+bool SupportBeamSegmentPeaks(int method, int effect, int n, const double* elements, int count, const double* values,
+                             const double* positions, double* peaks)
+{
+    if (count <= 0 || count > kMaxGirders || values == nullptr || positions == nullptr || peaks == nullptr)
+        return false;
+    thread_local SupportBeamWalkScratch scratch;
+    int element = 0, loadCount = 0;
+    double section = 0.0;
+    double outPositions[kMaxGirders], outValues[kMaxGirders], outForces[kMaxGirders];
+    return forEachSupportBeamSpan(method, effect, n, elements, [&](const SupportBeamSpan& span) {
+        SupportBeamWalk walk(count, values, positions, element, loadCount, outPositions, outValues, outForces, section,
+                             scratch);
+        walk.walkPeaks(span, peaks);
+    });
 }
 
 void SettleSupportBeamTie(int method, int effect, int n, const double* elements, int count, const double* values,

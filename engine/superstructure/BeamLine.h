@@ -89,6 +89,14 @@ double CalcSupportBeamMaxForce(int method, int effect, int n, const double* elem
 // (effect 0 moment, 1 shear).
 double SupportSegmentSelfWeightForce(int effect, int segment, int n, double w, double length);
 
+// Raises peaks[j] (one per segment 0 .. n) to the largest |force| the
+// walk's sections on segment j read under these loads: a cantilever's or an
+// overhang's sections (its root included) are its segment's, a span's
+// sections (an overhanging beam's too) the span's. false (peaks untouched)
+// for a line the walk refuses or more loads than girders.
+bool SupportBeamSegmentPeaks(int method, int effect, int n, const double* elements, int count, const double* values,
+                             const double* positions, double* peaks);
+
 // After CalcSupportBeamMaxForce gave extreme and element: where other beams
 // of the line reach the same extreme (within kTolerance; a load over a pile
 // shears the spans on both sides alike), the one whose own weight adds the

@@ -128,7 +128,8 @@ void SupportBeamSweep::tabulateModel(const SupportBeamSpan& span, int count, con
     if (model.loadCount == 0)
         return;  // its sums are all 0
     const double shortest = span.m2 > 0.0 ? std::min(span.m1, span.m2) : span.m1;
-    model.margin = kBoundRounding * 2.0 * (span.total + 1.0) * (1.0 + span.total / std::max(shortest, 0.00001));
+    const double reach = span.total + span.farArm;
+    model.margin = kBoundRounding * 2.0 * (reach + 1.0) * (1.0 + reach / std::max(shortest, 0.00001));
     const int width = 2 * model.loadCount;   // per load its highest and lowest force
     growPairs(m_modelMax, width);
     tabulateSections(model, span, width);

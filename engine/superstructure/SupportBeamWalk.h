@@ -25,6 +25,11 @@ struct SupportBeamSpan {
     double end = 0.0;
     bool fromFarEnd = false;
     int element = 0;
+    // An overhanging beam over the line's only pile spacing with an arm at
+    // both ends: the length of the other arm, whose loads stand on the
+    // model too (beyond its far support, places up to total + farArm) and
+    // bend its span; its own sections end at total all the same.
+    double farArm = 0.0;
 };
 
 // A section of the 5 mm grid this near the place of a load or support stands

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -40,6 +42,11 @@ protected:
     }
 
     // Every check's input complete.
+    static void placePiles(std::initializer_list<double> positions) {
+        g_ShapeData.pileCount = static_cast<int>(positions.size());
+        std::copy(positions.begin(), positions.end(), g_ShapeData.pilePos);
+    }
+
     static void completeInput() {
         g_ShapeData.girderCount = 2;
         g_ShapeData.girderPos[1] = 6.0;
@@ -81,6 +88,11 @@ TEST_F(DesignQueriesTest, CheckInputCompleteness) {
         {"no floor member", 0, [] { g_CheckMembers[0][0].H = 0; }, 0},
         {"no span", 1, [] { g_ShapeData.span = 0; }, 0},
         {"one pile", 2, [] { g_ShapeData.pileCount = 1; }, 0},
+        {"piles not placed", 2, [] { g_ShapeData.pilePos[1] = 0.0; }, 0},
+        // A pile at 0 is a position like any other (the mirror 0 / 4 / 4.5 is entered).
+        {"second pile at the first girder, check 2", 2, [] { placePiles({-0.5, 0.0, 4.0}); }, 1},
+        {"second pile at the first girder, check 3", 3, [] { placePiles({-0.5, 0.0, 4.0}); }, 1},
+        {"the mirror image", 2, [] { placePiles({0.0, 4.0, 4.5}); }, 1},
         {"no girder self-weight", 2, [] { g_CheckDeadLoads[2].girderSelfWeight.H = 0; }, 0},
         {"no support self-weight", 3, [] { g_CheckDeadLoads[3].supportSelfWeight.H = 0; }, 0},
         {"support self-weight not needed for check 2", 2, [] { g_CheckDeadLoads[2].supportSelfWeight.H = 0; }, 1},

@@ -501,7 +501,8 @@ void oracleMainGirder(OracleVerdict& v) {
 // The girder support: the girders' loads on the pile line, the largest
 // moment over every model at sections 5 mm apart from each model's start
 // (the check's sections), and the deflection of the part it lies on: the
-// arm where the moment at its support reaches that largest one.
+// arm where the moment at its support reaches that largest one, else the
+// span, bent by the live loads' own largest moment on it.
 void oracleGirderSupport(OracleVerdict& v) {
     using namespace beam_oracle;
     const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[0];
@@ -534,10 +535,21 @@ void oracleGirderSupport(OracleVerdict& v) {
         double eiDelta = 0.0;
         double length = 0.0;
         bool arm = false;
+        double liveMoment = 0.0;   // a span's: the live loads' own largest on it
     } best;
-    const auto consider = [&](double moment, double eiDelta, double length, bool arm) {
+    const auto consider = [&](double moment, double eiDelta, double length, bool arm, double liveMoment) {
         if (std::fabs(moment) > std::fabs(best.moment) * (1.0 + 1e-9) + 1e-12)
-            best = {moment, eiDelta, length, arm};
+            best = {moment, eiDelta, length, arm, liveMoment};
+    };
+    // The largest |M| of point loads over [from, to] of a beam: at a load
+    // or at either end.
+    const auto largestOver = [](double from, double to, const std::vector<Load>& loads,
+                                const std::function<double(double)>& moment) {
+        double largest = std::max(std::fabs(moment(from)), std::fabs(moment(to)));
+        for (const Load& l : loads)
+            if (l.a >= from && l.a <= to)
+                largest = std::max(largest, std::fabs(moment(l.a)));
+        return largest;
     };
     // The largest |M| at the check's sections of a model of this length:
     // 5 mm apart from the model's left end (the far end of a right arm's
@@ -581,7 +593,12 @@ void oracleGirderSupport(OracleVerdict& v) {
             return back > 0.0 ? overhangMoment(all, armLength, back, x) : cantileverMoment(all, x);
         });
         const bool onArm = std::fabs(support) >= largest * (1.0 - 1e-9) - 1e-10;
-        consider(largest, onArm ? EIarm : 0.0, onArm ? armLength : back, onArm);
+        const std::vector<Load> liveAll = loadsOn(from, to, mirrored, live);
+        const double liveSpan = back > 0.0 ? largestOver(armLength, armLength + back, liveAll, [&](double x) {
+            return overhangMoment(liveAll, armLength, back, x);
+        })
+                                           : 0.0;
+        consider(largest, onArm ? EIarm : 0.0, onArm ? armLength : back, onArm, liveSpan);
         ++v.arms;
     };
     const int spans = piles - 1;
@@ -596,8 +613,9 @@ void oracleGirderSupport(OracleVerdict& v) {
             continue;
         const double a = g_ShapeData.pilePos[j], b = g_ShapeData.pilePos[j + 1];
         const std::vector<Load> all = loadsOn(a, b, false, total);
+        const std::vector<Load> liveAll = loadsOn(a, b, false, live);
         consider(walked(b - a, false, all, 0.0, [&](double x) { return simpleMoment(all, b - a, x); }), 0.0, b - a,
-                 false);
+                 false, largestOver(0.0, b - a, liveAll, [&](double x) { return simpleMoment(liveAll, b - a, x); }));
     }
     std::vector<Load> everyGirder;
     for (int g = 0; g < girders; ++g)
@@ -605,20 +623,9 @@ void oracleGirderSupport(OracleVerdict& v) {
     const double force = kRoundoff * totalForce(everyGirder);
     const double reach = std::max(last + rightArm, g_ShapeData.girderPos[girders - 1]) - origin;
     v.check("support moment", maximum, std::fabs(best.moment), 0, force * reach);
-    // The live part of a span's moment: the share of the girder with the
-    // largest total (the larger live part of equal ones).
-    double shareOfLive = 1.0;
-    if (!entered) {
-        double T = 0.0, l = 0.0;
-        for (int g = 0; g < girders; ++g) {
-            const double t = std::fabs(total[g]);
-            const double tl = t - std::fabs(block.freeLoads.girderTotals[g][0]);
-            const bool tie = std::fabs(t - T) <= 1e-10 * std::max(1.0, t);
-            if ((t > T && !tie) || (tie && tl > l))
-                T = tie ? std::max(T, t) : t, l = tl;
-        }
-        shareOfLive = T > 0.0 ? l / impact / T : 0.0;
-    }
+    // A span is bent by the live loads' own largest moment on it (entered
+    // reactions are wholly live: the largest moment itself).
+    const double spanLiveMoment = entered ? std::fabs(best.moment) : best.liveMoment;
     // The deflection is judged on the beam where it comes nearest its
     // allowable one: on the beam of the largest moment it is the oracle's;
     // on another it goes at least as far towards its allowable one.
@@ -630,7 +637,7 @@ void oracleGirderSupport(OracleVerdict& v) {
         const double share = GirderSupportMemberShare(m);
         const double eiDelta =
             best.arm ? share * best.eiDelta
-                     : shareOfLive * share * std::fabs(best.moment) * best.length * best.length / 9.6;
+                     : share * spanLiveMoment * best.length * best.length / 9.6;
         const double got = block.members[m].deflection;
         const double want = recordedDeflection(eiDelta, kCheckGirderSupport, m);
         const double noise = recordedDeflection(share * force * reach * reach * reach, kCheckGirderSupport, m);

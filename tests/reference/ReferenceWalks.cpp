@@ -479,6 +479,14 @@ double plainForce(int model, int effect, double p, double a, double m1, double m
         // that pile, overhang side.
         if (x > d && x <= d + 1e-10)
             x = d;
+        // A load on the other arm of a span with two arms bends the span
+        // alone, by the near support's reaction -P c / e.
+        if (a > d + e + 1e-10) {
+            if (IsWithinClosed(0.0, x, d) || !IsWithinClosed(d, x, d + e))
+                return 0.0;
+            const double r1 = SafeDivide(-p * (a - (d + e)), e);
+            return effect == 0 ? (x - d) * r1 : r1;
+        }
         return effect == 0 ? OverhangBeamMomentPoint(p, a, d, e, x) : OverhangBeamShearPoint(p, a, d, e, x, 0);
     }
     case 4:
@@ -556,16 +564,21 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
             continue;
         const double end = start + total;
         const bool far = model == 3 || model == 5;
+        // One pile spacing with both arms under the overhang method: each
+        // arm's beam holds the other arm's loads too.
+        const double farArm = method == 0 && n == 2 && e[0] > 0.0 && e[n] > 0.0 ? (model == 2 ? e[n] : e[0]) : 0.0;
         // The loads on the model and their places on it, in list order: the
         // same at every section.
         onModel.clear();
         places.clear();
         for (int k = 0; k < count; ++k) {
             const double p = positions[k];
-            if (!(p + 1e-10 >= start && p <= end + 1e-10))
+            const double from = far ? start - farArm : start;
+            const double to = far ? end : end + farArm;
+            if (!(p + 1e-10 >= from && p <= to + 1e-10))
                 continue;
             onModel.push_back(k);
-            places.push_back(std::clamp(far ? end - p : p - start, 0.0, total));
+            places.push_back(std::clamp(far ? end - p : p - start, 0.0, total + farArm));
         }
         const int contributing = static_cast<int>(onModel.size());
         // The grid's sections and, between them, the places of the loads and
@@ -574,7 +587,10 @@ SupportBeamResult SupportBeamWalk(int method, int effect, const std::vector<doub
         double x = 0.0;
         for (int step = 0; step < 2000000 && x <= total + 1e-10; ++step, x += kMemberForceStep)
             sections.push_back(model == 3 ? total - x : model == 5 ? m1 - x : x);
-        std::vector<double> marks = places;
+        std::vector<double> marks;
+        for (const double a : places)
+            if (a <= total + 1e-10)
+                marks.push_back(a);
         if (model == 2)
             marks.insert(marks.end(), {m1, total});
         else if (model == 3)

@@ -1,0 +1,234 @@
+#pragma once
+// The girder support worked out a second time by statics, from the input
+// records alone: the support line's beams as the overhang method across makes
+// them, each loaded by the girders standing on it, and per segment of the
+// line (the left arm 0, the pile spacings 1 .. n - 1, the right arm n) the
+// largest bending moment and shear force any section of it carries. The
+// design force of a member is the largest of (its share × a segment's force +
+// its own self weight over that segment: w L² / 2 or w L on an arm, w L² / 8
+// or w L / 2 on a span). Nothing here calls the engine.
+//
+// Beams (girders at 0 .. last girder, piles p0 .. p(n-1), line coordinates):
+//   片持ち梁＋単純梁  a cantilever 0 .. p0 fixed at p0 (when p0 > 0), a simple
+//                    beam over every pile spacing, a cantilever p(n-1) .. last
+//                    girder fixed at p(n-1);
+//   張り出し梁        the left arm with the first spacing as one overhanging
+//                    beam, the last spacing with the right arm as another,
+//                    the spacings between as simple beams; one pile spacing
+//                    with both arms is one beam with two arms.
+// A point load's moment is piecewise linear, its shear piecewise constant:
+// the largest moment of a segment stands at a load or at one of the
+// segment's ends, the largest shear on one of the stretches between them.
+// An overhanging beam's moment at its inner pile is the arm's root and the
+// span's end alike.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace support_oracle {
+
+struct Line {
+    std::vector<double> girders;   // positions, ascending, the first at 0
+    std::vector<double> piles;     // positions, ascending
+    bool overhangBeams = false;    // 張り出し梁 across
+};
+
+// The segment lengths: [0] the left arm, [1 .. n-1] the spacings, [n] the right arm.
+inline std::vector<double> segmentLengths(const Line& line) {
+    const std::size_t n = line.piles.size();
+    std::vector<double> s(n + 1, 0.0);
+    if (n == 0)
+        return s;
+    s[0] = std::max(line.piles[0], 0.0);
+    for (std::size_t i = 1; i < n; ++i)
+        s[i] = line.piles[i] - line.piles[i - 1];
+    s[n] = std::max(line.girders.back() - line.piles[n - 1], 0.0);
+    return s;
+}
+
+// One beam: its ends, its one (fixed, a cantilever) or two supports, and
+// the segments it is made of with their stretches of the line.
+struct Beam {
+    double from = 0.0, to = 0.0;
+    std::vector<double> supports;
+    bool fixedAtTo = false;   // a cantilever: fixed at `to` (else at `from`)
+    struct Part {
+        int segment;
+        double from, to;
+    };
+    std::vector<Part> parts;
+};
+
+inline std::vector<Beam> beamsOf(const Line& line) {
+    std::vector<Beam> beams;
+    const int n = static_cast<int>(line.piles.size());
+    if (n < 2 || line.girders.empty())
+        return beams;
+    const std::vector<double>& p = line.piles;
+    const double last = line.girders.back();
+    const bool left = p[0] > 0.0;
+    const bool right = last > p[n - 1];
+    std::vector<Beam::Part> spans;
+    for (int i = 1; i < n; ++i)
+        spans.push_back({i, p[i - 1], p[i]});
+    if (!line.overhangBeams) {
+        if (left)
+            beams.push_back({0.0, p[0], {p[0]}, true, {{0, 0.0, p[0]}}});
+        for (const Beam::Part& s : spans)
+            beams.push_back({s.from, s.to, {s.from, s.to}, false, {s}});
+        if (right)
+            beams.push_back({p[n - 1], last, {p[n - 1]}, false, {{n, p[n - 1], last}}});
+        return beams;
+    }
+    std::size_t first = 0, end = spans.size();
+    if (left && right && n == 2) {
+        beams.push_back({0.0, last, {p[0], p[1]}, false, {{0, 0.0, p[0]}, spans[0], {n, p[1], last}}});
+        return beams;
+    }
+    if (left) {
+        beams.push_back({0.0, p[1], {p[0], p[1]}, false, {{0, 0.0, p[0]}, spans[0]}});
+        first = 1;
+    }
+    std::vector<Beam> tail;
+    if (right) {
+        tail.push_back({p[n - 2], last, {p[n - 2], p[n - 1]}, false, {spans[end - 1], {n, p[n - 1], last}}});
+        --end;
+    }
+    for (std::size_t i = first; i < end; ++i)
+        beams.push_back({spans[i].from, spans[i].to, {spans[i].from, spans[i].to}, false, {spans[i]}});
+    beams.insert(beams.end(), tail.begin(), tail.end());
+    return beams;
+}
+
+struct PointLoad {
+    double at;
+    double P;
+};
+
+// Moment (sagging positive) and shear (left reactions less left loads) at x
+// of a beam under its loads; for a cantilever from its free end.
+struct BeamStatics {
+    const Beam& beam;
+    std::vector<PointLoad> loads;
+    std::vector<double> reactions;   // per support (two-support beams)
+
+    BeamStatics(const Beam& b, const std::vector<PointLoad>& all) : beam(b) {
+        constexpr double kOn = 1e-9;
+        for (const PointLoad& l : all)
+            if (l.at >= b.from - kOn && l.at <= b.to + kOn)
+                loads.push_back(l);
+        if (b.supports.size() == 2) {
+            const double s1 = b.supports[0], s2 = b.supports[1];
+            double r2 = 0.0, sum = 0.0;
+            for (const PointLoad& l : loads) {
+                r2 += l.P * (l.at - s1) / (s2 - s1);
+                sum += l.P;
+            }
+            reactions = {sum - r2, r2};
+        }
+    }
+    double moment(double x) const {
+        double m = 0.0;
+        if (beam.supports.size() == 1) {
+            for (const PointLoad& l : loads) {
+                if (beam.fixedAtTo && l.at < x)
+                    m -= l.P * (x - l.at);
+                if (!beam.fixedAtTo && l.at > x)
+                    m -= l.P * (l.at - x);
+            }
+            return m;
+        }
+        for (std::size_t i = 0; i < 2; ++i)
+            if (beam.supports[i] < x)
+                m += reactions[i] * (x - beam.supports[i]);
+        for (const PointLoad& l : loads)
+            if (l.at < x)
+                m -= l.P * (x - l.at);
+        return m;
+    }
+    double shear(double x) const {
+        double v = 0.0;
+        if (beam.supports.size() == 1) {
+            for (const PointLoad& l : loads) {
+                if (beam.fixedAtTo && l.at < x)
+                    v -= l.P;
+                if (!beam.fixedAtTo && l.at > x)
+                    v += l.P;
+            }
+            return v;
+        }
+        for (std::size_t i = 0; i < 2; ++i)
+            if (beam.supports[i] < x)
+                v += reactions[i];
+        for (const PointLoad& l : loads)
+            if (l.at < x)
+                v -= l.P;
+        return v;
+    }
+};
+
+// Per segment (0 .. n) the largest |moment| (effect 0) or |shear| (effect 1)
+// of the line under girder loads (one per girder).
+inline std::vector<double> segmentPeaks(const Line& line, int effect, const std::vector<double>& girderLoads) {
+    std::vector<double> peaks(line.piles.size() + 1, 0.0);
+    std::vector<PointLoad> loads;
+    for (std::size_t g = 0; g < line.girders.size() && g < girderLoads.size(); ++g)
+        loads.push_back({line.girders[g], girderLoads[g]});
+    for (const Beam& beam : beamsOf(line)) {
+        const BeamStatics statics(beam, loads);
+        for (const Beam::Part& part : beam.parts) {
+            std::vector<double> places = {part.from, part.to};
+            for (const PointLoad& l : statics.loads)
+                if (l.at > part.from && l.at < part.to)
+                    places.push_back(l.at);
+            std::sort(places.begin(), places.end());
+            double& peak = peaks[static_cast<std::size_t>(part.segment)];
+            if (effect == 0) {
+                for (double x : places)
+                    peak = std::max(peak, std::fabs(statics.moment(x)));
+            } else {
+                for (std::size_t i = 1; i < places.size(); ++i)
+                    if (places[i] > places[i - 1])
+                        peak = std::max(peak, std::fabs(statics.shear(0.5 * (places[i - 1] + places[i]))));
+            }
+        }
+    }
+    return peaks;
+}
+
+// A segment's own self weight w: moment (effect 0) or shear.
+inline double selfWeightForce(int effect, bool arm, double w, double L) {
+    if (effect == 0)
+        return arm ? w * L * L / 2.0 : w * L * L / 8.0;
+    return arm ? w * L : w * L / 2.0;
+}
+
+struct Design {
+    int segment = -1;
+    double live = 0.0;   // share × the segment's force
+    double dead = 0.0;
+    double total() const { return live + dead; }
+};
+
+// The governing total of a member of share s and self weight w over the
+// segments' peaks: the largest total, of equal ones (within `tie`) the
+// heavier self weight.
+inline Design designOf(const Line& line, int effect, const std::vector<double>& peaks, double share, double w,
+                       double tie = 1e-9) {
+    const std::vector<double> lengths = segmentLengths(line);
+    const std::size_t n = line.piles.size();
+    Design best;
+    for (std::size_t j = 0; j < lengths.size(); ++j) {
+        if (!(lengths[j] > 0.0))
+            continue;
+        const Design d{static_cast<int>(j), share * peaks[j], selfWeightForce(effect, j == 0 || j == n, w, lengths[j])};
+        const double scale = std::max(1.0, std::fabs(d.total()));
+        if (best.segment < 0 || d.total() > best.total() + tie * scale ||
+            (std::fabs(d.total() - best.total()) <= tie * scale && d.dead > best.dead))
+            best = d;
+    }
+    return best;
+}
+
+} // namespace support_oracle
