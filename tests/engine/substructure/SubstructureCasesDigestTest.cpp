@@ -34,6 +34,11 @@
 // The long deck's with the overhanging beam along moved when a point the
 // clip keeps within the tolerance of an end came to stand on it (every
 // value within 1e-9 of what it was: wheels a few ulps past an end).
+// Most of them moved when every walk came to stand the train at the exact
+// end of its range as well: a crane pressed against the far end of its
+// travel ties the near end on these symmetric lines, and the later position
+// is kept (the truck and the crawlers along at the far support, the
+// crawlers across at the last girder and pile; every value as it was).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"
@@ -84,21 +89,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x7f5aadb0a3f010d3ULL, 0xbb725b309b36908dULL},
-    {"examples/jetty-si.pzs", 1, 0xa24a85f891c832a1ULL, 0xde07bc18cad9bc40ULL},
-    {"examples/jetty-si.pzs", 2, 0x1fbceeba31efdef1ULL, 0x162b172e612fe758ULL},
-    {"examples/jetty-si.pzs", 3, 0xdbe4a973de24d7cdULL, 0x5e5b231938fb7179ULL},
-    {"examples/jetty-si.pzs", 4, 0xbc9688e1e8f180dfULL, 0xb0c5cada8b443204ULL},
-    {"examples/deck-conventional.pzm", 0, 0x59e2551e51f2ca65ULL, 0x5d2bfb0504042180ULL},
-    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0xaaf9f6efc95dd464ULL},
-    {"examples/deck-conventional.pzm", 2, 0x6d2332142cc99700ULL, 0x2489ad50c10f3c45ULL},
-    {"examples/deck-conventional.pzm", 3, 0x1a79157a29517654ULL, 0x12ed49fdd8132ff4ULL},
-    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0x24e15ac1b2f3f5cdULL},
-    {"bench/long-deck.pzs", 0, 0x23bf86e944552db2ULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 2, 0x476ec5fd5adc3782ULL, 0x6a641b11d78809d9ULL},
-    {"bench/long-deck.pzs", 3, 0x8d0cbc50b422c7d2ULL, 0xbe9b34c283f1b749ULL},
-    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0x53095a5e8d5749ccULL},
+    {"examples/jetty-si.pzs", 0, 0x46e7e5ea86ae013dULL, 0x2212e268d3d55f6fULL},
+    {"examples/jetty-si.pzs", 1, 0xa24a85f891c832a1ULL, 0x8da44c3a9ee5707bULL},
+    {"examples/jetty-si.pzs", 2, 0xb0ce0374bb5c4174ULL, 0x5b66fe5208e3f10bULL},
+    {"examples/jetty-si.pzs", 3, 0x9c223c0d0baf1faaULL, 0x8e7d0f19779d6f3eULL},
+    {"examples/jetty-si.pzs", 4, 0xbc9688e1e8f180dfULL, 0x2c711d83a944e7d6ULL},
+    {"examples/deck-conventional.pzm", 0, 0x0471d70f4151e4b1ULL, 0xa8f0664c76f5101eULL},
+    {"examples/deck-conventional.pzm", 1, 0xb5af33ea7909eaacULL, 0x4cb07a208d4fc635ULL},
+    {"examples/deck-conventional.pzm", 2, 0x80516261aafcb60cULL, 0x3f343775998736d4ULL},
+    {"examples/deck-conventional.pzm", 3, 0x579291b3a3e4233cULL, 0x6bd628110ea28931ULL},
+    {"examples/deck-conventional.pzm", 4, 0xa90f0a19954a8fc2ULL, 0xf4cc88635e4ca34cULL},
+    {"bench/long-deck.pzs", 0, 0xfcaaa74bebc23576ULL, 0x12349015c0beb9a5ULL},
+    {"bench/long-deck.pzs", 1, 0x86bd41aad8175083ULL, 0x12349015c0beb9a5ULL},
+    {"bench/long-deck.pzs", 2, 0x49986272ae131482ULL, 0x23c483c4d4a40ca3ULL},
+    {"bench/long-deck.pzs", 3, 0xe61b1006671a21d6ULL, 0xc428bc4c7951e4b8ULL},
+    {"bench/long-deck.pzs", 4, 0x4cb43f02b387913bULL, 0x67b0b7618f6f165dULL},
 };
 
 } // namespace
