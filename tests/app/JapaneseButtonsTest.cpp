@@ -48,8 +48,9 @@ TEST(JapaneseButtons, MessageBoxesShowThemInJapanese) {
             const QList<QAbstractButton*> buttons = box->buttons();
             for (QAbstractButton* b : buttons)
                 shown << b->text();
-            if (c.byDefault != QMessageBox::NoButton)
+            if (c.byDefault != QMessageBox::NoButton) {
                 EXPECT_EQ(box->defaultButton(), box->button(c.byDefault));
+            }
             box->button(c.press)->click();
         };
         QTimer::singleShot(0, [&answer] { answer(100); });

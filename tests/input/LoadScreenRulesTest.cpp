@@ -343,8 +343,9 @@ TEST_F(LoadScreenRulesTest, ADeckFloorsSharesAreRefusedInTheWordsOfTheirHint) {
         const int page = CheckLiveLoadShares(kCheckFloorSystem, live, &col, &row, message, title);
         EXPECT_EQ(page, c.taken ? 0 : 2);
         EXPECT_EQ(message, c.taken ? "" : CheckFieldRangeMessage(LiveLoadShareField(kLoadingOrthogonal)));
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(row, LiveLoadKind::kTLoadA);
+        }
     }
 }
 

@@ -374,8 +374,9 @@ TEST(TrainWalk, StandsAtBothEndsOfItsRange) {
         ASSERT_EQ(n, c.positions);
         EXPECT_EQ(TrainWalkPosition(c.start, c.end, 0, c.step), c.start);
         EXPECT_NEAR(TrainWalkPosition(c.start, c.end, n - 1, c.step), c.last, 1e-12);
-        if (n > 1)
+        if (n > 1) {
             EXPECT_NEAR(TrainWalkPosition(c.start, c.end, n - 2, c.step), c.beforeLast, 1e-12);
+        }
         // The positions climb.
         for (int i = 1; i < n; ++i)
             ASSERT_GT(TrainWalkPosition(c.start, c.end, i, c.step), TrainWalkPosition(c.start, c.end, i - 1, c.step));
