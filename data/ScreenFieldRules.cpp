@@ -215,10 +215,6 @@ bool FreeLoadSpansALength(double start, double end) {
     return CompareTol(start, end) != 0;
 }
 
-bool FreeLoadShareGiven(double share) {
-    return IsNonZero(share) != 0;
-}
-
 // A plain comparison: the margin itself is the tolerance.
 bool CrawlerShoesLeaveAGap(const SCrawlerCrane& crane) {
     return crane.shoeSpacing - crane.shoeWidth > 0.001;
@@ -253,10 +249,6 @@ double FloatShareSum(const STruckCrane& crane) {
 bool FloatWithinSpacing(const STruckCrane& crane, bool across) {
     return across ? CompareTol(crane.floatSpacingAcross, crane.floatContactWidth) == 1
                   : CompareTol(crane.floatSpacingAlong, crane.floatContactLength) == 1;
-}
-
-bool LiveLoadShareGiven(double share) {
-    return FreeLoadShareGiven(share);
 }
 
 bool VaryingLoadGiven(double start, double end) {
@@ -328,10 +320,6 @@ std::string FreeLoadOrderMessage(bool along) {
                  : "載荷開始位置（ｘ）＜ 載荷終了位置（ｘ）の関係を満たしてください｡";
 }
 
-std::string FreeLoadShareMessage() {
-    return "荷重分担率に 0 より大きい値を入力してください｡";
-}
-
 std::string CrawlerShoeGapMessage() {
     return "ｸﾛｰﾗｼｭｰ間隔に不整合があります。\n\n幅 or 間隔の値を修正してください。";
 }
@@ -356,9 +344,6 @@ std::string FloatWithinSpacingMessage(const STruckCrane& crane, bool across) {
                   : format(text.c_str(), "接地長", crane.floatContactLength, "前後間隔", crane.floatSpacingAlong);
 }
 
-std::string LiveLoadShareMessage() {
-    return FreeLoadShareMessage();
-}
 
 std::string VaryingLoadMessage(bool along) {
     return along ? "荷重強度（Ｙ）が開始・終了位置共にゼロの入力は出来ません。"
@@ -416,10 +401,6 @@ int freeLoadCount(int check) {
 bool freeLoadsGiven(int check) {
     return freeLoadCount(check) > 0;
 }
-bool deckFloorFreeLoads(int check) {
-    return check == kCheckFloorSystem && DeckPlateFloor() && freeLoadsGiven(check);
-}
-
 std::string loadingRangeOrder(int check) {
     const SLiveLoadSetting& s = g_LiveLoadSettings[check];
     for (int d = 0; d < kLoadingDirectionCount; ++d)
@@ -447,9 +428,6 @@ std::string freeLoadOrder(int check) {
     }
     return {};
 }
-std::string freeLoadShare(int check) {
-    return FreeLoadShareGiven(g_FreeLoads[check].loadShare) ? std::string() : FreeLoadShareMessage();
-}
 std::string crawlerShoeGap(int) {
     return CrawlerShoesLeaveAGap(g_CrawlerCrane) ? std::string() : CrawlerShoeGapMessage();
 }
@@ -469,23 +447,6 @@ std::string axlesClearContact(int) {
 }
 std::string axleSharesSum(int) {
     return SharesSumToOne(AxleShareSum(g_TruckCrane)) ? std::string() : SharesSumMessage();
-}
-// A deck-plate floor's share of each live-load case it carries.
-bool deckFloorLiveLoads(int check) {
-    if (check != kCheckFloorSystem || !DeckPlateFloor())
-        return false;
-    for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
-        if (LiveLoadKindInUse(check, kind))
-            return true;
-    return false;
-}
-std::string liveLoadShare(int check) {
-    const SLiveLoadSetting& s = g_LiveLoadSettings[check];
-    for (int d = 0; d < kLoadingDirectionCount; ++d)
-        for (int kind = 0; kind < kLiveLoadKindCount; ++kind)
-            if (LiveLoadCaseFlag(s, d, kind) && !LiveLoadShareGiven(s.loadShare[d][kind]))
-                return LiveLoadShareMessage();
-    return {};
 }
 std::string varyingLoad(int check) {
     const SFreeLoads& loads = g_FreeLoads[check];
@@ -546,7 +507,6 @@ std::string floatSharesSum(int) {
 const FieldRule kFieldRules[] = {
     {"載荷範囲", FieldScreen::LiveLoads, kLiveLoadChecks, rangedKindEnabled, loadingRangeOrder},
     {"任意荷重", FieldScreen::FreeLoads, kLiveLoadChecks, freeLoadsGiven, freeLoadOrder},
-    {"荷重分担率", FieldScreen::FreeLoads, 1u << kCheckFloorSystem, deckFloorFreeLoads, freeLoadShare},
     {"ｸﾛｰﾗｼｭｰ関連", FieldScreen::CrawlerCrane, kLiveLoadChecks, crawlerEnabled, crawlerShoeGap},
     {"車輪接地幅", FieldScreen::TruckCrane, kLiveLoadChecks, truckTravelEnabled, wheelWithinTread},
     {"軸間距離", FieldScreen::TruckCrane, kLiveLoadChecks, truckTravelEnabled, axlesClearContact},
@@ -554,7 +514,6 @@ const FieldRule kFieldRules[] = {
     {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ", FieldScreen::TruckCrane, kLiveLoadChecks, truckWorkEnabled, floatWithinSpacing<true>},
     {"ｱｳﾄﾘｶﾞｰﾌﾛｰﾄ", FieldScreen::TruckCrane, kLiveLoadChecks, truckWorkEnabled, floatWithinSpacing<false>},
     {"荷重分担比", FieldScreen::TruckCrane, kLiveLoadChecks, truckWorkEnabled, floatSharesSum},
-    {"荷重分担率", FieldScreen::LiveLoads, 1u << kCheckFloorSystem, deckFloorLiveLoads, liveLoadShare},
     {"荷重強度", FieldScreen::FreeLoads, kLiveLoadChecks, freeLoadsGiven, varyingLoad},
     {"杭位置", FieldScreen::Shape, kLiveLoadChecks, pilesGiven, pilesReachTheGirders},
     {"総重量", FieldScreen::OldTLoad, kLiveLoadChecks, oldTLoadTrain, oldTLoadWeights},

@@ -83,9 +83,6 @@ bool LoadingRangeInOrder(double start, double end);
 // image, but one whose ends meet would vanish.
 bool FreeLoadInOrder(double start, double end);
 bool FreeLoadSpansALength(double start, double end);
-// A deck-plate floor takes the arbitrary loads' share of their intensity: a
-// share of 0 would drop every load.
-bool FreeLoadShareGiven(double share);
 // The crawler's shoes leave a gap between them.
 bool CrawlerShoesLeaveAGap(const SCrawlerCrane& crane);
 // A travelling truck's wheel is narrower than its tread, its axles further
@@ -100,9 +97,6 @@ double FloatShareSum(const STruckCrane& crane);
 // spacing of the outriggers, so that two floats never overlap.
 bool FloatWithinSpacing(const STruckCrane& crane, bool across);
 
-// A deck-plate floor takes a share of each live load it carries, as of the
-// arbitrary loads: 0 would drop the load.
-bool LiveLoadShareGiven(double share);
 // A varying arbitrary load has an intensity at one end at least.
 bool VaryingLoadGiven(double start, double end);
 // The piles do not all stand left of the first girder (whose position is
@@ -122,13 +116,11 @@ int TipNOutOfRange(const SSoilLayers& soil);
 // The screens' words for a broken rule; an axle or section counts from 0.
 std::string LoadingRangeOrderMessage();
 std::string FreeLoadOrderMessage(bool along);
-std::string FreeLoadShareMessage();
 std::string CrawlerShoeGapMessage();
 std::string WheelWithinTreadMessage(int axle, double treadWidth);
 std::string AxlesClearContactMessage(int section, double contactLength);
 std::string SharesSumMessage();
 std::string FloatWithinSpacingMessage(const STruckCrane& crane, bool across);
-std::string LiveLoadShareMessage();
 std::string VaryingLoadMessage(bool along);
 std::string PilesLeftOfGirdersMessage();
 std::string OldTLoadWeightOrderMessage(int lighter);

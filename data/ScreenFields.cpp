@@ -4,6 +4,7 @@
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/Numeric.h"
 #include "data/TrialInterval.h"
 #include "data/UnitSystem.h"
 #include "platform/StringIds.h"
@@ -503,6 +504,8 @@ constexpr FieldScreen kCalcConditions = FieldScreen::CalcConditions;
 constexpr FieldScreen kSoil = FieldScreen::Soil;
 constexpr FieldScreen kBearing = FieldScreen::BearingFormula;
 constexpr FieldBounds kForceSi{0.0, 9000.0}, kForceConventional{0.0, 900.0};
+// A deck-plate floor's share of a load: 0 would drop the load.
+constexpr FieldBounds kShare{0.0, 1.0, true};
 constexpr FieldBounds kLengthSi{1.0, 99999.0}, kLengthConventional{0.1, 9999.9};
 constexpr unsigned kPileChecks = bit(kCheckEmbedment) | bit(kCheckPile);
 constexpr unsigned kBraceChecks = bit(kCheckBracing) | bit(kCheckHorizontalTie);
@@ -607,9 +610,9 @@ const CheckField kCheckFields[] = {
      impactOf<kLoadingParallel>, storeImpact<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>, 0, 2},
     {K::ImpactOrthogonal, "衝撃係数", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, nullptr, kindRows,
      impactOf<kLoadingOrthogonal>, storeImpact<kLoadingOrthogonal>, nullptr, caseEnabled<kLoadingOrthogonal>, 0, 2},
-    {K::LoadShareParallel, "荷重分担率", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem), deckPlates,
+    {K::LoadShareParallel, "活荷重の荷重分担率", kLiveLoads, kShare, kShare, 3, 3, bit(kCheckFloorSystem), deckPlates,
      kindRows, shareOf<kLoadingParallel>, storeShare<kLoadingParallel>, nullptr, caseEnabled<kLoadingParallel>, 0, 6},
-    {K::LoadShareOrthogonal, "荷重分担率", kLiveLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem),
+    {K::LoadShareOrthogonal, "活荷重の荷重分担率", kLiveLoads, kShare, kShare, 3, 3, bit(kCheckFloorSystem),
      deckPlates, kindRows, shareOf<kLoadingOrthogonal>, storeShare<kLoadingOrthogonal>, nullptr,
      caseEnabled<kLoadingOrthogonal>, 0, 6},
 
@@ -734,7 +737,7 @@ const CheckField kCheckFields[] = {
      CHECK_COUNT(g_FreeLoads, count), nullptr, nullptr, 1363},
     {K::FreeLoadImpact, "衝撃係数", kFreeLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, kLoadChecks, freeLoadsRead, nullptr,
      CHECK_RECORD(g_FreeLoads, impact), nullptr, nullptr, 1379},
-    {K::FreeLoadShare, "荷重分担率", kFreeLoads, {0.0, 1.0}, {0.0, 1.0}, 3, 3, bit(kCheckFloorSystem),
+    {K::FreeLoadShare, "任意荷重の荷重分担率", kFreeLoads, kShare, kShare, 3, 3, bit(kCheckFloorSystem),
      deckFreeLoadsRead, nullptr, CHECK_RECORD(g_FreeLoads, loadShare), nullptr, nullptr, 1380},
     {K::FreeLoadDepth, "奥行き幅", kFreeLoads, {0.001, 99999.999}, {0.001, 99999.999}, 3, 3, bit(kCheckFloorSystem),
      nullptr, freeLoadRows, FREE(value5), nullptr, spread, 0, 8},
@@ -1220,9 +1223,20 @@ unsigned NamedRangeFormatId(int decimals) {
     }
 }
 
+bool WithinBounds(double value, const FieldBounds& bounds) {
+    return IsInRange(value, bounds.lower, bounds.upper) != 0
+           && (!bounds.aboveLower || CompareTol(value, bounds.lower) == 1);
+}
+
 std::string NamedRangeMessage(const char* name, FieldBounds bounds, int decimals) {
-    const std::string format(halvane::LoadResourceString(NamedRangeFormatId(decimals)));
     char text[320];
+    if (bounds.aboveLower) {
+        const int d = std::max(decimals, 0);
+        std::snprintf(text, sizeof text, "%sを %.*f より大きく %.*f 以下の値で入力してください。", name, d,
+                      bounds.lower, d, bounds.upper);
+        return text;
+    }
+    const std::string format(halvane::LoadResourceString(NamedRangeFormatId(decimals)));
     if (decimals < 0)
         std::snprintf(text, sizeof text, format.c_str(), name, static_cast<int>(std::lround(bounds.lower)),
                       static_cast<int>(std::lround(bounds.upper)));

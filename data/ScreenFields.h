@@ -31,7 +31,13 @@ struct ScreenField {
 struct FieldBounds {
     double lower;
     double upper;
+    // The lower bound itself is refused (a share of 0 would drop its load):
+    // the field takes values above it up to the upper one.
+    bool aboveLower = false;
 };
+
+// Whether value lies within bounds, with the program's tolerance of 1e-10.
+bool WithinBounds(double value, const FieldBounds& bounds);
 
 // The field's bounds and name: those of its row of the field table.
 template <class Record>
@@ -222,7 +228,9 @@ bool ReadsRow(const CheckField& field, int check, int row);
 // The screen's range message of the field, its bounds printed with the
 // screen's decimals; a member row (0 up) is named first.
 std::string CheckFieldRangeMessage(const CheckField& field, int row = -1);
-// "%sを %.Nlf ～ %.Nlf の範囲で入力してください。" (decimals -1: "%d").
+// "%sを %.Nlf ～ %.Nlf の範囲で入力してください。" (decimals -1: "%d"); for
+// bounds above their lower end "%sを %.Nlf より大きく %.Nlf 以下の値で入力して
+// ください。". A screen's hint and its refusal of the field are this text.
 std::string NamedRangeMessage(const char* name, FieldBounds bounds, int decimals);
 // The string id of the named range format with `decimals` decimals.
 unsigned NamedRangeFormatId(int decimals);

@@ -67,7 +67,7 @@ CalcRefusal checkFieldTable(int check, bool own) {
             if (!ReadsRow(field, check, row))
                 continue;
             const double value = field.shown(check, row);
-            if (std::isfinite(value) && IsInRange(value, bounds.lower, bounds.upper))
+            if (std::isfinite(value) && WithinBounds(value, bounds))
                 continue;
             return CalcRefusal{CheckFieldRangeMessage(field, field.rows ? row : -1),
                                fieldScreenCommand(field.screen, check)};

@@ -56,20 +56,26 @@ int LiveLoadExclusiveRow(int gridRow) {
     return -1;
 }
 
+const CheckField& LiveLoadShareField(int direction) {
+    return CheckFieldOf(direction == kLoadingOrthogonal ? CheckFieldKey::LoadShareOrthogonal
+                                                        : CheckFieldKey::LoadShareParallel);
+}
+
 int CheckLiveLoadShares(int design, const SLiveLoadSetting& setting, int* column, int* row, std::string& message,
                         std::string& title) {
     if (design != kCheckFloorSystem || !DeckPlateFloor())
         return 0;
     for (int page = 0; page < kLiveLoadPageCount; ++page) {
         const LiveLoadPageLayout layout = GetLiveLoadPageLayout(design, page, g_CalcConditions.floorDeckSteel);
+        const CheckField& share = LiveLoadShareField(layout.direction);
         for (int r = 0; r < layout.dataRows; ++r) {
             const int kind = layout.firstKind + r;
             if (!LiveLoadCaseFlag(setting, layout.direction, kind)
-                || LiveLoadShareGiven(setting.loadShare[layout.direction][kind]))
+                || WithinBounds(setting.loadShare[layout.direction][kind], BoundsOf(share)))
                 continue;
             *column = layout.loadShareColumn;
             *row = r;
-            message = LiveLoadShareMessage();
+            message = CheckFieldRangeMessage(share);
             title = "荷重分担率";
             return page + 1;
         }
@@ -396,14 +402,9 @@ FreeLoadFocus ValidateFreeLoads(int design, const SFreeLoads& loads, int* col, i
         if (!checkLoad(check, loads))
             return FreeLoadFocus::Cell;
         // The load share is a field of the screen, tested with the first load.
-        const FieldBounds share = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadShare));
-        if (i == 0 && deckFloor && !inRange(loads.loadShare, share.lower, share.upper)) {
-            message = FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", share.lower, share.upper);
-            return FreeLoadFocus::LoadShare;
-        }
-        // A share of 0 would drop every load the floor carries.
-        if (i == 0 && deckFloor && !FreeLoadShareGiven(loads.loadShare)) {
-            message = FreeLoadShareMessage();
+        const CheckField& share = CheckFieldOf(CheckFieldKey::FreeLoadShare);
+        if (i == 0 && deckFloor && !WithinBounds(loads.loadShare, BoundsOf(share))) {
+            message = CheckFieldRangeMessage(share);
             return FreeLoadFocus::LoadShare;
         }
     }

@@ -32,10 +32,13 @@ LiveLoadPageLayout GetLiveLoadPageLayout(int design, int page, int floorDeckStee
 // The A and B standards of one kind are never both examined: switching one of
 // grid rows 3 and 4 on switches the other off. The partner row, -1 for others.
 int LiveLoadExclusiveRow(int gridRow);
+// The field-table row of the live loads' share in loading direction
+// `direction`: its bounds give the grid's hint and its refusal alike.
+const CheckField& LiveLoadShareField(int direction);
 // A deck-plate floor's share of every case it carries, which it multiplies
-// the load by: 0 is refused with the arbitrary loads' words. 0 when they
-// hold, else the page (1 to 3) with the share's grid column and the case's
-// data row.
+// the load by: one outside its row's bounds (0 included, which would drop
+// the load) is refused with the row's range message. 0 when they hold, else
+// the page (1 to 3) with the share's grid column and the case's data row.
 int CheckLiveLoadShares(int design, const SLiveLoadSetting& setting, int* column, int* row, std::string& message,
                         std::string& title);
 

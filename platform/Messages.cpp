@@ -20,6 +20,8 @@ MessageAnswer DefaultAnswer(MessageButtons buttons) {
     case MessageButtons::YesNo:
     case MessageButtons::YesNoCancel:
         return MessageAnswer::Yes;
+    case MessageButtons::YesNoDefaultNo:
+        return MessageAnswer::No;
     case MessageButtons::Ok:
     case MessageButtons::OkCancel:
         break;

@@ -9,7 +9,9 @@
 
 namespace halvane {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default, for a question whose Yes
+// would change what the user entered: Enter alone never says Yes to it.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Information, Question, Warning, Error };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
@@ -22,7 +24,8 @@ public:
 };
 
 // The sink in use; without one installed, messages go nowhere and the answer
-// is the first button (OK or Yes), as if the user had pressed Enter.
+// is the default button (OK, Yes, or No of YesNoDefaultNo), as if the user
+// had pressed Enter.
 MessageSink& Messages();
 // Installs a sink (not owned); nullptr restores the silent default.
 void SetMessageSink(MessageSink* sink);

@@ -341,7 +341,7 @@ void CaseSweep::run() {
         m_places.reserve(static_cast<std::size_t>(expected) + 2);
     const int positions = TrainWalkPositions(x0, xEnd, step);
     for (int visited = 0; visited < positions; ++visited)
-        m_places.push_back(TrainWalkPosition(x0, visited, step));
+        m_places.push_back(TrainWalkPosition(x0, xEnd, visited, step));
     if (m_lineRefused && !m_plain) {
         sweepLists();
         writeAccepted();
@@ -746,7 +746,7 @@ int CaseSweep::placeTrain() {
         return 0;
     const int positions = TrainWalkPositions(x0, xEnd, step);
     for (int visited = 0; visited < positions; ++visited)
-        m_places.push_back(TrainWalkPosition(x0, visited, step));
+        m_places.push_back(TrainWalkPosition(x0, xEnd, visited, step));
     return positions;
 }
 

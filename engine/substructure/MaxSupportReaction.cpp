@@ -273,10 +273,8 @@ void CalcMaxSupportReaction(const SLoadTrain& train, SMaxSupportReaction& result
 
     double x0 = rangeStart;
     double xEnd = rangeEnd + trainLength + 0.01;
-    if (IsCraneLoadKind(kind)) {
+    if (IsCraneLoadKind(kind))
         GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
-        xEnd += CraneWalkEndAllowance(g_CalcConditions.trialInterval);
-    }
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;

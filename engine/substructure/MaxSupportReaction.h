@@ -29,17 +29,8 @@ struct SMaxSupportReaction {
 };
 static_assert(std::is_trivially_copyable_v<SMaxSupportReaction> && sizeof(SMaxSupportReaction) == 2528);
 
-// How far past the end of its travel range a crane's walk along the girders
-// runs: 0.01 m takes in an end that rounding puts a little past a coarse
-// step, but at a step of 0.01 m or finer it would stand the crane a whole
-// step or more beyond its range, at one end only (a structure and its mirror
-// image then differed), so it stays below half a step.
-inline double CraneWalkEndAllowance(double step) {
-    return step < 0.02 ? 0.5 * step : 0.01;
-}
-
 // Moves the train's leading end along the girder line in steps of the trial
-// interval and keeps the largest sum of positive reactions on one support
+// interval, up to the exact end of its travel (TrainWalkPositions), and keeps the largest sum of positive reactions on one support
 // line; an equal sum (within 1e-10) found later replaces the stored one. The
 // caller clears result. factor only scales factoredReaction.
 // The girder-support and the intermediate-pile checks search the same cases:

@@ -314,14 +314,12 @@ std::vector<TruckWorkAlongCorner> TruckWorkAlongCorners(int calc, int direction,
     double x0 = rangeStart;
     double xEnd = 0.0;
     GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
-    xEnd += CraneWalkEndAllowance(step);
 
     std::vector<AlongPlace> places;
     std::vector<double> first, second;
-    for (int visited = 0; visited < kMaxTrainPositions; ++visited) {
-        const double x = TrainWalkPosition(x0, visited, step);
-        if (!(x <= xEnd))
-            break;
+    const int positions = TrainWalkPositions(x0, xEnd, step);
+    for (int visited = 0; visited < positions; ++visited) {
+        const double x = TrainWalkPosition(x0, xEnd, visited, step);
         for (int v = 0; v < 2; ++v) {
             for (int s = 0; s < line.supportCount; ++s) {
                 const AlongPlace place{x, v, s};

@@ -22,14 +22,13 @@ static bool isLiveLoadKind(int kind) { return kind >= 0 && kind < kLiveLoadKindC
 int ShapeGirderCount() { return std::clamp<int>(g_ShapeData.girderCount, 0, kMaxGirders); }
 
 int TrainWalkPositions(double start, double end, double step) {
-    // A millionth of a step: far above what a walk's sums round off, far
-    // below any length the screens take.
-    constexpr double kSlack = 1e-6;
     const double steps = (end - start) / step;
-    if (!(steps >= -kSlack))
+    if (!(steps >= -kTrainWalkSlack))
         return 0;
-    const double whole = std::floor(steps + kSlack) + 1.0;
-    return whole < kMaxTrainPositions ? static_cast<int>(whole) : kMaxTrainPositions;
+    const double whole = std::floor(steps + kTrainWalkSlack);
+    // The last whole step short of the end: the end is one more position.
+    const double count = whole + (steps - whole > kTrainWalkSlack ? 2.0 : 1.0);
+    return count < kMaxTrainPositions ? static_cast<int>(count) : kMaxTrainPositions;
 }
 
 int ShapePileCount() { return std::clamp<int>(g_ShapeData.pileCount, 0, kMaxPiles); }

@@ -75,16 +75,24 @@ inline constexpr int kSegmentListCapacity = kMaxGirders + 1;
 // loading range of astronomical length) reaches the cap, which keeps the
 // calculation from running for hours.
 inline constexpr int kMaxTrainPositions = 200000;
+// A millionth of a step: far above what a walk's sums round off, far below
+// any length the screens take.
+inline constexpr double kTrainWalkSlack = 1e-6;
 
-// How many positions a walk from start to end in steps of step visits (at most kMaxTrainPositions). The far end counts where a whole
-// number of steps reaches it, whatever the sums round to, as the near end
-// always does: a train standing at either end of its range is one rule. None
-// where end lies before start or is not a number.
+// How many positions a walk from start to end in steps of step visits (at
+// most kMaxTrainPositions): start + k * step while not past end, and end
+// itself where no whole number of steps reaches it. The far end counts where
+// a whole number of steps reaches it, whatever the sums round to, as the near
+// end always does: a train standing at either end of its range is one rule,
+// so a structure and its mirror image both see the train pressed against
+// either end. None where end lies before start or is not a number.
 int TrainWalkPositions(double start, double end, double step);
 // Position `index` of such a walk: start + index * step, each from the first
-// rather than by a running sum, whose error grows with every step.
-inline double TrainWalkPosition(double start, int index, double step) {
-    return start + index * step;
+// rather than by a running sum, whose error grows with every step; the one
+// position past the whole steps is end.
+inline double TrainWalkPosition(double start, double end, int index, double step) {
+    // Past the whole steps exactly as TrainWalkPositions counts them.
+    return index > (end - start) / step + kTrainWalkSlack ? end : start + index * step;
 }
 static_assert(kMaxPiles == kMaxGirders);
 

@@ -704,7 +704,7 @@ void FindFloorCriticalLoading(const SLoadTrain& train, SFloorCriticalLoading cri
             for (int position = 0; position < walkPositions; ++position) {
                 // Each position from the first, not a running sum: a wheel
                 // meant for a girder stands on it, not a hair past it.
-                const double pos = TrainWalkPosition(tStart, position, step);
+                const double pos = TrainWalkPosition(tStart, tEnd, position, step);
                 const uint64_t candidates = entries.at(pos);
                 if (candidates == 0) continue;
                 collectConfig(variant, candidates, pos, x0, ls, le, *current);

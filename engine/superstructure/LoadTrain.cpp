@@ -214,6 +214,15 @@ int BuildTLoadTrain(SLoadTrain* train, int pattern, int calc, int kind) {
         v.count = n;
         if (n > 0)
             v.totalLength = v.position[n - 1] + length;
+        // With P1 other than P2 the full row is lopsided: 14 vehicles before
+        // the two of P1 and 15 after them. It also runs the other way round,
+        // so that a structure and its mirror image meet the same loadings.
+        if (vehicles == 3 && n > 0 && ratio != 1.0) {
+            SLoadTrain reversed;
+            MirrorLoadTrain(*train, 1, reversed);
+            train->variant[1] = reversed.variant[0];
+            return 2;
+        }
         return 1;
     }
 

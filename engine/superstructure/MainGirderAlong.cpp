@@ -399,7 +399,7 @@ public:
             int p = 0;
             const int positions = TrainWalkPositions(ranges[v].from, ranges[v].to, m_step);
             for (int visited = 0; visited < positions; ++visited) {
-                const double x = TrainWalkPosition(ranges[v].from, visited, m_step);
+                const double x = TrainWalkPosition(ranges[v].from, ranges[v].to, visited, m_step);
                 PositionPieces& pieces = m_clipped[p & 1];
                 pieces.clip(train, x, m_offset, lo, hi);
                 if (pieces.n == 0 || (havePrevious && pieces == m_clipped[(p + 1) & 1]))

@@ -751,7 +751,7 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
             GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             const int positions = TrainWalkPositions(start, end, step);
             for (int visited = 0; visited < positions; ++visited)
-                visit(z, v, TrainWalkPosition(start, visited, step));
+                visit(z, v, TrainWalkPosition(start, end, visited, step));
         }
     }
 }

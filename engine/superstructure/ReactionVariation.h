@@ -54,7 +54,7 @@ void WalkFrontsInRuns(double start, double end, double step, WalkRun&& walkRun) 
     while (visited < positions) {
         int count = 0;
         for (; count < kRunPositions && visited < positions; ++visited)
-            fronts[count++] = TrainWalkPosition(start, visited, step);
+            fronts[count++] = TrainWalkPosition(start, end, visited, step);
         walkRun(fronts, count);
     }
 }

@@ -12,6 +12,7 @@ QMessageBox::StandardButtons buttonsFor(MessageButtons buttons) {
     case MessageButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -52,7 +53,7 @@ MessageAnswer answerFor(int button, MessageButtons buttons) {
     }
     // Closed with the title bar's button: a box without Cancel answers with
     // its only way out.
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo ? MessageAnswer::No
            : buttons == MessageButtons::Ok  ? MessageAnswer::Ok
                                             : MessageAnswer::Cancel;
 }
@@ -66,6 +67,8 @@ MessageAnswer QtMessages::show(std::string_view text, std::string_view caption, 
                                           : QString::fromUtf8(caption.data(), qsizetype(caption.size()));
     QMessageBox box(iconFor(icon), title, QString::fromUtf8(text.data(), qsizetype(text.size())),
                     buttonsFor(buttons), parent);
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     return answerFor(box.exec(), buttons);
 }
 

@@ -20,6 +20,7 @@ TEST(JapaneseButtons, MessageBoxesShowThemInJapanese) {
         QMessageBox::StandardButton press;
         halvane::MessageAnswer answer;
         QStringList want;
+        QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
     };
     const Case cases[] = {
         {halvane::MessageButtons::YesNo, QMessageBox::No, halvane::MessageAnswer::No,
@@ -28,6 +29,9 @@ TEST(JapaneseButtons, MessageBoxesShowThemInJapanese) {
          {QStringLiteral("はい"), QStringLiteral("いいえ"), QStringLiteral("キャンセル")}},
         {halvane::MessageButtons::OkCancel, QMessageBox::Cancel, halvane::MessageAnswer::Cancel,
          {QStringLiteral("OK"), QStringLiteral("キャンセル")}},
+        // Enter alone never says Yes to this one.
+        {halvane::MessageButtons::YesNoDefaultNo, QMessageBox::Yes, halvane::MessageAnswer::Yes,
+         {QStringLiteral("はい"), QStringLiteral("いいえ")}, QMessageBox::No},
     };
     halvane::QtMessages messages;
     for (const Case& c : cases) {
@@ -44,6 +48,9 @@ TEST(JapaneseButtons, MessageBoxesShowThemInJapanese) {
             const QList<QAbstractButton*> buttons = box->buttons();
             for (QAbstractButton* b : buttons)
                 shown << b->text();
+            if (c.byDefault != QMessageBox::NoButton) {
+                EXPECT_EQ(box->defaultButton(), box->button(c.byDefault));
+            }
             box->button(c.press)->click();
         };
         QTimer::singleShot(0, [&answer] { answer(100); });

@@ -60,9 +60,6 @@ TEST(ScreenFieldRules, SpacingsAgainstWidthsAndSums) {
     EXPECT_TRUE(SharesSumToOne(AxleShareSum(truck)));
     std::fill(std::begin(truck.floatLoadRatio), std::end(truck.floatLoadRatio), 0.125);
     EXPECT_FALSE(SharesSumToOne(FloatShareSum(truck)));
-
-    EXPECT_FALSE(FreeLoadShareGiven(0.0));
-    EXPECT_TRUE(FreeLoadShareGiven(0.001));
 }
 
 // Each choice is one member of the conditions, its list non-empty; the

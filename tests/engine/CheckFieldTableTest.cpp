@@ -394,7 +394,7 @@ std::vector<double> outsideValues(const CheckField& field) {
     const int decimals = DecimalsOf(field);
     const double step = decimals < 0 ? 1.0 : std::pow(10.0, -decimals);
     std::vector<double> values{b.lower - step, b.upper + step, -b.upper};
-    if (b.lower > 0.0)
+    if (b.lower > 0.0 || b.aboveLower)
         values.push_back(0.0);
     values.push_back(decimals < 0 ? 2147483647.0 : 1e300);
     return values;
@@ -414,9 +414,12 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                 ASSERT_FALSE(sound.refused()) << sound.message;
                 const int row = lastRowRead(field, check);
                 const double kept = field.shown(check, row);
-                // Either end of the range is the field's own: whatever else
+                // Either end of the range is the field's own (the first
+                // step above a lower bound the field refuses): whatever else
                 // a value there may break, the field's range is not it.
-                for (double end : {BoundsOf(field).lower, BoundsOf(field).upper}) {
+                const FieldBounds b = BoundsOf(field);
+                const double lowest = b.aboveLower ? b.lower + std::pow(10.0, -std::max(DecimalsOf(field), 0)) : b.lower;
+                for (double end : {lowest, b.upper}) {
                     SCOPED_TRACE(testing::Message() << "row " << row << " at " << end);
                     field.store(check, row, end);
                     EXPECT_EQ(prepareCheckCalculation(check).message.find(CheckFieldRangeMessage(field)),
@@ -426,8 +429,7 @@ TEST_F(CheckFieldTableTest, EveryFieldACheckReadsIsHeldToItsScreensRangeInEveryR
                 for (double bad : outsideValues(field)) {
                     SCOPED_TRACE(testing::Message() << "row " << row << " = " << bad);
                     field.store(check, row, bad);
-                    ASSERT_FALSE(std::isfinite(field.shown(check, row)) && IsInRange(field.shown(check, row),
-                                 BoundsOf(field).lower, BoundsOf(field).upper));
+                    ASSERT_FALSE(std::isfinite(field.shown(check, row)) && WithinBounds(field.shown(check, row), b));
                     // A later vehicle's weight of 0 is no vehicle: the check
                     // no longer reads it. Only 0 may do that.
                     if (!ReadByCheck(field, check) || !ReadsRow(field, check, row)) {
@@ -644,11 +646,6 @@ std::string truckWorkScreen(int) {
     return CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) ? message : "";
 }
 
-std::string liveLoadShareScreen(int check) {
-    int column = 0, row = 0;
-    std::string message, title;
-    return CheckLiveLoadShares(check, g_LiveLoadSettings[check], &column, &row, message, title) ? message : "";
-}
 std::string shapeScreen(int) {
     const SShapeData& s = g_ShapeData;
     return CheckShapePositions(s.girderCount, s.girderPos, s.pileCount, s.pilePos).message;
@@ -722,50 +719,44 @@ const RuleCase kRuleCases[] = {
     {1, "an arbitrary load whose ends along meet", kRuleCheck, varyingAlong,
      [] { g_FreeLoads[kRuleCheck].endAlong[0] = 0.501; }, [] { g_FreeLoads[kRuleCheck].endAlong[0] = 0.5; },
      freeLoadScreen},
-    {2, "a deck-plate floor's arbitrary load with a share of 0 (it vanished)", kCheckFloorSystem, deckFreeLoad,
-     [] { g_FreeLoads[kCheckFloorSystem].loadShare = 0.001; }, [] { g_FreeLoads[kCheckFloorSystem].loadShare = 0.0; },
-     freeLoadScreen},
-    {3, "crawler shoes as far apart as they are wide", kRuleCheck, crawlerCase,
+    {2, "crawler shoes as far apart as they are wide", kRuleCheck, crawlerCase,
      [] { g_CrawlerCrane.shoeSpacing = g_CrawlerCrane.shoeWidth + 0.01; },
      [] { g_CrawlerCrane.shoeSpacing = g_CrawlerCrane.shoeWidth; }, crawlerScreen},
-    {4, "a wheel as wide as the tread", kRuleCheck, truckTravel,
+    {3, "a wheel as wide as the tread", kRuleCheck, truckTravel,
      [] { g_TruckCrane.contactWidth[2] = g_TruckCrane.treadWidth - 0.001; },
      [] { g_TruckCrane.contactWidth[2] = g_TruckCrane.treadWidth; }, truckTravelScreen},
-    {5, "axles as far apart as a wheel's contact length", kRuleCheck, truckTravel,
+    {4, "axles as far apart as a wheel's contact length", kRuleCheck, truckTravel,
      [] { g_TruckCrane.contactLength = 1.0; g_TruckCrane.axleSpacing[1] = 1.001; },
      [] { g_TruckCrane.contactLength = 1.0; g_TruckCrane.axleSpacing[1] = 1.0; }, truckTravelScreen},
-    {6, "axle shares summing to 1.1", kRuleCheck, truckTravel, [] {},
+    {5, "axle shares summing to 1.1", kRuleCheck, truckTravel, [] {},
      [] { g_TruckCrane.axleLoadRatio[0] += 0.1; }, truckTravelScreen},
-    {7, "outrigger floats as wide as their spacing across", kRuleCheck, truckWork,
+    {6, "outrigger floats as wide as their spacing across", kRuleCheck, truckWork,
      [] { g_TruckCrane.floatContactWidth = 3.0; g_TruckCrane.floatSpacingAcross = 3.001; },
      [] { g_TruckCrane.floatContactWidth = 3.0; g_TruckCrane.floatSpacingAcross = 3.0; }, truckWorkScreen},
-    {8, "outrigger floats longer than their spacing along", kRuleCheck, truckWork,
+    {7, "outrigger floats longer than their spacing along", kRuleCheck, truckWork,
      [] { g_TruckCrane.floatContactLength = 3.0; g_TruckCrane.floatSpacingAlong = 3.001; },
      [] { g_TruckCrane.floatContactLength = 3.0; g_TruckCrane.floatSpacingAlong = 2.0; }, truckWorkScreen},
-    {9, "outrigger shares summing to 0.5 (they halved the crane's pile reaction)", kCheckIntermediatePile, truckWork,
+    {8, "outrigger shares summing to 0.5 (they halved the crane's pile reaction)", kCheckIntermediatePile, truckWork,
      [] {}, [] { for (double& share : g_TruckCrane.floatLoadRatio) share = 0.125; }, truckWorkScreen},
-    {10, "a deck-plate floor's live-load share of 0 (it dropped the live load: OUT became OK)", kCheckFloorSystem,
-     deckLiveLoads, [] { g_LiveLoadSettings[0].loadShare[0][LiveLoadKind::kTLoadA] = 0.001; },
-     [] { g_LiveLoadSettings[0].loadShare[0][LiveLoadKind::kTLoadA] = 0.0; }, liveLoadShareScreen},
-    {11, "a load varying across with both intensities 0", kRuleCheck, varyingAcross,
+    {9, "a load varying across with both intensities 0", kRuleCheck, varyingAcross,
      [] { g_FreeLoads[kRuleCheck].value1[0] = 0.0; g_FreeLoads[kRuleCheck].value2[0] = 0.001; },
      [] { g_FreeLoads[kRuleCheck].value1[0] = g_FreeLoads[kRuleCheck].value2[0] = 0.0; }, freeLoadScreen},
-    {11, "a load varying along with both intensities 0", kRuleCheck, varyingAlong,
+    {9, "a load varying along with both intensities 0", kRuleCheck, varyingAlong,
      [] { g_FreeLoads[kRuleCheck].value3[0] = 0.001; g_FreeLoads[kRuleCheck].value4[0] = 0.0; },
      [] { g_FreeLoads[kRuleCheck].value3[0] = g_FreeLoads[kRuleCheck].value4[0] = 0.0; }, freeLoadScreen},
-    {12, "every pile left of the first girder", kCheckIntermediatePile, twoPiles, [] { piles(-0.5); },
+    {10, "every pile left of the first girder", kCheckIntermediatePile, twoPiles, [] { piles(-0.5); },
      [] { piles(-1.01); }, shapeScreen},
-    {13, "an old T-load's third vehicle heavier than its second", kRuleCheck, oldTLoad,
+    {11, "an old T-load's third vehicle heavier than its second", kRuleCheck, oldTLoad,
      [] { g_TLoads[0].loadData[2] = g_TLoads[0].loadData[1]; },
      [] { g_TLoads[0].loadData[2] = g_TLoads[0].loadData[1] + 0.01; }, oldTLoadScreen},
-    {14, "two soil layers with one depth (a layer of no thickness doubled L')", kCheckPile, tipNEntered,
+    {12, "two soil layers with one depth (a layer of no thickness doubled L')", kCheckPile, tipNEntered,
      [] { g_SoilLayers.depth[1] = g_SoilLayers.depth[0] + 0.01; },
      [] { g_SoilLayers.depth[1] = g_SoilLayers.depth[0]; }, soilScreen},
-    {14, "the first two soil layers swapped (a thickness of -5 m)", kCheckEmbedment, tipNEntered, [] {},
+    {12, "the first two soil layers swapped (a thickness of -5 m)", kCheckEmbedment, tipNEntered, [] {},
      [] { std::swap(g_SoilLayers.depth[0], g_SoilLayers.depth[1]); }, soilScreen},
-    {15, "the tip's N1 of 0 (a design N of -4 from -5)", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN1 = 1.0; },
+    {13, "the tip's N1 of 0 (a design N of -4 from -5)", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN1 = 1.0; },
      [] { g_SoilLayers.tipN1 = 0.0; }, soilScreen},
-    {15, "the tip's N2 past 50", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN2 = 50.0; },
+    {13, "the tip's N2 past 50", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN2 = 50.0; },
      [] { g_SoilLayers.tipN2 = 51.0; }, soilScreen},
 };
 
@@ -861,8 +852,11 @@ const FaultCase kFaultCases[] = {
              for (double& share : direction)
                  share = 0.0;
          const CalcRefusal refusal = calculateCheck(kCheckFloorSystem);
-         return refusal.command == cmd::kLiveLoadSetting[0] ? refusedBeforeCalculation(0, LiveLoadShareMessage())
-                                                             : "refusal \"" + refusal.message + "\"";
+         // The share's row of the field table refuses it, naming the share.
+         const std::string words = CheckFieldRangeMessage(CheckFieldOf(CheckFieldKey::LoadShareParallel));
+         return refusal.command == cmd::kLiveLoadSetting[0] && refusal.message.ends_with(words)
+                    ? refusedBeforeCalculation(0, refusal.message)
+                    : "refusal \"" + refusal.message + "\"";
      }},
     {"2: a truck axle kept past the count does not decide the heaviest axle",
      [](ProjectDocument&) {

@@ -32,6 +32,7 @@
 #include "input/SubstructurePresets.h"
 #include "tests/input/KeptProjectLoad.h"
 #include "tests/support/EnvNumber.h"
+#include "tests/support/LiveLoadCases.h"
 #include "tests/support/LoadProject.h"
 #include "tests/support/ProjectGenerator.h"
 
@@ -96,26 +97,6 @@ void takeProposals() {
         std::copy(std::begin(bolts.members), std::end(bolts.members), g_CheckMembers[kCheckBolt]);
         g_BoltData = bolts.bolt;
     }
-}
-
-// Whether the T-load A and B rows walked along the mirrored direction are
-// their own mirror images. With every vehicle placed and p1 other than p2 the
-// row of 31 vehicles carries p1 on vehicles 14 and 15: 14 vehicles on one
-// side of them, 15 on the other, and the walk moves it one way only. On a
-// line longer than the shorter side a structure and its mirror image then
-// meet different loadings (a deck's largest girder reaction 19.1586 with the
-// longer side over the span, which its mirror image cannot place). The row
-// lies along the girders in orthogonal loading, across them in parallel.
-bool tLoadRowsMirrorThemselves(bool along) {
-    const int direction = along ? 1 : 0;
-    if (g_CalcConditions.tLoadVehicles != 3)
-        return true;
-    for (int check = 0; check < kLiveLoadCheckCount; ++check)
-        for (int kind : {kTLoadA, kTLoadB})
-            if (g_LiveLoadSettings[check].enabled[direction][kind] != 0
-                && g_TLoads[kind].loadData[0] != g_TLoads[kind].loadData[1])
-                return false;
-    return true;
 }
 
 MirrorOutcome calculateMirrored(bool proposals) {
@@ -284,9 +265,6 @@ protected:
         const bool moving = generator.liveLoads();
         const bool along = testsupport::MirrorableAlong() && seed % 3 != 0;
         const bool proposals = seed % 4 != 0;
-        // Not a mirror image of itself: drawn again.
-        if (!tLoadRowsMirrorThemselves(along))
-            return Pair::Refused;
         // The proposals are taken over the drawn records on both sides.
         auto drawn = std::make_unique<ProjectRecords>();
         captureProjectRecords(*drawn, m_document->m_itemSelection);
@@ -336,6 +314,23 @@ protected:
         EXPECT_TRUE(original.loaded || !reachesPiles) << name;
         std::string why;
         EXPECT_TRUE(sameOutcome(original, image, why)) << name << ": " << why;
+    }
+
+    // The project as the records stand against its mirror image (along the
+    // girders or across them), both calculated and compared.
+    void expectMirrorImageAlike(bool along) {
+        auto kept = std::make_unique<ProjectRecords>();
+        captureProjectRecords(*kept, m_document->m_itemSelection);
+        const MirrorOutcome original = calculateMirrored(true);
+        ASSERT_TRUE(original.refusals[kCheckIntermediatePile].empty()) << original.refusals[kCheckIntermediatePile];
+        commitProjectRecords(*kept, m_document->m_itemSelection);
+        if (along)
+            testsupport::MirrorAlong();
+        else
+            testsupport::MirrorAcross();
+        const MirrorOutcome image = calculateMirrored(true);
+        std::string why;
+        EXPECT_TRUE(sameOutcome(original, image, why)) << why;
     }
 
     std::unique_ptr<ProjectDocument> m_document;
@@ -465,3 +460,79 @@ TEST_F(GeneratedMirrorTest, PileMomentPeakAtTheSurfaceIsOneDepth) {
 }
 
 }  // namespace
+
+// The T-load A with every vehicle placed and P1 other than P2 along a girder
+// line longer than the 14 vehicles before the two of P1 (21 m at the
+// narrowest spacings): the row of 31 vehicles is lopsided, 15 of them after
+// the two, so walked one way round it met a line and its mirror image
+// differently (a pile reaction of 4,909.17 against 4,966.75 kN). Walked
+// both ways round, both images see the larger loading.
+TEST_F(GeneratedMirrorTest, ALopsidedTLoadRowMeetsALineAndItsMirrorImageAlike) {
+    ASSERT_TRUE(load(true));
+    testsupport::disableEveryLiveLoad();
+    for (int calc = 0; calc < kLiveLoadCheckCount; ++calc)
+        g_LiveLoadSettings[calc].enabled[1][kTLoadA] = 1;   // the row along the girders
+    g_CalcConditions.tLoadVehicles = 3;
+    g_CalcConditions.trialInterval = 0.05;
+    double* t = g_TLoads[kTLoadA].loadData;
+    t[0] = 100.0;   // P1
+    t[1] = 50.0;    // P2
+    t[3] = 1.0;     // wheel spacing
+    t[4] = 0.5;     // vehicle spacing
+    SShapeData& s = g_ShapeData;
+    s.overhangLeft = 0.5;
+    s.span = 30.0;
+    s.adjacentSpan = 0.0;
+    s.overhangRight = 1.5;
+    ASSERT_TRUE(testsupport::MirrorableAlong());
+    expectMirrorImageAlike(true);
+}
+
+// A crawler lifting over its front across the girders, which may not leave
+// the deck: its travel from one edge of the deck to the other is no whole
+// number of trial intervals, and the walk stopped short of the far edge
+// (328.69 against the mirror image's 328.62 kN m at 1 mm). Pressed against either edge the
+// crane now stands there, and a deck and its mirror image give the same
+// pile reaction.
+TEST_F(GeneratedMirrorTest, ALiftingCrawlerStandsAtBothEdgesOfTheDeck) {
+    ASSERT_TRUE(load(true));
+    testsupport::disableEveryLiveLoad();
+    testsupport::setGridCranes();
+    for (SFreeLoads& f : g_FreeLoads)
+        f = {};
+    for (int calc = 0; calc < kLiveLoadCheckCount; ++calc)
+        g_LiveLoadSettings[calc].enabled[1][kCrawlerFront] = 1;   // one track across
+    g_CalcConditions.trialPatternAcross = 1;
+    // No whole number of intervals from the track's length (4.05 m) to the
+    // deck's width.
+    g_CalcConditions.trialInterval = 0.007;
+    SShapeData& s = g_ShapeData;
+    s.girderCount = 5;
+    const double girders[] = {0.0, 1.0, 2.5, 4.5, 7.0};
+    std::copy(std::begin(girders), std::end(girders), s.girderPos);
+    // The pile line overhangs its second pile: pressed against that edge
+    // the crane puts its largest reaction on it.
+    s.pileCount = 2;
+    s.pilePos[0] = 0.0;
+    s.pilePos[1] = 5.0;
+    struct Reactions {
+        double live;
+        double trackStart, trackEnd;   // as listed, clipped to the deck
+    };
+    const auto reactions = [] {
+        EXPECT_FALSE(calculateCheck(kCheckIntermediatePile).refused());
+        const SPileReactionCase& c = g_PileReactionResults.cases[1][kCrawlerFront];
+        return Reactions{g_PileReactionResults.liveReaction, c.acrossPositions[0], c.acrossPositions[1]};
+    };
+    auto kept = std::make_unique<ProjectRecords>();
+    captureProjectRecords(*kept, m_document->m_itemSelection);
+    const Reactions original = reactions();
+    commitProjectRecords(*kept, m_document->m_itemSelection);
+    testsupport::MirrorAcross();
+    const Reactions image = reactions();
+    EXPECT_GT(original.live, 0.0);
+    EXPECT_NEAR(original.live, image.live, 1e-9 * original.live);
+    // The track stands against an edge of the deck.
+    for (const Reactions& r : {original, image})
+        EXPECT_NEAR(std::min(std::fabs(r.trackStart), std::fabs(7.0 - r.trackEnd)), 0.0, 1e-9);
+}

@@ -303,6 +303,52 @@ TEST_F(LoadScreenRulesTest, FreeLoadFieldsAfterTheLoads) {
     EXPECT_EQ(ValidateFreeLoads(0, f, &col, &row, message), FreeLoadFocus::LoadShare);
 }
 
+// A deck-plate floor's share of a load, of the arbitrary loads and of each
+// live-load case: 0 would drop the load. One row of the field table holds
+// each share to (0, 1]; the screen refuses a share outside it in the words
+// its hint shows (the row's range message), naming the share.
+TEST_F(LoadScreenRulesTest, ADeckFloorsSharesAreRefusedInTheWordsOfTheirHint) {
+    g_CalcConditions.floorDeckSteel = 0;
+    const CheckField& free = CheckFieldOf(CheckFieldKey::FreeLoadShare);
+    EXPECT_EQ(CheckFieldRangeMessage(free), "任意荷重の荷重分担率を 0.000 より大きく 1.000 以下の値で入力してください。");
+    EXPECT_EQ(CheckFieldRangeMessage(LiveLoadShareField(kLoadingOrthogonal)),
+              "活荷重の荷重分担率を 0.000 より大きく 1.000 以下の値で入力してください。");
+    EXPECT_EQ(&LiveLoadShareField(kLoadingParallel), &CheckFieldOf(CheckFieldKey::LoadShareParallel));
+    struct Case {
+        double share;
+        bool taken;
+    };
+    const Case cases[] = {{0.0, false}, {0.00000000001, false}, {0.001, true}, {1.0, true}, {1.001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        SFreeLoads f{};
+        f.count = 1;
+        f.startAcross[0] = 1.0;
+        f.value1[0] = 1.0;
+        f.loadShare = c.share;
+        int col = 0, row = 0;
+        std::string message;
+        EXPECT_EQ(ValidateFreeLoads(kCheckFloorSystem, f, &col, &row, message),
+                  c.taken ? FreeLoadFocus::None : FreeLoadFocus::LoadShare);
+        EXPECT_EQ(message, c.taken ? "" : CheckFieldRangeMessage(free));
+
+        SLiveLoadSetting live{};
+        live.enabled[kLoadingOrthogonal][LiveLoadKind::kTLoadA] = 1;
+        for (auto& direction : live.loadShare)
+            for (double& share : direction)
+                share = 1.0;
+        live.loadShare[kLoadingOrthogonal][LiveLoadKind::kTLoadA] = c.share;
+        std::string title;
+        message.clear();
+        const int page = CheckLiveLoadShares(kCheckFloorSystem, live, &col, &row, message, title);
+        EXPECT_EQ(page, c.taken ? 0 : 2);
+        EXPECT_EQ(message, c.taken ? "" : CheckFieldRangeMessage(LiveLoadShareField(kLoadingOrthogonal)));
+        if (!c.taken) {
+            EXPECT_EQ(row, LiveLoadKind::kTLoadA);
+        }
+    }
+}
+
 // ---- main-girder reactions ----
 
 TEST_F(LoadScreenRulesTest, GirderReactionLimits) {

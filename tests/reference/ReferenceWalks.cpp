@@ -49,7 +49,7 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
             if (IsCraneLoadKind(kind)) GetTravelRangeAcross(L, tv.totalLength, &tStart, &tEnd, rangeStart, rangeEnd);
             const int positions = TrainWalkPositions(tStart, tEnd, step);
             for (int walked = 0; walked < positions; ++walked) {
-                const double pos = TrainWalkPosition(tStart, walked, step);
+                const double pos = TrainWalkPosition(tStart, tEnd, walked, step);
                 SFloorCriticalLoading c{};
                 int n = 0;
                 for (int j = tv.count - 1; j >= 0; --j) {
@@ -135,7 +135,7 @@ void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, doub
             const int loads = std::clamp<int>(tv.count, 0, kLoadTrainCapacity);
             const int positions = TrainWalkPositions(start, end, step);
             for (int visited = 0; visited < positions; ++visited) {
-                const double x = TrainWalkPosition(start, visited, step);
+                const double x = TrainWalkPosition(start, end, visited, step);
                 SGirderAcrossResult c;
                 std::memset(&c, 0, sizeof c);
                 double sum = 0.0;
@@ -201,7 +201,6 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
     double xEnd = rangeEnd + trainLength + 0.01;
     if (IsCraneLoadKind(kind)) {
         GetTravelRangeAlong(rangeEnd - rangeStart, trainLength, &x0, &xEnd, rangeStart, rangeEnd);
-        xEnd += 0.01;
     }
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
@@ -214,7 +213,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
     double best = 0.0;
     const int positions = TrainWalkPositions(x0, xEnd, step);
     for (int visited = 0; visited < positions; ++visited) {
-        const double x = TrainWalkPosition(x0, visited, step);
+        const double x = TrainWalkPosition(x0, xEnd, visited, step);
         for (int v = 0; v < variants; ++v) {
             const SLoadTrainVariant& var = train.variant[v];
             const int count = std::clamp(static_cast<int>(var.count), 0, kLoadTrainCapacity);
@@ -403,7 +402,7 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                     pieces.at.clear();
                     const int positions = TrainWalkPositions(t, end, step);
                     for (int walked = 0; walked < positions; ++walked) {
-                        const double x = TrainWalkPosition(t, walked, step);
+                        const double x = TrainWalkPosition(t, end, walked, step);
                         SGirderAlongResult c;
                         std::memset(&c, 0, sizeof c);
                         int n = 0;

@@ -196,6 +196,9 @@ double ProjectGenerator::drawValue(const CheckField& field, double lo, double hi
     // with none gives its lower end.
     const double unit = unitOf(decimals);
     lo = std::ceil(std::max(lo, b.lower) / unit - 1e-9) * unit;
+    // A field that refuses its lower bound starts one unit above it.
+    if (b.aboveLower && !WithinBounds(lo, b))
+        lo += unit;
     hi = std::floor(std::min(hi, b.upper) / unit + 1e-9) * unit;
     if (!(hi > lo))
         return lo;

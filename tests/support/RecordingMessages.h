@@ -12,7 +12,7 @@
 namespace halvane {
 
 // Remembers every message and answers from a script; once the script is used
-// up it answers with the first button.
+// up it answers with the default button (DefaultAnswer).
 class RecordingMessages : public MessageSink {
 public:
     struct Shown {

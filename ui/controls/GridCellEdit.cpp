@@ -252,7 +252,12 @@ void CGridCellEdit::keyPress(QKeyEvent* e) {
     }
     const bool afresh = m_guard->StartsAfresh();
     const QString before = text();
-    TypeChar(e);
+    if (m_filter.ValueType() != 's' && e->text().size() == 1 && NumberFieldKey(e->text()[0]) != e->text()[0]) {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, e->modifiers(), QString(NumberFieldKey(e->text()[0])));
+        TypeChar(&point);
+    } else {
+        TypeChar(e);
+    }
     if (afresh && text() != before)
         m_guard->Clear();
 }

@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QToolTip>
@@ -254,8 +255,9 @@ bool RefusedKeyGuard::Confirm() {
     const QString question = QStringLiteral("「%1」で%2。\n\n表示されている「%3」を入力値とします。よろしいですか？")
                                  .arg(caption, m_reason, m_field->text().trimmed());
     m_asking = true;
+    // Yes takes a number other than the one typed: never the default.
     const bool take = halvane::ShowMessage(question.toStdString(), caption.toStdString(),
-                                           halvane::MessageButtons::YesNo,
+                                           halvane::MessageButtons::YesNoDefaultNo,
                                            halvane::MessageIcon::Warning) == halvane::MessageAnswer::Yes;
     m_asking = false;
     if (take) {
@@ -364,6 +366,13 @@ RefusedInput RefusalOfText(const QString& text, bool wholeNumbers, bool negative
 
 void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers, bool negatives) {
     AnswerRefusedInput(field, RefusalOfKey(key, wholeNumbers, negatives));
+}
+
+QChar NumberFieldKey(QChar typed) {
+    // The keypad's decimal key types the comma there too.
+    if (typed == u',' && QLocale().decimalPoint() == QStringLiteral(","))
+        return u'.';
+    return typed;
 }
 
 // ---- CNumEdit ----
@@ -695,9 +704,10 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     }
     const QString text = event->text();
     if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (!typeCharacter(text[0])) {
-            AnswerRefusedKey(this, text[0], m_nDecimals == 0, takesNegatives());
-            m_guard->Mark(text[0], RefusalOfKey(text[0], m_nDecimals == 0, takesNegatives()));
+        const QChar key = NumberFieldKey(text[0]);
+        if (!typeCharacter(key)) {
+            AnswerRefusedKey(this, key, m_nDecimals == 0, takesNegatives());
+            m_guard->Mark(key, RefusalOfKey(key, m_nDecimals == 0, takesNegatives()));
         }
         followValue();
         event->accept();

@@ -192,6 +192,10 @@ void AnswerRefusedInput(QWidget* field, RefusedInput why);
 RefusedInput RefusalOfKey(QChar key, bool wholeNumbers, bool negatives);
 RefusedInput RefusalOfText(const QString& text, bool wholeNumbers, bool negatives);
 void AnswerRefusedKey(QWidget* field, QChar key, bool wholeNumbers, bool negatives);
+// The character a number field takes for a typed one: where the user's
+// locale (QLocale()) writes its decimal separator as a comma, a typed comma is
+// the decimal point, as every number here is written; any other as typed.
+QChar NumberFieldKey(QChar typed);
 
 // Integer and real value at the start of a text, 0 when it does not start
 // with one (leading blanks and a sign allowed); never depends on the locale.

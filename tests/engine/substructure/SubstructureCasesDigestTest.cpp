@@ -36,6 +36,15 @@
 // The long deck's with the overhanging beam along moved when a point the
 // clip keeps within the tolerance of an end came to stand on it (every
 // value within 1e-9 of what it was: wheels a few ulps past an end).
+// The deck's moved when a span's live-load deflection came from the live
+// loads' own largest moment on it rather than the live share of the total
+// (the sweeps' records are as they were; the live moment and deflection
+// moved in the last bit: 44.399999999999544 to ...537).
+// Most of them moved when every walk came to stand the train at the exact
+// end of its range as well: a crane pressed against the far end of its
+// travel ties the near end on these symmetric lines, and the later position
+// is kept (the truck and the crawlers along at the far support, the
+// crawlers across at the last girder and pile; every value as it was).
 
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/PileReaction.h"

@@ -349,3 +349,38 @@ TEST(CalcProgress, ReportsSynchronouslyToTheConnectedHandler) {
 }
 
 }  // namespace
+
+// A walk stands the train at both ends of its range: every whole step from
+// the start, and the end itself where no whole step reaches it (a crane
+// pressed against the deck's edge, 0.4 mm past the last step at 1 mm).
+// An end a whole number of steps away counts once, whatever the quotient
+// rounds to.
+TEST(TrainWalk, StandsAtBothEndsOfItsRange) {
+    struct Case {
+        double start, end, step;
+        int positions;
+        double last, beforeLast;
+    };
+    const Case cases[] = {
+        {0.0, 1.0004, 0.001, 1002, 1.0004, 1.0},
+        {0.25, 1.0, 0.001, 751, 1.0, 0.999},
+        {0.1 + 0.2, 0.7, 0.1, 5, 0.7, 0.6},   // 0.30000000000000004 to 0.7: four whole steps to rounding
+        {0.0, 0.35, 0.1, 5, 0.35, 0.3},
+        {2.0, 2.0, 0.01, 1, 2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        const int n = TrainWalkPositions(c.start, c.end, c.step);
+        ASSERT_EQ(n, c.positions);
+        EXPECT_EQ(TrainWalkPosition(c.start, c.end, 0, c.step), c.start);
+        EXPECT_NEAR(TrainWalkPosition(c.start, c.end, n - 1, c.step), c.last, 1e-12);
+        if (n > 1) {
+            EXPECT_NEAR(TrainWalkPosition(c.start, c.end, n - 2, c.step), c.beforeLast, 1e-12);
+        }
+        // The positions climb.
+        for (int i = 1; i < n; ++i)
+            ASSERT_GT(TrainWalkPosition(c.start, c.end, i, c.step), TrainWalkPosition(c.start, c.end, i - 1, c.step));
+    }
+    EXPECT_EQ(TrainWalkPositions(1.0, 0.5, 0.1), 0);
+    EXPECT_EQ(TrainWalkPositions(0.0, std::nan(""), 0.1), 0);
+}

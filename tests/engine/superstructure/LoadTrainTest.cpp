@@ -117,17 +117,30 @@ TEST_F(LoadTrainTest, OldTLoadAlongStopsAtTheCapacity) {
 TEST_F(LoadTrainTest, TLoadAandB) {
     double* d = g_TLoads[2].loadData;
     d[0] = 10.0; d[1] = 5.0; d[3] = 1.75; d[4] = 1.0;  // P1, P2, a, b
-    ASSERT_EQ(build(0, 0, 2), 1);  // concentrated wheels: points, no contact length
-    const SLoadTrainVariant& v = variant(0);
-    ASSERT_EQ(v.count, kLoadTrainCapacity);
-    for (int i : {0, 27, 32, 61}) {
-        EXPECT_EQ(v.type[i], P);
-        EXPECT_DOUBLE_EQ(v.q1[i], 0.5) << i;
-        EXPECT_EQ(v.q2[i], 0.0) << i;
+    // Concentrated wheels: points, no contact length. The full row of 31
+    // vehicles has 14 before the two of P1 and 15 after them, so it also
+    // runs the other way round: the second variant is the row reversed.
+    ASSERT_EQ(build(0, 0, 2), 2);
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r == 0 ? "as built" : "reversed");
+        const SLoadTrainVariant& v = variant(r);
+        ASSERT_EQ(v.count, kLoadTrainCapacity);
+        for (int i : {0, 27, 32, 61}) {
+            EXPECT_EQ(v.type[i], P);
+            EXPECT_DOUBLE_EQ(v.q1[r == 0 ? i : 61 - i], 0.5) << i;
+            EXPECT_EQ(v.q2[i], 0.0) << i;
+        }
+        for (int i : {28, 31})
+            EXPECT_DOUBLE_EQ(v.q1[r == 0 ? i : 61 - i], 1.0) << i;
+        EXPECT_DOUBLE_EQ(v.totalLength, 30 * 1.0 + 31 * 1.75);
+        // Wheel i at (i div 2) b + (i div 2 + i mod 2) a either way.
+        for (int i : {1, 30, 45})
+            EXPECT_NEAR(v.position[i], (i / 2) * 1.0 + (i / 2 + i % 2) * 1.75, 1e-12) << i;
     }
-    for (int i : {28, 31})
-        EXPECT_DOUBLE_EQ(v.q1[i], 1.0) << i;
-    EXPECT_DOUBLE_EQ(v.totalLength, 30 * 1.0 + 31 * 1.75);
+    // P1 = P2: the row is its own reverse.
+    d[1] = 10.0;
+    ASSERT_EQ(build(0, 0, 2), 1);
+    d[1] = 5.0;
 
     g_CalcConditions.tLoadWheelMode = 1;
     g_CalcConditions.tLoadVehicles = 1;

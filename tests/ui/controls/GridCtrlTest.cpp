@@ -367,8 +367,16 @@ TEST(GridCtrl, TypedNumberIsStoredByTheCellFormatWhenLeft) {
     ASSERT_NE(shownEdit(*d.grid), nullptr);
     EXPECT_EQ(shownEdit(*d.grid)->text(), QStringLiteral("1"));
     d.Key(Qt::Key_Minus); // refused by the "+" format
+    // Leaving asks whether to take the number shown; Yes takes it.
+    halvane::RecordingMessages recorded;
+    halvane::SetMessageSink(&recorded);
+    struct SinkReset {
+        ~SinkReset() { halvane::SetMessageSink(nullptr); }
+    } reset;
+    recorded.queueAnswer(halvane::MessageAnswer::Yes);
     d.Key(Qt::Key_Down);
     deliverPosted();
+    EXPECT_EQ(recorded.shown().size(), 1u);
     EXPECT_EQ(d.grid->GetCellText(1, 1), QStringLiteral("1.00"));
     int col = 0, row = 0;
     d.grid->GetCurrentCell(col, row);

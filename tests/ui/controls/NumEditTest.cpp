@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -654,4 +655,51 @@ TEST(NumEdit, TheMarkGoesWhenTheTextIsTypedAfresh) {
     field->SetDouble(0.25, true);   // a value the screen sets is no typing of the engineer
     EXPECT_FALSE(showsRefusedMark(field));
     EXPECT_TRUE(scope.recorded.shown().empty());
+}
+
+// Where the user's locale writes a decimal comma, a comma typed into a real
+// field is its point ("0,08" is 0.08, not 8); elsewhere it is refused, and
+// Enter alone on the question never takes the number shown without it.
+TEST(NumEdit, ADecimalCommaIsThePointWhereTheLocaleWritesOne) {
+    struct Case {
+        QLocale locale;
+        const char* shown;
+        bool marked;
+        int oks;   // after Enter, nothing answered
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "0.08", false, 1},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "0", true, 0},   // one digit before the point
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        struct DefaultLocale {
+            explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+            ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+        } locale(c.locale);
+        MessagesScope scope;
+        RecordingDlg dlg;
+        auto* layout = new QGridLayout(&dlg);
+        auto* field = new CNumEdit(&dlg);
+        layout->addWidget(new QLabel(QStringLiteral("トライアル間隔："), &dlg), 0, 0);
+        layout->addWidget(field, 0, 1);
+        field->SetRealFormat(0.01, "%5.3lf", 0.001, 1.0);
+        dlg.show();
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("0,08"));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(showsRefusedMark(field), c.marked);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dlg.okCount, c.oks);
+        ASSERT_EQ(scope.recorded.shown().size(), c.marked ? 1u : 0u);
+        if (c.marked) {
+            EXPECT_EQ(scope.recorded.shown()[0].buttons, halvane::MessageButtons::YesNoDefaultNo);
+            EXPECT_TRUE(field->hasFocus());
+        } else {
+            EXPECT_DOUBLE_EQ(field->GetDouble(), 0.08);
+        }
+    }
 }

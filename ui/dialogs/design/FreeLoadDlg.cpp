@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -160,6 +161,10 @@ bool CFreeLoadDlg::OnInitDialog() {
     m_shownCount = m_record.count;
     m_initialised = true;
     CStatusBarDlg::OnInitDialog();
+    // Opened on a share the screen refuses (a calculation's refusal opens
+    // it): the focus starts on the share, once the screen shows.
+    if (deckFloor() && m_record.count > 0 && !WithinBounds(m_record.loadShare, share))
+        QTimer::singleShot(0, m_loadShare, [field = m_loadShare] { field->setFocus(Qt::OtherFocusReason); });
     return true;
 }
 
@@ -520,6 +525,9 @@ QString CFreeLoadDlg::FieldHint(int id) const {
         const FieldBounds impact = BoundsOf(CheckFieldOf(CheckFieldKey::FreeLoadImpact));
         return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", impact.lower, impact.upper));
     }
+    case kShareField:
+        // The refusal's own words.
+        return deckFloor() ? fromStd(CheckFieldRangeMessage(CheckFieldOf(CheckFieldKey::FreeLoadShare))) : QString();
     case IDOK:
         return resString(str::kOkHint);
     case IDCANCEL:

@@ -8,6 +8,7 @@
 #include "engine/CommandIds.h"
 #include "input/ConditionCommands.h"
 #include "input/InputRangeChecks.h"
+#include "input/LoadScreenRules.h"
 #include "input/RangeTest.h"
 #include "platform/Messages.h"
 #include "platform/StringIds.h"
@@ -17,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,7 +102,7 @@ void CLiveLoadPageDlg::CreateControls() {
         const int c = m_layout.loadShareColumn;
         g.SetColumnWidth(c, 10 * charWidth());
         header(c, c, 1, "荷重分担率");
-        const FieldBounds share = BoundsOf(CheckFieldOf(CheckFieldKey::LoadShareParallel));
+        const FieldBounds share = BoundsOf(LiveLoadShareField(m_layout.direction));
         g.SetColumnLimits(c, share.lower, share.upper);
     }
     Fill();
@@ -204,8 +206,9 @@ QString CLiveLoadPageDlg::CellHint(int col, int row) const {
         return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "衝撃係数", 0.0, 1.0));
     case 3:
     case 6:
+        // The hint is the refusal's own words.
         if (share)
-            return fromStd(FormatRangeMessage(str::kNamedRatio3Decimals, "荷重分担率", 0.0, 1.0));
+            return fromStd(CheckFieldRangeMessage(LiveLoadShareField(m_layout.direction)));
         return resString(str::kLoadingRangeHint);
     case 4:
     case 5:
@@ -268,9 +271,19 @@ bool CLiveLoadSettingDlg::OnInitDialog() {
     m_tab->SetActivePage(0);
     // The longest of the grid's cell hints, which the bar shows whole.
     FitHints({resString(str::kChooseCheckHint), resString(str::kChooseCheckHintOther),
-             resString(str::kLoadingRangeHint)});
+             resString(str::kLoadingRangeHint), fromStd(CheckFieldRangeMessage(LiveLoadShareField(0)))});
     setWindowTitle(QStringLiteral("活荷重の設定") + designSuffix(m_design));
     EnableItem(kPreviousId, g_GuidedDesignMode != 0);
+    // Opened on a share the screen refuses (a calculation's refusal opens
+    // it): the focus starts on that share's cell, once the screen shows.
+    int col = 0, row = 0;
+    std::string message, title;
+    if (const int page = CheckLiveLoadShares(m_design, m_record, &col, &row, message, title); page > 0) {
+        QTimer::singleShot(0, this, [this, page, col, row] {
+            m_tab->SetActivePage(page - 1);
+            m_pages[page - 1]->SelectCell(col, row + kLiveLoadHeader);
+        });
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/DialogItems.h"
 #include "tests/support/TestFiles.h"
 #include "tests/ui/controls/RecordingDlg.h"
+#include "ui/controls/GridCellEdit.h"
 #include "ui/controls/GridCtrl.h"
 #include "ui/controls/ListCtrlEx.h"
 #include "ui/controls/TabControls.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPointer>
 #include <QTest>
 
@@ -490,5 +492,73 @@ TEST(MemberRegistration, BesideAnotherProgramsEditEachMemberIsWrittenOnce) {
     EXPECT_NE(note.find("他のﾌﾟﾛｸﾞﾗﾑ"), std::string::npos) << note;
     EXPECT_NE(note.find("Ｈ形鋼 175×175×7.5×11"), std::string::npos) << note;
     EXPECT_EQ(note.find("700×"), std::string::npos) << note;
+    ProjectDocument::ResetDesignData();
+}
+// The user's locale writes numbers with a decimal comma (de_DE): a comma
+// typed into the area is its decimal point, shown and stored as a point, so
+// 114,2 cm2 is 11420 mm2, never ten times that. In a locale of decimal
+// points the comma stays refused, and the question whether to take the
+// number shown without it answers No to Enter alone: the area stays as it
+// was. The program takes the user's locale as Qt's default one.
+TEST(MemberRegistration, ADecimalCommaIsThePointWhereTheLocaleWritesOne) {
+    struct Case {
+        QLocale locale;
+        const char* shown;       // in the cell's editor
+        double storedArea;       // mm2 in the catalogue after OK
+        bool asked;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "114.2", 11420.0, false},
+        {QLocale::c(), "1142", 11980.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        struct DefaultLocale {
+            explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+            ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+        } locale(c.locale);
+        ProjectDocument::ResetDesignData();
+        MessageScope scope;
+        ProjectDocument document;
+        g_UnitSystem = 0;   // the area in cm2
+        document.m_memberCatalog[0] = entry(0, 300);
+        document.m_memberCatalogCount = 1;
+        {
+            CMemberRegistrationDlg dlg(document);
+            dlg.SetMemberFileWriter(countingWriter);
+            dlg.show();
+            dlg.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            auto* grid = testsupport::item<CGridCtrl>(*firstPage(dlg), CMemberRegistrationGridDlg::kGridId);
+            ASSERT_NE(grid, nullptr);
+            grid->SetCurrentCell(5, 2);
+            grid->setFocus(Qt::OtherFocusReason);
+            deliverPosted();
+            // The first key reaches the grid, which hands it to the editor.
+            QTest::keyClick(grid, Qt::Key_1);
+            deliverPosted();
+            auto* edit = testsupport::shown<CGridCellEdit>(*grid);
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, QStringLiteral("14,2"));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+            // Leaving the cell takes the number typed.
+            QTest::keyClick(edit, Qt::Key_Down);
+            deliverPosted();
+            ASSERT_EQ(scope.messages.shown().size(), c.asked ? 1u : 0u);
+            if (c.asked) {
+                // Unanswered, the question takes its default button: the
+                // cell is not left, and nothing is stored.
+                EXPECT_EQ(scope.messages.shown()[0].buttons, halvane::MessageButtons::YesNoDefaultNo);
+                EXPECT_TRUE(edit->hasFocus());
+                int col = 0, row = 0;
+                grid->GetCurrentCell(col, row);
+                EXPECT_EQ(row, 2);
+                continue;
+            }
+            EXPECT_EQ(grid->GetCellText(5, 2).trimmed(), QStringLiteral("114.2"));
+            dlg.OnOK();
+        }
+        EXPECT_EQ(document.m_memberCatalog[0].area, c.storedArea);
+    }
     ProjectDocument::ResetDesignData();
 }

@@ -11,6 +11,7 @@
 #include "data/ScreenFieldRules.h"
 #include "data/UnitSystem.h"
 #include "input/ConditionCommands.h"
+#include "input/LoadScreenRules.h"
 #include "platform/Messages.h"
 #include "tests/support/FakeCommandHost.h"
 #include "tests/support/TestFiles.h"
@@ -57,6 +58,7 @@ void settleScreens() {
 // Shows the dialog, opens every tab, lets the test edit, then presses the
 // button; the answer is the dialog's result.
 struct Driver {
+    std::function<void(QDialog&)> beforeTabs;   // the screen as it opened
     std::function<void(QDialog&)> edit;
     int button = IDOK;
     int runs = 0;
@@ -64,6 +66,8 @@ struct Driver {
         ++runs;
         dialog.show();
         settleScreens();
+        if (beforeTabs)
+            beforeTabs(dialog);
         for (CPageTabCtrl* tabs : dialog.findChildren<CPageTabCtrl*>()) {
             for (int i = tabs->tabCount() - 1; i >= 0; --i)
                 tabs->SetActivePage(i);
@@ -221,10 +225,12 @@ TEST_F(ConditionScreensTest, CancelKeepsEverything) {
     EXPECT_EQ(g_CheckState[2], 2);
 }
 
-// A deck-plate floor's live-load share of 0 (what the reset gives) in a case
-// the floor carries is refused on OK with the arbitrary loads' words: it
-// dropped the live load. The record stays as it was.
-TEST_F(ConditionScreensTest, DeckFloorLiveLoadShareOfZeroIsRefused) {
+// A deck-plate floor's share of a load of 0 (what the reset gives): it would
+// drop the load. The screen opens on the share it refuses (a calculation's
+// refusal opens it), whose hint is the refusal's own text from the field
+// table, naming the share; OK refuses it in those words and the record
+// stays as it was. On the live-load screen and on the arbitrary loads' one.
+TEST_F(ConditionScreensTest, DeckFloorShareOfZeroIsRefusedInTheWordsOfItsHint) {
     load("deck-conventional.pzm");
     ASSERT_TRUE(DeckPlateFloor());
     SLiveLoadSetting& floor = g_LiveLoadSettings[kCheckFloorSystem];
@@ -233,12 +239,59 @@ TEST_F(ConditionScreensTest, DeckFloorLiveLoadShareOfZeroIsRefused) {
         ++kind;
     ASSERT_LT(kind, kLiveLoadKindCount);
     floor.loadShare[kLoadingParallel][kind] = 0.0;
+    const std::string liveWords = CheckFieldRangeMessage(LiveLoadShareField(kLoadingParallel));
     const auto live = bytesOf(g_LiveLoadSettings);
+    // The driver opens every tab after the screen shows: the screen is
+    // looked at as it opened.
+    std::string hint;
+    m_driver.beforeTabs = [&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        int col = -1, row = -1;
+        for (const CGridCtrl* grid : d.findChildren<CGridCtrl*>())
+            if (grid->isVisible() && (grid == d.focusWidget() || grid->isAncestorOf(d.focusWidget())))
+                grid->GetCurrentCell(col, row);
+        const LiveLoadPageLayout layout = GetLiveLoadPageLayout(kCheckFloorSystem, 0, g_CalcConditions.floorDeckSteel);
+        EXPECT_EQ(col, layout.loadShareColumn);
+        EXPECT_EQ(row, kind + kLiveLoadHeaderRows);
+        hint = dynamic_cast<CStatusBarDlg&>(d).statusText().toStdString();
+    };
     LiveLoadDialogRunner liveRun(kCheckFloorSystem, run(), poster());
     EXPECT_FALSE(OnLiveLoadSetting(m_host, kCheckFloorSystem, liveRun));
     EXPECT_EQ(bytesOf(g_LiveLoadSettings), live);
+    EXPECT_EQ(hint, liveWords);
     ASSERT_FALSE(m_messages.shown().empty());
-    EXPECT_EQ(m_messages.shown()[0].text, LiveLoadShareMessage());
+    EXPECT_EQ(m_messages.shown()[0].text, liveWords);
+    EXPECT_NE(liveWords.find("活荷重の荷重分担率"), std::string::npos);
+
+    m_messages.clear();
+    SFreeLoads& loads = g_FreeLoads[kCheckFloorSystem];
+    loads.count = 1;
+    loads.type[0] = 0;
+    loads.startAcross[0] = 0.5;
+    loads.value1[0] = 1.0;
+    loads.loadShare = 0.0;
+    const auto free = bytesOf(g_FreeLoads);
+    const std::string freeWords = CheckFieldRangeMessage(CheckFieldOf(CheckFieldKey::FreeLoadShare));
+    m_driver.beforeTabs = [&](QDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QWidget* share = d.focusWidget();
+        ASSERT_NE(share, nullptr);
+        EXPECT_EQ(controlId(share), 1380);
+        // Its hint, as entering it from another field shows it.
+        testsupport::item<QWidget>(d, 1379)->setFocus(Qt::TabFocusReason);
+        share->setFocus(Qt::TabFocusReason);
+        settleScreens();
+        hint = dynamic_cast<CStatusBarDlg&>(d).statusText().toStdString();
+    };
+    FreeLoadDialogRunner freeRun(kCheckFloorSystem, run(), poster());
+    EXPECT_FALSE(OnFreeLoads(m_host, kCheckFloorSystem, freeRun));
+    EXPECT_EQ(bytesOf(g_FreeLoads), free);
+    EXPECT_EQ(hint, freeWords);
+    ASSERT_FALSE(m_messages.shown().empty());
+    EXPECT_EQ(m_messages.shown()[0].text, freeWords);
+    EXPECT_NE(freeWords.find("任意荷重の荷重分担率"), std::string::npos);
 }
 
 TEST_F(ConditionScreensTest, ChainsPostTheNextScreen) {
