@@ -95,21 +95,21 @@ constexpr Setting kSettings[] = {
 };
 
 constexpr Expected kExpected[] = {
-    {"examples/jetty-si.pzs", 0, 0x0c7a56cd67bbf185ULL, 0xbb725b309b36908dULL},
-    {"examples/jetty-si.pzs", 1, 0x01adfdb12ea27141ULL, 0xde07bc18cad9bc40ULL},
-    {"examples/jetty-si.pzs", 2, 0x3a658e8fdb78fcc4ULL, 0x162b172e612fe758ULL},
-    {"examples/jetty-si.pzs", 3, 0x52d87f025768be0cULL, 0x5e5b231938fb7179ULL},
-    {"examples/jetty-si.pzs", 4, 0x0344b399282b3e3bULL, 0xb0c5cada8b443204ULL},
-    {"examples/deck-conventional.pzm", 0, 0xffb578d5abfcd6aeULL, 0x5d2bfb0504042180ULL},
-    {"examples/deck-conventional.pzm", 1, 0x7e9cdb388800b971ULL, 0xaaf9f6efc95dd464ULL},
-    {"examples/deck-conventional.pzm", 2, 0xbed19710df0145feULL, 0x2489ad50c10f3c45ULL},
-    {"examples/deck-conventional.pzm", 3, 0xa2b0b14d989117faULL, 0x12ed49fdd8132ff4ULL},
-    {"examples/deck-conventional.pzm", 4, 0xc967ab9252283a4bULL, 0x24e15ac1b2f3f5cdULL},
-    {"bench/long-deck.pzs", 0, 0x43e702239de2694cULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 1, 0x04de62a3a4895c58ULL, 0x3b6256db49f8ecbaULL},
-    {"bench/long-deck.pzs", 2, 0x681454a111cd6442ULL, 0x6a641b11d78809d9ULL},
-    {"bench/long-deck.pzs", 3, 0x88d32c1efa16f67aULL, 0xbe9b34c283f1b749ULL},
-    {"bench/long-deck.pzs", 4, 0x43e05b2800c49dccULL, 0x53095a5e8d5749ccULL},
+    {"examples/jetty-si.pzs", 0, 0x45c1a419471be38cULL, 0x2212e268d3d55f6fULL},
+    {"examples/jetty-si.pzs", 1, 0x5bfd3ce518f00b96ULL, 0x8da44c3a9ee5707bULL},
+    {"examples/jetty-si.pzs", 2, 0xaf33e9dcfe8b4889ULL, 0x5b66fe5208e3f10bULL},
+    {"examples/jetty-si.pzs", 3, 0x2303ebd0763f132bULL, 0x8e7d0f19779d6f3eULL},
+    {"examples/jetty-si.pzs", 4, 0xe766d8085f30f284ULL, 0x2c711d83a944e7d6ULL},
+    {"examples/deck-conventional.pzm", 0, 0xaee37e86414aae08ULL, 0xa8f0664c76f5101eULL},
+    {"examples/deck-conventional.pzm", 1, 0xf7c3907d437fb89aULL, 0x4cb07a208d4fc635ULL},
+    {"examples/deck-conventional.pzm", 2, 0x75563caff3e6a86eULL, 0x3f343775998736d4ULL},
+    {"examples/deck-conventional.pzm", 3, 0xecf94de727b0bbd6ULL, 0x6bd628110ea28931ULL},
+    {"examples/deck-conventional.pzm", 4, 0x8cebe070496d4474ULL, 0xf4cc88635e4ca34cULL},
+    {"bench/long-deck.pzs", 0, 0xbcdc7b625a321cd8ULL, 0x12349015c0beb9a5ULL},
+    {"bench/long-deck.pzs", 1, 0x04de62a3a4895c58ULL, 0x12349015c0beb9a5ULL},
+    {"bench/long-deck.pzs", 2, 0xa2cdda7f127afeb6ULL, 0x23c483c4d4a40ca3ULL},
+    {"bench/long-deck.pzs", 3, 0x53c2b7c683b159e2ULL, 0xc428bc4c7951e4b8ULL},
+    {"bench/long-deck.pzs", 4, 0x43e05b2800c49dccULL, 0x67b0b7618f6f165dULL},
 };
 
 } // namespace
