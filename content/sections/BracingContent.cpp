@@ -10,6 +10,7 @@
 #include "data/DesignRecords.h"
 #include "data/UnitFormat.h"
 #include "engine/CheckOutcome.h"
+#include "engine/superstructure/AllowableStress.h"
 
 #include <algorithm>
 #include <span>
