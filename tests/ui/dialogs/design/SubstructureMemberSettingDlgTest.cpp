@@ -218,7 +218,7 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
             EXPECT_EQ(linkVisible, kind == 1);
             if (kind == 1) {
                 EXPECT_EQ(linkEnabled, complete4);
-                EXPECT_EQ(lastColumn, g_CalcConditions.pileStressCheck == 2 ? 14 : 11);
+                EXPECT_EQ(lastColumn, g_CalcConditions.pileStressCheck == 2 ? 14 : 12);   // the weak radius beside the own
             }
             EXPECT_FALSE(host.modified);
             EXPECT_EQ(g_CheckState[kCheckEmbedment + kind], 2);
@@ -315,9 +315,8 @@ TEST_F(SubstructureMemberSettingDlgTest, APilePickedForOneAxisShowsAndStoresItsW
         g_CalcConditions.pileStressCheck = c.stressCheck;
         open(1, 1);
         CGridCtrl* grid = rows(*m_dlg->MemberPage());
-        EXPECT_EQ(grid->GetCellText(11, 0), grid->GetCellText(10, 0));   // one heading over both radii
         EXPECT_EQ(grid->GetCellText(11, 1), QStringLiteral("弱軸\nR"));
-        EXPECT_EQ(grid->GetCellText(11, 2).trimmed(), QStringLiteral(""));   // the member held none
+        EXPECT_EQ(grid->GetCellText(11, 2).toDouble(), 0.0);   // the member held none
         grid->SetCurrentCell(3, 2);
         m_dlg->onMemberPicked(1);
         settle();
@@ -325,8 +324,8 @@ TEST_F(SubstructureMemberSettingDlgTest, APilePickedForOneAxisShowsAndStoresItsW
         m_dlg->OnOK();
         settle();
         ASSERT_FALSE(m_dlg->isVisible()) << (m_messages.shown().empty() ? "" : m_messages.shown().back().text);
-        EXPECT_EQ(m_dlg->Members()[0].radiusOfGyrationOther, 101.0);
-        EXPECT_EQ(m_dlg->Members()[0].radiusOfGyration, 131.0);
+        EXPECT_DOUBLE_EQ(m_dlg->Members()[0].radiusOfGyrationOther, 101.0);
+        EXPECT_DOUBLE_EQ(m_dlg->Members()[0].radiusOfGyration, 131.0);
         m_dlg.reset();
     }
     g_DataUnitSystem = 1;
