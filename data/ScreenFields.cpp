@@ -170,6 +170,17 @@ bool detailedPile(int) {
 bool bothAxes(int) {
     return DetailedPileDesign() && g_CalcConditions.pileStressCheck == 2;
 }
+// A pile's other-axis radius: with both axes designed every row's; with one,
+// where the allowables are computed, a row's that holds one (a column
+// buckles about its least radius; 0, as older files hold, leaves the own).
+bool otherRadiusRead(int check) {
+    return bothAxes(check) || (DetailedPileDesign() && AllowablesComputed());
+}
+bool otherRadiusRowRead(int check, int row) {
+    return bothAxes(check) ||
+           (check >= 0 && check < kDesignCheckCount && row >= 0 && row < kMaxCheckMembers &&
+            g_CheckMembers[check][row].radiusOfGyrationOther != 0.0);
+}
 bool enteredKH(int) {
     return DetailedPileDesign() && !SubgradeReactionComputed();
 }
@@ -936,7 +947,8 @@ const CheckField kCheckFields[] = {
     {K::SecondMomentOther, "弱軸周り断面二次ﾓｰﾒﾝﾄ（I）", kMembers, kSecondMoment, kSecondMoment, 2, 2,
      bit(kCheckPile), bothAxes, memberRows, SECTION(secondMomentOther, secondMomentShown()), nullptr},
     {K::RadiusOfGyrationOther, "弱軸周り断面二次半径（R）", kMembers, kRadiusSi, kRadiusConventional, 1, 2,
-     bit(kCheckPile), bothAxes, memberRows, SECTION(radiusOfGyrationOther, mmShown()), nullptr},
+     bit(kCheckPile), otherRadiusRead, memberRows, SECTION(radiusOfGyrationOther, mmShown()), nullptr,
+     otherRadiusRowRead},
     {K::SectionModulusOther, "弱軸周り断面係数（Z）", kMembers, kModulus, kModulus, 2, 2, bit(kCheckPile), bothAxes,
      memberRows, SECTION(sectionModulusOther, modulusShown()), nullptr},
     // The girder support's share of the section forces: a ratio in percent

@@ -9,8 +9,16 @@
 SMemberSection SubstructureShownCatalogMember(const ProjectDocument* document, int kind, const SMemberSection& entry,
                                               int conventional) {
     SMemberSection m = entry;
-    if (document && SubstructureHasWeakAxis(kind, g_CalcConditions.pileStressCheck))
+    if (document && SubstructureHasWeakAxis(kind, g_CalcConditions.pileStressCheck)) {
         document->FindCatalogMember(&m, 1);
+    } else if (document && SubstructureHasOtherRadius(kind) && entry.shapeType % 2 == 0) {
+        // The line's own axis stays the member's: a strong-axis line adds its
+        // weak-axis partner's radius, about which the column buckles (a
+        // weak-axis line's own radius is already the least).
+        SMemberSection both = entry;
+        document->FindCatalogMember(&both, 1);
+        m.radiusOfGyrationOther = both.radiusOfGyrationOther;
+    }
     if (conventional) {
         m.area *= 0.01;
         m.radiusOfGyration *= 0.1;

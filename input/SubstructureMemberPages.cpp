@@ -118,8 +118,14 @@ bool SubstructureHasWeakAxis(int kind, int pileStressCheck) {
     return kind == 1 && pileStressCheck == kBothAxes;
 }
 
+bool SubstructureHasOtherRadius(int kind) {
+    return kind == 1;
+}
+
 int SubstructureMemberLastColumn(int kind, int pileStressCheck) {
-    return SubstructureHasWeakAxis(kind, pileStressCheck) ? 14 : 11;
+    if (SubstructureHasWeakAxis(kind, pileStressCheck))
+        return 14;
+    return SubstructureHasOtherRadius(kind) ? 12 : 11;
 }
 
 int SubstructureMemberValueColumn(int lastColumn, int value, int weakAxis) {
@@ -127,6 +133,13 @@ int SubstructureMemberValueColumn(int lastColumn, int value, int weakAxis) {
         return -1;
     if (lastColumn == 14)
         return 9 + 2 * value + (weakAxis ? 1 : 0);
+    if (lastColumn == 12) {
+        // Only the radius has the other axis: I, R, R', Z.
+        constexpr int kStrong[] = {9, 10, 12};
+        if (weakAxis)
+            return value == 1 ? 11 : -1;
+        return kStrong[value];
+    }
     return weakAxis ? -1 : 9 + value;
 }
 

@@ -36,7 +36,11 @@ void SubstructureBackToRecordUnits(const SMemberSection* storedMembers, const SP
 
 // The pile check designs both axes: members carry their weak-axis values.
 bool SubstructureHasWeakAxis(int kind, int pileStressCheck);
-// 11, or 14 for the pile check with both axes designed.
+// The piles hold the other axis's radius however their stress is checked:
+// a column buckles about its least radius.
+bool SubstructureHasOtherRadius(int kind);
+// 11; for the piles 14 with both axes designed, else 12 (the other axis's
+// radius beside the own).
 int SubstructureMemberLastColumn(int kind, int pileStressCheck);
 // Grid column (9 on) of I, R, Z of the strong (weakAxis 0) or weak axis; -1
 // when the layout has no such column.

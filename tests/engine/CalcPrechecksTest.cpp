@@ -2,6 +2,7 @@
 
 #include "data/DesignCodes.h"
 #include "data/DesignRecords.h"
+#include "data/ScreenFields.h"
 #include "engine/superstructure/AllowableStress.h"
 #include "engine/superstructure/MainGirder.h"
 #include "input/SoilLayerTable.h"
@@ -663,6 +664,35 @@ TEST_F(CalcPrechecksTest, PileSectionsOfBothAxes) {
     // The second axis is tested only when both axes are checked.
     g_CalcConditions.pileStressCheck = 1;
     EXPECT_FALSE(CheckPileSectionInput().refused());
+}
+
+// Checked about one axis, a pile's weak radius of 0 (as older files hold)
+// leaves the column on its own radius and is no refusal; one outside the
+// screen's range is.
+TEST_F(CalcPrechecksTest, AWeakRadiusOfNoneLeavesAPileCheckedAboutOneAxisAsItWas) {
+    g_CalcConditions.bearingFormulaKind = halvane::codes::kBearingDirectInput;
+    g_CalcConditions.autoAllowableStress = 1;
+    g_PileMembers[1][0].directAllowableBearing = 500.0;
+    g_CheckMemberCount[kCheckPile] = 1;
+    SMemberSection& m = g_CheckMembers[kCheckPile][0];
+    m.area = 10000.0, m.radiusOfGyration = 100.0;
+    m.secondMoment = 1.0e8, m.sectionModulus = 1.0e6;
+    m.B = 300.0, m.t1 = 10.0, m.t2 = 15.0, m.webArea = 3000.0;
+    SCheckAllowables& a = g_CheckAllowables[kCheckPile];
+    a.increaseFactor = 1.0;
+    a.flangeFixingDistance = 3000.0;
+    a.bucklingLength = 6000.0;
+    const CheckField& weak = CheckFieldOf(CheckFieldKey::RadiusOfGyrationOther);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        g_CalcConditions.pileStressCheck = mode;
+        m.radiusOfGyrationOther = 0.0;
+        EXPECT_EQ(prepareCheckCalculation(kCheckPile).message, "");
+        // lambda 60 about the own radius: 140 - 0.82 (60 - 18).
+        EXPECT_NEAR(a.allowable[0][0], 140.0 - 0.82 * 42.0, 1e-9);
+        m.radiusOfGyrationOther = 0.5;
+        EXPECT_EQ(prepareCheckCalculation(kCheckPile).message, CheckFieldRangeMessage(weak, 0));
+    }
 }
 
 TEST_F(CalcPrechecksTest, OnlyTheLiveLoadChecksReportProgress) {

@@ -443,6 +443,53 @@ TEST_F(GeneratedSubstructureOracleTest, ThePilePairTakesOneColumnAndOneVerdict) 
     }
 }
 
+// The jetty's pile picked again on the pile members screen under stress
+// check 1, as a user would: its column buckles about the weak axis of the
+// catalogue's partner line. By hand, H-400x400x13x21, SS400, L 7500 mm:
+// sigma_caz = 1.5 (140 - 0.82 (lambda - 18)) = 141.9 about r' 102.2, and with
+// sigma_c 79.99, sigma_bcy 92.25, sigma_eay 649.6 (the strong axis) and
+// sigma_bao 210 the ratio is 1.065: over (0.947 about the strong axis).
+TEST_F(GeneratedSubstructureOracleTest, APilePickedForOneAxisBucklesAboutItsWeakAxis) {
+    ASSERT_TRUE(load(true));
+    g_CalcConditions.pileStressCheck = 1;
+    g_CalcConditions.bearingFormulaKind = 11;   // the bearing entered: only the stresses decide
+    g_PileMembers[1][0].directAllowableBearing = 5000.0;
+    g_PileConditions.verticalLoad = 1716.0;
+    g_PileConditions.horizontalLoad = 45.0;
+    g_PileConditions.moment = 0.0;
+    g_PileConditions.projection = 6.5;
+    g_CheckAllowables[kCheckPile].bucklingLength = 7500.0;
+    const SMemberSection held = g_CheckMembers[kCheckPile][0];
+    const SMemberSection* line = nullptr;
+    const SMemberSection* partner = nullptr;
+    for (int e = 0; e < m_document->m_memberCatalogCount; ++e) {
+        const SMemberSection& c = m_document->m_memberCatalog[e];
+        if (c.H != held.H || c.B != held.B || c.t1 != held.t1 || c.t2 != held.t2)
+            continue;
+        if (c.shapeType == held.shapeType)
+            line = &c;
+        else if (c.shapeType == held.shapeType + 1)
+            partner = &c;
+    }
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(partner, nullptr);
+    g_CheckMembers[kCheckPile][0] = StoredCatalogMember(*m_document, kCheckPile, *line);
+    const SMemberSection& s = g_CheckMembers[kCheckPile][0];
+    EXPECT_EQ(s.radiusOfGyration, line->radiusOfGyration);
+    EXPECT_EQ(s.radiusOfGyrationOther, partner->radiusOfGyration);
+    ASSERT_FALSE(calculateCheck(kCheckPile).refused());
+    const double lambda = 7500.0 / partner->radiusOfGyration;
+    EXPECT_NEAR(lambda, 73.4, 0.05);
+    const double column = g_CheckAllowables[kCheckPile].allowable[0][0];
+    EXPECT_NEAR(column, 1.5 * (140.0 - 0.82 * (lambda - 18.0)), 1e-9);
+    EXPECT_NEAR(column, 141.9, 0.05);
+    EXPECT_NEAR(g_PileDesignResults[0].axis[1].stressRatio, 1.065, 0.0005);
+    EXPECT_EQ(g_CheckState[kCheckPile], 1);
+    OracleDiff d;
+    comparePile(d);
+    EXPECT_TRUE(d.empty()) << d.text();
+}
+
 // Hand fixtures at the edges of the ranges, each on the SI jetty or the
 // conventional deck.
 struct EdgeFixture {

@@ -87,6 +87,7 @@ TEST(PickedMembers, EveryMemberOfTheExamplesIsItsCatalogueLineAsItsScreenStoresI
 // A weak-axis H line: the bracing, ties and piles checked about one axis take
 // its own values, the piles checked about both axes the strong axis's with
 // its own as the other; the bolts keep the line as the catalogue holds it.
+// A strong-axis pile checked about one axis adds the weak radius.
 TEST(PickedMembers, AWeakAxisLineOnEachScreen) {
     g_DataUnitSystem = 1;
     ProjectDocument::ResetDesignData();
@@ -115,8 +116,20 @@ TEST(PickedMembers, AWeakAxisLineOnEachScreen) {
         EXPECT_EQ(m.secondMoment, 1600 * 1e4) << check;
         EXPECT_EQ(m.radiusOfGyrationOther, 0.0) << check;
     }
-    g_CalcConditions.pileStressCheck = 1;
-    EXPECT_EQ(StoredCatalogMember(doc, kCheckPile, weak).radiusOfGyration, 50.2);
+    // Checked about one axis, a pile keeps its line's own axis; a strong-axis
+    // line adds the weak axis's radius for the column, a weak-axis line's
+    // own is already the least.
+    for (int stressCheck : {0, 1}) {
+        g_CalcConditions.pileStressCheck = stressCheck;
+        const SMemberSection one = StoredCatalogMember(doc, kCheckPile, weak);
+        EXPECT_EQ(one.radiusOfGyration, 50.2);
+        EXPECT_EQ(one.radiusOfGyrationOther, 0.0);
+        const SMemberSection column = StoredCatalogMember(doc, kCheckPile, strong);
+        EXPECT_EQ(column.radiusOfGyration, 86.2);
+        EXPECT_EQ(column.sectionModulus, 472 * 1e3);
+        EXPECT_EQ(column.radiusOfGyrationOther, 50.2);
+        EXPECT_EQ(column.sectionModulusOther, 0.0);
+    }
     g_CalcConditions.pileStressCheck = 2;
     const SMemberSection both = StoredCatalogMember(doc, kCheckPile, weak);
     EXPECT_EQ(both.radiusOfGyration, 86.2);

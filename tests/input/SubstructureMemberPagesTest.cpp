@@ -137,12 +137,20 @@ TEST_F(SubstructureMemberPagesTest, TypedTipsStayUnlessTheRowIsReDerived) {
 
 TEST_F(SubstructureMemberPagesTest, ColumnLayouts) {
     EXPECT_EQ(SubstructureMemberLastColumn(0, 2), 11);
-    EXPECT_EQ(SubstructureMemberLastColumn(1, 1), 11);
+    EXPECT_EQ(SubstructureMemberLastColumn(1, 1), 12);
+    EXPECT_EQ(SubstructureMemberLastColumn(2, 1), 11);
     EXPECT_EQ(SubstructureMemberLastColumn(1, 2), 14);
     EXPECT_EQ(SubstructureMemberValueColumn(14, 1, 0), 11);   // strong R
     EXPECT_EQ(SubstructureMemberValueColumn(14, 2, 1), 14);   // weak Z
     EXPECT_EQ(SubstructureMemberValueColumn(11, 1, 0), 10);
     EXPECT_EQ(SubstructureMemberValueColumn(11, 1, 1), -1);
+    // One axis designed: I, R, R', Z.
+    EXPECT_EQ(SubstructureMemberValueColumn(12, 0, 0), 9);
+    EXPECT_EQ(SubstructureMemberValueColumn(12, 0, 1), -1);
+    EXPECT_EQ(SubstructureMemberValueColumn(12, 1, 0), 10);
+    EXPECT_EQ(SubstructureMemberValueColumn(12, 1, 1), 11);
+    EXPECT_EQ(SubstructureMemberValueColumn(12, 2, 0), 12);
+    EXPECT_EQ(SubstructureMemberValueColumn(12, 2, 1), -1);
 
     struct Case {
         int kind, formula, stressCheck, count, embedmentColumn, bearingColumn, weakColumn;

@@ -59,7 +59,18 @@ double SMemberSection::*substructureFieldOf(int lastColumn, int col) {
 
 // 0 I, 1 R, 2 Z for the columns from 9.
 int propertyOf(int lastColumn, int col) {
-    return lastColumn == 14 ? (col - 9) / 2 : col - 9;
+    if (lastColumn == 14)
+        return (col - 9) / 2;
+    if (lastColumn == 12)
+        return col <= 9 ? 0 : col >= 12 ? 2 : 1;
+    return col - 9;
+}
+
+bool otherAxisColumn(int lastColumn, int col) {
+    for (int v = 0; v < 3; ++v)
+        if (SubstructureMemberValueColumn(lastColumn, v, 1) == col)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -98,10 +109,12 @@ void CSubstructureMemberGridDlg::setupGrid() {
     const bool si = g_UnitSystem == 1;
     const int h = fontPixelHeight(font());
     constexpr int kUnits11[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 12, 12};
+    constexpr int kUnits12[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 12, 12, 12};
     constexpr int kUnits14[] = {3, 6, 12, 6, 6, 6, 6, 10, 10, 14, 14, 12, 12, 12, 12};
     const bool wide = m_lastColumn == 14;
+    const int* units = wide ? kUnits14 : m_lastColumn == 12 ? kUnits12 : kUnits11;
     for (int c = 0; c <= m_lastColumn; ++c)
-        m_grid->SetColumnWidth(c, (wide ? kUnits14[c] : kUnits11[c]) * (h / 2 + 1));
+        m_grid->SetColumnWidth(c, units[c] * (h / 2 + 1));
     member_dlg::SetupSectionHeadings(m_grid, h, true);
     auto head = [this](int col, int row, const char* text) {
         m_grid->SetCellTextAligned(col, row, QString::fromUtf8(text), kAlignCentre);
@@ -114,12 +127,15 @@ void CSubstructureMemberGridDlg::setupGrid() {
                                   si ? "断面二次半径\n(mm)" : "断面二次半径\n(cm)",
                                   si ? "断面係数\n(×10^3 mm^3)" : "断面係数\n(cm^3)"};
     const char* const symbol[3] = {"I", "R", "Z"};
+    // With one axis designed the own axis is the section's as picked (a
+    // weak-axis line's own is its weak axis): only the other is named.
+    const char* const own = wide ? "強軸\n" : "\n";
     for (int v = 0; v < 3; ++v) {
         const int strong = SubstructureMemberValueColumn(m_lastColumn, v, 0);
-        if (wide) {
+        if (SubstructureMemberValueColumn(m_lastColumn, v, 1) == strong + 1) {
             m_grid->MergeCells(strong, 0, strong + 1, 0, false);
             head(strong, 0, props[v]);
-            head(strong, 1, (std::string("強軸\n") + symbol[v]).c_str());
+            head(strong, 1, (std::string(own) + symbol[v]).c_str());
             head(strong + 1, 1, (std::string("弱軸\n") + symbol[v]).c_str());
         } else {
             head(strong, 0, props[v]);
@@ -154,9 +170,9 @@ void CSubstructureMemberGridDlg::shapeRow(int, int row, bool used) {
 
 void CSubstructureMemberGridDlg::exchangeRows(int, int first, int end, bool collect) {
     if (collect) {
-        // Only what the grid shows is read: the web area, the share and (11
-        // columns) the weak axis stay as they were, and an untouched cell gives
-        // back the value it was filled with.
+        // Only what the grid shows is read: the web area, the share and the
+        // weak-axis values without a column stay as they were, and an
+        // untouched cell gives back the value it was filled with.
         for (int r = first; r < end; ++r) {
             SMemberSection& m = members()[r - kFirstRow];
             const int entry = m_grid->GetChoiceIndex(2, r);
@@ -225,11 +241,11 @@ QString CSubstructureMemberGridDlg::cellHint(int col) const {
         return {};
     if (col <= 8)
         return QString::fromStdString(CheckFieldHint(kCaptions[col - 3], key));
-    const bool wide = m_lastColumn == 14;
     const int v = propertyOf(m_lastColumn, col);
-    const bool weak = wide && (col - 9) % 2 == 1;
+    const bool weak = otherAxisColumn(m_lastColumn, col);
+    const bool wide = m_lastColumn == 14;
     const char* const names[2][3][2] = {
-        {{"断面二次ﾓｰﾒﾝﾄ", "断面二次ﾓｰﾒﾝﾄ"}, {"断面二次半径", "断面二次半径"}, {"断面係数", "断面係数"}},
+        {{"断面二次ﾓｰﾒﾝﾄ", "断面二次ﾓｰﾒﾝﾄ"}, {"断面二次半径", "弱軸周り断面二次半径"}, {"断面係数", "断面係数"}},
         {{"強軸周り断面二次ﾓｰﾒﾝﾄ", "弱軸周り断面二次ﾓｰﾒﾝﾄ"},
          {"強軸周り断面二次半径", "弱軸周り断面二次半径"},
          {"強軸周り断面係数", "弱軸周り断面係数"}}};

@@ -218,7 +218,7 @@ TEST_F(SubstructureMemberSettingDlgTest, EveryKindOnBothExamplesConfirmedUnedite
             EXPECT_EQ(linkVisible, kind == 1);
             if (kind == 1) {
                 EXPECT_EQ(linkEnabled, complete4);
-                EXPECT_EQ(lastColumn, g_CalcConditions.pileStressCheck == 2 ? 14 : 11);
+                EXPECT_EQ(lastColumn, g_CalcConditions.pileStressCheck == 2 ? 14 : 12);   // the weak radius beside the own
             }
             EXPECT_FALSE(host.modified);
             EXPECT_EQ(g_CheckState[kCheckEmbedment + kind], 2);
@@ -268,7 +268,8 @@ TEST_F(SubstructureMemberSettingDlgTest, APickedLineIsStoredAsPickedMembersSays)
     struct Case {
         int units, kind, stressCheck, index;
     };
-    const Case cases[] = {{1, 2, 0, 2}, {0, 3, 0, 2}, {1, 1, 2, 2}, {0, 1, 2, 1}, {1, 1, 1, 2}};
+    const Case cases[] = {{1, 2, 0, 2}, {0, 3, 0, 2}, {1, 1, 2, 2}, {0, 1, 2, 1}, {1, 1, 1, 2}, {1, 1, 1, 1},
+                          {0, 1, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "units " << c.units << " kind " << c.kind << " stress check "
                                         << c.stressCheck << " line " << c.index);
@@ -289,6 +290,42 @@ TEST_F(SubstructureMemberSettingDlgTest, APickedLineIsStoredAsPickedMembersSays)
         EXPECT_EQ(got.radiusOfGyrationOther, want.radiusOfGyrationOther);
         EXPECT_EQ(got.secondMoment, want.secondMoment);
         EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+        m_dlg.reset();
+    }
+    g_DataUnitSystem = 1;
+}
+
+// A strong-axis line picked for a pile checked about one axis brings its
+// weak axis's radius, about which the pile buckles: the grid shows it in a
+// column of its own and stores it on OK.
+TEST_F(SubstructureMemberSettingDlgTest, APilePickedForOneAxisShowsAndStoresItsWeakRadius) {
+    SMemberSection weak = m_document.m_memberCatalog[1];
+    weak.shapeType = 1;
+    weak.radiusOfGyration = 101.0;
+    m_document.m_memberCatalog[2] = weak;
+    m_document.m_memberCatalogCount = 3;
+    struct Case {
+        int units, stressCheck;
+        const char* shown;
+    };
+    for (const Case c : {Case{1, 1, "101.0"}, Case{0, 0, "10.10"}}) {
+        SCOPED_TRACE(c.shown);
+        g_UnitSystem = c.units;
+        g_DataUnitSystem = c.units;
+        g_CalcConditions.pileStressCheck = c.stressCheck;
+        open(1, 1);
+        CGridCtrl* grid = rows(*m_dlg->MemberPage());
+        EXPECT_EQ(grid->GetCellText(11, 1), QStringLiteral("弱軸\nR"));
+        EXPECT_EQ(grid->GetCellText(11, 2).toDouble(), 0.0);   // the member held none
+        grid->SetCurrentCell(3, 2);
+        m_dlg->onMemberPicked(1);
+        settle();
+        EXPECT_EQ(grid->GetCellText(11, 2).trimmed(), QString::fromUtf8(c.shown));
+        m_dlg->OnOK();
+        settle();
+        ASSERT_FALSE(m_dlg->isVisible()) << (m_messages.shown().empty() ? "" : m_messages.shown().back().text);
+        EXPECT_DOUBLE_EQ(m_dlg->Members()[0].radiusOfGyrationOther, 101.0);
+        EXPECT_DOUBLE_EQ(m_dlg->Members()[0].radiusOfGyration, 131.0);
         m_dlg.reset();
     }
     g_DataUnitSystem = 1;
