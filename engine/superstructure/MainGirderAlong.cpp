@@ -42,6 +42,7 @@ struct AlongModel {
     double travelStart;
     double overhang;        // handed to the formulas of the overhanging beam
     bool mirrored;          // measured from the far end of the girder line
+    double far = 0.0;       // the other end's overhang the beam carries beyond its far support
 };
 
 bool present(double length) { return std::fabs(length) >= kTolerance; }
@@ -86,6 +87,11 @@ int alongModels(AlongModel* out) {
         out[n++] = {2, ll + l, ln, ln, ll + l, 0.0, false};
     if (endModel(m, lr, lastSpan, true, out[n]))
         ++n;
+    // A single span with an overhang at each end is one beam: each end's
+    // model carries the loads on the other overhang too, and its sections
+    // (its own overhang and the span) see them.
+    for (int i = 0; i < n; ++i)
+        out[i].far = GirderFarOverhang(out[i].model);
     std::sort(out, out + n, [](const AlongModel& x, const AlongModel& y) { return x.model < y.model; });
     return n;
 }
@@ -152,6 +158,10 @@ struct SectionRun {
     double overhang;          // handed to the formulas
     int firstSection;
     int lastSection;
+    // A uniform load laid where it adds: its effects of either sign at
+    // every section (by the section's index), or none.
+    const double* spreadPlus[2] = {nullptr, nullptr};
+    const double* spreadMinus[2] = {nullptr, nullptr};
 };
 
 // Sections are counted from the beam's start; the beam's length, the sum of
@@ -188,7 +198,7 @@ public:
 
     // whole: the bound of the whole run, as the caller has it.
     void walk(const Influence& whole) {
-        if (!m_bound.valid || m_run.shape.shape == BoundShape::None) {
+        if (!m_bound.valid || m_run.shape.shape == BoundShape::None || m_run.spreadPlus[0] != nullptr) {
             for (int xi = m_run.firstSection; xi <= m_run.lastSection; ++xi)
                 evaluate(xi, true, true);
             return;
@@ -296,12 +306,23 @@ private:
             shearAt(xi);
     }
 
+    // The run's uniform spread where it adds, of the sign that makes the
+    // effect larger (of equal ones the positive).
+    double withSpread(double value, int xi, int effect) const {
+        if (m_run.spreadPlus[effect] == nullptr)
+            return value;
+        const double up = value + m_run.spreadPlus[effect][xi];
+        const double down = value + m_run.spreadMinus[effect][xi];
+        return std::fabs(down) > std::fabs(up) ? down : up;
+    }
+
     double momentAt(int xi) {
         const double xs = sectionAt(xi, m_md.beamLength);
         double m = 0.0;
         for (int i = 0; i < m_pp.n; ++i)
             m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
-                                     m_md.segmentLength, m_run.overhang, xs);
+                                     m_md.segmentLength, m_run.overhang, xs, m_md.far);
+        m = withSpread(m, xi, 0);
         const AlongWalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
         if (alongTakesOver(m, m_best[0], key)) {
             m_best[0] = {true, std::fabs(m), key};
@@ -315,7 +336,8 @@ private:
         double s = 0.0;
         for (int i = 0; i < m_pp.n; ++i)
             s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
-                                    m_md.segmentLength, m_run.overhang, xs);
+                                    m_md.segmentLength, m_run.overhang, xs, 0, m_md.far);
+        s = withSpread(s, xi, 1);
         const AlongWalkKey key{m_run.modelOrdinal, xi, m_variant, m_position};
         if (alongTakesOver(s, m_best[1], key)) {
             m_best[1] = {true, std::fabs(s), key};
@@ -443,7 +465,7 @@ public:
                 havePrevious = true;
                 boundPosition(pieces, run.shape, m_bound);
                 Influence whole{INFINITY, INFINITY};
-                if (m_bound.valid && run.shape.shape != BoundShape::None)
+                if (m_bound.valid && run.shape.shape != BoundShape::None && run.spreadPlus[0] == nullptr)
                     whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
                 if (!(whole.moment >= 0.0))
                     whole.moment = INFINITY;
@@ -550,12 +572,14 @@ int GirderAlongBeams(GirderAlongBeam beams[4]) {
     const int n = alongModels(all);
     for (int i = 0; i < n; ++i)
         beams[i] = {all[i].model, all[i].offset, all[i].beamLength, all[i].segmentLength, all[i].overhang,
-                    all[i].mirrored};
+                    all[i].mirrored, all[i].far};
     return n;
 }
 
-double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
-                           double overhang, double x) {
+namespace {
+
+double segmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
+                     double overhang, double x) {
     switch (model) {
     case 0:
     case 3:
@@ -571,8 +595,8 @@ double GirderSegmentMoment(int model, double start, double length, double q1, do
     }
 }
 
-double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
-                          double overhang, double x, int side) {
+double segmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
+                    double overhang, double x, int side) {
     switch (model) {
     case 0:
     case 3:
@@ -592,8 +616,8 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
     }
 }
 
-double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
-                                 double segmentLength, double overhang) {
+double segmentLeftReaction(int model, double start, double length, double q1, double q2, double segmentLength,
+                           double overhang) {
     double r1 = 0.0;
     double r2 = 0.0;
     switch (model) {
@@ -613,6 +637,146 @@ double GirderSegmentLeftReaction(int model, double start, double length, double 
     }
 }
 
+// A piece on the one beam with an overhang at each end (overhang d, span e,
+// far overhang f from this end's free end), cut at the far support: the
+// part up to it is this end's overhanging beam's, the part beyond it the
+// other end's, seen from the far free end (its intensities swapped, the
+// section at line - x). A point on the far support is this end's.
+struct FarCut {
+    bool nearOn = false;
+    double ns = 0.0, nl = 0.0, na = 0.0, nb = 0.0;
+    bool farOn = false;
+    double fs = 0.0, fl = 0.0, fa = 0.0, fb = 0.0;
+    double line = 0.0;
+};
+
+FarCut cutAtFarSupport(double start, double length, double q1, double q2, double d, double e, double f) {
+    FarCut c;
+    const double cut = d + e;
+    c.line = cut + f;
+    if (std::fabs(length) < kTolerance) {
+        c.nearOn = start <= cut + kTolerance;
+        c.farOn = !c.nearOn;
+        c.ns = start;
+        c.na = q1;
+        c.fs = c.line - start;
+        c.fa = q1;
+        return c;
+    }
+    c.nearOn = ClipLoadToSegment(start, length, start + length, q1, q2, std::min(start, 0.0), cut, c.ns, c.nl, c.na,
+                                 c.nb) == 1 &&
+               c.nl >= kTolerance;
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    c.farOn = ClipLoadToSegment(start, length, start + length, q1, q2, cut, std::max(start + length, c.line), cs, cl,
+                                ca, cb) == 1 &&
+              cl >= kTolerance;
+    c.fs = c.line - (cs + cl);
+    c.fl = cl;
+    c.fa = cb;
+    c.fb = ca;
+    return c;
+}
+
+}  // namespace
+
+double GirderFarOverhang(int model) {
+    if (model != 4 && model != 5)
+        return 0.0;
+    const SShapeData& s = g_ShapeData;
+    if (IsCantileverPlusSimpleBeam(0) != 0 || !present(s.overhangLeft) || !present(s.overhangRight) ||
+        present(s.adjacentSpan))
+        return 0.0;
+    return model == 4 ? s.overhangRight : s.overhangLeft;
+}
+
+double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
+                           double overhang, double x, double farOverhang) {
+    if (!(farOverhang > 0.0) || (model != 4 && model != 5))
+        return segmentMoment(model, start, length, q1, q2, segmentLength, overhang, x);
+    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    double m = 0.0;
+    if (c.nearOn)
+        m += segmentMoment(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x);
+    if (c.farOn)
+        m += segmentMoment(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, c.line - x);
+    return m;
+}
+
+double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
+                          double overhang, double x, int side, double farOverhang) {
+    if (!(farOverhang > 0.0) || (model != 4 && model != 5))
+        return segmentShear(model, start, length, q1, q2, segmentLength, overhang, x, side);
+    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    double v = 0.0;
+    if (c.nearOn)
+        v += segmentShear(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x, side);
+    if (c.farOn) {
+        // Seen from the far end the shear changes sign. On the far support
+        // the span's side is taken, as on a span's support: there the far
+        // overhang's loads shear the span by what they take off this end's
+        // support, the same at every section of the span.
+        const double cut = overhang + segmentLength;
+        const double at = std::fabs(x - cut) < kTolerance ? farOverhang + segmentLength / 2.0 : c.line - x;
+        v -= segmentShear(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, at, 1 - side);
+    }
+    return v;
+}
+
+double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
+                                 double segmentLength, double overhang, double farOverhang) {
+    if (!(farOverhang > 0.0) || (model != 4 && model != 5))
+        return segmentLeftReaction(model, start, length, q1, q2, segmentLength, overhang);
+    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    double r = 0.0;
+    if (c.nearOn)
+        r += segmentLeftReaction(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang);
+    // The far part's load less what its own near support (this end's far
+    // support) takes.
+    if (c.farOn)
+        r += LoadResultant(c.fa, c.fb, c.fl) -
+             segmentLeftReaction(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang);
+    return r;
+}
+
+void GirderSpreadWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
+                             double hi, double x, int effect, double q, GirderSpreadPart& plus,
+                             GirderSpreadPart& minus) {
+    plus = {};
+    minus = {};
+    if (!(hi > lo))
+        return;
+    const bool overhanging = model == 4 || model == 5;
+    double breaks[8] = {lo, hi, x};
+    int n = 3;
+    if (overhanging) {
+        breaks[n++] = overhang;
+        breaks[n++] = overhang + segmentLength;
+    }
+    std::sort(breaks, breaks + n);
+    bool plusSet = false;
+    bool minusSet = false;
+    for (int i = 1; i < n; ++i) {
+        const double a = std::max(breaks[i - 1], lo);
+        const double b = std::min(breaks[i], hi);
+        if (!(b - a >= kTolerance))
+            continue;
+        const double v = effect == 0
+                             ? GirderSegmentMoment(model, a, b - a, q, q, segmentLength, overhang, x, farOverhang)
+                             : GirderSegmentShear(model, a, b - a, q, q, segmentLength, overhang, x, 0, farOverhang);
+        if (v > 0.0) {
+            plus.value += v;
+            plus.start = plusSet ? plus.start : a;
+            plus.end = b;
+            plusSet = true;
+        } else if (v < 0.0) {
+            minus.value += v;
+            minus.start = minusSet ? minus.start : a;
+            minus.end = b;
+            minusSet = true;
+        }
+    }
+}
+
 void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const double* values) {
     if (index < 0 || index >= kGirderPieceCapacity)
         return;
@@ -622,7 +786,7 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
 }
 
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double lineRangeStart,
-                              double lineRangeEnd, int variantCount, int kind) {
+                              double lineRangeEnd, int variantCount, int kind, double spread) {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
@@ -639,6 +803,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                               g_ShapeData.overhangRight;
     thread_local SLoadTrain mirroredTrain;
     bool trainMirrored = false;
+    std::vector<double> spreadPlus[2];
+    std::vector<double> spreadMinus[2];
 
     for (int mi = 0; mi < modelCount; ++mi) {
         if (t_onlyBeam >= 0 && mi != t_onlyBeam)
@@ -654,8 +820,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         const double overhang = md.overhang;
         const double len = md.beamLength;
         const double lo = std::max(rangeStart - md.offset, 0.0);
-        const double hi = std::min(rangeEnd - md.offset, len);
-        if (hi < -kTolerance || lo > len + kTolerance)
+        const double hi = std::min(rangeEnd - md.offset, len + md.far);
+        if (hi < -kTolerance || lo > len + md.far + kTolerance)
             continue;
         // The section count is bounded by the beam length; a length from a
         // file that is not finite evaluates nothing.
@@ -667,7 +833,31 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         if (sections == 0)
             continue;
 
-        const BeamShape shape = beamShapeOf(md.model, md.segmentLength, overhang);
+        // The one beam with an overhang at each end has no bound of its own:
+        // its sections are walked at every position.
+        const BeamShape shape = md.far > 0.0 ? BeamShape{} : beamShapeOf(md.model, md.segmentLength, overhang);
+        SectionRun base{mi, &md, shape, overhang, 0, sections - 1};
+        if (spread != 0.0) {
+            for (int effect = 0; effect < 2; ++effect) {
+                spreadPlus[effect].resize(static_cast<std::size_t>(sections));
+                spreadMinus[effect].resize(static_cast<std::size_t>(sections));
+                for (int xi = 0; xi < sections; ++xi) {
+                    GirderSpreadPart plus, minus;
+                    GirderSpreadWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, sectionAt(xi, len),
+                                            effect, spread, plus, minus);
+                    spreadPlus[effect][static_cast<std::size_t>(xi)] = plus.value;
+                    spreadMinus[effect][static_cast<std::size_t>(xi)] = minus.value;
+                }
+                base.spreadPlus[effect] = spreadPlus[effect].data();
+                base.spreadMinus[effect] = spreadMinus[effect].data();
+            }
+        }
+        const auto runOf = [&base](int first, int last) {
+            SectionRun r = base;
+            r.firstSection = first;
+            r.lastSection = last;
+            return r;
+        };
         double t = md.travelStart;
         TravelRange first[kLoadTrainVariantCount];
         TravelRange later[kLoadTrainVariantCount];
@@ -677,10 +867,10 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         for (int v = 0; v < variants; ++v)
             same = same && first[v].from == later[v].from && first[v].to == later[v].to;
         if (same || sections == 1) {
-            search.run({mi, &md, shape, overhang, 0, sections - 1}, first, lo, hi);
+            search.run(runOf(0, sections - 1), first, lo, hi);
         } else {
-            search.run({mi, &md, shape, overhang, 0, 0}, first, lo, hi);
-            search.run({mi, &md, shape, overhang, 1, sections - 1}, later, lo, hi);
+            search.run(runOf(0, 0), first, lo, hi);
+            search.run(runOf(1, sections - 1), later, lo, hi);
         }
     }
 }
