@@ -162,6 +162,9 @@ struct SectionRun {
     // every section (by the section's index), or none.
     const double* spreadPlus[2] = {nullptr, nullptr};
     const double* spreadMinus[2] = {nullptr, nullptr};
+    // The largest magnitude of either at any section: what the spread adds
+    // to a bound of the train's effect.
+    double spreadReach[2] = {0.0, 0.0};
 };
 
 // Sections are counted from the beam's start; the beam's length, the sum of
@@ -198,7 +201,7 @@ public:
 
     // whole: the bound of the whole run, as the caller has it.
     void walk(const Influence& whole) {
-        if (!m_bound.valid || m_run.shape.shape == BoundShape::None || m_run.spreadPlus[0] != nullptr) {
+        if (!m_bound.valid || m_run.shape.shape == BoundShape::None) {
             for (int xi = m_run.firstSection; xi <= m_run.lastSection; ++xi)
                 evaluate(xi, true, true);
             return;
@@ -210,7 +213,9 @@ public:
 private:
     Influence bound(int a, int b, bool moment, bool shear) const {
         const double len = m_md.beamLength;
-        return effectBound(m_bound, m_run.shape, len, sectionAt(a, len), sectionAt(b, len), moment, shear);
+        const Influence f =
+            effectBound(m_bound, m_run.shape, len, sectionAt(a, len), sectionAt(b, len), moment, shear);
+        return {f.moment + m_run.spreadReach[0], f.shear + m_run.spreadReach[1]};
     }
 
     // How far a bound reaches beyond the best values still wanted; the half
@@ -269,7 +274,8 @@ private:
         shear = shear && !(f.shear < m_best[1].magnitude);
         if (!moment && !shear)
             return;
-        if (steady(a, b)) {
+        // The spread's part is no line in the section: no chord bounds it.
+        if (m_run.spreadPlus[0] == nullptr && steady(a, b)) {
             // The first section's shear is every section's, and of equal
             // values the first is kept.
             if (shear)
@@ -465,8 +471,11 @@ public:
                 havePrevious = true;
                 boundPosition(pieces, run.shape, m_bound);
                 Influence whole{INFINITY, INFINITY};
-                if (m_bound.valid && run.shape.shape != BoundShape::None && run.spreadPlus[0] == nullptr)
+                if (m_bound.valid && run.shape.shape != BoundShape::None) {
                     whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
+                    whole.moment += run.spreadReach[0];
+                    whole.shear += run.spreadReach[1];
+                }
                 if (!(whole.moment >= 0.0))
                     whole.moment = INFINITY;
                 if (!(whole.shear >= 0.0))
@@ -847,7 +856,11 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                                             effect, spread, plus, minus);
                     spreadPlus[effect][static_cast<std::size_t>(xi)] = plus.value;
                     spreadMinus[effect][static_cast<std::size_t>(xi)] = minus.value;
+                    base.spreadReach[effect] =
+                        std::max({base.spreadReach[effect], std::fabs(plus.value), std::fabs(minus.value)});
                 }
+                // Room for the rounding of the sum the spread joins.
+                base.spreadReach[effect] *= 1.0 + 1e-9;
                 base.spreadPlus[effect] = spreadPlus[effect].data();
                 base.spreadMinus[effect] = spreadMinus[effect].data();
             }
