@@ -150,6 +150,40 @@ bool alongTakesOver(double value, const AlongBest& best, const AlongWalkKey& key
 
 // ---- the search ----
 
+// The largest magnitude of a spread's effect over any run of sections, in
+// constant time: the maxima over runs of 2^k sections from each section.
+class SpreadReach {
+public:
+    void build(const std::vector<double>& plus, const std::vector<double>& minus) {
+        const std::size_t n = plus.size();
+        m_levels.resize(1);
+        m_levels[0].resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m_levels[0][i] = std::max(std::fabs(plus[i]), std::fabs(minus[i]));
+        for (std::size_t width = 1; 2 * width <= n; width *= 2) {
+            const std::vector<double>& below = m_levels.back();
+            std::vector<double> level(n - 2 * width + 1);
+            for (std::size_t i = 0; i < level.size(); ++i)
+                level[i] = std::max(below[i], below[i + width]);
+            m_levels.push_back(std::move(level));
+        }
+    }
+    // Sections a to b (a <= b), with room for the rounding of the sum the
+    // spread joins.
+    double over(int a, int b) const {
+        std::size_t k = 0;
+        while ((std::size_t{2} << k) <= static_cast<std::size_t>(b - a + 1))
+            ++k;
+        const std::vector<double>& level = m_levels[k];
+        const double m = std::max(level[static_cast<std::size_t>(a)],
+                                  level[static_cast<std::size_t>(b) + 1 - (std::size_t{1} << k)]);
+        return m * (1.0 + 1e-9);
+    }
+
+private:
+    std::vector<std::vector<double>> m_levels;
+};
+
 // Sections of one beam model walked with one set of travel ranges.
 struct SectionRun {
     int modelOrdinal;
@@ -162,9 +196,12 @@ struct SectionRun {
     // every section (by the section's index), or none.
     const double* spreadPlus[2] = {nullptr, nullptr};
     const double* spreadMinus[2] = {nullptr, nullptr};
-    // The largest magnitude of either at any section: what the spread adds
-    // to a bound of the train's effect.
-    double spreadReach[2] = {0.0, 0.0};
+    // The largest magnitude of either over a run of sections: what the
+    // spread adds to a bound of the train's effect there.
+    const SpreadReach* spreadReach[2] = {nullptr, nullptr};
+    double reachOver(int effect, int a, int b) const {
+        return spreadReach[effect] != nullptr ? spreadReach[effect]->over(a, b) : 0.0;
+    }
 };
 
 // Sections are counted from the beam's start; the beam's length, the sum of
@@ -215,7 +252,7 @@ private:
         const double len = m_md.beamLength;
         const Influence f =
             effectBound(m_bound, m_run.shape, len, sectionAt(a, len), sectionAt(b, len), moment, shear);
-        return {f.moment + m_run.spreadReach[0], f.shear + m_run.spreadReach[1]};
+        return {f.moment + m_run.reachOver(0, a, b), f.shear + m_run.reachOver(1, a, b)};
     }
 
     // How far a bound reaches beyond the best values still wanted; the half
@@ -473,8 +510,8 @@ public:
                 Influence whole{INFINITY, INFINITY};
                 if (m_bound.valid && run.shape.shape != BoundShape::None) {
                     whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
-                    whole.moment += run.spreadReach[0];
-                    whole.shear += run.spreadReach[1];
+                    whole.moment += run.reachOver(0, run.firstSection, run.lastSection);
+                    whole.shear += run.reachOver(1, run.firstSection, run.lastSection);
                 }
                 if (!(whole.moment >= 0.0))
                     whole.moment = INFINITY;
@@ -814,6 +851,7 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
     bool trainMirrored = false;
     std::vector<double> spreadPlus[2];
     std::vector<double> spreadMinus[2];
+    SpreadReach spreadReach[2];
 
     for (int mi = 0; mi < modelCount; ++mi) {
         if (t_onlyBeam >= 0 && mi != t_onlyBeam)
@@ -856,11 +894,9 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                                             effect, spread, plus, minus);
                     spreadPlus[effect][static_cast<std::size_t>(xi)] = plus.value;
                     spreadMinus[effect][static_cast<std::size_t>(xi)] = minus.value;
-                    base.spreadReach[effect] =
-                        std::max({base.spreadReach[effect], std::fabs(plus.value), std::fabs(minus.value)});
                 }
-                // Room for the rounding of the sum the spread joins.
-                base.spreadReach[effect] *= 1.0 + 1e-9;
+                spreadReach[effect].build(spreadPlus[effect], spreadMinus[effect]);
+                base.spreadReach[effect] = &spreadReach[effect];
                 base.spreadPlus[effect] = spreadPlus[effect].data();
                 base.spreadMinus[effect] = spreadMinus[effect].data();
             }
