@@ -655,8 +655,11 @@ double segmentShear(int model, double start, double length, double q1, double q2
         return SimpleBeamShear(start, length, q1, q2, segmentLength, x, taken);
     }
     case 4:
-    case 5:
-        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
+    case 5: {
+        // The span's far support reads as a simple span's.
+        const int taken = std::fabs(x - (overhang + segmentLength)) < kTolerance ? 1 : side;
+        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, taken);
+    }
     default:
         return 0.0;
     }
