@@ -41,7 +41,7 @@ struct TrainLoad {
     double length;
     double q;
 };
-using Train = std::vector<TrainLoad>;
+using OracleTrain = std::vector<TrainLoad>;
 
 // ---- across: simple spans between the girders ----
 
@@ -76,7 +76,7 @@ double stripOnGirder(const std::vector<double>& pos, int g, double a, double b, 
 // The largest load any girder takes as the train moves across, its front
 // from the girder's zone start in trial steps until the train has left the
 // zone, the loads within the loading range and the zone.
-double largestGirderLoad(const Train& train, double rangeStart, double rangeEnd, double step) {
+double largestGirderLoad(const OracleTrain& train, double rangeStart, double rangeEnd, double step) {
     const int n = std::clamp<int>(g_ShapeData.girderCount, 0, kMaxGirders);
     std::vector<double> pos(g_ShapeData.girderPos, g_ShapeData.girderPos + n);
     double trainLength = 0.0;
@@ -113,7 +113,7 @@ double largestGirderLoad(const Train& train, double rangeStart, double rangeEnd,
 
 // ---- along: the beams of the girder line ----
 
-struct Beam {
+struct LineBeam {
     enum Kind { Simple, Cantilever, Overhanging } kind;
     double d;        // overhang (overhanging), length (cantilever)
     double e;        // span
@@ -123,42 +123,42 @@ struct Beam {
     double length() const { return kind == Simple ? e : kind == Cantilever ? d : d + e; }
 };
 
-std::vector<Beam> beamsOfTheLine() {
+std::vector<LineBeam> beamsOfTheLine() {
     const SShapeData& s = g_ShapeData;
     const double ll = s.overhangLeft, l = s.span, ln = s.adjacentSpan, lr = s.overhangRight;
     const bool cantilevers = g_CalcConditions.overhangMethodAlong == 0;
     const bool two = !cantilevers && ll > 0.0 && lr > 0.0 && ln == 0.0;
-    std::vector<Beam> beams;
+    std::vector<LineBeam> beams;
     if (ll > 0.0)
-        beams.push_back(cantilevers ? Beam{Beam::Cantilever, ll, 0.0, 0.0, 0.0, false}
-                                    : Beam{Beam::Overhanging, ll, l, two ? lr : 0.0, 0.0, false});
+        beams.push_back(cantilevers ? LineBeam{LineBeam::Cantilever, ll, 0.0, 0.0, 0.0, false}
+                                    : LineBeam{LineBeam::Overhanging, ll, l, two ? lr : 0.0, 0.0, false});
     if (lr > 0.0)
-        beams.push_back(cantilevers ? Beam{Beam::Cantilever, lr, 0.0, 0.0, 0.0, true}
-                                    : Beam{Beam::Overhanging, lr, ln > 0.0 ? ln : l, two ? ll : 0.0, 0.0, true});
+        beams.push_back(cantilevers ? LineBeam{LineBeam::Cantilever, lr, 0.0, 0.0, 0.0, true}
+                                    : LineBeam{LineBeam::Overhanging, lr, ln > 0.0 ? ln : l, two ? ll : 0.0, 0.0, true});
     if (cantilevers || (ll == 0.0 && !(lr > 0.0 && ln == 0.0)))
-        beams.push_back({Beam::Simple, 0.0, l, 0.0, ll, false});
+        beams.push_back({LineBeam::Simple, 0.0, l, 0.0, ll, false});
     if (ln > 0.0 && (cantilevers || lr == 0.0))
-        beams.push_back({Beam::Simple, 0.0, ln, 0.0, ll + l, false});
+        beams.push_back({LineBeam::Simple, 0.0, ln, 0.0, ll + l, false});
     return beams;
 }
 
-double momentOn(const Beam& b, const std::vector<Load>& loads, double x) {
+double momentOn(const LineBeam& b, const std::vector<Load>& loads, double x) {
     switch (b.kind) {
-    case Beam::Simple: return beam_oracle::simpleMoment(loads, b.e, x);
-    case Beam::Cantilever: return beam_oracle::cantileverMoment(loads, x);
+    case LineBeam::Simple: return beam_oracle::simpleMoment(loads, b.e, x);
+    case LineBeam::Cantilever: return beam_oracle::cantileverMoment(loads, x);
     default: return beam_oracle::overhangMoment(loads, b.d, b.e, x);
     }
 }
-double shearOn(const Beam& b, const std::vector<Load>& loads, double x) {
+double shearOn(const LineBeam& b, const std::vector<Load>& loads, double x) {
     switch (b.kind) {
-    case Beam::Simple: return beam_oracle::simpleShear(loads, b.e, x);
-    case Beam::Cantilever: return beam_oracle::cantileverShear(loads, x);
+    case LineBeam::Simple: return beam_oracle::simpleShear(loads, b.e, x);
+    case LineBeam::Cantilever: return beam_oracle::cantileverShear(loads, x);
     default: return beam_oracle::overhangShear(loads, b.d, b.e, x);
     }
 }
 
 // p2 where it adds at x: the sums of the stretches of each sign.
-void spreadWays(const Beam& b, double lo, double hi, double x, double q, double& up, double& down) {
+void spreadWays(const LineBeam& b, double lo, double hi, double x, double q, double& up, double& down) {
     up = down = 0.0;
     std::vector<double> cuts = {lo, hi, x, b.d, b.d + b.e};
     std::sort(cuts.begin(), cuts.end());
@@ -179,14 +179,14 @@ struct Extremes {
 // The train (unit intensities scaled by the caller) moved over every beam:
 // its front from the beam's start in trial steps until it has left the
 // beam, at sections 5 mm apart; spread: the L-loads' p2 beside it.
-Extremes alongExtremes(const Train& train, double rangeStart, double rangeEnd, double step, double spread) {
+Extremes alongExtremes(const OracleTrain& train, double rangeStart, double rangeEnd, double step, double spread) {
     const SShapeData& s = g_ShapeData;
     const double line = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
     double trainLength = 0.0;
     for (const TrainLoad& l : train)
         trainLength = std::max(trainLength, l.behind);
     Extremes best;
-    for (const Beam& b : beamsOfTheLine()) {
+    for (const LineBeam& b : beamsOfTheLine()) {
         // The right end's beam sees the line and the train from the far end.
         const double rs = b.mirrored ? line - rangeEnd : rangeStart;
         const double re = b.mirrored ? line - rangeStart : rangeEnd;
@@ -206,7 +206,7 @@ Extremes alongExtremes(const Train& train, double rangeStart, double rangeEnd, d
         }
         // A load on the span's far support shears the span as one a hair
         // inside it (as the support's section reads).
-        const double farSupport = b.kind == Beam::Simple ? b.e : b.kind == Beam::Overhanging ? b.d + b.e : -1.0;
+        const double farSupport = b.kind == LineBeam::Simple ? b.e : b.kind == LineBeam::Overhanging ? b.d + b.e : -1.0;
         std::vector<Load> loads;
         for (int k = 0;; ++k) {
             const double front = k * step;
@@ -258,7 +258,7 @@ void rangeOf(int direction, int kind, bool across, double& start, double& end) {
 // The T-load (A)'s wheels side by side (across a lane: a, then b to the
 // next vehicle), the two heaviest vehicles at 1 and the rest at P2 / P1
 // under full loading; one wheel for a vehicle's length.
-Train tLoadWheels(bool sideBySide) {
+OracleTrain tLoadWheels(bool sideBySide) {
     if (!sideBySide)
         return {{0.0, 0.0, 1.0}};
     const STLoad& t = g_TLoads[1];
@@ -268,7 +268,7 @@ Train tLoadWheels(bool sideBySide) {
     std::vector<double> at(static_cast<std::size_t>(wheels));
     for (int i = 0; i < wheels; ++i)
         at[static_cast<std::size_t>(i)] = (i / 2) * b + (i / 2 + i % 2) * a;
-    Train train;
+    OracleTrain train;
     for (int i = 0; i < wheels; ++i) {
         const double q = vehicles == 3 && (i < 28 || i > 31) ? t.loadData[1] / t.loadData[0] : 1.0;
         if (q != 0.0)
@@ -279,7 +279,7 @@ Train tLoadWheels(bool sideBySide) {
 
 // The L-load's strips across the deck of width D: the 5.5 m main strip at
 // p1 + p2 with half of it either side beyond 5.5 m.
-Train lLoadAcross(double qm) {
+OracleTrain lLoadAcross(double qm) {
     const SShapeData& s = g_ShapeData;
     const double D = s.girderPos[std::clamp<int>(s.girderCount, 1, kMaxGirders) - 1];
     if (D <= 5.5)
