@@ -43,6 +43,23 @@ struct TrainLoad {
 };
 using OracleTrain = std::vector<TrainLoad>;
 
+// Where a train's front travels over a stretch [from, to] of its line
+// (to: the stretch's end): wheels and strips from its start until the train
+// has left it; a crane under the trial pattern 1, wholly on the structure
+// (of length `extent`) and within its loading range, from a crane's length
+// into the range until the range or the structure ends.
+struct Travel {
+    double first;
+    double last;
+};
+Travel travelOf(bool crane, int trialPattern, double from, double to, double trainLength, double extent,
+                double rangeStart, double rangeEnd) {
+    if (!crane || trialPattern != 1)
+        return {from, to + trainLength};
+    const double first = std::max({from, trainLength, rangeStart + trainLength});
+    return {first, std::min({to + trainLength, extent, rangeEnd})};
+}
+
 // ---- across: simple spans between the girders ----
 
 // The reaction at girder g of a unit load at y.
@@ -76,7 +93,7 @@ double stripOnGirder(const std::vector<double>& pos, int g, double a, double b, 
 // The largest load any girder takes as the train moves across, its front
 // from the girder's zone start in trial steps until the train has left the
 // zone, the loads within the loading range and the zone.
-double largestGirderLoad(const OracleTrain& train, double rangeStart, double rangeEnd, double step) {
+double largestGirderLoad(const OracleTrain& train, double rangeStart, double rangeEnd, double step, bool crane) {
     const int n = std::clamp<int>(g_ShapeData.girderCount, 0, kMaxGirders);
     std::vector<double> pos(g_ShapeData.girderPos, g_ShapeData.girderPos + n);
     double trainLength = 0.0;
@@ -89,9 +106,11 @@ double largestGirderLoad(const OracleTrain& train, double rangeStart, double ran
         const double lo = std::max(zs, rangeStart), hi = std::min(ze, rangeEnd);
         if (hi < lo - 1e-10)
             continue;
+        const Travel travel = travelOf(crane, g_CalcConditions.trialPatternAcross, zs, ze, trainLength,
+                                       pos.back(), rangeStart, rangeEnd);
         for (int k = 0;; ++k) {
-            const double front = zs + k * step;
-            if (front > ze + trainLength + 1e-9)
+            const double front = travel.first + k * step;
+            if (front > travel.last + 1e-6 * step)
                 break;
             double sum = 0.0;
             for (const TrainLoad& l : train) {
@@ -179,7 +198,8 @@ struct Extremes {
 // The train (unit intensities scaled by the caller) moved over every beam:
 // its front from the beam's start in trial steps until it has left the
 // beam, at sections 5 mm apart; spread: the L-loads' p2 beside it.
-Extremes alongExtremes(const OracleTrain& train, double rangeStart, double rangeEnd, double step, double spread) {
+Extremes alongExtremes(const OracleTrain& train, double rangeStart, double rangeEnd, double step, double spread,
+                       bool crane) {
     const SShapeData& s = g_ShapeData;
     const double line = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
     double trainLength = 0.0;
@@ -208,9 +228,12 @@ Extremes alongExtremes(const OracleTrain& train, double rangeStart, double range
         // inside it (as the support's section reads).
         const double farSupport = b.kind == LineBeam::Simple ? b.e : b.kind == LineBeam::Overhanging ? b.d + b.e : -1.0;
         std::vector<Load> loads;
+        // The crane's travel on the beam's own line, from the beam's start.
+        const Travel travel = travelOf(crane, g_CalcConditions.trialPatternAlong, b.origin, b.origin + len + b.far,
+                                       trainLength, line, rs, re);
         for (int k = 0;; ++k) {
-            const double front = k * step;
-            if (front > len + b.far + trainLength + 1e-9)
+            const double front = travel.first + k * step - b.origin;
+            if (front + b.origin > travel.last + 1e-6 * step)
                 break;
             loads.clear();
             for (const TrainLoad& l : train) {
@@ -289,6 +312,7 @@ OracleTrain lLoadAcross(double qm) {
 
 struct Verdict {
     int compared = 0;
+    int crawler = 0;
     std::string why;
     void check(const char* what, double got, double want) {
         ++compared;
@@ -308,11 +332,30 @@ void oracleCase(int direction, int kind, Verdict& v) {
     rangeOf(direction, kind, false, ls, le);
     const SGirderCaseMax& moment = g_GirderResults.effect[0].caseMax[direction][kind][0];
     const SGirderCaseMax& shear = g_GirderResults.effect[1].caseMax[direction][kind][0];
+    if (kind == LiveLoadKind::kCrawlerTravel) {
+        // Its two tracks side by side (H apart, each B wide, or lines in
+        // line mode), each a tumbler distance l long at the self weight over
+        // both tracks' area (a metre's width in line mode).
+        const SCrawlerCrane& c = g_CrawlerCrane;
+        const bool lines = g_CalcConditions.crawlerLoadMode == 1;
+        const double w = lines ? 0.0 : c.shoeWidth;
+        const double pressure = c.selfWeight / (2.0 * (lines ? 1.0 : c.shoeWidth) * c.tumblerDistance);
+        const OracleTrain sideBySide = {{w, w, 1.0}, {c.shoeSpacing + w, w, 1.0}};
+        const OracleTrain track = {{c.tumblerDistance, c.tumblerDistance, 1.0}};
+        const bool parallel = direction == kLoadingParallel;
+        const double G = pressure * largestGirderLoad(parallel ? sideBySide : track, as, ae, step, true);
+        const Extremes e = alongExtremes(parallel ? track : sideBySide, ls, le, step, 0.0, true);
+        ++v.crawler;
+        v.check("crawler moment", moment.effect, G * e.moment);
+        v.check("crawler shear", shear.effect, G * e.shear);
+        return;
+    }
     if (kind == LiveLoadKind::kTLoadA) {
         // Each wheel carries half the vehicle's P1 on the girder.
         const bool parallel = direction == kLoadingParallel;
-        const double G = 0.5 * g_TLoads[1].loadData[0] * largestGirderLoad(tLoadWheels(parallel), as, ae, step);
-        const Extremes e = alongExtremes(tLoadWheels(!parallel), ls, le, step, 0.0);
+        const double G =
+            0.5 * g_TLoads[1].loadData[0] * largestGirderLoad(tLoadWheels(parallel), as, ae, step, false);
+        const Extremes e = alongExtremes(tLoadWheels(!parallel), ls, le, step, 0.0, false);
         v.check("T-load (A) moment", moment.effect, G * e.moment);
         v.check("T-load (A) shear", shear.effect, G * e.shear);
         return;
@@ -321,11 +364,11 @@ void oracleCase(int direction, int kind, Verdict& v) {
     const SLLoad& l = g_LLoads[kind - 9];
     const double unit = g_DataUnitSystem == 1 ? 1.0 : 0.001;
     const double p1 = l.p1Bending * unit, p2 = l.p2 * unit;
-    const double share = largestGirderLoad(lLoadAcross(1.0), as, ae, step);
+    const double share = largestGirderLoad(lLoadAcross(1.0), as, ae, step, false);
     const SShapeData& s = g_ShapeData;
     const double Lt = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
     const double band = std::min(l.loadingLength, Lt);
-    const Extremes e = alongExtremes({{band, band, p1 * share}}, ls, le, step, p2 * share);
+    const Extremes e = alongExtremes({{band, band, p1 * share}}, ls, le, step, p2 * share, false);
     v.check("L-load moment", moment.effect, e.moment);
 }
 
@@ -340,8 +383,10 @@ TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
     settings.finestInterval = 0.05;
     settings.coarsestInterval = 0.1;
     settings.longestSpan = 5.0;
-    const int kinds[] = {LiveLoadKind::kTLoadA, LiveLoadKind::kLLoadA, LiveLoadKind::kLLoadB};
+    const int kinds[] = {LiveLoadKind::kTLoadA, LiveLoadKind::kCrawlerTravel, LiveLoadKind::kLLoadA,
+                         LiveLoadKind::kLLoadB};
     int compared = 0;
+    int crawlers = 0;
     for (int seed = 1; seed <= projects; ++seed) {
         ASSERT_EQ(examples[seed % 2].load(*document), LoadStatus::Ok);
         testsupport::ProjectGenerator generator(static_cast<std::uint64_t>(seed), settings);
@@ -352,7 +397,7 @@ TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k)
                 live.enabled[d][k] = std::count(std::begin(kinds), std::end(kinds), k) != 0 &&
-                                     (d == kLoadingParallel || k == LiveLoadKind::kTLoadA);
+                                     (d == kLoadingParallel || k < LiveLoadKind::kLLoadOld);
         g_FreeLoads[kCheckMainGirder].count = 0;
         if (calculateCheck(kCheckMainGirder).refused())
             continue;
@@ -362,9 +407,11 @@ TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
                 if (live.enabled[d][k] != 0)
                     oracleCase(d, k, v);
         compared += v.compared;
+        crawlers += v.crawler;
         EXPECT_TRUE(v.why.empty()) << "seed " << seed << ": " << v.why;
     }
     EXPECT_GT(compared, projects * 2);
+    EXPECT_GT(crawlers, projects / 4);
 }
 
 } // namespace
