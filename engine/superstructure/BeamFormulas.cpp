@@ -258,10 +258,8 @@ double overhangForceWhole(Effect effect, Shape shape, double w, double a, double
     if (IsWithinClosed(d, a, d + e)) {
         if (IsWithinClosed(0.0, x, d))
             return 0.0;
-        // The far support, reached as d + e, may lie a hair beyond the
-        // span in the span's own coordinate: it is the span's end.
         if (IsWithinClosed(d, x, d + e))
-            return simpleForce(effect, shape, w, a - d, c, e, std::clamp(x - d, 0.0, e), side);
+            return simpleForce(effect, shape, w, a - d, c, e, x - d, side);
         return 0.0;
     }
     return 0.0;

@@ -656,9 +656,14 @@ double segmentShear(int model, double start, double length, double q1, double q2
     }
     case 4:
     case 5: {
-        // The span's far support reads as a simple span's.
-        const int taken = std::fabs(x - (overhang + segmentLength)) < kTolerance ? 1 : side;
-        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, taken);
+        // The span's far support reads as a simple span's. Reached as d + e
+        // it may lie a hair beyond the span in the span's own coordinate,
+        // where the loads in the span would read 0: a hair inside it, the
+        // loads have every one passed or not reached the section alike.
+        const double farSupport = overhang + segmentLength;
+        if (std::fabs(x - farSupport) >= kTolerance)
+            return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
+        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, farSupport - kTolerance / 2.0, 1);
     }
     default:
         return 0.0;
