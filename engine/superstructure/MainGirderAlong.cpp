@@ -656,14 +656,15 @@ double segmentShear(int model, double start, double length, double q1, double q2
     }
     case 4:
     case 5: {
-        // The span's far support reads as a simple span's. Reached as d + e
-        // it may lie a hair beyond the span in the span's own coordinate,
-        // where the loads in the span would read 0: a hair inside it, the
-        // loads have every one passed or not reached the section alike.
-        const double farSupport = overhang + segmentLength;
-        if (std::fabs(x - farSupport) >= kTolerance)
+        // The span's far support reads as a simple span's, by statics: the
+        // first support's reaction less the whole load, a load on the support
+        // included. (Reached as d + e, the section may lie a hair beyond the
+        // span in the span's own coordinate, where the formula reads 0.)
+        if (std::fabs(x - (overhang + segmentLength)) >= kTolerance)
             return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
-        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, farSupport - kTolerance / 2.0, 1);
+        double r1 = 0.0, r2 = 0.0;
+        OverhangBeamReactions(start, length, q1, q2, overhang, segmentLength, r1, r2);
+        return r1 - LoadResultant(q1, q2, length);
     }
     default:
         return 0.0;
