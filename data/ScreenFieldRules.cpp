@@ -354,6 +354,104 @@ std::string PilesLeftOfGirdersMessage() {
     return "主桁位置と杭位置の配置に不正があります。入力値を確認してください。";
 }
 
+double CraneTrainLength(int check, int pattern, int kind) {
+    const SCrawlerCrane& crawler = g_CrawlerCrane;
+    const STruckCrane& truck = g_TruckCrane;
+    const bool across = pattern == 0;
+    switch (kind) {
+    case LiveLoadKind::kCrawlerTravel:
+    case LiveLoadKind::kCrawlerFront:
+    case LiveLoadKind::kCrawlerSide:
+    case LiveLoadKind::kCrawlerOblique: {
+        // The two tracks side by side; along, a track, or the contact
+        // length of a lift's pressure triangle (three times the distance of
+        // the load's centre from the track's end).
+        if (across)
+            return crawler.shoeSpacing + (g_CalcConditions.crawlerLoadMode == 1 ? 0.0 : crawler.shoeWidth);
+        if (kind == LiveLoadKind::kCrawlerFront)
+            return 3.0 * (crawler.tumblerDistance * crawler.frontCentreRatio);
+        if (kind == LiveLoadKind::kCrawlerOblique)
+            return 3.0 * (crawler.tumblerDistance * crawler.obliqueCentreRatio);
+        return crawler.tumblerDistance;
+    }
+    case LiveLoadKind::kTruckTravel: {
+        // The floor system spreads each wheel over its contact.
+        const bool spread = check == kCheckFloorSystem;
+        const int axles = std::clamp<int>(truck.axleCount, 0, kMaxTruckAxles);
+        if (across) {
+            double widest = 0.0;
+            for (int i = 0; i < axles; ++i)
+                widest = std::max(widest, truck.contactWidth[i]);
+            return truck.treadWidth + (spread ? widest : 0.0);
+        }
+        double wheelbase = 0.0;
+        for (int i = 1; i < axles; ++i)
+            wheelbase += truck.axleSpacing[i - 1];
+        return wheelbase + (spread ? truck.contactLength : 0.0);
+    }
+    case LiveLoadKind::kTruckWork:
+        return across ? truck.floatSpacingAlong + truck.floatContactWidth
+                      : truck.floatSpacingAcross + truck.floatContactLength;
+    default:
+        return 0.0;
+    }
+}
+
+// The travel of the crane's leading end, from its length into the range to
+// the range's or the structure's end, has a place, with the slack of a
+// millionth of a step the sweeps allow.
+bool CraneFitsWithin(double length, double rangeStart, double rangeEnd, double extent, double trialInterval) {
+    double start = 0.0;
+    double end = extent;
+    if (PairState(rangeStart, rangeEnd) != 0) {
+        start = rangeStart;
+        end = rangeEnd;
+    }
+    const double first = std::max(length, start + length);
+    const double last = std::min(extent, end);
+    return !(last - first < -1e-6 * trialInterval);
+}
+
+int CraneCaseFittingNowhere(int check, const SLiveLoadSetting& setting) {
+    if (check < 0 || check >= kLiveLoadCheckCount)
+        return -1;
+    const SCalcConditions& c = g_CalcConditions;
+    const SShapeData& shape = g_ShapeData;
+    const int girders = std::clamp<int>(shape.girderCount, 0, kMaxGirders);
+    const double acrossExtent = girders > 0 ? shape.girderPos[girders - 1] : 0.0;
+    const double alongExtent = shape.overhangLeft + shape.span + shape.adjacentSpan + shape.overhangRight;
+    // The floor system carries the cranes across its spans only.
+    const bool along = check != kCheckFloorSystem;
+    for (int kind = LiveLoadKind::kCrawlerTravel; kind <= LiveLoadKind::kTruckWork; ++kind) {
+        for (int d = 0; d < kLoadingDirectionCount; ++d) {
+            if (!LiveLoadCaseFlag(setting, d, kind))
+                continue;
+            const bool acrossFits =
+                c.trialPatternAcross != 1 ||
+                CraneFitsWithin(CraneTrainLength(check, d, kind), setting.rangeStartAcross[d][kind],
+                                setting.rangeEndAcross[d][kind], acrossExtent, c.trialInterval);
+            const bool alongFits =
+                !along || c.trialPatternAlong != 1 ||
+                CraneFitsWithin(CraneTrainLength(check, 1 - d, kind), setting.rangeStartAlong[d][kind],
+                                setting.rangeEndAlong[d][kind], alongExtent, c.trialInterval);
+            if (!acrossFits || !alongFits)
+                return kind * 2 + d;
+        }
+    }
+    return -1;
+}
+
+std::string CraneFitsNowhereMessage(int craneCase) {
+    static const char* const kCranes[] = {
+        "ｸﾛｰﾗｸﾚｰﾝ（走行時）",         "ｸﾛｰﾗｸﾚｰﾝ（作業時前方吊り）", "ｸﾛｰﾗｸﾚｰﾝ（作業時側方吊り）",
+        "ｸﾛｰﾗｸﾚｰﾝ（作業時斜方吊り）", "ﾄﾗｯｸｸﾚｰﾝ（走行時）",         "ﾄﾗｯｸｸﾚｰﾝ（作業時）",
+    };
+    const int kind = std::clamp(craneCase / 2, int(LiveLoadKind::kCrawlerTravel), int(LiveLoadKind::kTruckWork));
+    const char* direction = craneCase % 2 == kLoadingParallel ? "平行載荷" : "直交載荷";
+    return std::string(direction) + "の" + kCranes[kind - LiveLoadKind::kCrawlerTravel] +
+           "が載荷範囲内に載りません。\n載荷範囲またはｸﾚｰﾝの寸法を確認してください。";
+}
+
 std::string OldTLoadWeightOrderMessage(int lighter) {
     const std::string text(halvane::LoadResourceString(str::kWeightOrder));
     return format(text.c_str(), lighter, lighter + 1, lighter, lighter + 1);
@@ -481,6 +579,16 @@ bool soilLayersRead(int check) {
     return g_CalcConditions.bearingFormulaKind != halvane::codes::kBearingDirectInput
            || (check == kCheckPile && SubgradeReactionComputed());
 }
+bool craneEnabled(int check) {
+    for (int kind = LiveLoadKind::kCrawlerTravel; kind <= LiveLoadKind::kTruckWork; ++kind)
+        if (LiveLoadKindInUse(check, kind))
+            return true;
+    return false;
+}
+std::string craneFitsNowhere(int check) {
+    const int craneCase = CraneCaseFittingNowhere(check, g_LiveLoadSettings[check]);
+    return craneCase < 0 ? std::string() : CraneFitsNowhereMessage(craneCase);
+}
 std::string soilDepthOrder(int) {
     const int layer = SoilDepthOutOfOrder(g_SoilLayers);
     return layer < 0 ? std::string() : SoilDepthOrderMessage(layer);
@@ -519,6 +627,7 @@ const FieldRule kFieldRules[] = {
     {"総重量", FieldScreen::OldTLoad, kLiveLoadChecks, oldTLoadTrain, oldTLoadWeights},
     {"深度", FieldScreen::Soil, (1u << kCheckEmbedment) | (1u << kCheckPile), soilLayersRead, soilDepthOrder},
     {"N1,N2", FieldScreen::Soil, 1u << kCheckPile, tipNRead, tipNRange},
+    {"載荷範囲", FieldScreen::LiveLoads, kLiveLoadChecks, craneEnabled, craneFitsNowhere},
 };
 
 } // namespace

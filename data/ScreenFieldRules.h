@@ -14,6 +14,7 @@
 struct ProjectRecords;
 struct SCalcConditions;
 struct SCrawlerCrane;
+struct SLiveLoadSetting;
 struct SSoilLayers;
 struct STLoad;
 struct STruckCrane;
@@ -113,6 +114,24 @@ int SoilDepthOutOfOrder(const SSoilLayers& soil);
 // range: 0 in range, 1 N1 outside, 2 N2 outside.
 int TipNOutOfRange(const SSoilLayers& soil);
 
+// A crane stands somewhere. Under the trial pattern 1 of a direction (the
+// crane kept whole on the structure and within its loading range) its
+// train's length in that direction fits within the range's part of the
+// structure: across the girders up to the last girder, along them the
+// girder line; a range (0, 0) is the whole. The case of check `check` in
+// loading direction `direction` lays the crane's side-by-side arrangement
+// across the girders in parallel loading (pattern 0), its length along them
+// (pattern 1), and the other way round in orthogonal loading.
+// CraneTrainLength: the length of the crane's train of kind 3 to 8 in
+// `pattern` as check `check` lays it out (the vehicle's widest wheels for
+// the floor system's spread wheels); 0 for any other kind.
+double CraneTrainLength(int check, int pattern, int kind);
+bool CraneFitsWithin(double length, double rangeStart, double rangeEnd, double extent, double trialInterval);
+// The first enabled crane case of `setting` (the live loads of check
+// `check`) that fits nowhere, as kind * 2 + direction; -1 when every crane
+// stands somewhere.
+int CraneCaseFittingNowhere(int check, const SLiveLoadSetting& setting);
+
 // The screens' words for a broken rule; an axle or section counts from 0.
 std::string LoadingRangeOrderMessage();
 std::string FreeLoadOrderMessage(bool along);
@@ -126,6 +145,8 @@ std::string PilesLeftOfGirdersMessage();
 std::string OldTLoadWeightOrderMessage(int lighter);
 std::string SoilDepthOrderMessage(int upperLayer);
 std::string TipNRangeMessage(int which);
+// Names the case: its loading direction and crane.
+std::string CraneFitsNowhereMessage(int craneCase);
 
 // One rule as the calculation asks it of the records as they stand: its
 // title (the caption of the screen's warning), the screen that corrects it,

@@ -232,6 +232,19 @@ RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column,
     return 0;
 }
 
+RangeTestResult CheckLiveLoadCranesFit(int check, const SLiveLoadSetting& setting, int* column, int* row,
+                                       std::string& message, std::string& title) {
+    constexpr int kAcrossColumn = 4;
+    const int craneCase = CraneCaseFittingNowhere(check, setting);
+    if (craneCase < 0)
+        return 0;
+    message = CraneFitsNowhereMessage(craneCase);
+    title = "載荷範囲";
+    put(column, kAcrossColumn);
+    put(row, craneCase / 2);
+    return craneCase % 2 == kLoadingParallel ? 1 : 2;
+}
+
 namespace {
 
 using MemberField = double SMemberSection::*;

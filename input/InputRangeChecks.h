@@ -39,6 +39,11 @@ struct SPileMember;
 // (row = kind - 9); column 2 impact, 4/5 range across, 7/8 range along.
 [[nodiscard]] RangeTestResult CheckLiveLoadInput(const SLiveLoadSetting* setting, int* column, int* row,
                                                  std::string& message, std::string& title);
+// The cranes of the enabled cases of check `check` stand somewhere within
+// their loading ranges (CraneCaseFittingNowhere): 1 parallel, 2 orthogonal
+// loading, row the kind, column the range across's start.
+[[nodiscard]] RangeTestResult CheckLiveLoadCranesFit(int check, const SLiveLoadSetting& setting, int* column, int* row,
+                                                     std::string& message, std::string& title);
 // Checks 0 to 2 only: 1 with column and row of the member grid, or 1301/1302
 // of the allowable-stress page. reinforceWithHSection: the floor's deck plates
 // carry an H-section (as the caller holds it, which may not be stored yet).

@@ -156,8 +156,9 @@ double cantileverMoment(Shape shape, double w, double a, double c, double l, dou
         // mirror image place the same load with different roundings).
         if (x <= a + c + kTolerance)
             return -w * (x - a) * (x - a) / 2.0;
-        // Beyond the load the fixed end itself (x == l) reads 0.
-        if (x < l)
+        // Beyond the load up to the fixed end itself, where a load that
+        // stops short of the root bends the arm most.
+        if (x <= l + kTolerance)
             return -w * c * (x - a - c / 2.0);
         return 0.0;
     case Shape::Rising:
@@ -197,7 +198,7 @@ double cantileverShear(Shape shape, double w, double a, double c, double l, doub
             return 0.0;
         if (x <= a + c + kTolerance)   // as in the moment
             return -w * (x - a);
-        if (x < l)
+        if (x <= l + kTolerance)
             return -w * c;
         return 0.0;
     case Shape::Rising:

@@ -147,7 +147,7 @@ bool cannotGovern(int members, const double (&bound)[kMaxCheckMembers][4], int b
 // root moment a hair above the next span's hides the span's larger sag). So
 // every other beam is walked alone under the same case, its deflection kept,
 // and the case's own records put back as they were.
-void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrain& trainAlong,
+void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrain& trainAlong, double spread,
                               const SGirderAcrossResult& across, double startAlong, double endAlong,
                               int variantsAlong) {
     int models[4];
@@ -202,7 +202,7 @@ void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrai
         SGirderAlongResult along[2];
         std::memset(along, 0, sizeof along);
         RestrictGirderAlongBeam(beam);
-        FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind);
+        FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind, spread);
         for (GirderKindCalculator calculator : kKindCalculators)
             calculator(across, along, direction, calc, kind);
         RestrictGirderAlongBeam(-1);
@@ -215,6 +215,32 @@ void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrai
         std::memcpy(block.caseArmDeflection[direction][kind], kept[effect].arms, sizeof kept[effect].arms);
     }
 }
+
+}  // namespace
+
+double GirderAlongBandAndSpread(int kind, SLoadTrain& train) {
+    if (kind != LiveLoadKind::kLLoadA && kind != LiveLoadKind::kLLoadB)
+        return 0.0;
+    const SLLoad& l = g_LLoads[kind - 9];
+    SLoadTrainVariant& v = train.variant[0];
+    const int count = std::clamp(v.count, 0, kLoadTrainCapacity);
+    if (count == 0)
+        return 0.0;
+    int heaviest = 0;
+    for (int e = 1; e < count; ++e)
+        if (v.q1[e] > v.q1[heaviest])
+            heaviest = e;
+    const double length = v.length[heaviest];
+    const int type = v.type[heaviest];
+    const double otherDim = v.otherDim[heaviest];
+    v = {};
+    SetLoadTrainEntry(&v, 0, type, 0.0, length, l.p1Bending, l.p1Bending, otherDim);
+    v.count = 1;
+    v.totalLength = length;
+    return l.p2;
+}
+
+namespace {
 
 void runCase(int calc, int direction, int kind) {
     ReportCalcProgress(direction, kind);
@@ -232,11 +258,12 @@ void runCase(int calc, int direction, int kind) {
     GetLoadingRangeAlong(calc, direction, kind, &startAlong, &endAlong);
     const int variantsAcross = BuildLoadTrain(calc, direction, kind, &trainAcross);
     const int variantsAlong = BuildLoadTrain(calc, 1 - direction, kind, &trainAlong);
+    const double spread = GirderAlongBandAndSpread(kind, trainAlong);
     FindMaxGirderLoadAcross(trainAcross, across, startAcross, endAcross, variantsAcross, kind);
-    FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind);
+    FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind, spread);
     for (GirderKindCalculator calculator : kKindCalculators)
         calculator(across, along, direction, calc, kind);
-    keepOtherBeamDeflections(calc, direction, kind, trainAlong, across, startAlong, endAlong, variantsAlong);
+    keepOtherBeamDeflections(calc, direction, kind, trainAlong, spread, across, startAlong, endAlong, variantsAlong);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ struct AlongModel {
     double travelStart;
     double overhang;        // handed to the formulas of the overhanging beam
     bool mirrored;          // measured from the far end of the girder line
+    double far = 0.0;       // the other end's overhang the beam carries beyond its far support
 };
 
 bool present(double length) { return std::fabs(length) >= kTolerance; }
@@ -87,6 +88,11 @@ int alongModels(AlongModel* out) {
         out[n++] = {2, ll + l, ln, ln, ll + l, 0.0, false};
     if (endModel(m, lr, lastSpan, true, out[n]))
         ++n;
+    // A single span with an overhang at each end is one beam: each end's
+    // model carries the loads on the other overhang too, and its sections
+    // (its own overhang and the span) see them.
+    for (int i = 0; i < n; ++i)
+        out[i].far = GirderFarOverhang(out[i].model);
     std::sort(out, out + n, [](const AlongModel& x, const AlongModel& y) { return x.model < y.model; });
     return n;
 }
@@ -108,6 +114,40 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
 
 // ---- the search ----
 
+// The largest magnitude of a spread's effect over any run of sections, in
+// constant time: the maxima over runs of 2^k sections from each section.
+class SpreadReach {
+public:
+    void build(const std::vector<double>& plus, const std::vector<double>& minus) {
+        const std::size_t n = plus.size();
+        m_levels.resize(1);
+        m_levels[0].resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m_levels[0][i] = std::max(std::fabs(plus[i]), std::fabs(minus[i]));
+        for (std::size_t width = 1; 2 * width <= n; width *= 2) {
+            const std::vector<double>& below = m_levels.back();
+            std::vector<double> level(n - 2 * width + 1);
+            for (std::size_t i = 0; i < level.size(); ++i)
+                level[i] = std::max(below[i], below[i + width]);
+            m_levels.push_back(std::move(level));
+        }
+    }
+    // Sections a to b (a <= b), with room for the rounding of the sum the
+    // spread joins.
+    double over(int a, int b) const {
+        std::size_t k = 0;
+        while ((std::size_t{2} << k) <= static_cast<std::size_t>(b - a + 1))
+            ++k;
+        const std::vector<double>& level = m_levels[k];
+        const double m = std::max(level[static_cast<std::size_t>(a)],
+                                  level[static_cast<std::size_t>(b) + 1 - (std::size_t{1} << k)]);
+        return m * (1.0 + 1e-9);
+    }
+
+private:
+    std::vector<std::vector<double>> m_levels;
+};
+
 // Sections of one beam model walked with one set of travel ranges.
 struct SectionRun {
     int modelOrdinal;
@@ -116,6 +156,16 @@ struct SectionRun {
     double overhang;          // handed to the formulas
     int firstSection;
     int lastSection;
+    // A uniform load laid where it adds: its effects of either sign at
+    // every section (by the section's index), or none.
+    const double* spreadPlus[2] = {nullptr, nullptr};
+    const double* spreadMinus[2] = {nullptr, nullptr};
+    // The largest magnitude of either over a run of sections: what the
+    // spread adds to a bound of the train's effect there.
+    const SpreadReach* spreadReach[2] = {nullptr, nullptr};
+    double reachOver(int effect, int a, int b) const {
+        return spreadReach[effect] != nullptr ? spreadReach[effect]->over(a, b) : 0.0;
+    }
 };
 
 // Sections are counted from the beam's start; the beam's length, the sum of
@@ -164,7 +214,9 @@ public:
 private:
     Influence bound(int a, int b, bool moment, bool shear) const {
         const double len = m_md.beamLength;
-        return effectBound(m_bound, m_run.shape, len, sectionAt(a, len), sectionAt(b, len), moment, shear);
+        const Influence f =
+            effectBound(m_bound, m_run.shape, len, sectionAt(a, len), sectionAt(b, len), moment, shear);
+        return {f.moment + m_run.reachOver(0, a, b), f.shear + m_run.reachOver(1, a, b)};
     }
 
     // How far a bound reaches beyond the best values still wanted; the half
@@ -223,7 +275,8 @@ private:
         shear = shear && !(f.shear < m_best[1].magnitude);
         if (!moment && !shear)
             return;
-        if (steady(a, b)) {
+        // The spread's part is no line in the section: no chord bounds it.
+        if (m_run.spreadPlus[0] == nullptr && steady(a, b)) {
             // The first section's shear is every section's, and of equal
             // values the first is kept.
             if (shear)
@@ -260,12 +313,23 @@ private:
             shearAt(xi);
     }
 
+    // The run's uniform spread where it adds, of the sign that makes the
+    // effect larger (of equal ones the positive).
+    double withSpread(double value, int xi, int effect) const {
+        if (m_run.spreadPlus[effect] == nullptr)
+            return value;
+        const double up = value + m_run.spreadPlus[effect][xi];
+        const double down = value + m_run.spreadMinus[effect][xi];
+        return std::fabs(down) > std::fabs(up) ? down : up;
+    }
+
     double momentAt(int xi) {
         const double xs = sectionAt(xi, m_md.beamLength);
         double m = 0.0;
         for (int i = 0; i < m_pp.n; ++i)
             m += GirderSegmentMoment(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
-                                     m_md.segmentLength, m_run.overhang, xs);
+                                     m_md.segmentLength, m_run.overhang, xs, m_md.far);
+        m = withSpread(m, xi, 0);
         const WalkKey key{{double(m_run.modelOrdinal), double(xi), double(m_variant), double(m_position)}};
         if (m_best[0].takenOverBy(m, key)) {
             m_best[0].take(m, key);
@@ -279,7 +343,8 @@ private:
         double s = 0.0;
         for (int i = 0; i < m_pp.n; ++i)
             s += GirderSegmentShear(m_md.model, m_pp.start[i], m_pp.length[i], m_pp.qStart[i], m_pp.qEnd[i],
-                                    m_md.segmentLength, m_run.overhang, xs);
+                                    m_md.segmentLength, m_run.overhang, xs, 0, m_md.far);
+        s = withSpread(s, xi, 1);
         const WalkKey key{{double(m_run.modelOrdinal), double(xi), double(m_variant), double(m_position)}};
         if (m_best[1].takenOverBy(s, key)) {
             m_best[1].take(s, key);
@@ -407,8 +472,11 @@ public:
                 havePrevious = true;
                 boundPosition(pieces, run.shape, m_bound);
                 Influence whole{INFINITY, INFINITY};
-                if (m_bound.valid && run.shape.shape != BoundShape::None)
+                if (m_bound.valid && run.shape.shape != BoundShape::None) {
                     whole = effectBound(m_bound, run.shape, md.beamLength, xa, xb);
+                    whole.moment += run.reachOver(0, run.firstSection, run.lastSection);
+                    whole.shear += run.reachOver(1, run.firstSection, run.lastSection);
+                }
                 if (!(whole.moment >= 0.0))
                     whole.moment = INFINITY;
                 if (!(whole.shear >= 0.0))
@@ -514,12 +582,14 @@ int GirderAlongBeams(GirderAlongBeam beams[4]) {
     const int n = alongModels(all);
     for (int i = 0; i < n; ++i)
         beams[i] = {all[i].model, all[i].offset, all[i].beamLength, all[i].segmentLength, all[i].overhang,
-                    all[i].mirrored};
+                    all[i].mirrored, all[i].far};
     return n;
 }
 
-double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
-                           double overhang, double x) {
+namespace {
+
+double segmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
+                     double overhang, double x) {
     switch (model) {
     case 0:
     case 3:
@@ -535,8 +605,8 @@ double GirderSegmentMoment(int model, double start, double length, double q1, do
     }
 }
 
-double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
-                          double overhang, double x, int side) {
+double segmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
+                    double overhang, double x, int side) {
     switch (model) {
     case 0:
     case 3:
@@ -549,15 +619,24 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
         return SimpleBeamShear(start, length, q1, q2, segmentLength, x, taken);
     }
     case 4:
-    case 5:
-        return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
+    case 5: {
+        // The span's far support reads as a simple span's, by statics: the
+        // first support's reaction less the whole load, a load on the support
+        // included. (Reached as d + e, the section may lie a hair beyond the
+        // span in the span's own coordinate, where the formula reads 0.)
+        if (std::fabs(x - (overhang + segmentLength)) >= kTolerance)
+            return OverhangBeamShear(start, length, q1, q2, overhang, segmentLength, x, side);
+        double r1 = 0.0, r2 = 0.0;
+        OverhangBeamReactions(start, length, q1, q2, overhang, segmentLength, r1, r2);
+        return r1 - LoadResultant(q1, q2, length);
+    }
     default:
         return 0.0;
     }
 }
 
-double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
-                                 double segmentLength, double overhang) {
+double segmentLeftReaction(int model, double start, double length, double q1, double q2, double segmentLength,
+                           double overhang) {
     double r1 = 0.0;
     double r2 = 0.0;
     switch (model) {
@@ -577,6 +656,146 @@ double GirderSegmentLeftReaction(int model, double start, double length, double 
     }
 }
 
+// A piece on the one beam with an overhang at each end (overhang d, span e,
+// far overhang f from this end's free end), cut at the far support: the
+// part up to it is this end's overhanging beam's, the part beyond it the
+// other end's, seen from the far free end (its intensities swapped, the
+// section at line - x). A point on the far support is this end's.
+struct FarCut {
+    bool nearOn = false;
+    double ns = 0.0, nl = 0.0, na = 0.0, nb = 0.0;
+    bool farOn = false;
+    double fs = 0.0, fl = 0.0, fa = 0.0, fb = 0.0;
+    double line = 0.0;
+};
+
+FarCut cutAtFarSupport(double start, double length, double q1, double q2, double d, double e, double f) {
+    FarCut c;
+    const double cut = d + e;
+    c.line = cut + f;
+    if (std::fabs(length) < kTolerance) {
+        c.nearOn = start <= cut + kTolerance;
+        c.farOn = !c.nearOn;
+        c.ns = start;
+        c.na = q1;
+        c.fs = c.line - start;
+        c.fa = q1;
+        return c;
+    }
+    c.nearOn = ClipLoadToSegment(start, length, start + length, q1, q2, std::min(start, 0.0), cut, c.ns, c.nl, c.na,
+                                 c.nb) == 1 &&
+               c.nl >= kTolerance;
+    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+    c.farOn = ClipLoadToSegment(start, length, start + length, q1, q2, cut, std::max(start + length, c.line), cs, cl,
+                                ca, cb) == 1 &&
+              cl >= kTolerance;
+    c.fs = c.line - (cs + cl);
+    c.fl = cl;
+    c.fa = cb;
+    c.fb = ca;
+    return c;
+}
+
+}  // namespace
+
+double GirderFarOverhang(int model) {
+    if (model != 4 && model != 5)
+        return 0.0;
+    const SShapeData& s = g_ShapeData;
+    if (IsCantileverPlusSimpleBeam(0) != 0 || !present(s.overhangLeft) || !present(s.overhangRight) ||
+        present(s.adjacentSpan))
+        return 0.0;
+    return model == 4 ? s.overhangRight : s.overhangLeft;
+}
+
+double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
+                           double overhang, double x, double farOverhang) {
+    if (!(farOverhang > 0.0) || (model != 4 && model != 5))
+        return segmentMoment(model, start, length, q1, q2, segmentLength, overhang, x);
+    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    double m = 0.0;
+    if (c.nearOn)
+        m += segmentMoment(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x);
+    if (c.farOn)
+        m += segmentMoment(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, c.line - x);
+    return m;
+}
+
+double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
+                          double overhang, double x, int side, double farOverhang) {
+    if (!(farOverhang > 0.0) || (model != 4 && model != 5))
+        return segmentShear(model, start, length, q1, q2, segmentLength, overhang, x, side);
+    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    double v = 0.0;
+    if (c.nearOn)
+        v += segmentShear(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x, side);
+    if (c.farOn) {
+        // Seen from the far end the shear changes sign. On the far support
+        // the span's side is taken, as on a span's support: there the far
+        // overhang's loads shear the span by what they take off this end's
+        // support, the same at every section of the span.
+        const double cut = overhang + segmentLength;
+        const double at = std::fabs(x - cut) < kTolerance ? farOverhang + segmentLength / 2.0 : c.line - x;
+        v -= segmentShear(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, at, 1 - side);
+    }
+    return v;
+}
+
+double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
+                                 double segmentLength, double overhang, double farOverhang) {
+    if (!(farOverhang > 0.0) || (model != 4 && model != 5))
+        return segmentLeftReaction(model, start, length, q1, q2, segmentLength, overhang);
+    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    double r = 0.0;
+    if (c.nearOn)
+        r += segmentLeftReaction(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang);
+    // The far part's load less what its own near support (this end's far
+    // support) takes.
+    if (c.farOn)
+        r += LoadResultant(c.fa, c.fb, c.fl) -
+             segmentLeftReaction(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang);
+    return r;
+}
+
+void GirderSpreadWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
+                             double hi, double x, int effect, double q, GirderSpreadPart& plus,
+                             GirderSpreadPart& minus) {
+    plus = {};
+    minus = {};
+    if (!(hi > lo))
+        return;
+    const bool overhanging = model == 4 || model == 5;
+    double breaks[8] = {lo, hi, x};
+    int n = 3;
+    if (overhanging) {
+        breaks[n++] = overhang;
+        breaks[n++] = overhang + segmentLength;
+    }
+    std::sort(breaks, breaks + n);
+    bool plusSet = false;
+    bool minusSet = false;
+    for (int i = 1; i < n; ++i) {
+        const double a = std::max(breaks[i - 1], lo);
+        const double b = std::min(breaks[i], hi);
+        if (!(b - a >= kTolerance))
+            continue;
+        const double v = effect == 0
+                             ? GirderSegmentMoment(model, a, b - a, q, q, segmentLength, overhang, x, farOverhang)
+                             : GirderSegmentShear(model, a, b - a, q, q, segmentLength, overhang, x, 0, farOverhang);
+        if (v > 0.0) {
+            plus.value += v;
+            plus.start = plusSet ? plus.start : a;
+            plus.end = b;
+            plusSet = true;
+        } else if (v < 0.0) {
+            minus.value += v;
+            minus.start = minusSet ? minus.start : a;
+            minus.end = b;
+            minusSet = true;
+        }
+    }
+}
+
 void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const double* values) {
     if (index < 0 || index >= kGirderPieceCapacity)
         return;
@@ -586,7 +805,7 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
 }
 
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double lineRangeStart,
-                              double lineRangeEnd, int variantCount, int kind) {
+                              double lineRangeEnd, int variantCount, int kind, double spread) {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
@@ -603,6 +822,9 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                               g_ShapeData.overhangRight;
     thread_local SLoadTrain mirroredTrain;
     bool trainMirrored = false;
+    std::vector<double> spreadPlus[2];
+    std::vector<double> spreadMinus[2];
+    SpreadReach spreadReach[2];
 
     for (int mi = 0; mi < modelCount; ++mi) {
         if (t_onlyBeam >= 0 && mi != t_onlyBeam)
@@ -618,8 +840,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         const double overhang = md.overhang;
         const double len = md.beamLength;
         const double lo = std::max(rangeStart - md.offset, 0.0);
-        const double hi = std::min(rangeEnd - md.offset, len);
-        if (hi < -kTolerance || lo > len + kTolerance)
+        const double hi = std::min(rangeEnd - md.offset, len + md.far);
+        if (hi < -kTolerance || lo > len + md.far + kTolerance)
             continue;
         // The section count is bounded by the beam length; a length from a
         // file that is not finite evaluates nothing.
@@ -631,7 +853,33 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         if (sections == 0)
             continue;
 
-        const BeamShape shape = beamShapeOf(md.model, md.segmentLength, overhang);
+        // The one beam with an overhang at each end has no bound of its own:
+        // its sections are walked at every position.
+        const BeamShape shape = md.far > 0.0 ? BeamShape{} : beamShapeOf(md.model, md.segmentLength, overhang);
+        SectionRun base{mi, &md, shape, overhang, 0, sections - 1};
+        if (spread != 0.0) {
+            for (int effect = 0; effect < 2; ++effect) {
+                spreadPlus[effect].resize(static_cast<std::size_t>(sections));
+                spreadMinus[effect].resize(static_cast<std::size_t>(sections));
+                for (int xi = 0; xi < sections; ++xi) {
+                    GirderSpreadPart plus, minus;
+                    GirderSpreadWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, sectionAt(xi, len),
+                                            effect, spread, plus, minus);
+                    spreadPlus[effect][static_cast<std::size_t>(xi)] = plus.value;
+                    spreadMinus[effect][static_cast<std::size_t>(xi)] = minus.value;
+                }
+                spreadReach[effect].build(spreadPlus[effect], spreadMinus[effect]);
+                base.spreadReach[effect] = &spreadReach[effect];
+                base.spreadPlus[effect] = spreadPlus[effect].data();
+                base.spreadMinus[effect] = spreadMinus[effect].data();
+            }
+        }
+        const auto runOf = [&base](int first, int last) {
+            SectionRun r = base;
+            r.firstSection = first;
+            r.lastSection = last;
+            return r;
+        };
         double t = md.travelStart;
         TravelRange first[kLoadTrainVariantCount];
         TravelRange later[kLoadTrainVariantCount];
@@ -641,10 +889,10 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         for (int v = 0; v < variants; ++v)
             same = same && first[v].from == later[v].from && first[v].to == later[v].to;
         if (same || sections == 1) {
-            search.run({mi, &md, shape, overhang, 0, sections - 1}, first, lo, hi);
+            search.run(runOf(0, sections - 1), first, lo, hi);
         } else {
-            search.run({mi, &md, shape, overhang, 0, 0}, first, lo, hi);
-            search.run({mi, &md, shape, overhang, 1, sections - 1}, later, lo, hi);
+            search.run(runOf(0, 0), first, lo, hi);
+            search.run(runOf(1, sections - 1), later, lo, hi);
         }
     }
 }

@@ -367,9 +367,9 @@ double farSupportShear(const GirderAlongBeam& b, double start, double length, do
            LoadResultant(q1, q2, length);
 }
 
-// The moment about an arm's root of the load on the arm, by statics: the
-// cantilever formulas read 0 at the root itself for a uniform load that
-// does not reach it, and a load on the arm bends the root most.
+// The moment about an arm's root of the load on the arm, by statics: a
+// load on the arm bends the root most, and a root reached on the mirrored
+// line may round a hair past the formulas' own end of the arm.
 double armMomentAtRoot(double start, double length, double q1, double q2, double root) {
     double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
     if (ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, root, cs, cl, ca, cb) != 1)

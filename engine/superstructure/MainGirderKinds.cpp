@@ -40,15 +40,22 @@ struct Beam {
     int model;
     double first;    // overhang
     double second;   // segment length
+    double far;      // the other end's overhang, on the one beam with two
 };
 
+Beam beamOf(int model) {
+    Beam b{model, 0.0, 0.0, GirderFarOverhang(model)};
+    GetSpanPairForModel(model, &b.first, &b.second);
+    return b;
+}
+
 double effectAt(int effect, const Beam& b, const PieceLoad& p, double x) {
-    return effect == 0 ? GirderSegmentMoment(b.model, p.start, p.length, p.q1, p.q2, b.second, b.first, x)
-                       : GirderSegmentShear(b.model, p.start, p.length, p.q1, p.q2, b.second, b.first, x);
+    return effect == 0 ? GirderSegmentMoment(b.model, p.start, p.length, p.q1, p.q2, b.second, b.first, x, b.far)
+                       : GirderSegmentShear(b.model, p.start, p.length, p.q1, p.q2, b.second, b.first, x, 0, b.far);
 }
 
 double kindLeftReaction(const Beam& b, double start, double length, double q1, double q2) {
-    return GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.second, b.first);
+    return GirderSegmentLeftReaction(b.model, start, length, q1, q2, b.second, b.first, b.far);
 }
 
 // EI times the deflection of the model's free end under a piece the section
@@ -404,9 +411,16 @@ int supportShears(const Beam& b, double start, double length, double q, double* 
         const double onOverhang = length < kTolerance
                                       ? (start < b.first - kTolerance ? q : 0.0)
                                       : q * std::max(0.0, std::min(start + length, b.first) - start);
+        // The far overhang's load of the one beam with two stands right of
+        // the second support.
+        const double cut = b.first + b.second;
+        const double beyond = b.far > 0.0 ? (length < kTolerance
+                                                 ? (start > cut + kTolerance ? q : 0.0)
+                                                 : q * std::max(0.0, start + length - std::max(start, cut)))
+                                          : 0.0;
         v[0] = -onOverhang;
         v[1] = r1 - onOverhang;
-        v[2] = r1 - w;
+        v[2] = r1 - (w - beyond);
         return 3;
     }
     default:
@@ -414,8 +428,64 @@ int supportShears(const Beam& b, double start, double length, double q, double* 
     }
 }
 
+// A uniform load g2 over the parts of [lo, hi] where it shears each support
+// side of the beam one way (GirderSpreadWhereItAdds for the sides): the
+// influence of a side keeps its sign between the supports and the beam's
+// ends.
+struct SideSpread {
+    GirderSpreadPart plus[kSupportSides];
+    GirderSpreadPart minus[kSupportSides];
+    int sides = 0;
+};
+SideSpread spreadAtSides(const Beam& b, double g2, double lo, double hi) {
+    SideSpread out;
+    double breaks[8] = {lo, hi, 0.0, b.first, b.first + b.second, b.first + b.second + b.far};
+    const int nb = 6;
+    std::sort(breaks, breaks + nb);
+    bool set[2][kSupportSides] = {};
+    for (int i = 1; i < nb; ++i) {
+        const double s = std::max(breaks[i - 1], lo);
+        const double e = std::min(breaks[i], hi);
+        if (!(e - s >= kTolerance))
+            continue;
+        double v[kSupportSides] = {};
+        out.sides = supportShears(b, s, e - s, g2, v);
+        for (int k = 0; k < out.sides; ++k) {
+            if (v[k] == 0.0)
+                continue;
+            const int sign = v[k] > 0.0 ? 0 : 1;
+            GirderSpreadPart& part = sign == 0 ? out.plus[k] : out.minus[k];
+            part.value += v[k];
+            part.start = set[sign][k] ? part.start : s;
+            part.end = e;
+            set[sign][k] = true;
+        }
+    }
+    if (out.sides == 0) {
+        double v[kSupportSides] = {};
+        out.sides = supportShears(b, lo, 0.0, 0.0, v);
+    }
+    return out;
+}
+
+// The uniform load g2 over the whole of [lo, hi], either way.
+SideSpread wholeSpread(const Beam& b, double g2, double lo, double hi) {
+    SideSpread out;
+    double v[kSupportSides] = {};
+    out.sides = supportShears(b, lo, hi - lo, g2, v);
+    for (int k = 0; k < out.sides; ++k)
+        out.plus[k] = out.minus[k] = {v[k], lo, hi};
+    return out;
+}
+
+// Of the uniform load's two ways, the one that makes value largest (of
+// equal ones the positive).
+const GirderSpreadPart& addingWay(double value, const GirderSpreadPart& plus, const GirderSpreadPart& minus) {
+    return std::fabs(value + minus.value) > std::fabs(value + plus.value) ? minus : plus;
+}
+
 // Where a band g of length d within [lo, hi] shears a support side of the
-// beam most, with the band g2 over [lo, hi]: its start and the side. Each
+// beam most, with the band g2 where it adds: its start and the side. Each
 // side's shear is piecewise quadratic in the band's start (linear for a
 // point, d = 0), with breaks where an end of the band crosses a support or
 // a beam end; the extremes lie at the breaks or at a piece's vertex, found
@@ -425,13 +495,12 @@ struct BandPlace {
     int side;
     double value;
 };
-BandPlace shearBandPlace(const Beam& b, double g, double g2, double lo, double hi, double d) {
-    double v2[kSupportSides] = {};
-    const int sides = supportShears(b, lo, hi - lo, g2, v2);
+BandPlace shearBandPlace(const Beam& b, double g, const SideSpread& spread, double lo, double hi, double d) {
+    const int sides = spread.sides;
     const double last = std::max(lo, hi - d);
-    double breaks[10] = {lo, last};
+    double breaks[12] = {lo, last};
     int nb = 2;
-    const double ends[] = {0.0, b.first, b.first + b.second};
+    const double ends[] = {0.0, b.first, b.first + b.second, b.first + b.second + b.far};
     for (const double e : ends) {
         for (const double at : {e, e - d})
             if (at > lo && at < last)
@@ -444,7 +513,7 @@ BandPlace shearBandPlace(const Beam& b, double g, double g2, double lo, double h
         double v1[kSupportSides] = {};
         supportShears(b, s, std::min(d, hi - s), g, v1);
         for (int k = 0; k < sides; ++k) {
-            const double value = v1[k] + v2[k];
+            const double value = v1[k] + addingWay(v1[k], spread.plus[k], spread.minus[k]).value;
             if (!found || std::fabs(value) > std::fabs(best.value) + kTolerance) {
                 best = {s, k, value};
                 found = true;
@@ -505,7 +574,7 @@ void pieceHull(const Beam& b, const SGirderAlongResult& al, int n, double& lo, d
         lo = std::min(lo, al.start[a]);
         hi = std::max(hi, al.start[a] + al.length[a]);
     }
-    const double beamEnd = b.first + b.second;
+    const double beamEnd = b.first + b.second + b.far;
     if (std::fabs(lo) < kTolerance)
         lo = 0.0;
     if (std::fabs(hi - beamEnd) < kTolerance)
@@ -532,7 +601,7 @@ double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int eff
     double place = std::clamp(lineLoadPlace(b, x), lo, std::max(lo, hi));
     int side = 0;
     if (effect == 1 && n > 0) {
-        const BandPlace best = shearBandPlace(b, G, G2, lo, hi, 0.0);
+        const BandPlace best = shearBandPlace(b, G, wholeSpread(b, G2, lo, hi), lo, hi, 0.0);
         place = best.start;
         side = best.side;
     }
@@ -569,14 +638,38 @@ double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int eff
     return arm;
 }
 
+// The loading range's part of the beam the model stands for, in the
+// model's own coordinates (the right end's models on the mirrored line).
+void rangeOnBeam(const Beam& b, int direction, int kind, double& lo, double& hi) {
+    double start = 0.0, end = 0.0;
+    GetLoadingRangeAlong(kGirderKindsCalc, direction, kind, &start, &end);
+    GirderAlongBeam beams[4];
+    const int count = GirderAlongBeams(beams);
+    const SShapeData& s = g_ShapeData;
+    const double line = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
+    lo = 0.0;
+    hi = b.first + b.second + b.far;
+    for (int i = 0; i < count; ++i) {
+        if (beams[i].model != b.model)
+            continue;
+        const double from = beams[i].mirrored ? line - end : start;
+        const double to = beams[i].mirrored ? line - start : end;
+        lo = std::max(from - beams[i].offset, 0.0);
+        hi = std::min(to - beams[i].offset, hi);
+    }
+}
+
 // L-loads A and B: the p1 band (intensity G) and the p2 band (G2) as one
-// along entry. The p2 band covers where the train reaches the beam (the
-// loading range's part of it); the p1 band is the train's heavier strip for
-// the moment, at the section found. For the shear it is placed where it
-// shears a support side of the beam most: the largest shear of uniform loads
-// lies beside a support, and on a cantilever or an overhanging beam not at
-// the model's left end, which is a free tip.
-double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind, int effect, const Beam& b) {
+// along entry. The p1 band is the one the along walk placed for the moment
+// (with the p2 that walk laid where it adds); for the shear it is placed
+// where it shears a support side of the beam most: the largest shear of
+// uniform loads lies beside a support, and on a cantilever or an
+// overhanging beam not at the model's left end, which is a free tip. The
+// p2 band covers the parts of the loading range on the beam where it adds
+// to the effect (GirderSpreadWhereItAdds): over an overhang it would lift
+// the span.
+double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int direction, int kind, int effect,
+                    const Beam& b) {
     r.alongCount[0] = r.alongCount[1] = 1;
     const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
     if (n == 0)
@@ -584,35 +677,33 @@ double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int kind
     const double D = g_LLoads[kind - 9].loadingLength;
     double lo = 0.0;
     double hi = 0.0;
-    pieceHull(b, al, n, lo, hi);
-    int heavier = 0;
-    for (int a = 1; a < n; ++a)
-        if (al.qStart[a] > al.qStart[heavier])
-            heavier = a;
+    rangeOnBeam(b, direction, kind, lo, hi);
+    hi = std::max(hi, lo);
     PieceLoad band1{al.start[0], al.length[0], r.girderLoad, r.girderLoad};
-    PieceLoad band2 = {al.start[0], al.length[0], r.girderLoad2, r.girderLoad2};
-    if (n > 1) {
-        band1.start = al.start[heavier];
-        band1.length = al.length[heavier];
-        band2.start = lo;
-        band2.length = hi - lo;
-    }
+    PieceLoad band2{lo, 0.0, r.girderLoad2, r.girderLoad2};
     double eff1 = 0.0;
     double eff2 = 0.0;
     if (effect == 0) {
         eff1 = effectAt(effect, b, band1, al.section);
-        eff2 = effectAt(effect, b, band2, al.section);
+        GirderSpreadPart plus, minus;
+        GirderSpreadWhereItAdds(b.model, b.second, b.first, b.far, lo, hi, al.section, 0, band2.q1, plus, minus);
+        const GirderSpreadPart& way = addingWay(eff1, plus, minus);
+        band2.start = way.start;
+        band2.length = way.end - way.start;
+        eff2 = way.value;
     } else {
-        const double d = n > 1 ? std::min(D, hi - lo) : band1.length;
-        const BandPlace place = shearBandPlace(b, band1.q1, band2.q1, lo, hi, d);
+        const double d = std::min(D, hi - lo);
+        const SideSpread spread = spreadAtSides(b, band2.q1, lo, hi);
+        const BandPlace place = shearBandPlace(b, band1.q1, spread, lo, hi, d);
         band1.start = place.start;
         band1.length = std::min(d, hi - place.start);
         double v1[kSupportSides] = {};
-        double v2[kSupportSides] = {};
         supportShears(b, band1.start, band1.length, band1.q1, v1);
-        supportShears(b, band2.start, band2.length, band2.q1, v2);
         eff1 = v1[place.side];
-        eff2 = v2[place.side];
+        const GirderSpreadPart& way = addingWay(eff1, spread.plus[place.side], spread.minus[place.side]);
+        band2.start = way.start;
+        band2.length = way.end - way.start;
+        eff2 = way.value;
     }
     const double values[] = {band1.start, band1.start + band1.length, band1.q1,
                              kindLeftReaction(b, band1.start, band1.length, band1.q1, band1.q1), eff1,
@@ -656,13 +747,12 @@ void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongRe
             r.section[1] = r.section[0];
         }
         fillAcross(r, across, direction, kind, effect);
-        Beam b{al.model, 0.0, 0.0};
-        GetSpanPairForModel(al.model, &b.first, &b.second);
+        const Beam b = beamOf(al.model);
         double arm = 0.0;
         if (kind == LiveLoadKind::kLLoadOld)
             arm = alongLLoadOld(r, al, effect, b);
         else if (halvane::codes::isLLoad(kind))
-            arm = alongLLoadAB(r, al, kind, effect, b);
+            arm = alongLLoadAB(r, al, direction, kind, effect, b);
         else
             arm = alongWheelsAndCranes(r, al, direction, kind, effect, b);
         if (effect != 0 || !GirderSectionOnArm(al.model, al.section))
@@ -800,8 +890,7 @@ void calcTruckWork(int direction) {
         std::memset(found, 0, sizeof found);
         FindMaxSectionForceAlong(along, found, alongStart, alongEnd, 2, kind);
         for (int e = 0; e < kGirderEffectCount; ++e) {
-            Beam b{found[e].model, 0.0, 0.0};
-            GetSpanPairForModel(found[e].model, &b.first, &b.second);
+            const Beam b = beamOf(found[e].model);
             double value = 0.0;
             const int n = std::clamp(found[e].count, 0, kGirderPieceCapacity);
             for (int a = 0; a < n; ++a) {

@@ -45,8 +45,19 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
 // Along: the train of the other direction moved over every segment model the
 // span arrangement and the overhang method call for; results[0] moment,
 // results[1] shear.
+// spread: a uniform load that every section takes, besides the train,
+// where it adds to the section's effect (GirderSpreadWhereItAdds over the
+// loading range's part of the beam), of the sign that makes the effect
+// largest: the L-loads' p2 beside their p1 band.
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
-                              double rangeEnd, int variantCount, int kind);
+                              double rangeEnd, int variantCount, int kind, double spread = 0.0);
+
+// The L-loads A and B along the girder: the train's p1 band alone, walked
+// like any train, and p2 laid by the walk at each section where it adds to
+// the effect, not wherever the train's p2 strips reach (over an overhang
+// they lift the span). Returns p2, the spread of FindMaxSectionForceAlong;
+// 0, with the train as it was, for every other kind.
+double GirderAlongBandAndSpread(int kind, SLoadTrain& train);
 
 // The segment models the along search evaluates for the shape record's span
 // arrangement and overhang method, in the order it walks them (the left
@@ -67,6 +78,7 @@ struct GirderAlongBeam {
     double segmentLength;
     double overhang;
     bool mirrored;
+    double farOverhang;   // GirderFarOverhang of the model
 };
 int GirderAlongBeams(GirderAlongBeam beams[4]);
 
@@ -75,12 +87,38 @@ int GirderAlongBeams(GirderAlongBeam beams[4]);
 // side: which side of a point load standing on x the shear is taken on (0
 // left, 1 right, in the model's own direction); on a span's support the
 // span's side is taken whatever is asked.
+// farOverhang: on the one beam with an overhang at each end (models 4 and
+// 5 of a single span under the overhanging-beam method, see
+// GirderFarOverhang), the other end's overhang beyond the model's far
+// support, which the model's loads may stand on.
 double GirderSegmentMoment(int model, double start, double length, double q1, double q2, double segmentLength,
-                           double overhang, double x);
+                           double overhang, double x, double farOverhang = 0.0);
 double GirderSegmentShear(int model, double start, double length, double q1, double q2, double segmentLength,
-                          double overhang, double x, int side = 0);
+                          double overhang, double x, int side = 0, double farOverhang = 0.0);
 double GirderSegmentLeftReaction(int model, double start, double length, double q1, double q2,
-                                 double segmentLength, double overhang);
+                                 double segmentLength, double overhang, double farOverhang = 0.0);
+
+// The other end's overhang that model 4 or 5 carries beyond its far
+// support: a single span with an overhang at each end under the
+// overhanging-beam method is one beam, whose two end models each see the
+// whole line. 0 for every other model and line.
+double GirderFarOverhang(int model);
+
+// A uniform load q laid over the parts of [lo, hi] on a beam where it adds
+// to the moment (effect 0) or shear (1) at x, for either sign: the beam's
+// influence line keeps its sign between the supports, the beam's ends and
+// the section, so each stretch between them is taken whole or not at all.
+// The loaded stretches of one sign are contiguous on every beam but the
+// one with an overhang at each end, whose two overhangs may both hog its
+// span; their hull is given.
+struct GirderSpreadPart {
+    double value = 0.0;
+    double start = 0.0;
+    double end = 0.0;
+};
+void GirderSpreadWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
+                             double hi, double x, int effect, double q, GirderSpreadPart& plus,
+                             GirderSpreadPart& minus);
 
 // The arms of the girder line: the cantilevers (models 0 and 3) and the
 // overhangs of the overhanging beams (4 and 5), each with its free end at the

@@ -224,6 +224,9 @@ void truckTravel() {
 }
 void truckWork() {
     onlyCase(LiveLoadKind::kTruckWork);
+    // Its floats may stand beyond the deck's edges: the rules of their
+    // sizes are tested, not where the crane fits.
+    g_CalcConditions.trialPatternAcross = 0;
     STruckCrane& t = g_TruckCrane;
     t.workingWeight = weight(200.0);
     t.workingLiftedLoad = weight(20.0);
@@ -646,6 +649,11 @@ std::string truckWorkScreen(int) {
     return CheckTruckCraneWorkInput(&g_TruckCrane, &row, message, title) ? message : "";
 }
 
+std::string liveLoadCranesScreen(int check) {
+    int column = 0, row = 0;
+    std::string message, title;
+    return CheckLiveLoadCranesFit(check, g_LiveLoadSettings[check], &column, &row, message, title) ? message : "";
+}
 std::string shapeScreen(int) {
     const SShapeData& s = g_ShapeData;
     return CheckShapePositions(s.girderCount, s.girderPos, s.pileCount, s.pilePos).message;
@@ -679,6 +687,26 @@ void twoPiles() {
 void piles(double first) {
     g_ShapeData.pilePos[0] = first;
     g_ShapeData.pilePos[1] = first + 1.0;
+}
+
+// A truck crane of four axles 1.745 m apart (5.235 m long), in parallel
+// loading: its axles along the girders, its tread across them.
+void truckOfFourAxles() {
+    truckTravel();
+    g_TruckCrane.axleCount = 4;
+    for (int i = 0; i < kMaxTruckAxles; ++i) {
+        g_TruckCrane.axleLoadRatio[i] = i < 4 ? 0.25 : 0.0;
+        if (i + 1 < kMaxTruckAxles)
+            g_TruckCrane.axleSpacing[i] = 1.745;
+    }
+    g_CalcConditions.trialPatternAcross = g_CalcConditions.trialPatternAlong = 1;
+}
+// The crane's range along (across) in check `check`: from 0.5 m, `length` long.
+template <bool Along>
+void craneRange(int check, int kind, double length) {
+    SLiveLoadSetting& s = g_LiveLoadSettings[check];
+    (Along ? s.rangeStartAlong : s.rangeStartAcross)[kLoadingParallel][kind] = 0.5;
+    (Along ? s.rangeEndAlong : s.rangeEndAcross)[kLoadingParallel][kind] = 0.5 + length;
 }
 
 // One rule of the table broken, beside its twin that meets it by a display
@@ -758,6 +786,21 @@ const RuleCase kRuleCases[] = {
      [] { g_SoilLayers.tipN1 = 0.0; }, soilScreen},
     {13, "the tip's N2 past 50", kCheckPile, tipNEntered, [] { g_SoilLayers.tipN2 = 50.0; },
      [] { g_SoilLayers.tipN2 = 51.0; }, soilScreen},
+    // The crane 5.235 m long in a range 0.805 m long could stand nowhere:
+    // the intermediate pile's live reaction was 0 and its state OK.
+    {14, "a 5.235 m truck crane in a 0.805 m range (check 3 took its dead load alone)", kCheckIntermediatePile,
+     truckOfFourAxles, [] { craneRange<true>(kCheckIntermediatePile, LiveLoadKind::kTruckTravel, 5.235); },
+     [] { craneRange<true>(kCheckIntermediatePile, LiveLoadKind::kTruckTravel, 0.805); }, liveLoadCranesScreen},
+    {14, "the same crane a hair longer than its range, main girder", kRuleCheck, truckOfFourAxles,
+     [] { craneRange<true>(kRuleCheck, LiveLoadKind::kTruckTravel, 5.235); },
+     [] { craneRange<true>(kRuleCheck, LiveLoadKind::kTruckTravel, 5.234); }, liveLoadCranesScreen},
+    // Across the floor: its tread of 2 m and the wheels' 0.5 m spread.
+    {14, "the same crane's wheels across the floor system", kCheckFloorSystem, truckOfFourAxles,
+     [] { craneRange<false>(kCheckFloorSystem, LiveLoadKind::kTruckTravel, 2.5); },
+     [] { craneRange<false>(kCheckFloorSystem, LiveLoadKind::kTruckTravel, 2.499); }, liveLoadCranesScreen},
+    {14, "a crawler's 4 m tracks in a shorter range, girder support", kCheckGirderSupport, crawlerCase,
+     [] { craneRange<true>(kCheckGirderSupport, LiveLoadKind::kCrawlerTravel, 4.0); },
+     [] { craneRange<true>(kCheckGirderSupport, LiveLoadKind::kCrawlerTravel, 3.99); }, liveLoadCranesScreen},
 };
 
 // Every rule of the table has a case here: a rule added without one fails.

@@ -80,8 +80,9 @@ void expectGirderCase(int d, int k) {
     SGirderAlongResult fastAlong[2], plainAlong[2];
     std::memset(fastAlong, 0, sizeof fastAlong);
     std::memset(plainAlong, 0, sizeof plainAlong);
-    FindMaxSectionForceAlong(along, fastAlong, startAlong, endAlong, variantsAlong, k);
-    refwalk::GirderAlongWalk(along, plainAlong, startAlong, endAlong, variantsAlong, k);
+    const double spread = GirderAlongBandAndSpread(k, along);
+    FindMaxSectionForceAlong(along, fastAlong, startAlong, endAlong, variantsAlong, k, spread);
+    refwalk::GirderAlongWalk(along, plainAlong, startAlong, endAlong, variantsAlong, k, spread);
     EXPECT_EQ(RecordBytes(fastAlong[0]), RecordBytes(plainAlong[0])) << "girder along, moment";
     EXPECT_EQ(RecordBytes(fastAlong[1]), RecordBytes(plainAlong[1])) << "girder along, shear";
 }

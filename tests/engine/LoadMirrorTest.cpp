@@ -194,8 +194,11 @@ TEST_F(LoadMirrorTest, TravellingTruckWithUnequalWheelsDrivenTheOtherWay) {
     for (const Axles& c : cases) {
         SCOPED_TRACE(testing::Message() << c.share[0] << "/" << c.share[1] << "/" << c.share[2] << " over "
                                         << c.width[0] << "/" << c.width[1] << "/" << c.width[2]);
+        // A vehicle the deck carries both ways: one longer than the deck is
+        // wide fits nowhere in orthogonal loading and is refused.
         t.axleCount = c.count;
-        t.axleSpacing[1] = 3.0;
+        t.axleSpacing[0] = 2.5;
+        t.axleSpacing[1] = 1.5;
         const auto drive = [&](bool reversed) {
             for (int i = 0; i < c.count; ++i) {
                 const int from = reversed ? c.count - 1 - i : i;

@@ -355,7 +355,7 @@ ModelGeometry geometryOf(int model) {
 } // namespace
 
 void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2], double lineRangeStart,
-                     double lineRangeEnd, int variants, int kind) {
+                     double lineRangeEnd, int variants, int kind, double spread) {
     const double step = g_CalcConditions.trialInterval;
     const SShapeData& shape = g_ShapeData;
     const double lineLength = shape.overhangLeft + shape.span + shape.adjacentSpan + shape.overhangRight;
@@ -374,9 +374,10 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
         const double overhang = mirrored ? shape.overhangRight : shape.overhangLeft;
         const ModelGeometry g = geometryOf(model);
         const double len = g.beamLength;
+        const double far = GirderFarOverhang(model);
         const double lo = std::max(rangeStart - g.offset, 0.0);
-        const double hi = std::min(rangeEnd - g.offset, len);
-        if (hi < -1e-10 || lo > len + 1e-10)
+        const double hi = std::min(rangeEnd - g.offset, len + far);
+        if (hi < -1e-10 || lo > len + far + 1e-10)
             continue;
         double t = g.travelStart;
         int k = 0;
@@ -429,9 +430,18 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                     double s = 0.0;
                     for (int i = 0; i < n; ++i) {
                         m += GirderSegmentMoment(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
-                                                 g.segmentLength, overhang, xs);
+                                                 g.segmentLength, overhang, xs, far);
                         s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
-                                                g.segmentLength, overhang, xs);
+                                                g.segmentLength, overhang, xs, 0, far);
+                    }
+                    if (spread != 0.0) {
+                        GirderSpreadPart plus, minus;
+                        GirderSpreadWhereItAdds(model, g.segmentLength, overhang, far, lo, hi, xs, 0, spread, plus,
+                                                minus);
+                        m = std::fabs(m + minus.value) > std::fabs(m + plus.value) ? m + minus.value : m + plus.value;
+                        GirderSpreadWhereItAdds(model, g.segmentLength, overhang, far, lo, hi, xs, 1, spread, plus,
+                                                minus);
+                        s = std::fabs(s + minus.value) > std::fabs(s + plus.value) ? s + minus.value : s + plus.value;
                     }
                     c.section = xs;
                     if (std::fabs(m) > std::fabs(bestM)) {

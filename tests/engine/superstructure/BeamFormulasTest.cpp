@@ -246,12 +246,14 @@ TEST(BeamFormulas, TextbookValuesAndSectionRules)
                 1e-12);
 
     // Cantilever: w l^2 / 2 at the fixed end while the section is inside the
-    // load; beyond the load the fixed end itself reads 0, which is why the
-    // section lists also evaluate l - 0.00001.
+    // load; a load that stops short of the fixed end bends it most all the
+    // same: w c (l - a - c / 2) there, and the whole load shears it.
     EXPECT_DOUBLE_EQ(CantileverMoment(0.0, 2.0, 1.0, 1.0, 2.0, 1.0), -0.5);
     EXPECT_DOUBLE_EQ(CantileverMoment(0.0, 2.0, 1.0, 1.0, 2.0, 2.0), -2.0);
     EXPECT_NEAR(CantileverMoment(0.0, 1.0, 1.0, 1.0, 2.0, 1.99999), -1.49999, 1e-12);
-    EXPECT_EQ(CantileverMoment(0.0, 1.0, 1.0, 1.0, 2.0, 2.0), 0.0);
+    EXPECT_DOUBLE_EQ(CantileverMoment(0.0, 1.0, 1.0, 1.0, 2.0, 2.0), -1.5);
+    EXPECT_DOUBLE_EQ(CantileverShear(0.0, 1.0, 1.0, 1.0, 2.0, 2.0), -1.0);
+    EXPECT_EQ(CantileverMoment(0.0, 1.0, 1.0, 1.0, 2.0, 2.5), 0.0);   // off the beam
     EXPECT_NEAR(CantileverMoment(0.0, 2.0, 3.0, 0.0, 2.0, 2.0), -4.0, 1e-12);
     EXPECT_NEAR(CantileverMomentPoint(3.0, 0.5, 2.0, 2.0), -4.5, 1e-12);
     // On the load: side 0 is just left of it (nothing yet), other sides just right.

@@ -302,6 +302,8 @@ bool CLiveLoadSettingDlg::Save() {
     int failed = CheckLiveLoadInput(&collected, &col, &row, message, title);
     if (failed == 0)
         failed = CheckLiveLoadShares(m_design, collected, &col, &row, message, title);
+    if (failed == 0)
+        failed = CheckLiveLoadCranesFit(m_design, collected, &col, &row, message, title);
     if (failed == 0) {
         m_record = collected;
         return true;
