@@ -60,6 +60,22 @@ Travel travelOf(bool crane, int trialPattern, double from, double to, double tra
     return {first, std::min({to + trainLength, extent, rangeEnd})};
 }
 
+// The train's fronts over its travel: trial steps from the first, and the
+// last itself where no whole number of steps reaches it (a crane pressed
+// against the end of its range).
+std::vector<double> frontsOf(const Travel& travel, double step) {
+    std::vector<double> fronts;
+    for (int k = 0;; ++k) {
+        const double front = travel.first + k * step;
+        if (front > travel.last + 1e-6 * step)
+            break;
+        fronts.push_back(front);
+    }
+    if (!fronts.empty() && fronts.back() < travel.last - 1e-6 * step)
+        fronts.push_back(travel.last);
+    return fronts;
+}
+
 // ---- across: simple spans between the girders ----
 
 // The reaction at girder g of a unit load at y.
@@ -108,10 +124,7 @@ double largestGirderLoad(const OracleTrain& train, double rangeStart, double ran
             continue;
         const Travel travel = travelOf(crane, g_CalcConditions.trialPatternAcross, zs, ze, trainLength,
                                        pos.back(), rangeStart, rangeEnd);
-        for (int k = 0;; ++k) {
-            const double front = travel.first + k * step;
-            if (front > travel.last + 1e-6 * step)
-                break;
+        for (const double front : frontsOf(travel, step)) {
             double sum = 0.0;
             for (const TrainLoad& l : train) {
                 const double a = front - l.behind;
@@ -231,10 +244,8 @@ Extremes alongExtremes(const OracleTrain& train, double rangeStart, double range
         // The crane's travel on the beam's own line, from the beam's start.
         const Travel travel = travelOf(crane, g_CalcConditions.trialPatternAlong, b.origin, b.origin + len + b.far,
                                        trainLength, line, rs, re);
-        for (int k = 0;; ++k) {
-            const double front = travel.first + k * step - b.origin;
-            if (front + b.origin > travel.last + 1e-6 * step)
-                break;
+        for (const double travelFront : frontsOf(travel, step)) {
+            const double front = travelFront - b.origin;
             loads.clear();
             for (const TrainLoad& l : train) {
                 // Mirrored, the train's last load leads.
