@@ -35,3 +35,18 @@ halvane_have_libfuzzer() {
 halvane_jobs() {
   nproc 2>/dev/null || echo 2
 }
+
+# halvane_configure_test_build BUILD [CMAKE_ARGS...]: configures the test
+# build in BUILD as scripts/test.sh makes it (and scripts/check-gcc-warnings.sh
+# with g++): AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
+# errors, the tests. Line tables only (-g1): a sanitizer report names every
+# frame with its file and line as with full debug info, and the build is
+# smaller and quicker. The arguments after BUILD choose the compiler and the
+# fuzz targets. $root is the source tree, as every script sets it.
+halvane_configure_test_build() {
+  local build=$1
+  shift
+  cmake -S "$root" -B "$build" -G Ninja "$@" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+}

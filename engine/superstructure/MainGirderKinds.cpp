@@ -429,15 +429,22 @@ BandPlace shearBandPlace(const Beam& b, double g, double g2, double lo, double h
     double v2[kSupportSides] = {};
     const int sides = supportShears(b, lo, hi - lo, g2, v2);
     const double last = std::max(lo, hi - d);
-    double breaks[10] = {lo, last};
-    int nb = 2;
+    // In order as they are found: lo first, each inner break (six at most)
+    // moved to its place behind the equal ones, last at the end.
+    double breaks[8] = {lo};
+    int nb = 1;
     const double ends[] = {0.0, b.first, b.first + b.second};
     for (const double e : ends) {
-        for (const double at : {e, e - d})
-            if (at > lo && at < last)
-                breaks[nb++] = at;
+        for (const double at : {e, e - d}) {
+            if (!(at > lo && at < last))
+                continue;
+            int i = nb++;
+            for (; i > 1 && breaks[i - 1] > at; --i)
+                breaks[i] = breaks[i - 1];
+            breaks[i] = at;
+        }
     }
-    std::sort(breaks, breaks + nb);
+    breaks[nb++] = last;
     BandPlace best{lo, 0, 0.0};
     bool found = false;
     const auto visit = [&](double s) {
