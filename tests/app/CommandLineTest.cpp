@@ -79,6 +79,49 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
     return run;
 }
 
+// Qt's notes on a runtime folder that is missing, cannot be made or is open
+// to others are English and say nothing a print needs: neither program says
+// them, nor any note of Qt's with an empty category (": note").
+TEST(CommandLine, QtsNotesOnTheRuntimeFolderAreNotSaid) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString open = work.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString none = work.filePath(QStringLiteral("none"));
+    const QString runtimes[] = {QString(), work.filePath(QStringLiteral("missing/run")), open};
+    struct Program {
+        const char* path;
+        QStringList arguments;
+    };
+    const Program programs[] = {
+        {"halvane", {QStringLiteral("/pt"), none + QStringLiteral(".pzs"), none + QStringLiteral(".pdf")}},
+        {"RBN/VANTIR/MIREL.EXE", {none + QStringLiteral(".out"), QStringLiteral("--pdf"), none + QStringLiteral(".pdf")}},
+    };
+    for (const Program& program : programs) {
+        for (const QString& runtime : runtimes) {
+            SCOPED_TRACE(std::string(program.path) + " XDG_RUNTIME_DIR=" + runtime.toStdString());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+                env.remove(QLatin1String(name));
+            if (!runtime.isEmpty())
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QString::fromUtf8(HALVANE_RUNTIME_DIR) + u'/' + QLatin1String(program.path), program.arguments);
+            ASSERT_TRUE(p.waitForFinished(300000));
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+            EXPECT_TRUE(err.contains(none)) << err.toStdString();
+            EXPECT_FALSE(err.contains(QStringLiteral("QStandardPaths"))) << err.toStdString();
+            EXPECT_FALSE(err.startsWith(u':') || err.contains(QStringLiteral("\n:"))) << err.toStdString();
+        }
+    }
+}
+
 // A desktop session of its own in `run`: a home, a private runtime folder
 // (the shell-open socket's) and the off-screen platform. Empty when the
 // folders cannot be made.
@@ -260,8 +303,11 @@ TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
         ASSERT_TRUE(run.waitForFinished(300000));
         ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
         const qint64 length = whole.elapsed();
+        // Logout, Ctrl+C, a closed terminal, Ctrl+\, and signals that end a
+        // program with a core or by default without one; every such signal is
+        // held to this at the moment of writing in FilesTest.
         constexpr int kTrials = 8;
-        const int endings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+        const int endings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGTRAP, SIGSYS, SIGUSR1, SIGRTMIN + 1};
         for (int trial = 0; trial < kTrials; ++trial) {
             SCOPED_TRACE(trial);
             QProcess interrupted;
@@ -286,7 +332,9 @@ TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
         limited.start(program.path, program.arguments);
         ASSERT_TRUE(limited.waitForFinished(300000));
         EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(limited.exitCode(), 1) << limited.readAllStandardError().toStdString();
+        const QString limitedErr = QString::fromUtf8(limited.readAllStandardError());
+        EXPECT_EQ(limited.exitCode(), 1) << limitedErr.toStdString();
+        EXPECT_TRUE(limitedErr.contains(QStringLiteral("ulimit -f"))) << limitedErr.toStdString();
         EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
             << "beside the document folder";
     }
