@@ -22,7 +22,7 @@ HALVANE_BUILD_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   python3 python3-ezdxf poppler-utils universal-ctags
-  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
+  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin lintian
 )
 
 # Succeeds where clang++ links a program with libFuzzer.
