@@ -37,7 +37,7 @@ halvane_jobs() {
 }
 
 # halvane_configure_test_build BUILD [CMAKE_ARGS...]: configures the test
-# build in BUILD as scripts/test.sh makes it (and scripts/check-gcc-warnings.sh
+# build in BUILD as scripts/test.sh makes it (and scripts/check-release.sh
 # with g++): AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
 # errors, the tests. Line tables only (-g1): a sanitizer report names every
 # frame with its file and line as with full debug info, and the build is
