@@ -1,6 +1,7 @@
 #include "app/MenuResource.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace halvane::menu {
 namespace {
@@ -115,6 +116,34 @@ constexpr Accelerator kAccelerators128[] = {
 const MenuLine* Menu128(int* count) {
     *count = int(std::size(kMenu128));
     return kMenu128;
+}
+
+std::string MenuPathOf(int command) {
+    constexpr int kMaxDepth = 4;
+    std::string_view popups[kMaxDepth];
+    const auto plain = [](std::string_view text) {
+        text = text.substr(0, text.find('\t'));
+        if (const std::size_t key = text.find("(&"); key != std::string_view::npos)
+            text = text.substr(0, key);
+        while (!text.empty() && text.back() == '.')
+            text.remove_suffix(1);
+        return text;
+    };
+    for (const MenuLine& line : kMenu128) {
+        if (line.level < 0 || line.level >= kMaxDepth || !line.text)
+            continue;
+        if (line.id == kPopup) {
+            popups[line.level] = plain(line.text);
+            continue;
+        }
+        if (line.id != command)
+            continue;
+        std::string path;
+        for (int level = 0; level < line.level; ++level)
+            path.append(popups[level]).append(" > ");
+        return path.append(plain(line.text));
+    }
+    return {};
 }
 
 const Accelerator* Accelerators128(int* count) {

@@ -1,13 +1,17 @@
 #include "app/ReportPrintJob.h"
 
+#include "app/MenuResource.h"
 #include "data/CheckState.h"
 #include "data/ProjectDocument.h"
 #include "data/ProjectFile.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "input/CommandRules.h"
 #include "input/ProjectLoading.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
 #include "platform/qt/PathNames.h"
 #include "platform/qt/QtDevice.h"
 #include "print/ReportPrinting.h"
@@ -23,6 +27,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -42,6 +47,23 @@ void keepPageBuffersMapped() {
     constexpr int kMmapThreshold = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+}
+
+// A check that cannot be calculated, on one line of standard error: its
+// title, the message the window shows, and where in the menu the screen is
+// that completes the input.
+void sayNotCalculated(int check, std::string why, int command) {
+    for (char& c : why)
+        if (c == '\n')
+            c = ' ';
+    for (std::size_t at; (at = why.find("  ")) != std::string::npos;)
+        why.erase(at, 1);
+    std::string line = "halvane: ";
+    line.append(halvane::LoadResourceString(halvane::str::kCheckTitleFirst + static_cast<unsigned>(check)));
+    line += "は計算できません: " + why;
+    if (const std::string screen = halvane::menu::MenuPathOf(command); !screen.empty())
+        line += " (画面: " + screen + ")";
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 } // namespace
@@ -197,10 +219,12 @@ int PrintFromCommandLine(const QStringList& arguments) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (seconds < 3.0)
             return;
+        const std::string title(
+            halvane::LoadResourceString(halvane::str::kCheckTitleFirst + static_cast<unsigned>(calculating)));
         if (direction < 0)
-            std::fprintf(stderr, "halvane: 検討 %d を計算中 (%.0f 秒)\n", calculating, seconds);
+            std::fprintf(stderr, "halvane: %sを計算中 (%.0f 秒)\n", title.c_str(), seconds);
         else
-            std::fprintf(stderr, "halvane: 検討 %d を計算中: 方向 %d、種類 %d (%.0f 秒)\n", calculating, direction, kind,
+            std::fprintf(stderr, "halvane: %sを計算中: 方向 %d、種類 %d (%.0f 秒)\n", title.c_str(), direction, kind,
                          seconds);
     };
     SetCalcProgressHandler(progress);
@@ -211,8 +235,13 @@ int PrintFromCommandLine(const QStringList& arguments) {
     for (int check = 0; check < kDesignCheckCount; ++check) {
         calculating = check;
         progress(-1, -1);
-        if (const CalcRefusal refusal = calculateCheck(check); refusal.refused())
-            std::fprintf(stderr, "halvane: 検討 %d は計算できません: %s\n", check, refusal.message.c_str());
+        if (const CalcRefusal refusal = calculateCheck(check); refusal.refused()) {
+            // Where the window greys the command out, its rules say what is
+            // missing and which screen completes it.
+            const IncompleteInput missing = CalculateCommandRefusal(check);
+            sayNotCalculated(check, missing.missing() ? missing.message : refusal.message,
+                             missing.missing() ? missing.command : refusal.command);
+        }
         anyCalculated = anyCalculated || g_CheckState[check] != 0;
     }
     // Input data and a summary without one result are no report.

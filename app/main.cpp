@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     if (noDisplay || IsPrintCommandLine(raw))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    halvane::QuietMissingRuntimeFolder();
+    halvane::QuietRuntimeFolderNotes();
     // A display named but out of reach is said in one line, where Qt would
     // abort.
     halvane::DisplayStartGuard displayGuard(halvane::PathBytes(

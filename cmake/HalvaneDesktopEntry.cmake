@@ -27,10 +27,18 @@ string(SHA1 prefix_key "${HALVANE_INSTALL_ROOT}")
 set(staged "${HALVANE_BUILD_DIR}/desktop/halvane-${prefix_key}.desktop")
 file(WRITE "${staged}" "${entry}")
 halvane_install_kept("${staged}" share/applications/halvane.desktop OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-# The examples the manual opens first: read only, so that a save of an edited
-# example goes on to Save As, as under /usr; one the user changed all the same
-# stays.
+# The examples the manual opens first: read only for the user, so that a
+# save of an edited example goes on to Save As; one the user changed all the
+# same stays. Installed into a prefix (~/.local) they belong to the user, who
+# could write them: they are made read only (0444). A staged install
+# (DESTDIR: a package's build) gives them Debian's 0644, which lintian
+# expects: they land owned by root, read only for every user all the same.
+if("$ENV{DESTDIR}" STREQUAL "")
+  set(example_mode OWNER_READ GROUP_READ WORLD_READ)
+else()
+  set(example_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 foreach(example IN LISTS HALVANE_EXAMPLES)
   get_filename_component(name "${example}" NAME)
-  halvane_install_kept("${example}" "${HALVANE_EXAMPLES_DIR}/${name}" OWNER_READ GROUP_READ WORLD_READ)
+  halvane_install_kept("${example}" "${HALVANE_EXAMPLES_DIR}/${name}" ${example_mode})
 endforeach()

@@ -1,7 +1,8 @@
 # Qt window layer: platform/qt, ui/, app/ and the program.
-set(CMAKE_AUTOMOC ON)
-set(CMAKE_AUTOUIC ON)
-set(CMAKE_AUTORCC ON)
+# moc, uic and rcc run only for the targets whose files need them (named
+# below and in viewer/): on every other target (the tests, the tools, the
+# program's main) the generator step scanned all its files and compiled an
+# empty file, a step and a compile each for nothing.
 set(CMAKE_AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/res/dialogs)
 
 # The Qt headers most of the window layer includes, precompiled once per
@@ -21,7 +22,7 @@ if(QT_PLATFORM_SOURCES)
   # The Qt stand-ins implement the platform interfaces and nothing more.
   target_link_libraries(halvane_qt PUBLIC halvane_platform Qt6::Widgets Qt6::PrintSupport)
   halvane_qt_pch(halvane_qt)
-  set_target_properties(halvane_qt PROPERTIES UNITY_BUILD ON)
+  set_target_properties(halvane_qt PROPERTIES UNITY_BUILD ON AUTOMOC ON)
 endif()
 
 # Two libraries: ui/ (controls, dialogs, pages) and app/ (frame, document,
@@ -38,15 +39,17 @@ file(GLOB UI_RESOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.qrc)
 if(UI_SOURCES AND TARGET halvane_qt)
   add_library(halvane_ui_resources STATIC ${UI_RESOURCES})
   target_link_libraries(halvane_ui_resources PRIVATE Qt6::Core)
-  set_target_properties(halvane_ui_resources PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+  set_target_properties(halvane_ui_resources PROPERTIES AUTORCC ON)
   add_library(halvane_ui STATIC ${UI_SOURCES})
   target_link_libraries(halvane_ui PUBLIC halvane_qt halvane_core halvane_ui_resources Qt6::Svg)
+  set_target_properties(halvane_ui PROPERTIES AUTOMOC ON AUTOUIC ON)
   halvane_qt_pch(halvane_ui)
   halvane_unity(halvane_ui GROUPS 10)
   halvane_debug_drivers(halvane_ui)
   if(APP_SOURCES)
     add_library(halvane_app STATIC ${APP_SOURCES})
     target_link_libraries(halvane_app PUBLIC halvane_ui)
+    set_target_properties(halvane_app PROPERTIES AUTOMOC ON)
     target_precompile_headers(halvane_app REUSE_FROM halvane_ui)
     halvane_unity(halvane_app GROUPS 2)
     # Its precompiled header is the window layer's, built at the same level.

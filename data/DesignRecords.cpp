@@ -80,6 +80,10 @@ void ClearMemberRowsDropped(int check, int previous) {
     if (check < 0 || check >= kDesignCheckCount)
         return;
     const Dropped rows = droppedRows(g_CheckMemberCount[check], previous, 1, kMaxCheckMembers);
+    // The pile rows of checks 4 and 5, chosen once by name: an index
+    // computed from the check leaves the compiler unsure it stays in range.
+    SPileMember* const pileRows =
+        check == kCheckEmbedment ? g_PileMembers[0] : (check == kCheckPile ? g_PileMembers[1] : nullptr);
     for (int m = rows.from; m < rows.to; ++m) {
         g_CheckMembers[check][m] = SMemberSection{};
         g_CheckAllowables[check].steelGrade[m] = 0;
@@ -87,8 +91,8 @@ void ClearMemberRowsDropped(int check, int previous) {
                   0.0);
         if (check < kLiveLoadCheckCount)
             g_CheckDeadLoads[check].memberValue[m] = 0.0;
-        if (check == kCheckEmbedment || check == kCheckPile)
-            g_PileMembers[check - kCheckEmbedment][m] = SPileMember{};
+        if (pileRows)
+            pileRows[m] = SPileMember{};
         if (check == kCheckBolt) {
             SBoltData& b = g_BoltData;
             b.shearForce[m] = b.boltDiameter[m] = b.requiredCount[m] = b.bearingStress[m] = b.shearStress[m] = 0.0;

@@ -720,7 +720,7 @@ CalcRefusal calculateCheck(int check) {
     CalcTLoadIncreaseFactor();
     // The window greys the command out; a tool says why nothing happened.
     if (!calculateCommandEnabled(check))
-        return CalcRefusal{"the calculate command is disabled: the check's input is incomplete", 0};
+        return CalcRefusal{"この検討の計算に必要な入力が揃っていません。", 0};
     if (CalcRefusal refusal = prepareCheckCalculation(check); refusal.refused())
         return refusal;
     (void)runCheckEngine(check);

@@ -67,8 +67,9 @@ FileError fromErrno(int error) {
         return FileError::ReadOnlyFileSystem;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
         return FileError::DiskFull;
+    case EFBIG:
+        return FileError::SizeLimit;
     case ENXIO:
     case ENODEV:
         return FileError::NotRegular;
@@ -589,10 +590,15 @@ FileError WriteFailureOf(const std::string& temp) {
 
 namespace {
 
-// Signals that end a process by default and come from outside: each removes
-// the file before it ends the process. SIGKILL and SIGSTOP cannot be caught.
-constexpr int kCleanupSignals[] = {SIGHUP,  SIGINT,    SIGQUIT,   SIGABRT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
-                                   SIGUSR2, SIGSTKFLT, SIGXCPU,   SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR};
+// Signals that end a process by default and are not faults of its code:
+// each removes the file before it ends the process. SIGTRAP and SIGSYS come
+// from kill as well as from a breakpoint or a refused system call; either
+// way the process goes on at the next instruction once the handler returns,
+// so they are sent again as the others are. SIGKILL cannot be caught;
+// SIGXFSZ is ignored meanwhile (below).
+constexpr int kCleanupSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTRAP, SIGABRT, SIGPIPE, SIGALRM, SIGTERM,
+                                   SIGUSR1, SIGUSR2, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,
+                                   SIGSYS};
 // Faults of the process itself: not held (a fault while held ends the
 // process at once), and not taken from a sanitizer that reports them.
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};

@@ -21,7 +21,7 @@ enum class FileError {
     LinkLoop,       // symbolic links that lead back to themselves
     NoPermission,   // read or write refused
     TooLarge,       // larger than the format can hold
-    DiskFull,       // the disk, a quota or the file-size limit ran out
+    DiskFull,       // the disk or a quota ran out
     SameAsInput,    // the output would replace the file being read
     Failed,         // any other error of the system
     Damaged,        // read, but its content is not what the file must hold
@@ -29,6 +29,7 @@ enum class FileError {
     MissingFolder,  // a new file's folder is not there
     NameTooLong,    // a name longer than the file system takes
     ReadOnlyFileSystem, // mounted read-only: no permission would let the write through
+    SizeLimit,      // past the largest file the process may write (ulimit -f) or the file system holds
 };
 
 // The cause in Japanese, for messages; "" for None.
@@ -150,11 +151,11 @@ void DiscardTempFile(const std::string& temp);
 
 // While a temporary file is written, every signal that would end the
 // process and can be caught (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, the
-// timers, the user and real-time signals, a fault) removes it before it ends
-// the process as it would have, so that an interrupted print leaves no
-// hidden file beside its target; a signal ignored or handled by another is
-// left alone. SIGXFSZ is ignored meanwhile, so that a write past the
-// file-size limit fails and the writer removes the file. The outside signals
+// timers, the user and real-time signals, SIGTRAP, SIGSYS, a fault) removes
+// it before it ends the process as it would have, so that an interrupted
+// print leaves no hidden file beside its target; a signal ignored or handled
+// by another is left alone. SIGXFSZ is ignored meanwhile, so that a write
+// past the file-size limit fails and the writer removes the file. The outside signals
 // wait from the guard's making until Arm names the file, so none comes
 // between the file's making and its naming here. One guard at a time; the
 // handlers that were there come back when it goes.

@@ -22,7 +22,7 @@ HALVANE_BUILD_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   python3 python3-ezdxf poppler-utils universal-ctags
-  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin
+  desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin lintian
 )
 
 # Succeeds where clang++ links a program with libFuzzer.
@@ -34,4 +34,19 @@ halvane_have_libfuzzer() {
 
 halvane_jobs() {
   nproc 2>/dev/null || echo 2
+}
+
+# halvane_configure_test_build BUILD [CMAKE_ARGS...]: configures the test
+# build in BUILD as scripts/test.sh makes it (and scripts/check-release.sh
+# with g++): AddressSanitizer and UndefinedBehaviorSanitizer, warnings as
+# errors, the tests. Line tables only (-g1): a sanitizer report names every
+# frame with its file and line as with full debug info, and the build is
+# smaller and quicker. The arguments after BUILD choose the compiler and the
+# fuzz targets. $root is the source tree, as every script sets it.
+halvane_configure_test_build() {
+  local build=$1
+  shift
+  cmake -S "$root" -B "$build" -G Ninja "$@" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 }

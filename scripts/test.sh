@@ -25,11 +25,7 @@ if [ -f "$build/CMakeCache.txt" ] &&
    ! grep -qx "HALVANE_FUZZ:BOOL=$fuzz" "$build/CMakeCache.txt"; then
   rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
-# Line tables only (-g1): a sanitizer report names every frame with its file
-# and line as with full debug info, and the build is smaller and quicker.
-cmake -S "$root" -B "$build" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DHALVANE_SANITIZE=ON -DHALVANE_BUILD_TESTS=ON \
-  -DHALVANE_FUZZ="$fuzz" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+halvane_configure_test_build "$build" "${compiler[@]}" -DHALVANE_FUZZ="$fuzz"
 cmake --build "$build" -j "$(halvane_jobs)"
 
 cd "$build"

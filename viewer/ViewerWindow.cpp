@@ -357,3 +357,7 @@ void ViewerWindow::print() {
     if (!m_renderer.paintPages(printer, first, last))
         QMessageBox::warning(this, viewerString(kTitle), viewerString(kPrintFailed));
 }
+
+// The window classes' meta-objects, compiled with this file rather than
+// alone (viewer/CMakeLists.txt).
+#include "moc_ViewerWindow.cpp"

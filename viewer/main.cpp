@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
         report(resourceText(kNoDisplay), true);
         return EXIT_FAILURE;
     }
-    halvane::QuietMissingRuntimeFolder();
+    halvane::QuietRuntimeFolderNotes();
     halvane::DisplayStartGuard displayGuard(withValue(kDisplayUnreachable, halvane::DisplayNamed().toStdString()) + "\n");
     QApplication app(argc, argv);
     displayGuard.Started();

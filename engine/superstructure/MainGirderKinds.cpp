@@ -498,15 +498,22 @@ struct BandPlace {
 BandPlace shearBandPlace(const Beam& b, double g, const SideSpread& spread, double lo, double hi, double d) {
     const int sides = spread.sides;
     const double last = std::max(lo, hi - d);
-    double breaks[12] = {lo, last};
-    int nb = 2;
+    // In order as they are found: lo first, each inner break (eight at most)
+    // moved to its place behind the equal ones, last at the end.
+    double breaks[10] = {lo};
+    int nb = 1;
     const double ends[] = {0.0, b.first, b.first + b.second, b.first + b.second + b.far};
     for (const double e : ends) {
-        for (const double at : {e, e - d})
-            if (at > lo && at < last)
-                breaks[nb++] = at;
+        for (const double at : {e, e - d}) {
+            if (!(at > lo && at < last))
+                continue;
+            int i = nb++;
+            for (; i > 1 && breaks[i - 1] > at; --i)
+                breaks[i] = breaks[i - 1];
+            breaks[i] = at;
+        }
     }
-    std::sort(breaks, breaks + nb);
+    breaks[nb++] = last;
     BandPlace best{lo, 0, 0.0};
     bool found = false;
     const auto visit = [&](double s) {

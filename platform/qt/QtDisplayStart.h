@@ -55,7 +55,9 @@ inline void passOnHeld(DisplayStartState& state) {
 inline void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     DisplayStartState& state = displayStartState();
     if (type != QtFatalMsg) {
-        state.held.push_back({type, QByteArray(context.category ? context.category : ""), message});
+        // A note without a category is Qt's "default" one: passed on with
+        // an empty name, it would come out as ": note".
+        state.held.push_back({type, QByteArray(context.category ? context.category : "default"), message});
         return;
     }
     if (!message.contains(QLatin1String("platform plugin"))) {

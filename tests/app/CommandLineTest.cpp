@@ -79,6 +79,49 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
     return run;
 }
 
+// Qt's notes on a runtime folder that is missing, cannot be made or is open
+// to others are English and say nothing a print needs: neither program says
+// them, nor any note of Qt's with an empty category (": note").
+TEST(CommandLine, QtsNotesOnTheRuntimeFolderAreNotSaid) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString open = work.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_TRUE(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString none = work.filePath(QStringLiteral("none"));
+    const QString runtimes[] = {QString(), work.filePath(QStringLiteral("missing/run")), open};
+    struct Program {
+        const char* path;
+        QStringList arguments;
+    };
+    const Program programs[] = {
+        {"halvane", {QStringLiteral("/pt"), none + QStringLiteral(".pzs"), none + QStringLiteral(".pdf")}},
+        {"RBN/VANTIR/MIREL.EXE", {none + QStringLiteral(".out"), QStringLiteral("--pdf"), none + QStringLiteral(".pdf")}},
+    };
+    for (const Program& program : programs) {
+        for (const QString& runtime : runtimes) {
+            SCOPED_TRACE(std::string(program.path) + " XDG_RUNTIME_DIR=" + runtime.toStdString());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+                env.remove(QLatin1String(name));
+            if (!runtime.isEmpty())
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QString::fromUtf8(HALVANE_RUNTIME_DIR) + u'/' + QLatin1String(program.path), program.arguments);
+            ASSERT_TRUE(p.waitForFinished(300000));
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+            EXPECT_TRUE(err.contains(none)) << err.toStdString();
+            EXPECT_FALSE(err.contains(QStringLiteral("QStandardPaths"))) << err.toStdString();
+            EXPECT_FALSE(err.startsWith(u':') || err.contains(QStringLiteral("\n:"))) << err.toStdString();
+        }
+    }
+}
+
 // A desktop session of its own in `run`: a home, a private runtime folder
 // (the shell-open socket's) and the off-screen platform. Empty when the
 // folders cannot be made.
@@ -223,8 +266,74 @@ QStringList temporaryFilesIn(const QString& folder) {
 
 // A signal at any moment of a print to PDF (logout, Ctrl+C, Ctrl+\, a
 // closed terminal) leaves no half-written temporary file beside the PDF; nor
-// does a PDF that would pass the file-size limit, which is refused.
-TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
+// does a PDF that would pass the file-size limit, which is refused. The
+// program's print switch and the viewer's --pdf are two tests, which ctest
+// runs side by side (tests/CMakeLists.txt): each prints the whole jetty
+// report some five times over.
+struct PdfProgram {
+    QString path;
+    QStringList arguments;
+};
+void expectInterruptionsLeaveNoTemporaryFile(const QString& folder, const QString& pdf, const PdfProgram& program) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    SCOPED_TRACE(program.path.toStdString());
+    // A whole run first, to spread the signals over its length.
+    QElapsedTimer whole;
+    whole.start();
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(program.path, program.arguments);
+    ASSERT_TRUE(run.waitForFinished(300000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const qint64 length = whole.elapsed();
+    // Logout, Ctrl+C, a closed terminal, Ctrl+\, and signals that end a
+    // program with a core or by default without one; every such signal is
+    // held to this at the moment of writing in FilesTest.
+    constexpr int kTrials = 8;
+    const int endings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGTRAP, SIGSYS, SIGUSR1, SIGRTMIN + 1};
+    for (int trial = 0; trial < kTrials; ++trial) {
+        SCOPED_TRACE(trial);
+        QProcess interrupted;
+        interrupted.setProcessEnvironment(env);
+        interrupted.setChildProcessModifier(asAtATerminal);
+        interrupted.start(program.path, program.arguments);
+        ASSERT_TRUE(interrupted.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(length * (trial + 1) / (kTrials + 1)));
+        kill(static_cast<pid_t>(interrupted.processId()), endings[trial % std::size(endings)]);
+        ASSERT_TRUE(interrupted.waitForFinished(300000));
+        EXPECT_TRUE(temporaryFilesIn(folder).isEmpty()) << temporaryFilesIn(folder).join(u' ').toStdString();
+    }
+    // The limit a user's "ulimit -f" sets, SIGXFSZ as it comes.
+    QFile::remove(pdf);
+    QProcess limited;
+    limited.setProcessEnvironment(env);
+    limited.setChildProcessModifier([] {
+        asAtATerminal();
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    limited.start(program.path, program.arguments);
+    ASSERT_TRUE(limited.waitForFinished(300000));
+    EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit);
+    const QString limitedErr = QString::fromUtf8(limited.readAllStandardError());
+    EXPECT_EQ(limited.exitCode(), 1) << limitedErr.toStdString();
+    EXPECT_TRUE(limitedErr.contains(QStringLiteral("ulimit -f"))) << limitedErr.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
+        << "beside the document folder";
+}
+
+TEST(InterruptedPrint, ThePrintSwitchLeavesNoTemporaryFile) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString example = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
+    const QString pdf = work.filePath(QStringLiteral("out.pdf"));
+    const QString program = QString::fromUtf8(HALVANE_RUNTIME_DIR) + QStringLiteral("/halvane");
+    expectInterruptionsLeaveNoTemporaryFile(work.path(), pdf, {program, {QStringLiteral("/pt"), example, pdf}});
+}
+
+TEST(InterruptedPrint, TheViewersPdfLeavesNoTemporaryFile) {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QString example = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
@@ -238,58 +347,8 @@ TEST(CommandLine, AnInterruptedPrintLeavesNoTemporaryFile) {
     ASSERT_FALSE(documents.isEmpty());
     const QString document = work.filePath(QStringLiteral("doc/") + documents.first());
     const QString pdf = work.filePath(QStringLiteral("out.pdf"));
-    struct Program {
-        QString path;
-        QStringList arguments;
-    };
-    const Program programs[] = {
-        {runtime + QStringLiteral("/halvane"), {QStringLiteral("/pt"), example, pdf}},
-        {runtime + QStringLiteral("/RBN/VANTIR/MIREL.EXE"), {document, QStringLiteral("--pdf"), pdf}},
-    };
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    for (const Program& program : programs) {
-        SCOPED_TRACE(program.path.toStdString());
-        // A whole run first, to spread the signals over its length.
-        QElapsedTimer whole;
-        whole.start();
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.start(program.path, program.arguments);
-        ASSERT_TRUE(run.waitForFinished(300000));
-        ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-        const qint64 length = whole.elapsed();
-        constexpr int kTrials = 8;
-        const int endings[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
-        for (int trial = 0; trial < kTrials; ++trial) {
-            SCOPED_TRACE(trial);
-            QProcess interrupted;
-            interrupted.setProcessEnvironment(env);
-            interrupted.setChildProcessModifier(asAtATerminal);
-            interrupted.start(program.path, program.arguments);
-            ASSERT_TRUE(interrupted.waitForStarted());
-            QThread::msleep(static_cast<unsigned long>(length * (trial + 1) / (kTrials + 1)));
-            kill(static_cast<pid_t>(interrupted.processId()), endings[trial % std::size(endings)]);
-            ASSERT_TRUE(interrupted.waitForFinished(300000));
-            EXPECT_TRUE(temporaryFilesIn(work.path()).isEmpty()) << temporaryFilesIn(work.path()).join(u' ').toStdString();
-        }
-        // The limit a user's "ulimit -f" sets, SIGXFSZ as it comes.
-        QFile::remove(pdf);
-        QProcess limited;
-        limited.setProcessEnvironment(env);
-        limited.setChildProcessModifier([] {
-            asAtATerminal();
-            const rlimit limit{64 * 1024, 64 * 1024};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-        limited.start(program.path, program.arguments);
-        ASSERT_TRUE(limited.waitForFinished(300000));
-        EXPECT_EQ(limited.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(limited.exitCode(), 1) << limited.readAllStandardError().toStdString();
-        EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
-            << "beside the document folder";
-    }
+    expectInterruptionsLeaveNoTemporaryFile(
+        work.path(), pdf, {runtime + QStringLiteral("/RBN/VANTIR/MIREL.EXE"), {document, QStringLiteral("--pdf"), pdf}});
 }
 
 // Two starts of one project on one display at the same moment give one

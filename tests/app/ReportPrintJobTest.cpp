@@ -54,8 +54,8 @@ QProcessEnvironment withoutDisplay() {
     return env;
 }
 
-// Runs the program; its exit status, standard error in err. A file-size
-// limit (bytes) stands in for a full disk.
+// Runs the program; its exit status, standard error in err; with a
+// file-size limit (bytes) where one is given.
 int runProgram(const QStringList& arguments, QString* err = nullptr, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess p;
     p.setProcessEnvironment(withoutDisplay());
@@ -187,7 +187,14 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
         {{QStringLiteral("/pt"), jetty, QStringLiteral("no such printer")}, {QStringLiteral("プリンター \"no such printer\" がありません")}},
         {{QStringLiteral("/pt"), jetty, unwritable},
          {unwritable, QStringLiteral("書き込む先のフォルダーがありません")}},
-        {{QStringLiteral("/pt"), empty, pdf}, {empty, QStringLiteral("計算できる検討がありません")}},
+        // Each check by its title, what it misses and the screen that
+        // completes it, as the window says it.
+        {{QStringLiteral("/pt"), empty, pdf},
+         {empty, QStringLiteral("計算できる検討がありません"),
+          QStringLiteral("halvane: 床組の設計は計算できません: 主桁の位置が入力されていません。 [形状データ] の "
+                         "[主桁直角方向] で主桁の位置を入力してください。 (画面: 共通 > 形状ﾃﾞｰﾀ)\n"),
+          QStringLiteral("halvane: ﾎﾞﾙﾄの設計は計算できません: 検討部材が設定されていません。 [検討部材の設定] で"
+                         "部材を選択してください。 (画面: 条件 > ﾎﾞﾙﾄの設計)\n")}},
         {{QStringLiteral("/p"), empty}, {empty, QStringLiteral("計算できる検討がありません")}},
     };
     for (const Case& c : cases) {
@@ -197,6 +204,13 @@ TEST(PrintSwitches, RefuseWhatCannotBePrinted) {
         for (const QString& part : c.said)
             EXPECT_TRUE(err.contains(part)) << part.toStdString() << " not in: " << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("QPainter"))) << err.toStdString();
+        // In the program's language, after the program's name.
+        for (const QString& line : err.split(u'\n')) {
+            if (line.contains(QStringLiteral("計算できません"))) {
+                EXPECT_FALSE(line.mid(line.indexOf(u' ')).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+                    << line.toStdString();
+            }
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "a refused job leaves no file";
     if (permissionsHold) {
@@ -234,17 +248,18 @@ TEST(PrintSwitches, ADamagedUserCatalogueIsNamedAndNothingIsInitialised) {
     EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("a.pdf"))));
 }
 
-// A PDF that the disk cannot take (the file-size limit standing in for a
-// full disk) is named with its cause, and nothing is left under its name.
-TEST(PrintSwitches, AFullDiskNamesThePdfAndWhy) {
+// A PDF past the file-size limit ("ulimit -f") is named with that limit as
+// its cause, never a full disk, and nothing is left under its name.
+TEST(PrintSwitches, AFileSizeLimitNamesThePdfAndTheLimit) {
     QTemporaryDir out;
     const QString jetty = QString::fromUtf8(HALVANE_SOURCE_DIR) + QStringLiteral("/examples/jetty-si.pzs");
     const QString pdf = out.filePath(QStringLiteral("a.pdf"));
     QString err;
     EXPECT_EQ(runProgram({QStringLiteral("/pt"), jetty, pdf}, &err, 64 * 1024), 1);
     EXPECT_TRUE(err.contains(QString::fromStdString(
-        halvane::files::FileErrorMessage(pdf.toStdString(), halvane::files::FileError::DiskFull))))
+        halvane::files::FileErrorMessage(pdf.toStdString(), halvane::files::FileError::SizeLimit))))
         << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("ulimit -f"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("報告書を印刷できませんでした"))) << err.toStdString();
     EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }

@@ -113,8 +113,9 @@ TEST(DesignRecords, RowsAPageDropsAreCleared) {
         const bool dropped = i == 3 || i == 4;
         EXPECT_EQ(truck.axleLoadRatio[i], dropped ? 0.0 : 0.25) << i;
         EXPECT_EQ(truck.contactWidth[i], dropped ? 0.0 : 0.5) << i;
-        if (i + 1 < kMaxTruckAxles)   // the spacings after axles 3 and 4
+        if (i + 1 < kMaxTruckAxles) {   // the spacings after axles 3 and 4
             EXPECT_EQ(truck.axleSpacing[i], i == 2 || i == 3 ? 0.0 : 3.0) << i;
+        }
     }
 
     SShapeData shape{};

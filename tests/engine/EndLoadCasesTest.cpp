@@ -390,8 +390,9 @@ TEST_F(EndLoadCasesTest, MirrorImagesGiveTheHandValues) {
         ASSERT_EQ(v.size(), m.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
             EXPECT_NEAR(m[i], v[i], 1e-6 * std::max(1.0, std::fabs(v[i]))) << "value " << i;
-            if (i < row.hand.size())
+            if (i < row.hand.size()) {
                 EXPECT_NEAR(v[i], row.hand[i], 1e-6 * std::max(1.0, std::fabs(row.hand[i]))) << i;
+            }
         }
     }
 }

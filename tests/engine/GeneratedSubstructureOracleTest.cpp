@@ -623,8 +623,9 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
          },
          [] {
              const SPileAxisResult& r = g_PileDesignResults[0].axis[0];
-             if (g_CalcConditions.pileCalcType == 0)
+             if (g_CalcConditions.pileCalcType == 0) {
                  EXPECT_NEAR(r.maxMomentDepth * r.beta, std::numbers::pi / 2.0, 1e-12);
+             }
          }},
         {"pile tip on the last layer's bottom", true,
          [] {
@@ -638,8 +639,9 @@ TEST_F(GeneratedSubstructureOracleTest, RangeEdgesMeetTheClosedForms) {
              g_PileMembers[1][0].embedmentLength = g_SoilLayers.depth[n - 1] + 0.5;
          },
          [] {
-             if (g_CalcConditions.pileCalcType == 0 && g_CalcConditions.bearingFormulaKind != 11)
+             if (g_CalcConditions.pileCalcType == 0 && g_CalcConditions.bearingFormulaKind != 11) {
                  EXPECT_EQ(g_CheckState[kCheckPile], 1);
+             }
          }},
         {"finite pile, fixed tip", true,
          [] {

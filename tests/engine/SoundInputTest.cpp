@@ -816,8 +816,9 @@ TEST_F(SoundInputTest, DrawnProjectsPrintANumberForEveryValue) {
             const CalcRefusal refusal = calculateCheck(check);
             // A check the calculate command leaves disabled says so without
             // a screen; any other refusal opens the screen that mends it.
-            if (refusal.refused() && calculateCommandEnabled(check))
+            if (refusal.refused() && calculateCommandEnabled(check)) {
                 EXPECT_NE(refusal.command, 0) << "check " << check << ": " << refusal.message;
+            }
             m_doc->m_outputInclude[check] = g_CheckState[check] != 0 ? 1 : 0;
         }
         m_doc->m_viewerOutput = 1;

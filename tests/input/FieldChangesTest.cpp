@@ -424,8 +424,9 @@ TEST_F(FieldChangesTest, EveryValueACheckReadsClearsItAloneOrWithANameChange) {
                         readers.erase(kCheckBolt);
                     EXPECT_EQ(host.cleared, readers);
                     for (int k = 0; k < kDesignCheckCount; ++k)
-                        if (!(boltScreen && k == kCheckBolt))
+                        if (!(boltScreen && k == kCheckBolt)) {
                             EXPECT_EQ(g_CheckState[k], readers.count(k) ? 0 : 2) << k;
+                        }
                     EXPECT_EQ(host.modified, 1);
                     exercised.insert(int(i));
                 }

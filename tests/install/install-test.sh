@@ -20,8 +20,11 @@
 #              examples are read only
 #   staged     an install into /usr staged under DESTDIR, as a package
 #              build makes it: the desktop entry and the examples land once
-#              under DESTDIR/usr; where cpack and dpkg-deb run, the Debian
-#              package holds them under /usr and nothing beside /usr
+#              under DESTDIR/usr, the examples with Debian's mode 0644; where
+#              cpack and dpkg-deb run, the Debian package holds them under
+#              /usr and nothing beside /usr
+#   lintian    the Debian package as cpack makes it passes lintian without
+#              an error or a warning
 # Exit 0 on success, 77 when a tool the step needs is missing, 1 otherwise.
 set -u
 step=$1 build=$2 prefix=$3 source=$4
@@ -257,6 +260,12 @@ staged)
   done
   grep -qx "Exec=/usr/bin/halvane %f" "$stage/usr/share/applications/halvane.desktop" ||
     fail "the staged desktop entry does not start /usr/bin/halvane"
+  # A package's files end owned by root, read only for every user: the
+  # examples keep the mode Debian expects of them.
+  for f in jetty-si.pzs deck-conventional.pzm; do
+    [ "$(stat -c %a "$stage/usr/share/doc/halvane/examples/$f")" = 644 ] ||
+      fail "the staged example $f has mode $(stat -c %a "$stage/usr/share/doc/halvane/examples/$f")"
+  done
   command -v cpack >/dev/null 2>&1 && command -v dpkg-deb >/dev/null 2>&1 || exit 0
   # The build's package, uncompressed and unstripped: what is checked is
   # where its files lie.
@@ -269,6 +278,18 @@ staged)
   for f in $kept bin/halvane; do
     grep -qx "\./usr/$f" "$work/contents" || fail "the package has no /usr/$f"
   done
+  ;;
+lintian)
+  need lintian
+  need cpack
+  need dpkg-shlibdeps
+  # The package as the README's command makes it: stripped, its library
+  # dependencies found, compressed as Debian's are.
+  (cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") >"$work/log" 2>&1 ||
+    { cat "$work/log"; fail "cpack -G DEB"; }
+  lintian --fail-on error,warning "$work"/package/*.deb >"$work/lintian" 2>&1 ||
+    { cat "$work/lintian"; fail "lintian"; }
+  grep -E '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings"
   ;;
 *)
   fail "unknown step $step"

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 // A namespace, not a using-directive, which would reach the next files of a unity batch.
 namespace halvane::files {
@@ -330,6 +335,106 @@ TEST(Files, WritersKeepLinksModesAndReadOnlyFiles) {
         }
         std::filesystem::remove_all(dir);
     }
+}
+
+namespace {
+
+// Runs `child` in a child process and gives its wait status; a child still
+// running after a minute is killed.
+int statusOfChild(const std::function<void()>& child) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        child();
+        _exit(0);
+    }
+    if (pid < 0)
+        return -1;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return status;
+}
+
+// As a program that leaves the signal as it comes, and writes no core.
+void asAProgramThatKeepsTheDefault(int signal) {
+    std::signal(signal, SIG_DFL);
+    prctl(PR_SET_DUMPABLE, 0);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+}
+
+} // namespace
+
+// Every signal whose default action ends a process (the "Term" and "Core"
+// signals of signal(7), the real-time ones included), arriving while a
+// temporary file is armed, removes the file and still ends the process by
+// that very signal.
+TEST(Files, EverySignalThatEndsTheProcessRemovesTheArmedTemporaryFile) {
+    const std::string dir = testsupport::makeTempFolder();
+    ASSERT_FALSE(dir.empty());
+    std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,    SIGFPE,
+                               SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,   SIGTERM, SIGSTKFLT, SIGXCPU,
+                               SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR, SIGSYS};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        ending.push_back(signal);
+    for (const int signal : ending) {
+        SCOPED_TRACE(signal);
+        const int status = statusOfChild([&] {
+            asAProgramThatKeepsTheDefault(signal);
+            TempFileSignalGuard guard;
+            std::string temp;
+            const bool made = MakeTempFileBeside(dir + "out.pdf", temp) == FileError::None;
+            guard.Arm(temp);
+            if (!made)
+                _exit(1);
+            // From here on the file is named to the guard, as a PDF writer's is.
+            kill(getpid(), signal);
+            _exit(2);
+        });
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_FALSE(temporaryLeftIn(dir));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Past the file-size limit ("ulimit -f") a write fails instead of ending the
+// process, and the cause names the limit, not a full disk.
+TEST(Files, AFileSizeLimitFailsTheWriteAndIsNamed) {
+    const std::string dir = testsupport::makeTempFolder();
+    ASSERT_FALSE(dir.empty());
+    const int status = statusOfChild([&] {
+        asAProgramThatKeepsTheDefault(SIGXFSZ);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        TempFileSignalGuard guard;
+        std::string temp;
+        const bool made = MakeTempFileBeside(dir + "out.pdf", temp) == FileError::None;
+        guard.Arm(temp);
+        if (!made)
+            _exit(1);
+        // Written on by another writer, as Qt's PDF writer does.
+        const std::string page(4096, 'x');
+        const int fd = open(temp.c_str(), O_WRONLY | O_CLOEXEC);
+        bool refused = false;
+        for (int i = 0; i < 4 && !refused; ++i)
+            refused = write(fd, page.data(), page.size()) < 0 && errno == EFBIG;
+        close(fd);
+        const FileError why = WriteFailureOf(temp);
+        DiscardTempFile(temp);
+        _exit(!refused ? 2 : (why == FileError::SizeLimit ? 0 : 3));
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_FALSE(temporaryLeftIn(dir));
+    EXPECT_NE(FileErrorText(FileError::SizeLimit).find("ulimit -f"), std::string::npos);
+    EXPECT_EQ(FileErrorText(FileError::SizeLimit).find("ディスク"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 // A file that changed on disk since it was read is told by its stamp.

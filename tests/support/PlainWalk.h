@@ -40,8 +40,9 @@ void ExpectSearchEqualsPlainWalk(Records& records, void (*plainWalk)(), void (*s
     search();
     EXPECT_TRUE(RecordBytes(records) == plain);
     // Something was found: the comparison is not between two empty records.
-    if (!mayFindNothing)
+    if (!mayFindNothing) {
         EXPECT_NE(RecordBytes(records), std::vector<unsigned char>(sizeof records));
+    }
 }
 
 // Calls visit(direction, kind) for every enabled live-load case of check calc,

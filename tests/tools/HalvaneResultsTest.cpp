@@ -271,7 +271,7 @@ TEST(HalvaneTools, OldSiFilesKeepThePileMembersSectionValues) {
         const std::string pdf = folder + "/v" + std::to_string(version) + ".pdf";
         const tooltest::ToolRun print = tooltest::runTool({"halvane", "/pt", project, pdf});
         EXPECT_EQ(print.status, 0) << print.err;
-        EXPECT_EQ(print.err.find("検討 " + std::to_string(kCheckPile) + " は計算できません"), std::string::npos)
+        EXPECT_EQ(print.err.find("杭の設計は計算できません"), std::string::npos)
             << print.err;
         EXPECT_TRUE(fs::exists(pdf));
     }

@@ -283,8 +283,8 @@ TEST_F(HostilePaths, ViewerRefusesSpecialDocumentsAndPdfTargets) {
 }
 #endif
 
-// A write that fails part way (the file-size limit standing in for a full
-// disk) fails the command and leaves no half file under the output's name.
+// A write that fails part way (past the file-size limit) fails the command,
+// names the limit, and leaves no half file under the output's name.
 TEST_F(HostilePaths, FailedWritesLeaveNoHalfFile) {
     constexpr rlim_t kLimit = 48 * 1024;   // below the document and the PDF, above the project file
     {
@@ -292,7 +292,7 @@ TEST_F(HostilePaths, FailedWritesLeaveNoHalfFile) {
         const ProgramRun run = runProgram({tool("halvane-report"), m_project, out}, kLimit);
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_NE(run.err.find(out + "jetty"), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("ディスクの空き容量が足りません"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(files::FileErrorText(files::FileError::SizeLimit)), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out + "jetty.out"));
         EXPECT_TRUE(nothingTemporaryLeft(out));
     }
@@ -313,7 +313,7 @@ TEST_F(HostilePaths, FailedWritesLeaveNoHalfFile) {
         const std::string viewer = CViewerLauncher(HALVANE_RUNTIME_DIR).ViewerExecutablePath();
         const ProgramRun run = runProgram({viewer, "--pdf", pdf, out + "jetty.out"}, kLimit);
         EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_NE(run.err.find(pdf + ": ディスクの空き容量が足りません"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(files::FileErrorMessage(pdf, files::FileError::SizeLimit)), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(pdf));
         EXPECT_TRUE(nothingTemporaryLeft(m_dir));
     }
@@ -330,7 +330,7 @@ TEST_F(HostilePaths, FailedProjectSaveKeepsTheOldFile) {
         const rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
         const auto document = std::make_unique<ProjectDocument>();
-        _exit(SaveProjectFileWithCause(*document, m_project) == files::FileError::DiskFull ? 0 : 1);
+        _exit(SaveProjectFileWithCause(*document, m_project) == files::FileError::SizeLimit ? 0 : 1);
     }
     ASSERT_GT(pid, 0);
     int status = 0;

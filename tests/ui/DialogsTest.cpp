@@ -3,12 +3,16 @@
 #include "ui/dialogs/DesignAssistantDlg.h"
 #include "ui/dialogs/UnitSystemDlg.h"
 
+#include "platform/StringIds.h"
+#include "platform/StringTable.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 TEST(VersionDlg, FormatsTheLowWordWithTwoDigits) {
@@ -70,5 +74,18 @@ TEST(DesignAssistantDlg, StartButtonsSetTheModeAndPostTheShapeScreenWithoutClosi
         EXPECT_EQ(posted, std::vector<int>{32771});
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("設計補助"));
+    }
+}
+
+// The jetty's start names the checks it leads through by their titles, as
+// the tree and the report give them.
+TEST(DesignAssistantDlg, TheJettyStartNamesItsChecksByTheirTitles) {
+    CDesignAssistantDlg dialog([](int) {}, [](int) {}, nullptr);
+    const auto* text = dialog.findChild<QLabel*>(QStringLiteral("jettyGroupText"));
+    ASSERT_NE(text, nullptr);
+    for (unsigned check = 1; check <= 5; ++check) {
+        const std::string_view utf8 = halvane::LoadResourceString(halvane::str::kCheckTitleFirst + check);
+        const QString title = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        EXPECT_TRUE(text->text().contains(title)) << title.toStdString();
     }
 }

@@ -173,8 +173,9 @@ TEST_F(PageListTest, ACalculatedCheckIsListedAndNumberedWhateverItsState) {
         EXPECT_EQ(entriesOf(2).empty(), !c.listed);
         EXPECT_EQ(m_doc->IsCheckIncluded(2), c.listed);
         EXPECT_EQ(m_doc->GetCheckOrdinal(5), c.listed ? 1 : 0);
-        if (c.listed)
+        if (c.listed) {
             EXPECT_EQ(m_doc->GetCheckOrdinal(2), 0);
+        }
         // The summary rides on the last included check.
         ASSERT_GT(m_report->reportItemCount(), 0);
         EXPECT_EQ(m_doc->m_reportItems[0].itemCode, ReportItemCode(ReportItem::ResultSummary));

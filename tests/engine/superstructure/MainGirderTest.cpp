@@ -411,8 +411,9 @@ TEST_F(MainGirderTest, DeflectionIsJudgedOnTheBeamWhereItIsWorst) {
                 EXPECT_DOUBLE_EQ(b.deflectionSpan[0], c.spanGoverns ? L : a);
                 EXPECT_EQ(b.deflectionOnArm[0], c.spanGoverns ? 0 : 1);
                 EXPECT_EQ(b.deflectionFromFreeLoads[0], freeLoad ? 1 : 0);
-                if (mirrored)
+                if (mirrored) {
                     EXPECT_EQ(b.envelope[0].deflection, mirrorDeflection);
+                }
                 mirrorDeflection = b.envelope[0].deflection;
             }
         }

@@ -281,8 +281,8 @@ TEST_F(ReportOutputTest, ADocumentThatCannotBeOpenedStopsWithAMessage) {
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
 }
 
-// A document the file system refuses part way (the file-size limit standing
-// in for a full disk): the command says which file and why, once, leaves nothing
+// A document the file system refuses part way (here the file-size limit):
+// the command says which file and why, once, leaves nothing
 // under the document's name and starts no viewer on what reached the disk.
 TEST_F(ReportOutputTest, AFailedWriteStopsWithTheFileAndItsCauseAndOpensNothing) {
     m_scratch.installViewer();
@@ -317,7 +317,7 @@ TEST_F(ReportOutputTest, AFailedWriteStopsWithTheFileAndItsCauseAndOpensNothing)
     std::ifstream in(shownPath);
     const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Said once: no "not found" of the document follows its real cause.
-    EXPECT_EQ(shown, halvane::files::FileErrorMessage(document, halvane::files::FileError::DiskFull) + "\n");
+    EXPECT_EQ(shown, halvane::files::FileErrorMessage(document, halvane::files::FileError::SizeLimit) + "\n");
     EXPECT_FALSE(fs::exists(document));
     EXPECT_TRUE(fs::is_empty(folder)) << "a temporary file is left";
     EXPECT_FALSE(fs::exists(m_scratch.argsPath()));
