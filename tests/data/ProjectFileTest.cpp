@@ -590,8 +590,9 @@ TEST_F(ProjectFileTest, ExampleProjectsLoad) {
         // The other axis only where a screen stores it: the piles checked
         // about both axes.
         EXPECT_EQ(g_CheckMembers[kCheckMainGirder][0].secondMomentOther, 0.0);
-        if (g_CalcConditions.pileStressCheck == 2)
+        if (g_CalcConditions.pileStressCheck == 2) {
             EXPECT_GT(g_CheckMembers[kCheckPile][0].secondMomentOther, 0.0);
+        }
         EXPECT_GT(g_TruckCrane.axleCount, 0);
         EXPECT_NE(g_CrawlerCrane.name[0], '\0');
         // Saving the loaded example gives the same file.

@@ -222,8 +222,9 @@ TEST_F(OptionsFilesTest, BuildingTheSiFileBesideARegistrationKeepsBoth) {
         const SMemberSection& m = read[i];
         heights.push_back(m.H);
         const int k = int(std::lround((m.H - 100.0) / 25.0));
-        if (k >= 0 && k < 3)
+        if (k >= 0 && k < 3) {
             EXPECT_NEAR(m.unitWeight, std::round(weights[k] * kFactor * 10.0) / 10.0, 1e-9) << m.H;
+        }
     }
     EXPECT_EQ(heights, (std::vector<double>{100.0, 125.0, 150.0, 2000.0}));
 }

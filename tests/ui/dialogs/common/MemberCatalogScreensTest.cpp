@@ -427,8 +427,9 @@ TEST(MemberRegistration, AMemberNotWrittenGoesInWithTheNextWrite) {
         // The cause goes away: the disk freed, the other program's members
         // removed again, the lock free.
         halvane::files::SetUserDataFolder(folders.user);
-        if (c.failure == Failure::CatalogueFull)
+        if (c.failure == Failure::CatalogueFull) {
             ASSERT_EQ(WriteMemberFile(&h300, 1), 1);
+        }
         EXPECT_NE(fileHeights(), (std::vector<double>{300, 777}));
         if (c.okWithoutChange) {
             runRegistration(document, WriteMemberFile, [](CMemberRegistrationDlg&) {});
@@ -482,9 +483,11 @@ TEST(MemberRegistration, BesideAnotherProgramsEditEachMemberIsWrittenOnce) {
     auto read = std::make_unique<SMemberSection[]>(kCatalogCapacity);
     const int count = ReadMemberFile(read.get());
     EXPECT_EQ(heightsIn(read.get(), count), (std::vector<double>{175, 600, 700}));
-    for (int i = 0; i < count; ++i)
-        if (read[i].H == 175)
+    for (int i = 0; i < count; ++i) {
+        if (read[i].H == 175) {
             EXPECT_EQ(read[i].unitWeight, 400.0);
+        }
+    }
     EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
               (std::vector<double>{175, 600, 700}));
     ASSERT_EQ(scope.messages.shown().size(), 2u);   // the delete's question, then the note
