@@ -7,14 +7,18 @@
 #include "data/DesignCodes.h"
 #include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
+#include "data/MemberCatalogMerge.h"
 #include "data/Numeric.h"
 #include "data/ProjectFile.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,6 +38,10 @@ int readMemberCatalog(int unitSystem, SMemberSection* table) {
     const int count = ReadMemberFile(table);
     g_UnitSystem = saved;
     return count;
+}
+
+int clampedMemberCount(int count) {
+    return std::clamp(count, 0, kMaxCatalogMembers);
 }
 
 void findCatalogMember(const SMemberSection* catalog, int count, SMemberSection* member, int keepUnits) {
@@ -196,6 +204,76 @@ bool ProjectDocument::LoadMemberCatalog() {
     return true;
 }
 
+bool ProjectDocument::ReloadMemberCatalog(int heldUnits) {
+    auto table = std::make_unique<SMemberSection[]>(kMaxCatalogMembers);
+    const int count = readMemberCatalog(g_UnitSystem, table.get());
+    if (count <= 0)
+        return false;
+    adoptMemberCatalog(heldUnits, g_UnitSystem, table.get(), count);
+    return true;
+}
+
+bool ProjectDocument::holdsUnwrittenMembers() const {
+    return m_memberCatalogCount != m_memberFileCatalogCount ||
+           std::memcmp(m_memberCatalog, m_memberFileCatalog, sizeof m_memberCatalog) != 0;
+}
+
+void ProjectDocument::adoptMemberCatalog(int heldUnits, int unitSystem, const SMemberSection* read, int readCount) {
+    readCount = clampedMemberCount(readCount);
+    if ((heldUnits != 0) != (unitSystem != 0)) {
+        // The catalogue held goes aside, what was set aside of the other
+        // one comes back: each is written only to its own unit system's file.
+        std::vector<SMemberSection> file;
+        std::vector<SMemberSection> held;
+        if (holdsUnwrittenMembers()) {
+            file.assign(m_memberFileCatalog, m_memberFileCatalog + clampedMemberCount(m_memberFileCatalogCount));
+            held.assign(m_memberCatalog, m_memberCatalog + clampedMemberCount(m_memberCatalogCount));
+        }
+        std::memset(m_memberFileCatalog, 0, sizeof m_memberFileCatalog);
+        std::copy(m_asideFileCatalog.begin(), m_asideFileCatalog.end(), m_memberFileCatalog);
+        m_memberFileCatalogCount = int(m_asideFileCatalog.size());
+        std::memset(m_memberCatalog, 0, sizeof m_memberCatalog);
+        std::copy(m_asideCatalog.begin(), m_asideCatalog.end(), m_memberCatalog);
+        m_memberCatalogCount = int(m_asideCatalog.size());
+        m_asideFileCatalog = std::move(file);
+        m_asideCatalog = std::move(held);
+    }
+    if (!holdsUnwrittenMembers()) {
+        std::memset(m_memberCatalog, 0, sizeof m_memberCatalog);
+        std::copy(read, read + readCount, m_memberCatalog);
+        m_memberCatalogCount = readCount;
+        std::memcpy(m_memberFileCatalog, m_memberCatalog, sizeof m_memberFileCatalog);
+        m_memberFileCatalogCount = readCount;
+        return;
+    }
+    // Merged as the registration's write merges. Where the file changed a
+    // member this program changed too, this program's version is kept, as
+    // the write would keep it.
+    std::vector<SMemberSection> overridden;
+    std::vector<int> theirsOnly;
+    std::vector<SMemberSection> merged =
+        MergeMemberCatalogs(m_memberFileCatalog, clampedMemberCount(m_memberFileCatalogCount), m_memberCatalog,
+                            clampedMemberCount(m_memberCatalogCount), read, readCount, overridden, &theirsOnly);
+    // Past 300 members the last of those only the file added are left out,
+    // and out of the base too: the next write then finds them as another
+    // program's additions and refuses to drop them, where a base holding
+    // them would take them as removed here.
+    std::vector<char> leftOut(size_t(readCount), 0);
+    const size_t excess = merged.size() > size_t(kMaxCatalogMembers) ? merged.size() - kMaxCatalogMembers : 0;
+    assert(excess <= theirsOnly.size() && "this program's own part holds at most 300 members");
+    for (size_t k = theirsOnly.size() - excess; k < theirsOnly.size(); ++k)
+        leftOut[size_t(theirsOnly[k])] = 1;
+    merged.resize(merged.size() - excess);
+    std::memset(m_memberFileCatalog, 0, sizeof m_memberFileCatalog);
+    m_memberFileCatalogCount = 0;
+    for (int t = 0; t < readCount; ++t)
+        if (!leftOut[size_t(t)])
+            m_memberFileCatalog[m_memberFileCatalogCount++] = read[t];
+    std::memset(m_memberCatalog, 0, sizeof m_memberCatalog);
+    std::copy(merged.begin(), merged.end(), m_memberCatalog);
+    m_memberCatalogCount = int(merged.size());
+}
+
 void ProjectDocument::Serialize(ByteWriter& out) const {
     auto records = std::make_unique<ProjectRecords>();
     captureProjectRecords(*records, m_itemSelection);
@@ -203,6 +281,7 @@ void ProjectDocument::Serialize(ByteWriter& out) const {
 }
 
 LoadStatus ProjectDocument::Serialize(ByteReader& in) {
+    const int heldUnits = g_UnitSystem;
     ResetDesignData();
     ResetOutputSelection();
 
@@ -268,12 +347,10 @@ LoadStatus ProjectDocument::Serialize(ByteReader& in) {
 
     commitProjectRecords(*records, m_itemSelection);
     g_UnitSystem = fileUnits;
-    if (catalogRead) {
-        std::memcpy(m_memberCatalog, catalog.get(), sizeof m_memberCatalog);
-        m_memberCatalogCount = catalogCount;
-        std::memcpy(m_memberFileCatalog, catalog.get(), sizeof m_memberFileCatalog);
-        m_memberFileCatalogCount = catalogCount;
-    }
+    // What this program holds unwritten of the catalogue stays, as over a
+    // unit switch.
+    if (catalogRead)
+        adoptMemberCatalog(heldUnits, fileUnits, catalog.get(), catalogCount);
     return LoadStatus::Ok;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class ByteReader;
 class ByteWriter;
@@ -90,6 +91,13 @@ public:
     // m_memberFileCatalog; both are left as they were when the file yields
     // no member.
     [[nodiscard]] bool LoadMemberCatalog();
+    // The same read when a unit switch changes the catalogue (heldUnits: the
+    // unit system of the catalogue held so far). The members this program
+    // holds unwritten (see m_memberFileCatalog) are not dropped: those of the
+    // catalogue left are set aside until its unit system is current again,
+    // and those of the catalogue read are merged onto the file as read, so
+    // that the next write still takes them into the file.
+    [[nodiscard]] bool ReloadMemberCatalog(int heldUnits);
 
     // The project file. Storing writes version 13 from the current records and
     // changes nothing in memory. Loading commits nothing unless the whole file
@@ -116,8 +124,21 @@ public:
     // The catalogue as last read from or written to the member file. What
     // m_memberCatalog holds beyond it is this program's own, not yet written
     // (a write failed or was refused): a registration's merge counts it as
-    // this program's change, never as another program's removal.
+    // this program's change, never as another program's removal, and a
+    // re-read of the file keeps it (ReloadMemberCatalog, loading a project).
     int m_memberFileCatalogCount = 0;
     SMemberSection m_memberFileCatalog[kMaxCatalogMembers] = {};
     std::string m_headingPrefix = "§";
+
+private:
+    // Takes `read`, the member file of unitSystem as just read, as the
+    // catalogue, as ReloadMemberCatalog says.
+    void adoptMemberCatalog(int heldUnits, int unitSystem, const SMemberSection* read, int readCount);
+    bool holdsUnwrittenMembers() const;
+
+    // The other unit system's catalogue while it holds members unwritten: as
+    // last read from or written to its file, and as this program holds it.
+    // Both empty otherwise.
+    std::vector<SMemberSection> m_asideFileCatalog;
+    std::vector<SMemberSection> m_asideCatalog;
 };

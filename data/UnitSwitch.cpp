@@ -155,7 +155,7 @@ UnitSwitchStatus SwitchProjectUnitSystem(ProjectDocument& doc, int unitSystem,
     g_DataUnitSystem = target;
     // The old catalogue stays when the new one is missing: a document without
     // one could not pick or look up any member.
-    if (!doc.LoadMemberCatalog()) {
+    if (!doc.ReloadMemberCatalog(previous)) {
         g_UnitSystem = previous;
         g_DataUnitSystem = previousData;
         return UnitSwitchStatus::MemberCatalogMissing;

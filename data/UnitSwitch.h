@@ -35,7 +35,8 @@ bool IsSameSection(const SMemberSection& a, const SMemberSection& b);
 // passes its File-New of the document, which also clears the path. Without
 // it, the design data and output choices are reset here.
 // The new system's member catalogue is read first; when it yields nothing the
-// switch is refused before anything changes.
+// switch is refused before anything changes. Members the program holds
+// unwritten in either catalogue are kept (ProjectDocument::ReloadMemberCatalog).
 [[nodiscard]] UnitSwitchStatus SwitchProjectUnitSystem(ProjectDocument& doc, int unitSystem,
                                                        const std::function<void()>& startNewProject = {});
 

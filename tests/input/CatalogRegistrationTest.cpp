@@ -4,6 +4,9 @@
 // rewritten.
 
 #include "data/Catalog.h"
+#include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
 #include "data/UnitSystem.h"
 #include "input/CraneCatalog.h"
 #include "input/MemberCatalogEdit.h"
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,6 +182,67 @@ TEST_F(CatalogRegistrationTest, MemberChangesMeetTheFileAsItIsNow) {
     EXPECT_EQ(CommitCatalogChange(saved.get(), kCatalogCapacity - 1, now.get(), count, WriteMemberFile),
               CatalogCommit::Full);
     EXPECT_EQ(fileText(MemberFileName()), full);
+}
+
+// A project opened reads the member file again. The member this program
+// could not write (50) stays; another program filled the file to 300 with
+// 1299 meanwhile, which is left out of the list that would pass 300 with it.
+// The next write would pass 300 too and is refused rather than drop 1299;
+// once this program deletes one of its members, both go into the file.
+TEST_F(CatalogRegistrationTest, OpeningAProjectPast300MembersKeepsOursAndDropsNoneOfTheirs) {
+    ProjectDocument document;
+    g_DataUnitSystem = 0;
+    ProjectDocument::ResetDesignData();
+    const std::string project = m_folders.user + "p.pzm";
+    ASSERT_TRUE(document.SaveProjectFile(project));
+    auto file = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    for (int i = 0; i < kCatalogCapacity; ++i)
+        file[i] = newMember(1000.0 + i);
+    ASSERT_EQ(WriteMemberFile(file.get(), kCatalogCapacity - 1), 1);
+    ASSERT_TRUE(document.LoadMemberCatalog());
+    // As a failed write leaves it.
+    document.m_memberCatalog[kCatalogCapacity - 1] = MemberAsFiled(newMember(50.0));
+    document.m_memberCatalogCount = kCatalogCapacity;
+    ASSERT_EQ(WriteMemberFile(file.get(), kCatalogCapacity), 1);
+
+    files::FileError cause = files::FileError::None;
+    ASSERT_EQ(LoadProjectFileOrKeep(document, project, cause), LoadStatus::Ok);
+    auto heights = [](const SMemberSection* members, int count) {
+        std::vector<double> h;
+        for (int i = 0; i < count; ++i)
+            h.push_back(members[i].H);
+        std::sort(h.begin(), h.end());
+        return h;
+    };
+    std::vector<double> ours = heights(file.get(), kCatalogCapacity - 1);
+    ours.insert(ours.begin(), 50.0);
+    EXPECT_EQ(heights(document.m_memberCatalog, document.m_memberCatalogCount), ours);
+
+    auto now = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    std::memcpy(now.get(), document.m_memberCatalog, sizeof(SMemberSection) * kCatalogCapacity);
+    int count = document.m_memberCatalogCount;
+    EXPECT_EQ(CommitCatalogChange(document.m_memberFileCatalog, document.m_memberFileCatalogCount, now.get(), count,
+                                  WriteMemberFile),
+              CatalogCommit::Full);
+    auto read = std::make_unique<SMemberSection[]>(kCatalogCapacity);
+    EXPECT_EQ(heights(read.get(), ReadMemberFile(read.get())), heights(file.get(), kCatalogCapacity));
+
+    // 1000 deleted here.
+    std::memcpy(now.get(), document.m_memberCatalog, sizeof(SMemberSection) * kCatalogCapacity);
+    count = document.m_memberCatalogCount;
+    auto first = std::find_if(now.get(), now.get() + count, [](const SMemberSection& m) { return m.H == 1000.0; });
+    ASSERT_NE(first, now.get() + count);
+    std::copy(first + 1, now.get() + count, first);
+    now[--count] = SMemberSection{};
+    ASSERT_EQ(CommitCatalogChange(document.m_memberFileCatalog, document.m_memberFileCatalogCount, now.get(), count,
+                                  WriteMemberFile),
+              CatalogCommit::Written);
+    std::vector<double> both = heights(file.get(), kCatalogCapacity);
+    both.erase(both.begin());
+    both.insert(both.begin(), 50.0);
+    EXPECT_EQ(heights(read.get(), ReadMemberFile(read.get())), both);
+    g_DataUnitSystem = 1;
+    ProjectDocument::ResetDesignData();
 }
 
 const std::string kMemberLine = "  0   100   100   6.0   8.0     2104.0      16.52     369.05       41.9      73.81\n";

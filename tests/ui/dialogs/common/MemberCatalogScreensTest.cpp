@@ -6,6 +6,9 @@
 #include "data/Catalog.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
+#include "data/ProjectFile.h"
+#include "data/ProjectFileAccess.h"
+#include "data/UnitSwitch.h"
 #include "data/UnitSystem.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -440,6 +443,81 @@ TEST(MemberRegistration, AMemberNotWrittenGoesInWithTheNextWrite) {
         EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
                   (std::vector<double>{300, 777, 888}));
         EXPECT_EQ(scope.messages.shown().size(), 1u);
+    }
+    ProjectDocument::ResetDesignData();
+}
+
+// H 777, registered while the disk is full, stays through what reads the
+// member file again: a project opened (also one of the other unit system
+// first) and a switch of units and back. Meanwhile another program added
+// H 600 to the SI file; the conventional catalogue never shows H 777, and the
+// next OK with the disk free writes H 777 into the SI file beside H 600.
+TEST(MemberRegistration, AMemberNotWrittenSurvivesOpeningAProjectAndSwitchingUnits) {
+    enum class Reread { OpenProject, OpenConventionalThenSi, SwitchUnitsAndBack };
+    struct Case {
+        const char* what;
+        Reread reread;
+    };
+    const Case cases[] = {
+        {"an SI project opened", Reread::OpenProject},
+        {"a conventional project opened, then an SI one", Reread::OpenConventionalThenSi},
+        {"units switched to conventional and back", Reread::SwitchUnitsAndBack},
+    };
+    const SMemberSection h300 = hShape(300, 300, 10, 15, 940.0);
+    const SMemberSection h300conventional = hShape(300, 300, 10, 15, 94.0);
+    const SMemberSection h600 = hShape(600, 200, 11, 17, 1040.0);
+    const SMemberSection h777 = hShape(777, 300, 14, 23, 1700.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::PrivateDataFolders folders;
+        ProjectDocument document;
+        const std::string conventionalProject = folders.user + "conventional.pzm";
+        const std::string siProject = folders.user + "si.pzs";
+        g_DataUnitSystem = 0;
+        ProjectDocument::ResetDesignData();
+        ASSERT_EQ(WriteMemberFile(&h300conventional, 1), 1);
+        ASSERT_TRUE(document.SaveProjectFile(conventionalProject));
+        g_DataUnitSystem = 1;
+        ProjectDocument::ResetDesignData();
+        ASSERT_EQ(WriteMemberFile(&h300, 1), 1);
+        ASSERT_TRUE(document.SaveProjectFile(siProject));
+        ASSERT_TRUE(document.LoadMemberCatalog());
+        MessageScope scope;
+
+        runRegistration(document, diskFullWriter, adding(h777));
+        ASSERT_EQ(scope.messages.shown().size(), 1u);
+        const SMemberSection theirs[] = {h300, h600};
+        ASSERT_EQ(WriteMemberFile(theirs, 2), 1);
+
+        halvane::files::FileError cause = halvane::files::FileError::None;
+        switch (c.reread) {
+        case Reread::OpenProject:
+            ASSERT_EQ(LoadProjectFileOrKeep(document, siProject, cause), LoadStatus::Ok);
+            break;
+        case Reread::OpenConventionalThenSi:
+            ASSERT_EQ(LoadProjectFileOrKeep(document, conventionalProject, cause), LoadStatus::Ok);
+            ASSERT_EQ(g_UnitSystem, 0);
+            EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount), std::vector<double>{300});
+            ASSERT_EQ(LoadProjectFileOrKeep(document, siProject, cause), LoadStatus::Ok);
+            break;
+        case Reread::SwitchUnitsAndBack:
+            ASSERT_EQ(SwitchProjectUnitSystem(document, 0), UnitSwitchStatus::Switched);
+            EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount), std::vector<double>{300});
+            ASSERT_EQ(SwitchProjectUnitSystem(document, 1), UnitSwitchStatus::Switched);
+            break;
+        }
+        ASSERT_EQ(g_UnitSystem, 1);
+        EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
+                  (std::vector<double>{300, 600, 777}));
+
+        runRegistration(document, WriteMemberFile, [](CMemberRegistrationDlg&) {});
+        EXPECT_EQ(fileHeights(), (std::vector<double>{300, 600, 777}));
+        EXPECT_EQ(heightsIn(document.m_memberCatalog, document.m_memberCatalogCount),
+                  (std::vector<double>{300, 600, 777}));
+        EXPECT_EQ(scope.messages.shown().size(), 1u);
+        g_UnitSystem = 0;
+        EXPECT_EQ(fileHeights(), std::vector<double>{300});
+        g_UnitSystem = 1;
     }
     ProjectDocument::ResetDesignData();
 }
