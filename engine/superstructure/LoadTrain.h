@@ -111,9 +111,9 @@ int TruckTravelReferenceAxle(int calc);
 // Entry j of variant standing on a line that rises towards the train's
 // leading end, from start to end (start plus its length as the caller
 // reckoned it), clipped to [segStart, segEnd] (ClipLoadToSegment): its q2
-// acts at start and q1 at end, a point carries q1. Every search that moves a
-// train takes its entries through here, so the end a result shows a peak at
-// is the end its variant puts it. False when nothing of it is left.
+// acts at start and q1 at end, a point carries q1. The searches clip a
+// train's entries only through here, so the end a result shows a peak at is
+// the end its variant puts it. False when nothing of it is left.
 [[nodiscard]] inline bool ClipTrainEntry(const SLoadTrainVariant& variant, int j, double start, double end,
                                          double segStart, double segEnd, double& startOut, double& lengthOut,
                                          double& qStartOut, double& qEndOut) {
