@@ -140,8 +140,7 @@ void AlongSearch::evaluate(double x, int v, int s) {
         if (IsLoadOnRange(m_rangeStart, m_rangeEnd, a, e) == 0)
             continue;
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-        if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], m_rangeStart, m_rangeEnd, cx, cl, cqa,
-                               cqb))
+        if (!ClipTrainEntry(var, i, a, e, m_rangeStart, m_rangeEnd, cx, cl, cqa, cqb))
             continue;
         if (m_reachKnown[s] && (cx + cl < m_reachFrom[s] - kReachMargin || cx > m_reachTo[s] + kReachMargin))
             continue;
@@ -196,7 +195,7 @@ void AlongSearch::keep(double sum, int listed, int s) {
 double AlongSearch::reactionAt(const SLoadTrainVariant& var, int i, int s, double a) const {
     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
     const double e = a + var.length[i];
-    if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], m_rangeStart, m_rangeEnd, cx, cl, cqa, cqb))
+    if (!ClipTrainEntry(var, i, a, e, m_rangeStart, m_rangeEnd, cx, cl, cqa, cqb))
         return 0.0;
     if (cx + cl < m_reachFrom[s] - kReachMargin || cx > m_reachTo[s] + kReachMargin)
         return 0.0;

@@ -264,7 +264,7 @@ void placePieces(const SLoadTrain& unit, const TruckWorkLine& line, int method, 
         if (IsLoadOnRange(rangeStart, rangeEnd, a, e) == 0)
             continue;
         double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-        if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl, cqa, cqb))
+        if (!ClipTrainEntry(var, i, a, e, rangeStart, rangeEnd, cx, cl, cqa, cqb))
             continue;
         double px = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
         int supportCase = 0;

@@ -167,14 +167,11 @@ void collectConfig(const SLoadTrainVariant& variant, uint64_t candidates, double
         // absolute range end kept such a float on one side of the deck and
         // dropped its mirror image on the other.
         if (!IsLoadOnRange(ls, le, a, a + l)) continue;
-        const bool distributed = std::fabs(l) >= kTolerance;
-        const double qa = distributed ? variant.q2[j] : variant.q1[j];
-        const double qb = distributed ? variant.q1[j] : 0.0;
         double cs = 0.0;
         double cl = 0.0;
         double cqa = 0.0;
         double cqb = 0.0;
-        if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, cs, cl, cqa, cqb)) continue;
+        if (!ClipTrainEntry(variant, j, a, a + l, ls, le, cs, cl, cqa, cqb)) continue;
         // The records hold 20 loads; the check is refused before it runs
         // when a case can put more on one span (FloorLoadsFitOneSpacing), so
         // this only keeps a search started without that test in its arrays.

@@ -8,6 +8,10 @@
 // [f - position[j] - length[j], f - position[j]]; q1 acts at f - position[j],
 // q2 at the far end. A point wheel carries its value in q1.
 
+#include "data/Numeric.h"
+#include "engine/superstructure/BeamLine.h"
+
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -103,6 +107,23 @@ double LighterToHeavier(double first, double second);
 // first axle, or the heaviest when the first carries no load (scaled by a
 // zero load, the truck would vanish).
 int TruckTravelReferenceAxle(int calc);
+
+// Entry j of variant standing on a line that rises towards the train's
+// leading end, from start to end (start plus its length as the caller
+// reckoned it), clipped to [segStart, segEnd] (ClipLoadToSegment): its q2
+// acts at start and q1 at end, a point carries q1. The searches clip a
+// train's entries only through here, so the end a result shows a peak at is
+// the end its variant puts it. False when nothing of it is left.
+[[nodiscard]] inline bool ClipTrainEntry(const SLoadTrainVariant& variant, int j, double start, double end,
+                                         double segStart, double segEnd, double& startOut, double& lengthOut,
+                                         double& qStartOut, double& qEndOut) {
+    const double length = variant.length[j];
+    const bool point = std::fabs(length) < kTolerance;
+    const double qStart = point ? variant.q1[j] : variant.q2[j];
+    const double qEnd = point ? 0.0 : variant.q1[j];
+    return ClipLoadToSegment(start, length, end, qStart, qEnd, segStart, segEnd, startOut, lengthOut, qStartOut,
+                             qEndOut) == 1;
+}
 
 // Writes one entry; an index outside the 62 entries is ignored. Counts and
 // total lengths are set by the builders.

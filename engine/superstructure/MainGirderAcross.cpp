@@ -60,16 +60,7 @@ private:
 
     // Load j clipped to the zone; false when the clip takes nothing.
     bool clipToZone(int j, double p, double& cs, double& cl, double& cqa, double& cqb) const {
-        const double len = m_train.length[j];
-        double qa = 0.0;
-        double qb = 0.0;
-        if (std::fabs(len) < kTolerance) {
-            qa = m_train.q1[j];
-        } else {
-            qa = m_train.q2[j];
-            qb = m_train.q1[j];
-        }
-        return ClipLoadToSegment(p, len, p + len, qa, qb, m_lo, m_hi, cs, cl, cqa, cqb) == 1;
+        return ClipTrainEntry(m_train, j, p, p + m_train.length[j], m_lo, m_hi, cs, cl, cqa, cqb);
     }
 
     // The reaction on the girder of load j starting at p, range test aside.

@@ -33,16 +33,8 @@ struct PositionPieces {
             // What the clip turns away first, without the call.
             if (p + len + kTolerance < lo || hi < p - kTolerance)
                 continue;
-            double qa = 0.0;
-            double qb = 0.0;
-            if (std::fabs(len) < kTolerance) {
-                qa = v.q1[j];
-            } else {
-                qa = v.q2[j];
-                qb = v.q1[j];
-            }
             double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-            if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
+            if (!ClipTrainEntry(v, j, p, p + len, lo, hi, cs, cl, cqa, cqb))
                 continue;
             start[n] = cs;
             length[n] = cl;

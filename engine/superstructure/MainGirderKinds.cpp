@@ -818,7 +818,7 @@ bool kindUnitReaction(const ZoneWalk& z, const SLoadTrainVariant& tv, int j, dou
     if (IsEitherEndWithin(z.rangeStart - z.zoneStart, z.rangeEnd, p, p + len) != 1)
         return false;
     double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-    if (ClipLoadToSegment(p, len, p + len, tv.q2[j], tv.q1[j], z.lo, z.hi, cs, cl, cqa, cqb) != 1)
+    if (!ClipTrainEntry(tv, j, p, p + len, z.lo, z.hi, cs, cl, cqa, cqb))
         return false;
     r = 0.0;
     CalcSupportReaction(1, z.girder, z.girders, z.spacings, cs, cl, cqa, cqb, ps, pl, pqa, pqb, r);

@@ -56,13 +56,8 @@ void FloorCriticalLoadingWalk(const SLoadTrain& train, SFloorCriticalLoading cri
                     const double l = tv.length[j];
                     const double a = pos - (tv.position[j] + l) - x0;
                     if (!IsLoadOnRange(ls, le, a, a + l)) continue;
-                    const bool distributed = std::fabs(l) >= 1e-10;
-                    const double qa = distributed ? tv.q2[j] : tv.q1[j];
-                    const double qb = distributed ? tv.q1[j] : 0.0;
-                    if (!ClipLoadToSegment(a, l, a + l, qa, qb, ls, le, c.start[n], c.length[n], c.qStart[n],
-                                           c.qEnd[n])) {
+                    if (!ClipTrainEntry(tv, j, a, a + l, ls, le, c.start[n], c.length[n], c.qStart[n], c.qEnd[n]))
                         continue;
-                    }
                     c.otherDim[n] = tv.otherDim[j];
                     ++n;
                 }
@@ -147,11 +142,8 @@ void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, doub
                         continue;
                     if (IsEitherEndWithin(rangeStart - zoneStart, rangeEnd, p, p + len) != 1)
                         continue;
-                    const bool point = std::fabs(len) < kTolerance;
-                    const double qa = point ? tv.q1[j] : tv.q2[j];
-                    const double qb = point ? 0.0 : tv.q1[j];
                     double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-                    if (ClipLoadToSegment(p, len, p + len, qa, qb, lo, hi, cs, cl, cqa, cqb) != 1)
+                    if (!ClipTrainEntry(tv, j, p, p + len, lo, hi, cs, cl, cqa, cqb))
                         continue;
                     double r = 0.0;
                     CalcSupportReaction(kSimpleSpans, g, girders, spacings, cs, cl, cqa, cqb, c.start[n], c.length[n],
@@ -229,8 +221,7 @@ void MaxSupportReactionWalk(const SLoadTrain& train, SMaxSupportReaction& result
                     if (IsLoadOnRange(rangeStart, rangeEnd, a, e) == 0)
                         continue;
                     double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
-                    if (!ClipLoadToSegment(a, var.length[i], e, var.q1[i], var.q2[i], rangeStart, rangeEnd, cx, cl,
-                                           cqa, cqb))
+                    if (!ClipTrainEntry(var, i, a, e, rangeStart, rangeEnd, cx, cl, cqa, cqb))
                         continue;
                     if (reachKnown[s] &&
                         (cx + cl < reachFrom[s] - kReachMargin || cx > reachTo[s] + kReachMargin))
@@ -410,11 +401,8 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                         for (int j = tv.count - 1; j >= 0 && n < kGirderPieceCapacity; --j) {
                             const double l = tv.length[j];
                             const double p = x - (tv.position[j] + l) - g.offset;
-                            const bool point = std::fabs(l) < 1e-10;
-                            const double qa = point ? tv.q1[j] : tv.q2[j];
-                            const double qb = point ? 0.0 : tv.q1[j];
-                            if (ClipLoadToSegment(p, l, p + l, qa, qb, lo, hi, c.start[n], c.length[n], c.qStart[n],
-                                                  c.qEnd[n]) == 1)
+                            if (ClipTrainEntry(tv, j, p, p + l, lo, hi, c.start[n], c.length[n], c.qStart[n],
+                                               c.qEnd[n]))
                                 ++n;
                         }
                         if (n == 0)
