@@ -35,6 +35,7 @@ struct LoadAtSection {
 // One free load on the governing girder's influence zone.
 struct LoadAcross {
     bool active;
+    int type;
     double start;       // from the zone start
     double length;
     double qStart;
@@ -216,10 +217,8 @@ bool onSupport(const double* supports, int count, double x) {
     return false;
 }
 
-int freeLoadType(const SFreeLoads& f, int k) { return std::clamp<int>(f.type[k], 0, kFreeLoadTypeCount - 1); }
-
 // The rows of the governing arrangement.
-void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loads, const LoadAcross* across,
+void storeArrangement(SGirderFreeLoadResult& block, int loads, const LoadAcross* across,
                       const LoadAtSection* at, int model, int girder, double x) {
     const int girderId = girder;
     std::memset(&block, 0, offsetof(SGirderFreeLoadResult, coords));
@@ -227,7 +226,7 @@ void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loa
     for (int k = 0; k < loads; ++k) {
         if (!across[k].active)
             continue;
-        const int t = freeLoadType(f, k);
+        const int t = across[k].type;
         const int v = block.count[t];
         const LoadAcross& c = across[k];
         const LoadAtSection& s = at[k];
@@ -584,22 +583,25 @@ void CalcMainGirderFreeLoads(int calc) {
             LoadAcross across[kMaxFreeLoads] = {};
             double shares[kMaxFreeLoads] = {};
             for (int k = 0; k < loads; ++k) {
-                double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-                GetFreeLoadAcross(f.type[k], k, f, q1, q2, start, length);
+                FreeLoadAcross row;
+                if (!FreeLoadRowAcross(f, k, row))
+                    continue;
                 double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-                if (ClipLoadToSegment(start, length, start + length, q1, q2, zoneStart, zoneEnd, cs, cl, ca, cb) != 1)
+                if (ClipLoadToSegment(row.start, row.length, row.start + row.length, row.q1, row.q2, zoneStart, zoneEnd,
+                                      cs, cl, ca, cb) != 1)
                     continue;
                 LoadAcross& c = across[k];
                 CalcSupportReaction(kGirderFreeSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
                                     c.qStart, c.qEnd, c.reaction);
                 c.active = c.reaction > kTolerance;
+                c.type = row.type;
                 shares[k] = c.reaction;
             }
             // The loads along this girder: the same at every section.
             LoadAlong along[kMaxFreeLoads] = {};
             for (int k = 0; k < loads; ++k)
                 if (across[k].active)
-                    GetFreeLoadAlongByLoad(f.type[k], k, f, along[k].q1, along[k].q2, along[k].start,
+                    GetFreeLoadAlongByLoad(across[k].type, k, f, along[k].q1, along[k].q2, along[k].start,
                                            along[k].length, shares);
             for (int i = 0; i < sectionCount; ++i) {
                 const double x = sections[i];
@@ -623,11 +625,11 @@ void CalcMainGirderFreeLoads(int calc) {
                     }
                     if (std::fabs(taken->sum) > std::fabs(best) + kTolerance) {
                         best = taken->sum;
-                        storeArrangement(block, f, loads, across, taken->at, taken->model, g, taken->section);
+                        storeArrangement(block, loads, across, taken->at, taken->model, g, taken->section);
                     }
                     if (effect == 0 && perBeam && std::fabs(taken->sum) > std::fabs(beamBest[beam]) + kTolerance) {
                         beamBest[beam] = taken->sum;
-                        storeArrangement(beamBlocks[beam], f, loads, across, taken->at, taken->model, g,
+                        storeArrangement(beamBlocks[beam], loads, across, taken->at, taken->model, g,
                                          taken->section);
                     }
                 }
