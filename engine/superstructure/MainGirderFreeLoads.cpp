@@ -537,6 +537,133 @@ int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* section
     return count;
 }
 
+namespace {
+
+// Where every girder is searched: the grid over the whole line with the
+// load ends, and the supports.
+struct GirderFreeSections {
+    double at[kFreeLoadSectionCapacity + kGirderLineSupports];
+    int count = 0;
+    double supports[kGirderLineSupports] = {};
+    int supportCount = 0;
+};
+
+void buildGirderFreeSections(const SFreeLoads& f, GirderFreeSections& out) {
+    // The whole line, so that the grid reaches the right end's beams and a
+    // structure and its mirror image meet the same sections.
+    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
+                         g_ShapeData.overhangRight;
+    out.count = BuildFreeLoadSections(total, f, out.at);
+    // And the supports, where the shear of an overhang's loads is largest:
+    // a grid section near a support would read it on whichever side the
+    // grid, counted from the left end, happens to fall.
+    out.supportCount = lineSupports(out.supports);
+    for (int i = 0; i < out.supportCount; ++i)
+        out.at[out.count++] = out.supports[i];
+}
+
+// The loads girder g carries: each load's share across from the spans next
+// to the girder, then its piece along the girder with that share.
+void girderFreeLoadsOn(const SFreeLoads& f, int loads, int g, int girders, const double* spacings,
+                       LoadAcross* across, LoadAlong* along) {
+    const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
+    const double zoneEnd = zoneStart + spacings[g] + spacings[g + 1];
+    double shares[kMaxFreeLoads] = {};
+    for (int k = 0; k < loads; ++k) {
+        FreeLoadAcross row;
+        if (!FreeLoadRowAcross(f, k, row))
+            continue;
+        double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+        if (ClipLoadToSegment(row.start, row.length, row.start + row.length, row.q1, row.q2, zoneStart, zoneEnd, cs,
+                              cl, ca, cb) != 1)
+            continue;
+        LoadAcross& c = across[k];
+        CalcSupportReaction(kGirderFreeSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
+                            c.qStart, c.qEnd, c.reaction);
+        c.active = c.reaction > kTolerance;
+        c.type = row.type;
+        shares[k] = c.reaction;
+    }
+    for (int k = 0; k < loads; ++k)
+        if (across[k].active)
+            GetFreeLoadAlongByLoad(across[k].type, k, f, along[k].q1, along[k].q2, along[k].start, along[k].length,
+                                   shares);
+}
+
+// The search of one effect: the governing arrangement so far and, for the
+// deflection, each beam's own largest moment.
+struct GirderFreeSearch {
+    int effect = 0;
+    int beamTurns = 0;
+    bool perBeam = false;
+    SGirderFreeLoadResult* block = nullptr;
+    double best = 0.0;
+    SGirderFreeLoadResult* beamBlocks = nullptr;
+    double* beamBest = nullptr;
+};
+
+void searchGirderFreeSections(GirderFreeSearch& search, const GirderFreeSections& sections, int loads, int g,
+                              const LoadAcross* across, const LoadAlong* along) {
+    const int effect = search.effect;
+    for (int i = 0; i < sections.count; ++i) {
+        const double x = sections.at[i];
+        // Every load on one beam: each beam that holds the section in turn,
+        // the largest sum governing (the one beam with both overhangs is a
+        // single turn).
+        for (int beam = 0; beam < search.beamTurns; ++beam) {
+            SectionSum left;
+            sumAtSection(left, across, along, loads, x, effect, 0, beam);
+            // A point load on the section shears it by a jump: the side that
+            // governs counts, so that a load near the right support counts as
+            // its mirror image near the left one does (equal values keep the
+            // left side).
+            const SectionSum* taken = &left;
+            SectionSum right;
+            if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
+                                onSupport(sections.supports, sections.supportCount, x))) {
+                sumAtSection(right, across, along, loads, x, effect, 1, beam);
+                if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
+                    taken = &right;
+            }
+            if (std::fabs(taken->sum) > std::fabs(search.best) + kTolerance) {
+                search.best = taken->sum;
+                storeArrangement(*search.block, loads, across, taken->at, taken->model, g, taken->section);
+            }
+            if (effect == 0 && search.perBeam &&
+                std::fabs(taken->sum) > std::fabs(search.beamBest[beam]) + kTolerance) {
+                search.beamBest[beam] = taken->sum;
+                storeArrangement(search.beamBlocks[beam], loads, across, taken->at, taken->model, g,
+                                 taken->section);
+            }
+        }
+    }
+}
+
+// The free-load part does not depend on the member: one block per effect,
+// copied to every member.
+void storeGirderFreeEffect(SGirderFreeLoadResult& block, int effect, int members) {
+    drawDiagrams(block, effect);
+    SortRowsByFirst(&block.pointAcross[0][0], block.count[0], kMaxFreeLoads, 4);
+    SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
+    for (int member = 0; member < members; ++member)
+        g_GirderResults.effect[effect].freeLoads[member] = block;
+}
+
+// Each beam's deflection under the arrangement of its own largest moment.
+void storeGirderFreeBeamDeflections(SGirderFreeLoadResult* beamBlocks, const double* beamBest, int beamTurns,
+                                    int members) {
+    for (int beam = 0; beam < beamTurns; ++beam) {
+        if (beamBest[beam] == 0.0)
+            continue;
+        drawDiagrams(beamBlocks[beam], 0);
+        const SGirderBeamDeflection d = GirderFreeLoadDeflection(beamBlocks[beam]);
+        for (int member = 0; member < members; ++member)
+            g_GirderResults.effect[0].freeBeamDeflection[member][beam] = d;
+    }
+}
+
+}  // namespace
+
 void CalcMainGirderFreeLoads(int calc) {
     if (calc < 0 || calc >= kLiveLoadCheckCount)
         return;
@@ -545,19 +672,8 @@ void CalcMainGirderFreeLoads(int calc) {
     const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
     const int girders = ShapeGirderCount();
 
-    double sections[kFreeLoadSectionCapacity + kGirderLineSupports];
-    // The whole line, so that the grid reaches the right end's beams and a
-    // structure and its mirror image meet the same sections.
-    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
-                         g_ShapeData.overhangRight;
-    int sectionCount = BuildFreeLoadSections(total, f, sections);
-    // And the supports, where the shear of an overhang's loads is largest:
-    // a grid section near a support would read it on whichever side the
-    // grid, counted from the left end, happens to fall.
-    double supports[kGirderLineSupports] = {};
-    const int supportCount = lineSupports(supports);
-    for (int i = 0; i < supportCount; ++i)
-        sections[sectionCount++] = supports[i];
+    GirderFreeSections sections;
+    buildGirderFreeSections(f, sections);
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
     GirderAlongBeam lineBeams[4];
@@ -568,85 +684,19 @@ void CalcMainGirderFreeLoads(int calc) {
     // moment: each beam's own largest moment is kept beside the governing one.
     thread_local SGirderFreeLoadResult beamBlocks[kMaxGirderLineBeams];
     double beamBest[kMaxGirderLineBeams] = {};
-    const bool perBeam = beamTurns > 1;
     std::memset(beamBlocks, 0, sizeof beamBlocks);
-
-    // The free-load part does not depend on the member: one block per effect,
-    // copied to every member.
     for (int effect = 0; effect < kGirderEffectCount; ++effect) {
         SGirderFreeLoadResult block;
         std::memset(&block, 0, sizeof block);
-        double best = 0.0;
+        GirderFreeSearch search{effect, beamTurns, beamTurns > 1, &block, 0.0, beamBlocks, beamBest};
         for (int g = 0; g < girders; ++g) {
-            const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
-            const double zoneEnd = zoneStart + spacings[g] + spacings[g + 1];
             LoadAcross across[kMaxFreeLoads] = {};
-            double shares[kMaxFreeLoads] = {};
-            for (int k = 0; k < loads; ++k) {
-                FreeLoadAcross row;
-                if (!FreeLoadRowAcross(f, k, row))
-                    continue;
-                double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-                if (ClipLoadToSegment(row.start, row.length, row.start + row.length, row.q1, row.q2, zoneStart, zoneEnd,
-                                      cs, cl, ca, cb) != 1)
-                    continue;
-                LoadAcross& c = across[k];
-                CalcSupportReaction(kGirderFreeSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
-                                    c.qStart, c.qEnd, c.reaction);
-                c.active = c.reaction > kTolerance;
-                c.type = row.type;
-                shares[k] = c.reaction;
-            }
-            // The loads along this girder: the same at every section.
             LoadAlong along[kMaxFreeLoads] = {};
-            for (int k = 0; k < loads; ++k)
-                if (across[k].active)
-                    GetFreeLoadAlongByLoad(across[k].type, k, f, along[k].q1, along[k].q2, along[k].start,
-                                           along[k].length, shares);
-            for (int i = 0; i < sectionCount; ++i) {
-                const double x = sections[i];
-                // Every load on one beam: each beam that holds the section
-                // in turn, the largest sum governing (the one beam with both
-                // overhangs is a single turn).
-                for (int beam = 0; beam < beamTurns; ++beam) {
-                    SectionSum left;
-                    sumAtSection(left, across, along, loads, x, effect, 0, beam);
-                    // A point load on the section shears it by a jump: the
-                    // side that governs counts, so that a load near the right
-                    // support counts as its mirror image near the left one
-                    // does (equal values keep the left side).
-                    const SectionSum* taken = &left;
-                    SectionSum right;
-                    if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
-                                        onSupport(supports, supportCount, x))) {
-                        sumAtSection(right, across, along, loads, x, effect, 1, beam);
-                        if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
-                            taken = &right;
-                    }
-                    if (std::fabs(taken->sum) > std::fabs(best) + kTolerance) {
-                        best = taken->sum;
-                        storeArrangement(block, loads, across, taken->at, taken->model, g, taken->section);
-                    }
-                    if (effect == 0 && perBeam && std::fabs(taken->sum) > std::fabs(beamBest[beam]) + kTolerance) {
-                        beamBest[beam] = taken->sum;
-                        storeArrangement(beamBlocks[beam], loads, across, taken->at, taken->model, g,
-                                         taken->section);
-                    }
-                }
-            }
+            girderFreeLoadsOn(f, loads, g, girders, spacings, across, along);
+            searchGirderFreeSections(search, sections, loads, g, across, along);
         }
-        drawDiagrams(block, effect);
-        SortRowsByFirst(&block.pointAcross[0][0], block.count[0], kMaxFreeLoads, 4);
-        SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
-        for (int member = 0; member < members; ++member)
-            g_GirderResults.effect[effect].freeLoads[member] = block;
+        storeGirderFreeEffect(block, effect, members);
     }
-    for (int beam = 0; beam < beamTurns && perBeam; ++beam) {
-        if (beamBest[beam] == 0.0)
-            continue;
-        drawDiagrams(beamBlocks[beam], 0);
-        const SGirderBeamDeflection d = GirderFreeLoadDeflection(beamBlocks[beam]);
-        for (int member = 0; member < members; ++member)
-            g_GirderResults.effect[0].freeBeamDeflection[member][beam] = d;
-    }
+    if (beamTurns > 1)
+        storeGirderFreeBeamDeflections(beamBlocks, beamBest, beamTurns, members);
 }
