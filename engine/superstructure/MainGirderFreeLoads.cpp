@@ -10,6 +10,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FarSupportCut.h"
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 
@@ -70,18 +71,15 @@ bool sharedLine() {
 }
 
 // A stored row of the one beam with both overhangs, in the coordinates of
-// end model 4 or 5, cut at the far support: the part up to it on that
-// model, the part beyond it (the other overhang) on the other end's model
-// from that end. A point on the far support stays on the near part.
+// end model 4 or 5, cut at the far support (CutAtFarSupport): the part up
+// to it on that model, the part beyond it (the other overhang) on the other
+// end's model from that end.
 struct SharedRow {
     int other = 0;
     double overhang = 0.0;   // this end's
     double span = 0.0;
     double line = 0.0;
-    bool nearOn = false;
-    double ns = 0.0, nl = 0.0, na = 0.0, nb = 0.0;
-    bool farOn = false;
-    double fs = 0.0, fl = 0.0, fa = 0.0, fb = 0.0;
+    FarSupportCut cut;
 };
 
 SharedRow splitSharedRow(int model, double start, double length, double q1, double q2) {
@@ -90,23 +88,7 @@ SharedRow splitSharedRow(int model, double start, double length, double q1, doub
     GetSpanPairForModel(model, &r.overhang, &r.span);
     const SShapeData& s = g_ShapeData;
     r.line = s.overhangLeft + s.span + s.overhangRight;
-    const double cut = r.overhang + r.span;
-    if (std::fabs(length) < kTolerance) {
-        r.nearOn = start < cut + kTolerance;
-        r.farOn = !r.nearOn;
-        r.ns = start;
-        r.na = q1;
-        r.fs = r.line - start;
-        r.fa = q1;
-        return r;
-    }
-    r.nearOn = ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, cut, r.ns, r.nl, r.na, r.nb) == 1;
-    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-    r.farOn = ClipLoadToSegment(start, length, start + length, q1, q2, cut, r.line, cs, cl, ca, cb) == 1;
-    r.fs = r.line - (cs + cl);
-    r.fl = cl;
-    r.fa = cb;
-    r.fb = ca;
+    r.cut = CutAtFarSupport(start, length, q1, q2, r.overhang + r.span, r.line);
     return r;
 }
 
@@ -122,14 +104,15 @@ double rowEffect(int model, bool shared, double start, double length, double q1,
     if (!shared || (model != 4 && model != 5))
         return on(model, start, length, q1, q2, second, first, x, 0);
     const SharedRow r = splitSharedRow(model, start, length, q1, q2);
+    const FarSupportCut& c = r.cut;
     double otherOverhang = 0.0;
     double otherSpan = 0.0;
     GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
-    double v = r.nearOn ? on(model, r.ns, r.nl, r.na, r.nb, r.span, r.overhang, x, 0) : 0.0;
+    double v = c.nearOn ? on(model, c.ns, c.nl, c.na, c.nb, r.span, r.overhang, x, 0) : 0.0;
     // Seen from the other end the shear changes sign.
-    if (r.farOn)
+    if (c.farOn)
         v += (effect == 1 ? -1.0 : 1.0) *
-             on(r.other, r.fs, r.fl, r.fa, r.fb, otherSpan, otherOverhang, r.line - x, 1);
+             on(r.other, c.fs, c.fl, c.fa, c.fb, otherSpan, otherOverhang, r.line - x, 1);
     return v;
 }
 
@@ -141,15 +124,16 @@ double rowLeftReaction(int model, bool shared, double start, double length, doub
     if (!shared || (model != 4 && model != 5))
         return GirderSegmentLeftReaction(model, start, length, q1, q2, second, first);
     const SharedRow r = splitSharedRow(model, start, length, q1, q2);
-    double v = r.nearOn ? GirderSegmentLeftReaction(model, r.ns, r.nl, r.na, r.nb, r.span, r.overhang) : 0.0;
+    const FarSupportCut& c = r.cut;
+    double v = c.nearOn ? GirderSegmentLeftReaction(model, c.ns, c.nl, c.na, c.nb, r.span, r.overhang) : 0.0;
     // The other overhang's load lifts this support by what the far one
     // takes beyond it.
-    if (r.farOn) {
+    if (c.farOn) {
         double otherOverhang = 0.0;
         double otherSpan = 0.0;
         GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
-        v += LoadResultant(r.fa, r.fb, r.fl) -
-             GirderSegmentLeftReaction(r.other, r.fs, r.fl, r.fa, r.fb, otherSpan, otherOverhang);
+        v += LoadResultant(c.fa, c.fb, c.fl) -
+             GirderSegmentLeftReaction(r.other, c.fs, c.fl, c.fa, c.fb, otherSpan, otherOverhang);
     }
     return v;
 }
@@ -159,8 +143,8 @@ double rowLeftReaction(int model, bool shared, double start, double length, doub
 double rowArmDeflection(int model, bool shared, double start, double length, double q1, double q2) {
     if (!shared || (model != 4 && model != 5))
         return GirderSegmentArmDeflection(model, start, length, q1, q2);
-    const SharedRow r = splitSharedRow(model, start, length, q1, q2);
-    return r.nearOn ? GirderSegmentArmDeflection(model, r.ns, r.nl, r.na, r.nb) : 0.0;
+    const FarSupportCut c = splitSharedRow(model, start, length, q1, q2).cut;
+    return c.nearOn ? GirderSegmentArmDeflection(model, c.ns, c.nl, c.na, c.nb) : 0.0;
 }
 
 // The summed effect of every load at one section, with the parts kept for
