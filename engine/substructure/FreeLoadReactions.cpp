@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/FreeLoads.h"
+#include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
 #include <cmath>
