@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/FreeLoads.h"
+#include "engine/superstructure/NumericUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,19 +24,19 @@ void CalcFreeLoadLineReactions(int calc, const AlongGirdersLine& line, int s, Fr
     FreeLoadShareTable shares = {};
     for (int g = 0; g < girderCount; ++g) {
         for (int i = 0; i < loadCount; ++i) {
-            const int type = record.type[i];
-            if (type < 0 || type >= kFreeLoadTypeCount)
+            FreeLoadAcross row;
+            if (!FreeLoadRowAcross(record, i, row))
                 continue;
-            double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-            GetFreeLoadAcross(type, i, record, q1, q2, start, length);
             double cx = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0, r1 = 0.0;
-            CalcSupportReaction(methodAcross, g, girderCount, spacings, start, length, q1, q2, cx, cl, cqa, cqb, r1);
+            CalcSupportReaction(methodAcross, g, girderCount, spacings, row.start, row.length, row.q1, row.q2, cx, cl,
+                                cqa, cqb, r1);
             if (!(std::fabs(r1) > kTolerance))
                 continue;
             FreeLoadOnGirder& on = out.at[i][g];
             on.share = r1;
             shares[i][g] = r1;
-            GetFreeLoadAlong(type, i, record, q1, q2, start, length, g, shares);
+            double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+            GetFreeLoadAlong(row.type, i, record, q1, q2, start, length, g, shares);
             double r2 = 0.0;
             int supportCase = 0;
             CalcSupportReactionParts(methodAlong, s, line.model.supportCount, line.model.element, start, length, q1,

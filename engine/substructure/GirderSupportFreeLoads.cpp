@@ -18,15 +18,6 @@
 
 namespace {
 
-// Appends (position, value) to one of the lists across.
-void appendPair(double* positions, double* values, int& count, double position, double value) {
-    if (count >= kFreeLoadListCapacity)
-        return;
-    positions[count] = position;
-    values[count] = value;
-    ++count;
-}
-
 // What every support line is worked out from.
 struct LineModel {
     const SFreeLoads& record;
@@ -40,9 +31,9 @@ void addAlongEntries(const LineModel& m, const FreeLoadLineReactions& loads,
     const SFreeLoads& record = m.record;
     for (int g = 0; g < m.girderCount; ++g) {
         for (int i = 0; i < m.loadCount; ++i) {
-            const int type = record.type[i];
+            const int type = FreeLoadTypeOf(record, i);
             const FreeLoadOnGirder& on = loads.at[i][g];
-            if (type < 0 || type >= kFreeLoadTypeCount || on.reaction == 0.0)
+            if (type < 0 || on.reaction == 0.0)
                 continue;
             working.alongSums[g][type] += on.reaction;
             working.supportCase = on.supportCase;
@@ -69,17 +60,12 @@ void listAcross(const SFreeLoads& record, int loadCount, SGirderSupportFreeLoadR
     double* listValues[kFreeLoadTypeCount] = {working.pointLoadValues, working.uniformLoadValues,
                                               working.acrossVaryingValues, working.alongVaryingValues};
     for (int i = 0; i < loadCount; ++i) {
-        const int type = record.type[i];
-        if (type < 0 || type >= kFreeLoadTypeCount)
-            continue;
-        double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-        GetFreeLoadAcross(type, i, record, q1, q2, start, length);
-        appendPair(listPositions[type], listValues[type], listCounts[type], start, q1);
-        if (type != 0)
-            appendPair(listPositions[type], listValues[type], listCounts[type], start + length, q2);
+        FreeLoadAcross row;
+        if (FreeLoadRowAcross(record, i, row))
+            AppendFreeLoadPointsAcross(row, listPositions[row.type], listValues[row.type], listCounts[row.type],
+                                       kFreeLoadListCapacity);
     }
     SortPairedDoubles(working.pointLoadPositions, working.pointLoadValues, listCounts[0]);
-
 }
 
 // Girder totals with the dead-load reactions.
@@ -88,8 +74,8 @@ void addGirderTotals(const LineModel& m, const FreeLoadLineReactions& loads, SGi
     const SFreeLoads& record = m.record;
     for (int g = 0; g < m.girderCount; ++g) {
         for (int i = 0; i < m.loadCount; ++i) {
-            const int type = record.type[i];
-            if (type < 0 || type >= kFreeLoadTypeCount)
+            const int type = FreeLoadTypeOf(record, i);
+            if (type < 0)
                 continue;
             working.girderTotals[g][1 + type] += loads.at[i][g].reaction;
             working.acrossShares[type][g] += loads.at[i][g].share;

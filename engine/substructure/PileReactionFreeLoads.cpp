@@ -14,15 +14,6 @@
 
 namespace {
 
-
-void appendAcross(SPileFreeAcrossList& list, int& count, double position, double value) {
-    if (count >= kPileFreeListCapacity)
-        return;
-    list.positions[count] = position;
-    list.values[count] = value;
-    ++count;
-}
-
 // Pile-line details of one support line: per (load, girder, pile) the
 // girder's load on the pile line and its effect on the pile.
 struct PileLineDetails {
@@ -47,11 +38,8 @@ struct PileFreeLineModel {
     int loadCount, girderCount, pileCount, modelAcross;
     double pileSpans[kSegmentListCapacity];
 
-    // A type read from a file may hold anything; such a load does nothing.
-    int typeOf(int i) const {
-        const int t = record.type[i];
-        return (t >= 0 && t < kPileFreeLoadTypeCount) ? t : -1;
-    }
+    int typeOf(int i) const { return FreeLoadTypeOf(record, i); }
+    static_assert(kPileFreeLoadTypeCount == kFreeLoadTypeCount);
 };
 
 // Per girder, each load's reaction on the support line, listed by type; the
@@ -90,14 +78,11 @@ void pileFreeListAcross(const PileFreeLineModel& m, const FreeLoadShareTable& ac
     const auto typeOf = [&m](int i) { return m.typeOf(i); };
     int listCounts[kPileFreeLoadTypeCount] = {};
     for (int i = 0; i < loadCount; ++i) {
-        const int t = typeOf(i);
-        if (t < 0)
+        FreeLoadAcross row;
+        if (!FreeLoadRowAcross(record, i, row))
             continue;
-        double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-        GetFreeLoadAcross(t, i, record, q1, q2, start, length);
-        appendAcross(b.acrossLists[t], listCounts[t], start, q1);
-        if (t != 0)
-            appendAcross(b.acrossLists[t], listCounts[t], start + length, q2);
+        SPileFreeAcrossList& list = b.acrossLists[row.type];
+        AppendFreeLoadPointsAcross(row, list.positions, list.values, listCounts[row.type], kPileFreeListCapacity);
     }
     SortPairedDoubles(b.acrossLists[0].positions, b.acrossLists[0].values, listCounts[0]);
 

@@ -38,18 +38,15 @@ int clipFreeLoads(const SFreeLoads& loads, double x0, double x1, ClippedFreeLoad
     const int count = FreeLoadCount(loads);
     int n = 0;
     for (int i = 0; i < count; ++i) {
-        const int type = loads.type[i];
-        if (type < kPointLoad || type > kVaryingAlong) continue;
-        double q1 = 0.0;
-        double q2 = 0.0;
-        double start = 0.0;
-        double length = 0.0;
-        GetFreeLoadAcross(type, i, loads, q1, q2, start, length);
+        FreeLoadAcross row;
+        if (!FreeLoadRowAcross(loads, i, row))
+            continue;
         ClippedFreeLoad& c = out[n];
-        if (!ClipLoadToSegment(start, length, start + length, q1, q2, x0, x1, c.start, c.length, c.q, c.qEnd)) {
+        if (!ClipLoadToSegment(row.start, row.length, row.start + row.length, row.q1, row.q2, x0, x1, c.start,
+                               c.length, c.q, c.qEnd)) {
             continue;
         }
-        c.type = type;
+        c.type = row.type;
         c.start -= x0;
         c.depth = loads.value5[i];
         c.value3 = loads.value3[i];

@@ -112,6 +112,39 @@ void GetFreeLoadAcross(int type, int i, const SFreeLoads& record, double& q1, do
     fromLowerEnd(q1, q2, start, length);
 }
 
+int FreeLoadTypeOf(const SFreeLoads& record, int i)
+{
+    if (!validLoad(i, record))
+        return -1;
+    const int type = record.type[i];
+    return type >= 0 && type < kFreeLoadTypeCount ? type : -1;
+}
+
+bool FreeLoadRowAcross(const SFreeLoads& record, int i, FreeLoadAcross& row)
+{
+    row = FreeLoadAcross{};
+    row.type = FreeLoadTypeOf(record, i);
+    if (row.type < 0)
+        return false;
+    GetFreeLoadAcross(row.type, i, record, row.q1, row.q2, row.start, row.length);
+    return true;
+}
+
+void AppendFreeLoadPointsAcross(const FreeLoadAcross& row, double* positions, double* values, int& count,
+                                int capacity)
+{
+    const auto append = [&](double position, double value) {
+        if (count >= capacity)
+            return;
+        positions[count] = position;
+        values[count] = value;
+        ++count;
+    };
+    append(row.start, row.q1);
+    if (row.type != 0)
+        append(row.start + row.length, row.q2);
+}
+
 void GetFreeLoadAlong(int type, int i, const SFreeLoads& record, double& q1, double& q2, double& start,
                       double& length, int girder, const FreeLoadShareTable& shares)
 {

@@ -28,6 +28,29 @@ using FreeLoadShareTable = double[kMaxFreeLoads][kMaxGirders];
 // record gives all zeros.
 void GetFreeLoadAcross(int type, int i, const SFreeLoads& record, double& q1, double& q2, double& start,
                        double& length);
+// Load i as it stands across the girders: its type, its lower end and
+// length (0 for a point load), and its intensities at both ends (a point
+// load's force in q1).
+struct FreeLoadAcross {
+    int type = 0;
+    double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
+};
+
+// The type of load i, or -1 for an index outside the record or a type
+// outside 0 .. 3: a file may hold any type, and such a load carries nothing
+// in any check.
+int FreeLoadTypeOf(const SFreeLoads& record, int i);
+
+// Load i across the girders (GetFreeLoadAcross); false, the row cleared
+// with type -1, where FreeLoadTypeOf gives -1.
+[[nodiscard]] bool FreeLoadRowAcross(const SFreeLoads& record, int i, FreeLoadAcross& row);
+
+// Appends the row's points to a list across in input order: its lower end
+// with q1, and for every type but a point load its upper end with q2.
+// Points beyond `capacity` are left out.
+void AppendFreeLoadPointsAcross(const FreeLoadAcross& row, double* positions, double* values, int& count,
+                                int capacity);
+
 // The load i along girder `girder` with the share T = shares[i][girder].
 void GetFreeLoadAlong(int type, int i, const SFreeLoads& record, double& q1, double& q2, double& start,
                       double& length, int girder, const FreeLoadShareTable& shares);

@@ -24,6 +24,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FarSupportCut.h"
 #include "engine/superstructure/LoadTrain.h"
 #include "engine/superstructure/LoadingRanges.h"
 #include "engine/superstructure/WalkOrder.h"
@@ -656,46 +657,6 @@ double segmentLeftReaction(int model, double start, double length, double q1, do
     }
 }
 
-// A piece on the one beam with an overhang at each end (overhang d, span e,
-// far overhang f from this end's free end), cut at the far support: the
-// part up to it is this end's overhanging beam's, the part beyond it the
-// other end's, seen from the far free end (its intensities swapped, the
-// section at line - x). A point on the far support is this end's.
-struct FarCut {
-    bool nearOn = false;
-    double ns = 0.0, nl = 0.0, na = 0.0, nb = 0.0;
-    bool farOn = false;
-    double fs = 0.0, fl = 0.0, fa = 0.0, fb = 0.0;
-    double line = 0.0;
-};
-
-FarCut cutAtFarSupport(double start, double length, double q1, double q2, double d, double e, double f) {
-    FarCut c;
-    const double cut = d + e;
-    c.line = cut + f;
-    if (std::fabs(length) < kTolerance) {
-        c.nearOn = start <= cut + kTolerance;
-        c.farOn = !c.nearOn;
-        c.ns = start;
-        c.na = q1;
-        c.fs = c.line - start;
-        c.fa = q1;
-        return c;
-    }
-    c.nearOn = ClipLoadToSegment(start, length, start + length, q1, q2, std::min(start, 0.0), cut, c.ns, c.nl, c.na,
-                                 c.nb) == 1 &&
-               c.nl >= kTolerance;
-    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-    c.farOn = ClipLoadToSegment(start, length, start + length, q1, q2, cut, std::max(start + length, c.line), cs, cl,
-                                ca, cb) == 1 &&
-              cl >= kTolerance;
-    c.fs = c.line - (cs + cl);
-    c.fl = cl;
-    c.fa = cb;
-    c.fb = ca;
-    return c;
-}
-
 }  // namespace
 
 double GirderFarOverhang(int model) {
@@ -712,12 +673,14 @@ double GirderSegmentMoment(int model, double start, double length, double q1, do
                            double overhang, double x, double farOverhang) {
     if (!(farOverhang > 0.0) || (model != 4 && model != 5))
         return segmentMoment(model, start, length, q1, q2, segmentLength, overhang, x);
-    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    const double cut = overhang + segmentLength;
+    const double line = cut + farOverhang;
+    const FarSupportCut c = CutAtFarSupport(start, length, q1, q2, cut, line);
     double m = 0.0;
     if (c.nearOn)
         m += segmentMoment(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x);
     if (c.farOn)
-        m += segmentMoment(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, c.line - x);
+        m += segmentMoment(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, line - x);
     return m;
 }
 
@@ -725,7 +688,9 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
                           double overhang, double x, int side, double farOverhang) {
     if (!(farOverhang > 0.0) || (model != 4 && model != 5))
         return segmentShear(model, start, length, q1, q2, segmentLength, overhang, x, side);
-    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    const double cut = overhang + segmentLength;
+    const double line = cut + farOverhang;
+    const FarSupportCut c = CutAtFarSupport(start, length, q1, q2, cut, line);
     double v = 0.0;
     if (c.nearOn)
         v += segmentShear(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x, side);
@@ -734,8 +699,7 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
         // the span's side is taken, as on a span's support: there the far
         // overhang's loads shear the span by what they take off this end's
         // support, the same at every section of the span.
-        const double cut = overhang + segmentLength;
-        const double at = std::fabs(x - cut) < kTolerance ? farOverhang + segmentLength / 2.0 : c.line - x;
+        const double at = std::fabs(x - cut) < kTolerance ? farOverhang + segmentLength / 2.0 : line - x;
         v -= segmentShear(model, c.fs, c.fl, c.fa, c.fb, segmentLength, farOverhang, at, 1 - side);
     }
     return v;
@@ -745,7 +709,8 @@ double GirderSegmentLeftReaction(int model, double start, double length, double 
                                  double segmentLength, double overhang, double farOverhang) {
     if (!(farOverhang > 0.0) || (model != 4 && model != 5))
         return segmentLeftReaction(model, start, length, q1, q2, segmentLength, overhang);
-    const FarCut c = cutAtFarSupport(start, length, q1, q2, overhang, segmentLength, farOverhang);
+    const double cut = overhang + segmentLength;
+    const FarSupportCut c = CutAtFarSupport(start, length, q1, q2, cut, cut + farOverhang);
     double r = 0.0;
     if (c.nearOn)
         r += segmentLeftReaction(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang);

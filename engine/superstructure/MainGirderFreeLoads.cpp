@@ -10,6 +10,7 @@
 #include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
+#include "engine/superstructure/FarSupportCut.h"
 #include "engine/superstructure/FreeLoads.h"
 #include "engine/superstructure/NumericUtils.h"
 
@@ -35,6 +36,7 @@ struct LoadAtSection {
 // One free load on the governing girder's influence zone.
 struct LoadAcross {
     bool active;
+    int type;
     double start;       // from the zone start
     double length;
     double qStart;
@@ -69,18 +71,15 @@ bool sharedLine() {
 }
 
 // A stored row of the one beam with both overhangs, in the coordinates of
-// end model 4 or 5, cut at the far support: the part up to it on that
-// model, the part beyond it (the other overhang) on the other end's model
-// from that end. A point on the far support stays on the near part.
+// end model 4 or 5, cut at the far support (CutAtFarSupport): the part up
+// to it on that model, the part beyond it (the other overhang) on the other
+// end's model from that end.
 struct SharedRow {
     int other = 0;
     double overhang = 0.0;   // this end's
     double span = 0.0;
     double line = 0.0;
-    bool nearOn = false;
-    double ns = 0.0, nl = 0.0, na = 0.0, nb = 0.0;
-    bool farOn = false;
-    double fs = 0.0, fl = 0.0, fa = 0.0, fb = 0.0;
+    FarSupportCut cut;
 };
 
 SharedRow splitSharedRow(int model, double start, double length, double q1, double q2) {
@@ -89,23 +88,7 @@ SharedRow splitSharedRow(int model, double start, double length, double q1, doub
     GetSpanPairForModel(model, &r.overhang, &r.span);
     const SShapeData& s = g_ShapeData;
     r.line = s.overhangLeft + s.span + s.overhangRight;
-    const double cut = r.overhang + r.span;
-    if (std::fabs(length) < kTolerance) {
-        r.nearOn = start < cut + kTolerance;
-        r.farOn = !r.nearOn;
-        r.ns = start;
-        r.na = q1;
-        r.fs = r.line - start;
-        r.fa = q1;
-        return r;
-    }
-    r.nearOn = ClipLoadToSegment(start, length, start + length, q1, q2, 0.0, cut, r.ns, r.nl, r.na, r.nb) == 1;
-    double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-    r.farOn = ClipLoadToSegment(start, length, start + length, q1, q2, cut, r.line, cs, cl, ca, cb) == 1;
-    r.fs = r.line - (cs + cl);
-    r.fl = cl;
-    r.fa = cb;
-    r.fb = ca;
+    r.cut = CutAtFarSupport(start, length, q1, q2, r.overhang + r.span, r.line);
     return r;
 }
 
@@ -121,14 +104,15 @@ double rowEffect(int model, bool shared, double start, double length, double q1,
     if (!shared || (model != 4 && model != 5))
         return on(model, start, length, q1, q2, second, first, x, 0);
     const SharedRow r = splitSharedRow(model, start, length, q1, q2);
+    const FarSupportCut& c = r.cut;
     double otherOverhang = 0.0;
     double otherSpan = 0.0;
     GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
-    double v = r.nearOn ? on(model, r.ns, r.nl, r.na, r.nb, r.span, r.overhang, x, 0) : 0.0;
+    double v = c.nearOn ? on(model, c.ns, c.nl, c.na, c.nb, r.span, r.overhang, x, 0) : 0.0;
     // Seen from the other end the shear changes sign.
-    if (r.farOn)
+    if (c.farOn)
         v += (effect == 1 ? -1.0 : 1.0) *
-             on(r.other, r.fs, r.fl, r.fa, r.fb, otherSpan, otherOverhang, r.line - x, 1);
+             on(r.other, c.fs, c.fl, c.fa, c.fb, otherSpan, otherOverhang, r.line - x, 1);
     return v;
 }
 
@@ -140,15 +124,16 @@ double rowLeftReaction(int model, bool shared, double start, double length, doub
     if (!shared || (model != 4 && model != 5))
         return GirderSegmentLeftReaction(model, start, length, q1, q2, second, first);
     const SharedRow r = splitSharedRow(model, start, length, q1, q2);
-    double v = r.nearOn ? GirderSegmentLeftReaction(model, r.ns, r.nl, r.na, r.nb, r.span, r.overhang) : 0.0;
+    const FarSupportCut& c = r.cut;
+    double v = c.nearOn ? GirderSegmentLeftReaction(model, c.ns, c.nl, c.na, c.nb, r.span, r.overhang) : 0.0;
     // The other overhang's load lifts this support by what the far one
     // takes beyond it.
-    if (r.farOn) {
+    if (c.farOn) {
         double otherOverhang = 0.0;
         double otherSpan = 0.0;
         GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
-        v += LoadResultant(r.fa, r.fb, r.fl) -
-             GirderSegmentLeftReaction(r.other, r.fs, r.fl, r.fa, r.fb, otherSpan, otherOverhang);
+        v += LoadResultant(c.fa, c.fb, c.fl) -
+             GirderSegmentLeftReaction(r.other, c.fs, c.fl, c.fa, c.fb, otherSpan, otherOverhang);
     }
     return v;
 }
@@ -158,8 +143,8 @@ double rowLeftReaction(int model, bool shared, double start, double length, doub
 double rowArmDeflection(int model, bool shared, double start, double length, double q1, double q2) {
     if (!shared || (model != 4 && model != 5))
         return GirderSegmentArmDeflection(model, start, length, q1, q2);
-    const SharedRow r = splitSharedRow(model, start, length, q1, q2);
-    return r.nearOn ? GirderSegmentArmDeflection(model, r.ns, r.nl, r.na, r.nb) : 0.0;
+    const FarSupportCut c = splitSharedRow(model, start, length, q1, q2).cut;
+    return c.nearOn ? GirderSegmentArmDeflection(model, c.ns, c.nl, c.na, c.nb) : 0.0;
 }
 
 // The summed effect of every load at one section, with the parts kept for
@@ -216,10 +201,8 @@ bool onSupport(const double* supports, int count, double x) {
     return false;
 }
 
-int freeLoadType(const SFreeLoads& f, int k) { return std::clamp<int>(f.type[k], 0, kFreeLoadTypeCount - 1); }
-
 // The rows of the governing arrangement.
-void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loads, const LoadAcross* across,
+void storeArrangement(SGirderFreeLoadResult& block, int loads, const LoadAcross* across,
                       const LoadAtSection* at, int model, int girder, double x) {
     const int girderId = girder;
     std::memset(&block, 0, offsetof(SGirderFreeLoadResult, coords));
@@ -227,7 +210,7 @@ void storeArrangement(SGirderFreeLoadResult& block, const SFreeLoads& f, int loa
     for (int k = 0; k < loads; ++k) {
         if (!across[k].active)
             continue;
-        const int t = freeLoadType(f, k);
+        const int t = across[k].type;
         const int v = block.count[t];
         const LoadAcross& c = across[k];
         const LoadAtSection& s = at[k];
@@ -538,6 +521,133 @@ int BuildFreeLoadSections(double total, const SFreeLoads& loads, double* section
     return count;
 }
 
+namespace {
+
+// Where every girder is searched: the grid over the whole line with the
+// load ends, and the supports.
+struct GirderFreeSections {
+    double at[kFreeLoadSectionCapacity + kGirderLineSupports];
+    int count = 0;
+    double supports[kGirderLineSupports] = {};
+    int supportCount = 0;
+};
+
+void buildGirderFreeSections(const SFreeLoads& f, GirderFreeSections& out) {
+    // The whole line, so that the grid reaches the right end's beams and a
+    // structure and its mirror image meet the same sections.
+    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
+                         g_ShapeData.overhangRight;
+    out.count = BuildFreeLoadSections(total, f, out.at);
+    // And the supports, where the shear of an overhang's loads is largest:
+    // a grid section near a support would read it on whichever side the
+    // grid, counted from the left end, happens to fall.
+    out.supportCount = lineSupports(out.supports);
+    for (int i = 0; i < out.supportCount; ++i)
+        out.at[out.count++] = out.supports[i];
+}
+
+// The loads girder g carries: each load's share across from the spans next
+// to the girder, then its piece along the girder with that share.
+void girderFreeLoadsOn(const SFreeLoads& f, int loads, int g, int girders, const double* spacings,
+                       LoadAcross* across, LoadAlong* along) {
+    const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
+    const double zoneEnd = zoneStart + spacings[g] + spacings[g + 1];
+    double shares[kMaxFreeLoads] = {};
+    for (int k = 0; k < loads; ++k) {
+        FreeLoadAcross row;
+        if (!FreeLoadRowAcross(f, k, row))
+            continue;
+        double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
+        if (ClipLoadToSegment(row.start, row.length, row.start + row.length, row.q1, row.q2, zoneStart, zoneEnd, cs,
+                              cl, ca, cb) != 1)
+            continue;
+        LoadAcross& c = across[k];
+        CalcSupportReaction(kGirderFreeSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
+                            c.qStart, c.qEnd, c.reaction);
+        c.active = c.reaction > kTolerance;
+        c.type = row.type;
+        shares[k] = c.reaction;
+    }
+    for (int k = 0; k < loads; ++k)
+        if (across[k].active)
+            GetFreeLoadAlongByLoad(across[k].type, k, f, along[k].q1, along[k].q2, along[k].start, along[k].length,
+                                   shares);
+}
+
+// The search of one effect: the governing arrangement so far and, for the
+// deflection, each beam's own largest moment.
+struct GirderFreeSearch {
+    int effect = 0;
+    int beamTurns = 0;
+    bool perBeam = false;
+    SGirderFreeLoadResult* block = nullptr;
+    double best = 0.0;
+    SGirderFreeLoadResult* beamBlocks = nullptr;
+    double* beamBest = nullptr;
+};
+
+void searchGirderFreeSections(GirderFreeSearch& search, const GirderFreeSections& sections, int loads, int g,
+                              const LoadAcross* across, const LoadAlong* along) {
+    const int effect = search.effect;
+    for (int i = 0; i < sections.count; ++i) {
+        const double x = sections.at[i];
+        // Every load on one beam: each beam that holds the section in turn,
+        // the largest sum governing (the one beam with both overhangs is a
+        // single turn).
+        for (int beam = 0; beam < search.beamTurns; ++beam) {
+            SectionSum left;
+            sumAtSection(left, across, along, loads, x, effect, 0, beam);
+            // A point load on the section shears it by a jump: the side that
+            // governs counts, so that a load near the right support counts as
+            // its mirror image near the left one does (equal values keep the
+            // left side).
+            const SectionSum* taken = &left;
+            SectionSum right;
+            if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
+                                onSupport(sections.supports, sections.supportCount, x))) {
+                sumAtSection(right, across, along, loads, x, effect, 1, beam);
+                if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
+                    taken = &right;
+            }
+            if (std::fabs(taken->sum) > std::fabs(search.best) + kTolerance) {
+                search.best = taken->sum;
+                storeArrangement(*search.block, loads, across, taken->at, taken->model, g, taken->section);
+            }
+            if (effect == 0 && search.perBeam &&
+                std::fabs(taken->sum) > std::fabs(search.beamBest[beam]) + kTolerance) {
+                search.beamBest[beam] = taken->sum;
+                storeArrangement(search.beamBlocks[beam], loads, across, taken->at, taken->model, g,
+                                 taken->section);
+            }
+        }
+    }
+}
+
+// The free-load part does not depend on the member: one block per effect,
+// copied to every member.
+void storeGirderFreeEffect(SGirderFreeLoadResult& block, int effect, int members) {
+    drawDiagrams(block, effect);
+    SortRowsByFirst(&block.pointAcross[0][0], block.count[0], kMaxFreeLoads, 4);
+    SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
+    for (int member = 0; member < members; ++member)
+        g_GirderResults.effect[effect].freeLoads[member] = block;
+}
+
+// Each beam's deflection under the arrangement of its own largest moment.
+void storeGirderFreeBeamDeflections(SGirderFreeLoadResult* beamBlocks, const double* beamBest, int beamTurns,
+                                    int members) {
+    for (int beam = 0; beam < beamTurns; ++beam) {
+        if (beamBest[beam] == 0.0)
+            continue;
+        drawDiagrams(beamBlocks[beam], 0);
+        const SGirderBeamDeflection d = GirderFreeLoadDeflection(beamBlocks[beam]);
+        for (int member = 0; member < members; ++member)
+            g_GirderResults.effect[0].freeBeamDeflection[member][beam] = d;
+    }
+}
+
+}  // namespace
+
 void CalcMainGirderFreeLoads(int calc) {
     if (calc < 0 || calc >= kLiveLoadCheckCount)
         return;
@@ -546,19 +656,8 @@ void CalcMainGirderFreeLoads(int calc) {
     const int members = std::clamp(g_CheckMemberCount[kCheckMainGirder], 0, kMaxCheckMembers);
     const int girders = ShapeGirderCount();
 
-    double sections[kFreeLoadSectionCapacity + kGirderLineSupports];
-    // The whole line, so that the grid reaches the right end's beams and a
-    // structure and its mirror image meet the same sections.
-    const double total = g_ShapeData.overhangLeft + g_ShapeData.span + g_ShapeData.adjacentSpan +
-                         g_ShapeData.overhangRight;
-    int sectionCount = BuildFreeLoadSections(total, f, sections);
-    // And the supports, where the shear of an overhang's loads is largest:
-    // a grid section near a support would read it on whichever side the
-    // grid, counted from the left end, happens to fall.
-    double supports[kGirderLineSupports] = {};
-    const int supportCount = lineSupports(supports);
-    for (int i = 0; i < supportCount; ++i)
-        sections[sectionCount++] = supports[i];
+    GirderFreeSections sections;
+    buildGirderFreeSections(f, sections);
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
     GirderAlongBeam lineBeams[4];
@@ -569,82 +668,19 @@ void CalcMainGirderFreeLoads(int calc) {
     // moment: each beam's own largest moment is kept beside the governing one.
     thread_local SGirderFreeLoadResult beamBlocks[kMaxGirderLineBeams];
     double beamBest[kMaxGirderLineBeams] = {};
-    const bool perBeam = beamTurns > 1;
     std::memset(beamBlocks, 0, sizeof beamBlocks);
-
-    // The free-load part does not depend on the member: one block per effect,
-    // copied to every member.
     for (int effect = 0; effect < kGirderEffectCount; ++effect) {
         SGirderFreeLoadResult block;
         std::memset(&block, 0, sizeof block);
-        double best = 0.0;
+        GirderFreeSearch search{effect, beamTurns, beamTurns > 1, &block, 0.0, beamBlocks, beamBest};
         for (int g = 0; g < girders; ++g) {
-            const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
-            const double zoneEnd = zoneStart + spacings[g] + spacings[g + 1];
             LoadAcross across[kMaxFreeLoads] = {};
-            double shares[kMaxFreeLoads] = {};
-            for (int k = 0; k < loads; ++k) {
-                double q1 = 0.0, q2 = 0.0, start = 0.0, length = 0.0;
-                GetFreeLoadAcross(f.type[k], k, f, q1, q2, start, length);
-                double cs = 0.0, cl = 0.0, ca = 0.0, cb = 0.0;
-                if (ClipLoadToSegment(start, length, start + length, q1, q2, zoneStart, zoneEnd, cs, cl, ca, cb) != 1)
-                    continue;
-                LoadAcross& c = across[k];
-                CalcSupportReaction(kGirderFreeSimpleSpansMethod, g, girders, spacings, cs, cl, ca, cb, c.start, c.length,
-                                    c.qStart, c.qEnd, c.reaction);
-                c.active = c.reaction > kTolerance;
-                shares[k] = c.reaction;
-            }
-            // The loads along this girder: the same at every section.
             LoadAlong along[kMaxFreeLoads] = {};
-            for (int k = 0; k < loads; ++k)
-                if (across[k].active)
-                    GetFreeLoadAlongByLoad(f.type[k], k, f, along[k].q1, along[k].q2, along[k].start,
-                                           along[k].length, shares);
-            for (int i = 0; i < sectionCount; ++i) {
-                const double x = sections[i];
-                // Every load on one beam: each beam that holds the section
-                // in turn, the largest sum governing (the one beam with both
-                // overhangs is a single turn).
-                for (int beam = 0; beam < beamTurns; ++beam) {
-                    SectionSum left;
-                    sumAtSection(left, across, along, loads, x, effect, 0, beam);
-                    // A point load on the section shears it by a jump: the
-                    // side that governs counts, so that a load near the right
-                    // support counts as its mirror image near the left one
-                    // does (equal values keep the left side).
-                    const SectionSum* taken = &left;
-                    SectionSum right;
-                    if (effect == 1 && (girderFreePointOnSection(across, along, loads, x) ||
-                                        onSupport(supports, supportCount, x))) {
-                        sumAtSection(right, across, along, loads, x, effect, 1, beam);
-                        if (std::fabs(right.sum) > std::fabs(left.sum) + kTolerance)
-                            taken = &right;
-                    }
-                    if (std::fabs(taken->sum) > std::fabs(best) + kTolerance) {
-                        best = taken->sum;
-                        storeArrangement(block, f, loads, across, taken->at, taken->model, g, taken->section);
-                    }
-                    if (effect == 0 && perBeam && std::fabs(taken->sum) > std::fabs(beamBest[beam]) + kTolerance) {
-                        beamBest[beam] = taken->sum;
-                        storeArrangement(beamBlocks[beam], f, loads, across, taken->at, taken->model, g,
-                                         taken->section);
-                    }
-                }
-            }
+            girderFreeLoadsOn(f, loads, g, girders, spacings, across, along);
+            searchGirderFreeSections(search, sections, loads, g, across, along);
         }
-        drawDiagrams(block, effect);
-        SortRowsByFirst(&block.pointAcross[0][0], block.count[0], kMaxFreeLoads, 4);
-        SortRowsByFirst(&block.pointAlong[0][0], block.count[0], kMaxFreeLoads, 3);
-        for (int member = 0; member < members; ++member)
-            g_GirderResults.effect[effect].freeLoads[member] = block;
+        storeGirderFreeEffect(block, effect, members);
     }
-    for (int beam = 0; beam < beamTurns && perBeam; ++beam) {
-        if (beamBest[beam] == 0.0)
-            continue;
-        drawDiagrams(beamBlocks[beam], 0);
-        const SGirderBeamDeflection d = GirderFreeLoadDeflection(beamBlocks[beam]);
-        for (int member = 0; member < members; ++member)
-            g_GirderResults.effect[0].freeBeamDeflection[member][beam] = d;
-    }
+    if (beamTurns > 1)
+        storeGirderFreeBeamDeflections(beamBlocks, beamBest, beamTurns, members);
 }

@@ -182,6 +182,68 @@ TEST_F(FreeLoadsTest, PlacementAcrossAndAlong)
     EXPECT_EQ(q1 + q2 + start + length, 0.0);
 }
 
+// Every check takes a load's row across from one predicate: a type a file
+// brought in outside 0 .. 3, or a row past the count, is no load anywhere,
+// and the list across holds a point load's one point and the others' two
+// ends, entered from either end.
+TEST_F(FreeLoadsTest, RowAcrossAndItsPoints)
+{
+    SFreeLoads& r = g_FreeLoads[1];
+    r.count = 5;
+    setLoad(r, 0, 0, 4.0, 0.0, 0.0, 0.0);
+    setLoad(r, 1, 2, 1.0, 3.0, 0.0, 0.0);
+    setLoad(r, 2, 4, 1.0, 1.0, 0.0, 0.0);
+    setLoad(r, 3, -1, 1.0, 1.0, 0.0, 0.0);
+    setLoad(r, 4, 3, 7.0, 7.0, 1.0, 2.0);
+    setLoad(r, 5, 1, 9.0, 9.0, 0.0, 0.0);   // past the count
+    const double starts[] = {1.5, 4.0, 1.0, 1.0, 0.5, 1.0};
+    const double ends[] = {0.0, 2.0, 2.0, 2.0, 3.0, 2.0};
+    for (int i = 0; i < 6; ++i) {
+        r.startAcross[i] = starts[i];
+        r.endAcross[i] = ends[i];
+    }
+    struct Case {
+        int i;
+        bool valid;
+        int type;
+        std::vector<double> positions, values;
+    };
+    const Case cases[] = {
+        {0, true, 0, {1.5}, {4.0}},
+        {1, true, 2, {2.0, 4.0}, {3.0, 1.0}},   // entered from its upper end
+        {2, false, -1, {}, {}},
+        {3, false, -1, {}, {}},
+        {4, true, 3, {0.5, 3.0}, {1.0, 1.0}},
+        {5, false, -1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.i);
+        EXPECT_EQ(FreeLoadTypeOf(r, c.i), c.type);
+        FreeLoadAcross row;
+        EXPECT_EQ(FreeLoadRowAcross(r, c.i, row), c.valid);
+        EXPECT_EQ(row.type, c.type);
+        double positions[2] = {}, values[2] = {};
+        int count = 0;
+        if (c.valid) {
+            AppendFreeLoadPointsAcross(row, positions, values, count, 2);
+        } else {
+            EXPECT_EQ(row.q1 + row.q2 + row.start + row.length, 0.0);
+        }
+        EXPECT_EQ(std::vector<double>(positions, positions + count), c.positions);
+        EXPECT_EQ(std::vector<double>(values, values + count), c.values);
+    }
+
+    // A full list takes no more points.
+    FreeLoadAcross row;
+    ASSERT_TRUE(FreeLoadRowAcross(r, 1, row));
+    double positions[3] = {}, values[3] = {};
+    int count = 0;
+    AppendFreeLoadPointsAcross(row, positions, values, count, 3);
+    AppendFreeLoadPointsAcross(row, positions, values, count, 3);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(positions[2], 2.0);
+}
+
 TEST(FreeLoadSorts, StableAscending)
 {
     double rows[4][3] = {{3, 30, 300}, {1, 10, 100}, {1, 11, 110}, {0, 0, 0}};

@@ -589,6 +589,18 @@ protected:
         f.value1[k] = value;
     }
 
+    // A uniform load over the girder spacing, [from, to] along.
+    static void uniformLoad(int k, double from, double to, double value) {
+        SFreeLoads& f = g_FreeLoads[1];
+        f.count = std::max(f.count, k + 1);
+        f.type[k] = 1;
+        f.startAcross[k] = 0.0;
+        f.endAcross[k] = 1.5;
+        f.startAlong[k] = from;
+        f.endAlong[k] = to;
+        f.value1[k] = value;
+    }
+
     static const SGirderFreeLoadResult& block(int effect) { return g_GirderResults.effect[effect].freeLoads[0]; }
 };
 
@@ -634,14 +646,7 @@ TEST_F(OverhangFreeLoadTest, UniformLoadOverTheWholeBeam) {
     // the sections 0.1 m apart: at u = 4.2 and 4.3 alike 7.03 w. The shear
     // at the support, on the span's side: R1 - 2 w (the overhang's side
     // -2 w).
-    SFreeLoads& f = g_FreeLoads[1];
-    f.count = 1;
-    f.type[0] = 1;
-    f.startAcross[0] = 0.0;
-    f.endAcross[0] = 1.5;
-    f.startAlong[0] = 0.0;
-    f.endAlong[0] = 10.0;
-    f.value1[0] = 4.0;
+    uniformLoad(0, 0.0, 10.0, 4.0);
     CalcMainGirderFreeLoads(1);
     const double w = block(0).uniformAlong[0][2];   // the girder's share of the load per metre
     ASSERT_GT(w, 0.0);
@@ -670,6 +675,56 @@ TEST_F(OverhangFreeLoadTest, LoadsOnTheLineEndsRelieveTheSpan) {
         pointLoad(1, row.tip, 10.0);
         CalcMainGirderFreeLoads(1);
         EXPECT_NEAR(block(0).effectTotal, 72.0, 1e-9);
+    }
+}
+
+TEST_F(OverhangFreeLoadTest, LoadFromAHairBeforeTheFarSupportShearsTheSpanByStatics) {
+    // One span of 15.5 m with overhangs of 1 and 2 m, the overhanging-beam
+    // method: one beam, supports at 1 and 16.5. P = 10 on the left tip
+    // governs both effects, so the rows and diagrams are drawn on the left
+    // end's beam. A uniform load over the right overhang starting 1e-10
+    // before the far support (within the tolerance: at it) leaves that beam
+    // a sliver shorter than 1e-10 in floating point: it carries nothing,
+    // where a point load of its intensity would shear the span's end by w
+    // (and lift R1 by w 1e-10 / 15.5). By statics (moments about the far
+    // support) the uniform load gives R1 = -W (c - 16.5) / 15.5, the shear
+    // R1 all over the span and w (18.5 - x) on the right overhang, the
+    // moment R1 (x - 1) in the span and -w (18.5 - x)^2 / 2 on the overhang.
+    setSpans(1.0, 15.5, 0.0, 2.0);
+    pointLoad(0, 0.0, 10.0);
+    uniformLoad(1, 16.4999999999, 18.5, 4.0);
+    CalcMainGirderFreeLoads(1);
+    for (const int effect : {0, 1}) {
+        SCOPED_TRACE(effect);
+        const SGirderFreeLoadResult& b = block(effect);
+        ASSERT_EQ(b.segmentModel, 4);
+        ASSERT_EQ(b.count2[1], 1);
+        const double s = b.uniformAlong[0][0];
+        const double w = b.uniformAlong[0][2];
+        ASSERT_GT(w, 0.0);
+        const double W = w * (18.5 - s);
+        const double c = (s + 18.5) / 2.0;
+        const double r1 = -W * (c - 16.5) / 15.5;
+        EXPECT_NEAR(b.uniformAlong[0][3], r1, 1e-12);
+        int checked = 0;
+        for (int k = 0; k < kDiagramPoints; ++k) {
+            const double x = b.coords[1][k];
+            // Not on the supports, where the shear jumps, nor off the beam
+            // (the diagram's points by the load ends step a hair beyond the
+            // tip); the load's own start, 1e-10 left of the far support, is
+            // the span's side.
+            if (std::fabs(x - 1.0) < 1e-6 || std::fabs(x - 16.5) < 1e-12 || x > 18.5)
+                continue;
+            SCOPED_TRACE(x);
+            double want = 0.0;
+            if (effect == 1)
+                want = x < 1.0 ? 0.0 : x < 16.5 ? r1 : w * (18.5 - x);
+            else if (x > 1.0)
+                want = x < 16.5 ? r1 * (x - 1.0) : -w * (18.5 - x) * (18.5 - x) / 2.0;
+            EXPECT_NEAR(b.diagram[1][k], want, 1e-9);
+            ++checked;
+        }
+        EXPECT_GT(checked, 50);
     }
 }
 
