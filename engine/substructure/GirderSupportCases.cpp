@@ -146,11 +146,12 @@ void CaseSweep::listInside(const SLoadTrainVariant& train, int inside, bool list
     for (int k = 0; k < inside; ++k) {
         const int i = m_insideLoads[k];
         const double start = m_insideStarts[k];
+        const TrainEntryEnds q = TrainEntryEndsOf(train, i);
         const double clippedEnd = listsClippedEnd && m_reach.reaches(last, start, start + train.length[i])
                                       ? SupportReactionClippedEnd(m_reactionModels[last], start, train.length[i],
-                                                                  train.q1[i], train.q2[i])
+                                                                  q.qStart, q.qEnd)
                                       : 0.0;
-        listLoad(start, train.length[i], train.q1[i], train.q2[i], clippedEnd);
+        listLoad(start, train.length[i], q.qStart, q.qEnd, clippedEnd);
     }
 }
 

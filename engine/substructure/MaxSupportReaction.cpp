@@ -220,10 +220,11 @@ double AlongSearch::runBound(int v, int s, double xa, double xb) const {
             continue;
         const double ra = reactionAt(var, i, s, aa);
         const double rb = reactionAt(var, i, s, ab);
-        const double variation = ReactionVariationBound(m_influence[s], aa, ab, len, var.q1[i], var.q2[i]);
+        const TrainEntryEnds q = TrainEntryEndsOf(var, i);
+        const double variation = ReactionVariationBound(m_influence[s], aa, ab, len, q.qStart, q.qEnd);
         bound += std::max(0.0, 0.5 * (ra + rb + variation));
         size += std::fabs(ra) + std::fabs(rb) + variation +
-                ReactionMagnitudeBound(m_influence[s], len, var.q1[i], var.q2[i]);
+                ReactionMagnitudeBound(m_influence[s], len, q.qStart, q.qEnd);
     }
     return bound + 1e-9 * size + 1e-12;
 }

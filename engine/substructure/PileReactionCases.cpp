@@ -375,8 +375,9 @@ double PileCaseSweep::boundOfRun(const SLoadTrainVariant& train, double frontA, 
             const double xb = frontB - (train.position[m] + length);
             if (!m_reach.reaches(g, xa, xb + length))
                 continue;
-            const double magnitude = ReactionMagnitudeBound(m_influence[g], length, train.q1[m], train.q2[m]);
-            variation += ReactionVariationBound(m_influence[g], xa, xb, length, train.q1[m], train.q2[m]);
+            const TrainEntryEnds q = TrainEntryEndsOf(train, m);
+            const double magnitude = ReactionMagnitudeBound(m_influence[g], length, q.qStart, q.qEnd);
+            variation += ReactionVariationBound(m_influence[g], xa, xb, length, q.qStart, q.qEnd);
             // Passing the range test is one interval of starts: a load may
             // enter and leave the run once each.
             if (!passes(xa, length) || !passes(xb, length))

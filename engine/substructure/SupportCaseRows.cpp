@@ -366,11 +366,10 @@ void TruckWorkPlaceReactions(const SLoadTrainVariant& train, int variant, const 
     out[0] = out[1] = 0.0;
     for (int k = 0; k < insideCount; ++k) {
         const int i = insideLoads[k];
-        const double q1 = q == 0.0 ? train.q1[i] : q;
-        const double q2 = q == 0.0 ? train.q2[i] : q;
+        const TrainEntryEnds ends = q == 0.0 ? TrainEntryEndsOf(train, i) : TrainEntryEnds{q, q};
         // Variant 0 has the floats of place 0 leading, variant 1 those of place 1.
         const int place = variant == 0 ? i : 1 - i;
-        out[place == 0 ? 0 : 1] += SupportReactionOf(model, insideStarts[k], train.length[i], q1, q2);
+        out[place == 0 ? 0 : 1] += SupportReactionOf(model, insideStarts[k], train.length[i], ends.qStart, ends.qEnd);
     }
 }
 

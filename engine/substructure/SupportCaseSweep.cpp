@@ -152,8 +152,9 @@ void SupportSweepBase::reachedSums(const SLoadTrainVariant& train, int inside, d
     for (int k = 0; k < inside; ++k) {
         const int i = m_insideLoads[k];
         const double start = m_insideStarts[k];
+        const TrainEntryEnds q = TrainEntryEndsOf(train, i);
         m_reach.forEachReached(start, start + train.length[i], [&](int g) {
-            sums[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], train.q1[i], train.q2[i]);
+            sums[g] += SupportReactionOf(m_reactionModels[g], start, train.length[i], q.qStart, q.qEnd);
         });
     }
 }
@@ -171,7 +172,8 @@ bool SupportSweepBase::sweepRange(double& start, double& end, double& step) cons
 double SupportSweepBase::loadOnGirder(const SLoadTrainVariant& train, int g, int k, bool listed) {
     const int i = m_insideLoads[k];
     const double start = m_insideStarts[k];
-    const double length = train.length[i], q1 = train.q1[i], q2 = train.q2[i];
+    const double length = train.length[i];
+    const TrainEntryEnds q = TrainEntryEndsOf(train, i);
     double r = 0.0, clippedEnd = 0.0;
     if (m_plain) {
         // Every load worked out in full on the girder's model, which is the
@@ -180,18 +182,18 @@ double SupportSweepBase::loadOnGirder(const SLoadTrainVariant& train, int g, int
         // crawlers, so only they clip it.
         const SupportReactionModel& model = m_reactionModels[g];
         if (model.supportCase != 0) {
-            r = SupportReactionOf(model, start, length, q1, q2);
+            r = SupportReactionOf(model, start, length, q.qStart, q.qEnd);
             if (listed && m_listsClippedEnd)
-                clippedEnd = SupportReactionClippedEnd(model, start, length, q1, q2);
+                clippedEnd = SupportReactionClippedEnd(model, start, length, q.qStart, q.qEnd);
         }
     } else if (m_reach.reaches(g, start, start + length)) {
-        r = SupportReactionOf(m_reactionModels[g], start, length, q1, q2);
+        r = SupportReactionOf(m_reactionModels[g], start, length, q.qStart, q.qEnd);
         // Of the clipped load only the far end is listed, by the lifting crawlers.
         if (listed && m_listsClippedEnd)
-            clippedEnd = SupportReactionClippedEnd(m_reactionModels[g], start, length, q1, q2);
+            clippedEnd = SupportReactionClippedEnd(m_reactionModels[g], start, length, q.qStart, q.qEnd);
     }
     if (listed)
-        listLoad(start, length, q1, q2, clippedEnd);
+        listLoad(start, length, q.qStart, q.qEnd, clippedEnd);
     return r;
 }
 
@@ -203,11 +205,11 @@ void SupportSweepBase::addToList(double position, double raw) {
     ++m_listCount;
 }
 
-void SupportSweepBase::listLoad(double start, double length, double q1, double q2, double clippedEnd) {
+void SupportSweepBase::listLoad(double start, double length, double qStart, double qEnd, double clippedEnd) {
     const double end = start + length;
     // A crawler's track: its start value and its end value; in line mode
     // along the girders only the start.
-    const double endValue = m_listsClippedEnd ? clippedEnd : q1;
+    const double endValue = m_listsClippedEnd ? clippedEnd : qEnd;
     const bool trackStartOnly = m_lineMode && m_direction == 0;
     switch (m_kind) {
     case kTLoadOld:
@@ -215,36 +217,36 @@ void SupportSweepBase::listLoad(double start, double length, double q1, double q
     case kTLoadB:
         if (m_rules.listsTLoadsInRange ? m_rangeStart < start + kTolerance && start < m_rangeEnd + kTolerance
                                        : m_kind == kTLoadOld || m_rangeStart < start + kTolerance)
-            addToList(start, q1);
+            addToList(start, qStart);
         break;
     case kCrawlerTravel:
     case kCrawlerFront:
     case kCrawlerSide:
     case kCrawlerOblique:
         if (trackStartOnly) {
-            addToList(start, q1);
+            addToList(start, qStart);
         } else if (m_kind == kCrawlerOblique && m_rules.listsObliqueTrackOnDeck) {
             if (end >= 0.0 && start <= m_lastGirderPosition) {
-                addToList(start <= 0.0 ? 0.0 : start, q1);
+                addToList(start <= 0.0 ? 0.0 : start, qStart);
                 addToList(std::min(end, m_lastGirderPosition), endValue);
             }
         } else {
-            addToList(std::max(start, m_rangeStart), q1);
+            addToList(std::max(start, m_rangeStart), qStart);
             addToList(std::min(end, m_rangeEnd), endValue);
         }
         break;
     case kTruckTravel:
-        addToList(std::max(start, m_rangeStart), q1);
+        addToList(std::max(start, m_rangeStart), qStart);
         break;
     case kTruckWork:
-        addToList(m_rules.listsFloatsUpToLastGirder ? std::min(start, m_lastGirderPosition) : start, q1);
-        addToList(m_rules.listsFloatsUpToLastGirder ? std::min(end, m_lastGirderPosition) : end, q2);
+        addToList(m_rules.listsFloatsUpToLastGirder ? std::min(start, m_lastGirderPosition) : start, qStart);
+        addToList(m_rules.listsFloatsUpToLastGirder ? std::min(end, m_lastGirderPosition) : end, qEnd);
         break;
     case kLLoadOld:
     case kLLoadA:
     case kLLoadB:
-        addToList(std::max(start, m_rangeStart), q1);
-        addToList(std::min(end, m_rangeEnd), q2);
+        addToList(std::max(start, m_rangeStart), qStart);
+        addToList(std::min(end, m_rangeEnd), qEnd);
         break;
     default:
         break;

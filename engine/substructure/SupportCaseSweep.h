@@ -126,10 +126,11 @@ protected:
     // model cut it.
     double loadOnGirder(const SLoadTrainVariant& train, int g, int k, bool listed);
     void addToList(double position, double raw);
-    // One load inside the window into the list across, as the kind lists it
-    // (clippedEnd: its far end as the beam model cut it, which the lifting
-    // crawlers list across).
-    void listLoad(double start, double length, double q1, double q2, double clippedEnd);
+    // One load inside the window into the list across, as the kind lists it,
+    // with its intensities at its start and end (TrainEntryEndsOf; clippedEnd:
+    // its far end as the beam model cut it, which the lifting crawlers list
+    // across).
+    void listLoad(double start, double length, double qStart, double qEnd, double clippedEnd);
     // The list across and the second one of the L-loads into the case
     // records, each weighted.
     template <class Case>

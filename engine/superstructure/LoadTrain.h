@@ -108,21 +108,32 @@ double LighterToHeavier(double first, double second);
 // zero load, the truck would vanish).
 int TruckTravelReferenceAxle(int calc);
 
+// The intensities of entry j of variant at the start and at the end of the
+// piece it covers on a line that rises towards the train's leading end: q2
+// at its start, q1 at its end; a point carries q1 at its start and nothing
+// after it. Every search reads a train's entries onto a line through here
+// (or ClipTrainEntry), so the end a result shows a peak at is the end its
+// variant puts it.
+struct TrainEntryEnds {
+    double qStart;
+    double qEnd;
+};
+[[nodiscard]] inline TrainEntryEnds TrainEntryEndsOf(const SLoadTrainVariant& variant, int j) {
+    if (std::fabs(variant.length[j]) < kTolerance)
+        return {variant.q1[j], 0.0};
+    return {variant.q2[j], variant.q1[j]};
+}
+
 // Entry j of variant standing on a line that rises towards the train's
 // leading end, from start to end (start plus its length as the caller
-// reckoned it), clipped to [segStart, segEnd] (ClipLoadToSegment): its q2
-// acts at start and q1 at end, a point carries q1. The searches clip a
-// train's entries only through here, so the end a result shows a peak at is
-// the end its variant puts it. False when nothing of it is left.
+// reckoned it), with its ends' intensities (TrainEntryEndsOf), clipped to
+// [segStart, segEnd] (ClipLoadToSegment). False when nothing of it is left.
 [[nodiscard]] inline bool ClipTrainEntry(const SLoadTrainVariant& variant, int j, double start, double end,
                                          double segStart, double segEnd, double& startOut, double& lengthOut,
                                          double& qStartOut, double& qEndOut) {
-    const double length = variant.length[j];
-    const bool point = std::fabs(length) < kTolerance;
-    const double qStart = point ? variant.q1[j] : variant.q2[j];
-    const double qEnd = point ? 0.0 : variant.q1[j];
-    return ClipLoadToSegment(start, length, end, qStart, qEnd, segStart, segEnd, startOut, lengthOut, qStartOut,
-                             qEndOut) == 1;
+    const TrainEntryEnds q = TrainEntryEndsOf(variant, j);
+    return ClipLoadToSegment(start, variant.length[j], end, q.qStart, q.qEnd, segStart, segEnd, startOut,
+                             lengthOut, qStartOut, qEndOut) == 1;
 }
 
 // Writes one entry; an index outside the 62 entries is ignored. Counts and

@@ -96,11 +96,11 @@ private:
                 continue;
             const double ra = reactionAt(j, pa);
             const double rb = reactionAt(j, pb);
-            const double variation =
-                ReactionVariationBound(m_influence, pa, pb, len, m_train.q1[j], m_train.q2[j]);
+            const TrainEntryEnds q = TrainEntryEndsOf(m_train, j);
+            const double variation = ReactionVariationBound(m_influence, pa, pb, len, q.qStart, q.qEnd);
             bound += std::max(0.0, 0.5 * (ra + rb + variation));
             size += std::fabs(ra) + std::fabs(rb) + variation +
-                    ReactionMagnitudeBound(m_influence, len, m_train.q1[j], m_train.q2[j]);
+                    ReactionMagnitudeBound(m_influence, len, q.qStart, q.qEnd);
         }
         return bound + 1e-9 * size + 1e-12;
     }
