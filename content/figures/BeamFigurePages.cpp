@@ -106,14 +106,24 @@ PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
     return {line, kFrameColumn, kFrameColumns, height, caption, fit};
 }
 
-// The run of all a diagram draws in its beam's model units, the beam's
-// ends at left and right of the diagram's model.
+// The run of a diagram's lines in its beam's model units, the beam's ends
+// at left and right of the diagram's model. Its labels may stand out into
+// the margin, as the beam's own do; its lines keep to the frame.
 ModelRun runUnderBeam(const FigureModel& diagram, double left, double right) {
-    const TextBox drawn = ModelExtent(diagram);
-    if (!(right > left) || !(drawn.right > drawn.left))
+    ModelRun lines{left, right};
+    for (const FigurePrimitive& p : diagram.Primitives()) {
+        if (p.kind == PrimitiveKind::Text || p.kind == PrimitiveKind::NumberMark)
+            continue;
+        for (int i = 0; i < p.count; ++i) {
+            const double x = diagram.PointOf(p, i).x;
+            lines.left = std::min(lines.left, x);
+            lines.right = std::max(lines.right, x);
+        }
+    }
+    if (!(right > left))
         return {};
     const double toBeam = BeamDiagramInput{}.width / (right - left);
-    return {(drawn.left - left) * toBeam, (drawn.right - left) * toBeam};
+    return {(lines.left - left) * toBeam, (lines.right - left) * toBeam};
 }
 
 // A diagram stands along its loaded beam, the beam's ends at left and
