@@ -356,6 +356,14 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
     bool load(bool si) { return m_examples[si ? 0 : 1].load(*m_document) == LoadStatus::Ok; }
+    // Short spans and a coarse trial interval keep the walks short.
+    static testsupport::GeneratorSettings generatorSettings() {
+        testsupport::GeneratorSettings settings;
+        settings.finestInterval = 0.05;
+        settings.coarsestInterval = 0.1;
+        settings.longestSpan = 8.0;
+        return settings;
+    }
     // The project of a seed, for a look at both outputs.
     void save(std::uint64_t seed, bool si) {
         const std::filesystem::path dir = std::filesystem::temp_directory_path() / "halvane-printed";
@@ -375,10 +383,7 @@ protected:
 TEST_F(GeneratedPrintedNumbersTest, EveryNumberHeldToItsPage) {
     const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_PRINTED_PROJECTS", 40));
     const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_PRINTED_SEED", 1));
-    testsupport::GeneratorSettings settings;
-    settings.finestInterval = 0.05;
-    settings.coarsestInterval = 0.1;
-    settings.longestSpan = 8.0;
+    const testsupport::GeneratorSettings settings = generatorSettings();
     int rows = 0, armRows = 0, sums = 0, deadLoads = 0, calculated = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(projects); ++seed) {
         const bool si = seed % 2 == 0;
@@ -463,10 +468,7 @@ TEST_F(GeneratedPrintedNumbersTest, EveryNumberHeldToItsPage) {
 TEST_F(GeneratedPrintedNumbersTest, EveryFigureKeepsInsideItsFrames) {
     const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_FRAME_PROJECTS", 96));
     const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_PRINTED_SEED", 1));
-    testsupport::GeneratorSettings settings;
-    settings.finestInterval = 0.05;
-    settings.coarsestInterval = 0.1;
-    settings.longestSpan = 8.0;
+    const testsupport::GeneratorSettings settings = generatorSettings();
     std::map<int, int> pagesOfFigure;   // by content::ContentFigure
     std::set<int> settingsSeen;
     figure_frames::FaultsByFigure firstFaults;
