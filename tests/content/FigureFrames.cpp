@@ -123,7 +123,8 @@ std::string PrintedPageFault(const content::FigureRequest& request, int lines,
     if (!PlaceTextArea(reportPage, {kCorner, kCorner, kFar, kFar}))
         return "the report's text area is not placed";
     // The frames as the printed page reserves them from the block's first
-    // line, then each view on the page's figure fonts.
+    // line (a frame that yields its bottom to its caption is painted into
+    // less, within this), then each view on the page's figure fonts.
     std::vector<halvane::draw::Rect> frames;
     for (const PageFigure& f : page.figures) {
         int y = kCorner;
