@@ -106,11 +106,33 @@ PrintFrame frameAt(int line, int height, const char* caption, FrameFit fit) {
     return {line, kFrameColumn, kFrameColumns, height, caption, fit};
 }
 
+// The run of a diagram's lines in its beam's model units, the beam's ends
+// at left and right of the diagram's model. Its labels may stand out into
+// the margin, as the beam's own do; its lines keep to the frame.
+ModelRun runUnderBeam(const FigureModel& diagram, double left, double right) {
+    ModelRun lines{left, right};
+    for (const FigurePrimitive& p : diagram.Primitives()) {
+        if (p.kind == PrimitiveKind::Text || p.kind == PrimitiveKind::NumberMark)
+            continue;
+        for (int i = 0; i < p.count; ++i) {
+            const double x = diagram.PointOf(p, i).x;
+            lines.left = std::min(lines.left, x);
+            lines.right = std::max(lines.right, x);
+        }
+    }
+    if (!(right > left))
+        return {};
+    const double toBeam = BeamDiagramInput{}.width / (right - left);
+    return {(lines.left - left) * toBeam, (lines.right - left) * toBeam};
+}
+
 // A diagram stands along its loaded beam, the beam's ends at left and
 // right of the diagram's model. In print it is laid along the beam of the
-// frame of beamLines above it; a beam that could not be drawn leaves it
-// fitted alone. The viewer fits each file by all it draws: both files run
-// across alike.
+// frame of beamLines above it, and the beam's fit holds what the diagram
+// draws past the beam's ends (its axis runs on to its arrow), so that both
+// stay in their frames at one scale; a beam that could not be drawn leaves
+// it fitted alone. The viewer fits each file by all it draws: both files
+// run across alike.
 void alignUnderBeam(PageFigure& diagram, FigureOutput output, PageFigure& beam, int beamLines, double left,
                     double right) {
     if (output == FigureOutput::Viewer) {
@@ -119,9 +141,11 @@ void alignUnderBeam(PageFigure& diagram, FigureOutput output, PageFigure& beam, 
     }
     if (!beam.drawn || beam.model.Primitives().empty())
         return;
+    const ModelRun held = runUnderBeam(diagram.model, left, right);
+    beam.frame.heldRun = held;
     diagram.frame.fit = FrameFit::UnderBeam;
     diagram.beamAbove = {std::make_shared<const FigureModel>(beam.model), beamLines,
-                         double(BeamDiagramInput{}.width), left, right};
+                         double(BeamDiagramInput{}.width), left, right, held};
 }
 
 } // namespace
@@ -229,14 +253,18 @@ void GirderLivePage(FigurePage& page, const content::FigureRequest& request, int
             page, output, name("mssyuloaddisp"), 8, {1100, 480, 200, 30, 800, 450}, BeamLoadNaming::Valued,
             GirderLiveLoadInput(*records.shape, records.loadConditions, record, g.listingKind, g.direction), records,
             frameAt(0, std::max(lines, 1), "", FrameFit::Beam));
-        if (output != FigureOutput::Viewer)
-            return;
-        // Its diagram follows in the next block, in a file of its own.
+        // Its diagram follows in the next block, in a file of its own: the
+        // viewer's sheets run across alike, the printed beam holds the
+        // diagram's run as the diagram's block lays it along this beam.
+        const bool viewer = output == FigureOutput::Viewer;
         PageFigure diagram;
         diagram.sheet = {1100, 480};
         BuildGirderDirLiveSectionForce(diagram.model, *records.shape, records.si, record, g.listingKind, g.effect,
-                                       g.direction, true);
-        ShareRunAcross(beam, diagram);
+                                       g.direction, viewer);
+        if (viewer)
+            ShareRunAcross(beam, diagram);
+        else
+            beam.frame.heldRun = runUnderBeam(diagram.model, kLiveForceArea.left, kLiveForceArea.right);
         return;
     }
     default: {

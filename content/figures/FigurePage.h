@@ -64,6 +64,13 @@ enum class FrameFit : uint8_t {
                    // (PageFigure::beamAbove), across scaled to fit the frame, centred in it
 };
 
+// A run along x in a model's units; empty unless right > left.
+struct ModelRun {
+    double left = 0.0;
+    double right = 0.0;
+    bool empty() const { return !(right > left); }
+};
+
 // The printed frame of a figure: its top line counted from the block's
 // first, its column, its size in characters and lines, and the caption
 // centred on the line under it (empty: none).
@@ -80,6 +87,9 @@ struct PrintFrame {
     // The frame gives up as much of its bottom as its caption would reach
     // into the line under the frame, where the item's next block starts.
     bool yieldsToCaption = false;
+    // Beam: a run the fit holds besides all the model draws, where a
+    // diagram printed under the beam at its scale reaches past its ends.
+    ModelRun heldRun{};
 };
 
 // Where the model lies on the viewer's sheet: drawing units per model unit
@@ -111,6 +121,7 @@ struct BeamAbove {
     double length = 0.0;
     double left = 0.0;
     double right = 0.0;
+    ModelRun heldRun{};   // the beam frame's heldRun
 };
 
 struct PageFigure {

@@ -87,9 +87,13 @@ struct Diagram {
     int count;
     int decimals;  // of the values
 
+    double peak = 0.0;  // the largest magnitude the curve reaches, where it passes |C|
+
     int X(double x) const { return kGirderFrameLeft + onSheet(kx * x, kCanvasRight); }
-    // Scale of the ordinates: h for |C|; nothing when C is zero.
-    double ky(int h) const { return IsNonZero(C) ? h / std::fabs(C) : 0.0; }
+    // Scale of the ordinates: h for |C|, or for the curve's peak where the
+    // curve reaches past C (C is the check's value, not always the curve's
+    // extreme), so that the curve keeps within its h; nothing when C is zero.
+    double ky(int h) const { return IsNonZero(C) ? h / std::max(std::fabs(C), peak) : 0.0; }
     // The ordinate of value off the base line, upwards.
     int rise(int h, double value) const { return onSheet(ky(h) * value, kCanvasTop); }
     int Y(int base, int h, double value) const { return base + rise(h, value); }
@@ -196,23 +200,32 @@ void markExtreme(const Diagram& g, int base, Extreme e, bool positionOnLineSide)
     g.s.Text(x, end, fixedValueText(e.value, g.decimals), (positionOnLineSide ? otherSide : lineSide) | kTextRightOf, 0);
 }
 
-void drawOverhangMoment(const Diagram& g) {
+// g scaled to the count values of its curve.
+Diagram scaledTo(const Diagram& g, const double* values, int count) {
+    Diagram d = g;
+    for (int i = 0; i < count; ++i)
+        d.peak = std::max(d.peak, std::fabs(values[i]));
+    return d;
+}
+
+void drawOverhangMoment(const Diagram& loads) {
     constexpr int base = 350, h = 100;
+    double M[kForceRowCapacity + 2] = {};
+    double xs[kForceRowCapacity + 2] = {};
+    for (int t = 0; t < loads.count; ++t) {
+        for (int j = 0; j < t; ++j)
+            M[t] -= (loads.loads[t].x - loads.loads[j].x) * loads.loads[j].P;
+        xs[t] = loads.loads[t].x;
+    }
+    const Diagram g = scaledTo(loads, M, loads.count);
     SchematicSheet& s = g.s;
     drawXAxis(s, base);
     yAxis(s, base + h, base - h, "＋", kTextBelow);
-    double M[kForceRowCapacity + 2] = {};
-    double xs[kForceRowCapacity + 2] = {};
     int px = kGirderFrameLeft;
     int py = base;
     for (int t = 0; t < g.count; ++t) {
-        double m = 0.0;
-        for (int j = 0; j < t; ++j)
-            m -= (g.loads[t].x - g.loads[j].x) * g.loads[j].P;
-        M[t] = m;
-        xs[t] = g.loads[t].x;
         const int x = g.X(g.loads[t].x);
-        const int y = base - g.rise(h, m);
+        const int y = base - g.rise(h, M[t]);
         s.Line(px, py, x, y);
         px = x;
         py = y;
@@ -221,28 +234,37 @@ void drawOverhangMoment(const Diagram& g) {
     markExtreme(g, base, pickExtreme(M, xs, g.count), false);
 }
 
-void drawOverhangShear(const Diagram& g) {
+void drawOverhangShear(const Diagram& loads) {
     constexpr int base = 350, h = 100;
+    double S[kForceRowCapacity + 2] = {};
+    double xs[kForceRowCapacity + 2] = {};
+    // The curve steps to S after a point, unless the point stands at the
+    // end or where the next one stands.
+    bool steps[kForceRowCapacity + 2] = {};
+    double stepped[kForceRowCapacity + 2] = {};
+    double running = 0.0;
+    for (int t = 0; t < loads.count; ++t) {
+        running += loads.loads[t].P;
+        S[t] = -running;
+        xs[t] = loads.loads[t].x;
+        const bool atEnd = CompareTol(loads.loads[t].x, loads.L) == 0;
+        const bool sharedWithNext = t + 1 < loads.count && CompareTol(loads.loads[t].x, loads.loads[t + 1].x) == 0;
+        steps[t] = !atEnd && !sharedWithNext;
+        stepped[t] = steps[t] ? S[t] : 0.0;
+    }
+    const Diagram g = scaledTo(loads, stepped, loads.count);
     SchematicSheet& s = g.s;
     drawXAxis(s, base);
     yAxis(s, base - h, base + h, "＋", kTextAbove);
-    double S[kForceRowCapacity + 2] = {};
-    double xs[kForceRowCapacity + 2] = {};
     if (g.count > 0) {
         int px = g.X(g.loads[0].x);
         int py = base;
-        double sum = 0.0;
         for (int t = 0; t < g.count; ++t) {
             const int x = g.X(g.loads[t].x);
             if (x != px)
                 s.Line(px, py, x, py);
             px = x;
-            sum += g.loads[t].P;
-            S[t] = -sum;
-            xs[t] = g.loads[t].x;
-            const bool atEnd = CompareTol(g.loads[t].x, g.L) == 0;
-            const bool sharedWithNext = t + 1 < g.count && CompareTol(g.loads[t].x, g.loads[t + 1].x) == 0;
-            if (atEnd || sharedWithNext)
+            if (!steps[t])
                 continue;
             const int y = base - g.rise(h, S[t]);
             s.Line(px, py, px, y);

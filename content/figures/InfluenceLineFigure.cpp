@@ -6,6 +6,7 @@
 #include "engine/superstructure/NumericUtils.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -23,6 +24,7 @@ struct Layout : InfluenceFrame {
     double left = 0.0;             // the beam line's ends
     double right = 0.0;
     double baseY = 0.0;            // the base line; ordinates are drawn below it
+    double deepest = 1.0;          // the ordinate drawn unitDepth deep; 1.0 unless one reaches further
 };
 
 // ---- the code table ----
@@ -163,7 +165,7 @@ double profilePosition(const SLoadProfilePoint* profile, int i) {
 // Where an ordinate is drawn: truncated to whole units of the output, as
 // both outputs always drew them.
 double ordinateY(const Layout& f, double v) {
-    return f.baseY - std::trunc(f.unitDepth * v);
+    return f.baseY - std::trunc(f.unitDepth * (v / f.deepest));
 }
 
 // An ordinate's text: three decimals.
@@ -241,14 +243,15 @@ void buildSupportReactionInfluence(FigureModel& m, const Layout& f, int selector
 }
 
 // Coded cases: influence code = span group x 100 + unit.
-void buildReactionInfluenceLine(FigureModel& m, const Layout& f, const SLoadProfilePoint* profile, int count,
+void buildReactionInfluenceLine(FigureModel& m, const Layout& frame, const SLoadProfilePoint* profile, int count,
                                 const double* spans, int code) {
-    baseLine(m, f);
+    baseLine(m, frame);
     // A code that names a support the beam does not have would read past
     // the support list: it is refused, as is a code not in the table.
-    if (f.supportX == nullptr || spans == nullptr || !IsInfluenceCodeDrawable(code, f.n))
+    if (frame.supportX == nullptr || spans == nullptr || !IsInfluenceCodeDrawable(code, frame.n))
         return;
     const InfluenceCase& c = *findCase(code);
+    Layout f = frame;
 
     double S[5] = {};
     for (int k = 1; k <= f.n && k < 5; ++k)
@@ -271,6 +274,32 @@ void buildReactionInfluenceLine(FigureModel& m, const Layout& f, const SLoadProf
     auto value = [&e](signed char v) { return v == kOne ? 1.0 : v == kE ? e[0] : v == kE2 ? e[1] : 0.0; };
     auto placeX = [&](signed char place) { return double(place == kPeak ? xs : xOf(place)); };
 
+    const int unit = code % 100;
+    const bool bySide = unit == 5 || unit == 8 || unit == 9 || unit == 10;
+    auto pairNonZero = [&](const Pair& p) {
+        return hasPair(p) && (IsNonZero(pos(p.zero)) || IsNonZero(pos(p.unit)));
+    };
+    const auto ordinateAt = [&](int x, double p) {
+        const Pair* pair = nullptr;
+        if (bySide)
+            pair = x < xs ? &c.left : &c.right;
+        else if (pairNonZero(c.left))
+            pair = &c.left;
+        else if (pairNonZero(c.right))
+            pair = &c.right;
+        if (!pair || !hasPair(*pair))
+            return 0.0;
+        return InfluenceOrdinate(pos(pair->zero), pos(pair->unit), p, c.clamp);
+    };
+    // A free end far out over a short span reaches an ordinate of several
+    // times 1.0: the line is then drawn so that its deepest ordinate takes
+    // the depth of 1.0, which is all the room the figures keep for it. The
+    // labels still give every ordinate.
+    f.deepest = std::max({1.0, std::abs(e[0]), std::abs(e[1])});
+    for (int i = 0; i < count; ++i)
+        if (profile[i].kind != kProfileGap)
+            f.deepest = std::max(f.deepest, std::abs(ordinateAt(profile[i].x, profilePosition(profile, i))));
+
     for (const InfluenceStroke& s : c.strokes) {
         if (s.from == kNoPlace)
             break;
@@ -282,23 +311,7 @@ void buildReactionInfluenceLine(FigureModel& m, const Layout& f, const SLoadProf
         m.Line({x1, ordinateY(f, value(s.fromValue))}, {placeX(s.to), ordinateY(f, value(s.toValue))});
     }
 
-    const int unit = code % 100;
-    const bool bySide = unit == 5 || unit == 8 || unit == 9 || unit == 10;
-    auto pairNonZero = [&](const Pair& p) {
-        return hasPair(p) && (IsNonZero(pos(p.zero)) || IsNonZero(pos(p.unit)));
-    };
-    addOrdinates(m, f, xs, profile, count, false, [&](int x, double p) {
-        const Pair* pair = nullptr;
-        if (bySide)
-            pair = x < xs ? &c.left : &c.right;
-        else if (pairNonZero(c.left))
-            pair = &c.left;
-        else if (pairNonZero(c.right))
-            pair = &c.right;
-        if (!pair || !hasPair(*pair))
-            return 0.0;
-        return InfluenceOrdinate(pos(pair->zero), pos(pair->unit), p, c.clamp);
-    });
+    addOrdinates(m, f, xs, profile, count, false, ordinateAt);
 }
 
 // x of a model x on the output, rounded as the output rounds its points.

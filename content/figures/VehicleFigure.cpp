@@ -4,6 +4,7 @@
 #include "data/CommonRecords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace halvane::figure {
@@ -177,7 +178,11 @@ SheetSize BuildTLoadPlan(FigureModel& m, const STLoad& load, int variant,
     if (caption)
         s.Caption(0, 0, 600, "平面図");
     m.SeparateLabels();
-    return {600, 450};
+    // The A/B wheel's length stands right of the second wheel, past x 600:
+    // the sheet runs on to hold it, so that the viewer keeps the plan's
+    // scale.
+    constexpr int kPlanWidth = 600;
+    return {std::max(kPlanWidth, static_cast<int>(std::ceil(ModelExtent(m).right))), 450};
 }
 
 // ---------------------------------------------------------------------------

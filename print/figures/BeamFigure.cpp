@@ -54,12 +54,17 @@ ModelBounds boundsOf(const halvane::figure::FigureModel& model) {
 
 } // namespace
 
-bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, Rect rect, DeviceFigureStyle& style) {
+bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, Rect rect, DeviceFigureStyle& style,
+                     halvane::figure::ModelRun held) {
     if (rect.width() <= 0 || rect.height() <= 0)
         return false;
     // The viewer's drawing, scaled to fit the frame, standing on its bottom
     // edge and centred across it.
-    const ModelBounds bounds = boundsOf(model);
+    ModelBounds bounds = boundsOf(model);
+    if (!held.empty()) {
+        bounds.left = std::min(bounds.left, held.left);
+        bounds.right = std::max(bounds.right, held.right);
+    }
     const double width = bounds.right - bounds.left;
     const double height = bounds.top - bounds.bottom;
     // What lies under the beam keeps to the 5 mm above the influence line
@@ -107,7 +112,7 @@ bool UnderBeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& 
                           DeviceFigureStyle& style) {
     DeviceFigureStyle beam;
     if (above.beam == nullptr || !(above.right > above.left) || !(above.length > 0.0) ||
-        !BeamFigureStyle(page, *above.beam, beamFrame, beam)) {
+        !BeamFigureStyle(page, *above.beam, beamFrame, beam, above.heldRun)) {
         style = SheetFigureStyle(diagram, rect);
         return rect.width() > 0 && rect.height() > 0;
     }

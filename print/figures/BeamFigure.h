@@ -3,6 +3,7 @@
 // layer) into its frame, and how it paints the influence line of a
 // reaction the model carries under the beam.
 
+#include "content/figures/FigurePage.h"
 #include "platform/draw/Device.h"
 
 #include <vector>
@@ -19,9 +20,11 @@ struct TextBox;
 // draws but its influence line scaled to fit, centred across, standing a
 // millimetre above the frame's bottom, what lies under the beam line within
 // 5 mm; labels in the figures' face, arrow heads of 1 by 0.3 mm. page draws
-// the number marks and the influence line. false for an empty frame.
+// the number marks and the influence line. held widens the box along x
+// (a diagram under the beam reaching past its ends). false for an empty
+// frame.
 bool BeamFigureStyle(CPrintPage& page, const halvane::figure::FigureModel& model, halvane::draw::Rect rect,
-                     DeviceFigureStyle& style);
+                     DeviceFigureStyle& style, halvane::figure::ModelRun held = {});
 
 // A loaded beam fitted by its width: the drawing across the whole frame
 // (what hangs under the beam within 5 mm), its beam line below above the

@@ -20,7 +20,7 @@ bool FrameFigureStyle(halvane::draw::Device& dc, CPrintPage& page, const halvane
         style.headHalfWidth = page.MmToDeviceXReal(f.frame.headHalfWidthMm);
         style.face = kGothicFace;
         return true;
-    case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style);
+    case FrameFit::Beam: return BeamFigureStyle(page, f.model, r, style, f.frame.heldRun);
     case FrameFit::Reaction: return ReactionFigureStyle(dc, page, f.model, r, false, style);
     case FrameFit::ReactionLine: return ReactionFigureStyle(dc, page, f.model, r, true, style);
     case FrameFit::UnderBeam: {

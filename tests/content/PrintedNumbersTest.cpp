@@ -4,10 +4,11 @@
 // page shows, applied to the numbers the row prints, in the content both
 // outputs emit and in each output as written; every table ending in a sum
 // adds up, and every dead-load row of the floor and the main girder is its
-// parts; no number is wider than its cell; the main girder's force figures
-// stay in their frames in both outputs.
+// parts; no number is wider than its cell; every figure stays in its frames
+// in both outputs, for every overhang setting.
 //
-// HALVANE_PRINTED_PROJECTS sets the number of generated projects,
+// HALVANE_PRINTED_PROJECTS sets the number of generated projects
+// (HALVANE_FRAME_PROJECTS those of the figures),
 // HALVANE_PRINTED_SEED the first seed; a project that fails is written to
 // the temporary folder's halvane-printed (every one with
 // HALVANE_PRINTED_KEEP set), to be looked at through both outputs.
@@ -23,13 +24,13 @@
 #include "engine/superstructure/DeadLoads.h"
 #include "input/ResultPages.h"
 #include "data/CheckState.h"
+#include "data/DesignQueries.h"
 #include "data/DesignRecords.h"
 #include "data/ProjectDocument.h"
 #include "data/ResultRecords.h"
 #include "data/UnitSystem.h"
 #include "engine/CalcPrechecks.h"
 #include "engine/CheckOutcome.h"
-#include "print/figures/FigureSetup.h"
 #include "print/sections/ContentPainter.h"
 #include "print/sections/PrintItemTable.h"
 #include "platform/Files.h"
@@ -38,12 +39,12 @@
 #include "report/document/MirelFile.h"
 #include "report/document/ReportOutput.h"
 #include "tests/input/KeptProjectLoad.h"
+#include "tests/content/FigureFrames.h"
 #include "tests/print/render/RenderTestSupport.h"
 #include "tests/support/EnvNumber.h"
 #include "tests/support/FigurePageViews.h"
 #include "tests/support/ProjectGenerator.h"
 #include "tests/support/RecordedCalls.h"
-#include "tests/support/RecordingDevice.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -327,68 +330,17 @@ std::string outputFault(const content::Table& t, const std::string& viewer, cons
 }
 
 // ---------------------------------------------------------------------------
-// Figures in their frames.
 
-// Why a view runs out of its frame: the printed one painted into a frame,
-// the viewer's within its sheet.
-std::string figureFault(const halvane::figure::PageFigure& printedView, const halvane::figure::PageFigure& viewerView) {
-    using halvane::draw::CallKind;
-    if (printedView.drawn) {
-        halvane::draw::RecordingDevice dc{halvane::draw::PageMetrics{600, 600}};
-        FigureSetup setup{dc};
-        const halvane::draw::Rect frame{1000, 1000, 1000 + 2362, 1000 + 1181};
-        if (testsupport::PaintView(dc, setup.page(), frame, printedView)) {
-            for (const auto& call : dc.Calls()) {
-                if (call.kind != CallKind::Line && call.kind != CallKind::Polyline)
-                    continue;
-                for (const auto& p : call.points)
-                    if (p.x < frame.left - 2 || p.x > frame.right + 2 || p.y < frame.top - 2 || p.y > frame.bottom + 2)
-                        return "printed line at " + std::to_string(p.x) + ", " + std::to_string(p.y);
-            }
-        }
-    }
-    if (viewerView.drawn) {
-        const halvane::figure::FigureModel& m = viewerView.model;
-        const double left = viewerView.sheetLeft, right = viewerView.sheetLeft + viewerView.sheet.width;
-        for (const auto& prim : m.Primitives()) {
-            if (prim.kind != halvane::figure::PrimitiveKind::Line && prim.kind != halvane::figure::PrimitiveKind::Polyline)
-                continue;
-            for (int i = prim.first; i < prim.first + prim.count; ++i) {
-                const auto& p = m.Points()[static_cast<size_t>(i)];
-                if (p.x < left - 1 || p.x > right + 1 || p.y < -1 || p.y > viewerView.sheet.height + 1)
-                    return "viewer line at " + std::to_string(p.x) + ", " + std::to_string(p.y) + " of a sheet from " +
-                           std::to_string(left) + " of " + std::to_string(viewerView.sheet.width) + " by " +
-                           std::to_string(viewerView.sheet.height) + " (" + viewerView.file + ")";
-            }
-        }
-    }
-    return "";
+// The settings a figure's frame depends on beyond its numbers: which
+// overhangs the structure has, whether they are carried as beams, the unit
+// system.
+int overhangSetting(bool si) {
+    const int left = g_ShapeData.overhangLeft > 0.0 ? 1 : 0;
+    const int right = g_ShapeData.overhangRight > 0.0 ? 1 : 0;
+    const int beams = GetDesignSelector(1) == 1 ? 1 : 0;
+    return left | right << 1 | beams << 2 | (si ? 1 : 0) << 3;
 }
-
-// The main girder's force views along it: of every live case and part of
-// the arbitrary loads, both effects.
-std::string girderFigureFault() {
-    using content::ContentFigure;
-    using halvane::figure::FigureOutput;
-    std::vector<content::FigureRequest> requests;
-    for (int effect = 0; effect < 2; ++effect) {
-        for (int part = 0; part < 4; ++part)
-            requests.push_back(testsupport::FreeLoadRequest(ContentFigure::FreeLoadAlong, part, effect));
-        for (int direction = 0; direction < 2; ++direction)
-            for (int kind = 1; kind <= 15; ++kind)
-                requests.push_back(testsupport::GirderLiveRequest(ContentFigure::GirderLiveForceAlong, kind, effect,
-                                                                  direction));
-    }
-    for (const content::FigureRequest& r : requests) {
-        const std::string why = figureFault(testsupport::ProjectView(r, FigureOutput::Print, testsupport::kForceView),
-                                            testsupport::ProjectView(r, FigureOutput::Viewer, testsupport::kForceView));
-        if (!why.empty())
-            return why;
-    }
-    return "";
-}
-
-// ---------------------------------------------------------------------------
+constexpr int kSettingCount = 16;
 
 class GeneratedPrintedNumbersTest : public ::testing::Test {
 protected:
@@ -404,6 +356,14 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
     bool load(bool si) { return m_examples[si ? 0 : 1].load(*m_document) == LoadStatus::Ok; }
+    // Short spans and a coarse trial interval keep the walks short.
+    static testsupport::GeneratorSettings generatorSettings() {
+        testsupport::GeneratorSettings settings;
+        settings.finestInterval = 0.05;
+        settings.coarsestInterval = 0.1;
+        settings.longestSpan = 8.0;
+        return settings;
+    }
     // The project of a seed, for a look at both outputs.
     void save(std::uint64_t seed, bool si) {
         const std::filesystem::path dir = std::filesystem::temp_directory_path() / "halvane-printed";
@@ -423,10 +383,7 @@ protected:
 TEST_F(GeneratedPrintedNumbersTest, EveryNumberHeldToItsPage) {
     const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_PRINTED_PROJECTS", 40));
     const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_PRINTED_SEED", 1));
-    testsupport::GeneratorSettings settings;
-    settings.finestInterval = 0.05;
-    settings.coarsestInterval = 0.1;
-    settings.longestSpan = 8.0;
+    const testsupport::GeneratorSettings settings = generatorSettings();
     int rows = 0, armRows = 0, sums = 0, deadLoads = 0, calculated = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(projects); ++seed) {
         const bool si = seed % 2 == 0;
@@ -443,8 +400,6 @@ TEST_F(GeneratedPrintedNumbersTest, EveryNumberHeldToItsPage) {
             doc.m_outputInclude[check] = calculateCheck(check).refused() ? 0 : 1;
             calculated += doc.m_outputInclude[check];
         }
-        if (doc.m_outputInclude[1] != 0)
-            fault("main girder figures", girderFigureFault());
         doc.m_viewerOutput = 1;
         doc.m_outputInputData = 0;
         doc.m_outputSummary = 0;
@@ -502,6 +457,42 @@ TEST_F(GeneratedPrintedNumbersTest, EveryNumberHeldToItsPage) {
     EXPECT_GT(armRows, projects / 8);
     EXPECT_GT(sums, projects);
     EXPECT_GT(deadLoads, projects);
+}
+
+// Every figure the report draws keeps inside its frames in both outputs:
+// each figure block of every listed item, the input data's included, on
+// projects of every overhang setting (none, left, right or both, carried
+// as beams or not) in both unit systems. HALVANE_FRAME_PROJECTS sets the
+// number of projects (enough to draw every setting), from the same first
+// seed.
+TEST_F(GeneratedPrintedNumbersTest, EveryFigureKeepsInsideItsFrames) {
+    const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_FRAME_PROJECTS", 96));
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_PRINTED_SEED", 1));
+    const testsupport::GeneratorSettings settings = generatorSettings();
+    std::map<int, int> pagesOfFigure;   // by content::ContentFigure
+    std::set<int> settingsSeen;
+    figure_frames::FaultsByFigure firstFaults;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(projects); ++seed) {
+        const bool si = seed % 2 == 0;
+        ASSERT_TRUE(load(si));
+        testsupport::ProjectGenerator generator(seed, settings);
+        ASSERT_TRUE(generator.draw()) << "seed " << seed << ": " << testsupport::ScreenRefusal();
+        settingsSeen.insert(overhangSetting(si));
+        ProjectDocument& doc = *m_document;
+        for (int check = 0; check < kDesignCheckCount; ++check)
+            doc.m_outputInclude[check] = calculateCheck(check).refused() ? 0 : 1;
+        const std::string project = "seed " + std::to_string(seed) + (si ? " (SI)" : " (conventional)");
+        if (figure_frames::WalkReportFigures(doc, m_folder, project, firstFaults, pagesOfFigure))
+            save(seed, si);
+    }
+    for (const auto& [key, fault] : firstFaults)
+        EXPECT_EQ(fault, "") << "figure " << key.first << (key.second ? " printed" : " in the viewer");
+    // The projects drew every setting and every figure.
+    for (int setting = 0; setting < kSettingCount; ++setting)
+        EXPECT_TRUE(settingsSeen.count(setting) == 1) << "no project of setting " << setting;
+    for (int figure = static_cast<int>(content::ContentFigure::StructureShape);
+         figure <= static_cast<int>(content::ContentFigure::GirderSupportCase); ++figure)
+        EXPECT_TRUE(pagesOfFigure.count(figure) == 1) << "no page of figure " << figure;
 }
 
 // ---------------------------------------------------------------------------
@@ -654,12 +645,11 @@ TEST_F(PrintedNumbersItemsTest, ARightOverhangsMomentFigureKeepsItsBeamsScale) {
     held.PutGirderFreeBlock(*block, 0);
     const content::FigureRequest r =
         testsupport::FreeLoadRequest(content::ContentFigure::FreeLoadAlong, 0, 0);
-    using halvane::figure::FigureOutput;
-    EXPECT_EQ(figureFault(testsupport::PageView(r, FigureOutput::Print, held.Records(kCheckMainGirder),
-                                                testsupport::kForceView),
-                          testsupport::PageView(r, FigureOutput::Viewer, held.Records(kCheckMainGirder),
-                                                testsupport::kForceView)),
-              "");
+    const std::string folder = testsupport::makeTempFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(figure_frames::PrintedPageFault(r, 16, held.Records(kCheckMainGirder)), "");
+    EXPECT_EQ(figure_frames::ViewerPageFault(r, 16, held.Records(kCheckMainGirder), folder), "");
+    std::filesystem::remove_all(folder);
 }
 
 // Two girders carry the larger handrail, P2 = 1.5 of P1 = 1.0: its flag is

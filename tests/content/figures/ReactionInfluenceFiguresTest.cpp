@@ -197,16 +197,18 @@ std::pair<int, int> ownStroke(const Label& l, double height, const std::vector<i
 
 // The strokes with each line that a label broke joined again: each output
 // breaks its lines around its own texts, whose sizes differ. A piece joins
-// the one before when it goes on along the same line (within a viewer unit)
-// in the same direction.
+// the one before when it goes on along the same line (within two viewer
+// units: a short piece, its ends truncated to whole device units, tilts a
+// little against the line it belongs to) in the same direction.
 std::vector<Stroke> joined(const std::vector<Stroke>& strokes) {
     constexpr double kDepth = 150;   // viewer units of an ordinate of 1.0
+    constexpr double kTolerance = 2.0;
     std::vector<Stroke> out;
     for (const Stroke& s : strokes) {
         if (!out.empty()) {
             Stroke& a = out.back();
             if (testsupport::ContinuesLine({a.x1, a.v1 * kDepth}, {a.x2, a.v2 * kDepth}, {s.x1, s.v1 * kDepth},
-                                           {s.x2, s.v2 * kDepth}, 1.0)) {
+                                           {s.x2, s.v2 * kDepth}, kTolerance)) {
                 a.x2 = s.x2;
                 a.v2 = s.v2;
                 continue;

@@ -197,6 +197,7 @@ TEST_P(DiagramUnderBeamTest, PrintedDiagramsStandUnderTheirBeams) {
                 halvane::figure::PageFigure beam;
                 beam.model = *f.beamAbove.beam;
                 beam.frame.fit = halvane::figure::FrameFit::Beam;
+                beam.frame.heldRun = f.beamAbove.heldRun;
                 const Ends b = beamEnds(printed(beam, beamFrame, line));
                 const Ends d = diagramEnds(printed(f, frame, line));
                 SCOPED_TRACE("entry " + std::to_string(i) + " item " + std::to_string(item.itemCode));

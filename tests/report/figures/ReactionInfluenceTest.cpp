@@ -85,8 +85,10 @@ TEST_F(ReactionInfluenceTest, OrdinatesOverATableOfCodes) {
     const InfluenceCase cases[] = {
         // Held at 1 over the overhang.
         {402, {1.5, 5.0}, {0.5, 4.0}, {"1.000", "0.500", "1.000"}, {"line 0 400 0 250", "line 650 400 150 250"}},
-        // Carried on: 1.3 at the free end, drawn 195 below the base line.
-        {404, {1.5, 5.0}, {0.5, 4.0}, {"1.200", "0.500", "1.000"}, {"line 0 400 0 205", "line 0 205 650 400"}},
+        // Carried on: 1.3 at the free end, the deepest ordinate, drawn
+        // where 1.0 would be, 150 below the base line, so that the line keeps
+        // to the room under the beam.
+        {404, {1.5, 5.0}, {0.5, 4.0}, {"1.200", "0.500", "1.000"}, {"line 0 400 0 250", "line 0 250 650 400"}},
         // Negative ordinates past the far support lie above the base line.
         {503, {5.0, 1.5}, {6.0}, {"-0.200", "1.000"}, {"line 600 400 600 430"}},
         // Both pairs: each side of the peak by its own.
