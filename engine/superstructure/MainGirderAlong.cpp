@@ -796,6 +796,35 @@ void GirderSpreadWhereItAdds(int model, double segmentLength, double overhang, d
     }
 }
 
+void GirderPointWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
+                            double hi, double x, int effect, double P, GirderSpreadPart& plus,
+                            GirderSpreadPart& minus) {
+    plus = {};
+    minus = {};
+    if (hi < lo)
+        return;
+    const bool overhanging = model == 4 || model == 5;
+    const double end = overhanging ? overhang + segmentLength + farOverhang : segmentLength;
+    double places[7] = {lo, hi, x, 0.0, end};
+    int n = 5;
+    if (overhanging) {
+        places[n++] = overhang;
+        places[n++] = overhang + segmentLength;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double at = places[i];
+        if (at < lo || at > hi)
+            continue;
+        const double v = effect == 0 ? GirderSegmentMoment(model, at, 0.0, P, 0.0, segmentLength, overhang, x, farOverhang)
+                                     : GirderSegmentShear(model, at, 0.0, P, 0.0, segmentLength, overhang, x, 0,
+                                                          farOverhang);
+        if (v > plus.value)
+            plus = {v, at, at};
+        else if (v < minus.value)
+            minus = {v, at, at};
+    }
+}
+
 void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const double* values) {
     if (index < 0 || index >= kGirderPieceCapacity)
         return;
@@ -805,7 +834,7 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
 }
 
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double lineRangeStart,
-                              double lineRangeEnd, int variantCount, int kind, double spread) {
+                              double lineRangeEnd, int variantCount, int kind, const GirderAlongSpread& spread) {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
@@ -857,14 +886,23 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         // its sections are walked at every position.
         const BeamShape shape = md.far > 0.0 ? BeamShape{} : beamShapeOf(md.model, md.segmentLength, overhang);
         SectionRun base{mi, &md, shape, overhang, 0, sections - 1};
-        if (spread != 0.0) {
+        if (spread.any()) {
             for (int effect = 0; effect < 2; ++effect) {
                 spreadPlus[effect].resize(static_cast<std::size_t>(sections));
                 spreadMinus[effect].resize(static_cast<std::size_t>(sections));
                 for (int xi = 0; xi < sections; ++xi) {
+                    const double xs = sectionAt(xi, len);
                     GirderSpreadPart plus, minus;
-                    GirderSpreadWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, sectionAt(xi, len),
-                                            effect, spread, plus, minus);
+                    if (spread.uniform != 0.0)
+                        GirderSpreadWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, xs, effect,
+                                                spread.uniform, plus, minus);
+                    if (spread.line != 0.0) {
+                        GirderSpreadPart linePlus, lineMinus;
+                        GirderPointWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, xs, effect,
+                                               spread.line, linePlus, lineMinus);
+                        plus.value += linePlus.value;
+                        minus.value += lineMinus.value;
+                    }
                     spreadPlus[effect][static_cast<std::size_t>(xi)] = plus.value;
                     spreadMinus[effect][static_cast<std::size_t>(xi)] = minus.value;
                 }
