@@ -207,7 +207,7 @@ public:
                 evaluate(xi, true, true);
             return;
         }
-        m_rounding = kAlongSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + 1.0);
+        m_rounding = kAlongSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + m_md.far + 1.0);
         walkRange(m_run.firstSection, m_run.lastSection, true, true, whole);
     }
 
@@ -882,9 +882,11 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         if (sections == 0)
             continue;
 
-        // The one beam with an overhang at each end has no bound of its own:
-        // its sections are walked at every position.
-        const BeamShape shape = md.far > 0.0 ? BeamShape{} : beamShapeOf(md.model, md.segmentLength, overhang);
+        BeamShape shape = beamShapeOf(md.model, md.segmentLength, overhang);
+        if (shape.shape == BoundShape::OverhangingBeam)
+            shape.far = md.far;
+        else if (md.far > 0.0)
+            shape = {};
         SectionRun base{mi, &md, shape, overhang, 0, sections - 1};
         if (spread.any()) {
             for (int effect = 0; effect < 2; ++effect) {
