@@ -116,20 +116,28 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
 
 // The largest magnitude of a spread's effect over any run of sections, in
 // constant time: the maxima over runs of 2^k sections from each section.
+// The levels keep their storage from one search to the next: a beam of
+// thousands of sections would otherwise allocate and clear megabytes for
+// every walk of an L-load case.
 class SpreadReach {
 public:
     void build(const std::vector<double>& plus, const std::vector<double>& minus) {
         const std::size_t n = plus.size();
-        m_levels.resize(1);
+        std::size_t levels = 1;
+        for (std::size_t width = 1; 2 * width <= n; width *= 2)
+            ++levels;
+        if (m_levels.size() < levels)
+            m_levels.resize(levels);
         m_levels[0].resize(n);
         for (std::size_t i = 0; i < n; ++i)
             m_levels[0][i] = std::max(std::fabs(plus[i]), std::fabs(minus[i]));
-        for (std::size_t width = 1; 2 * width <= n; width *= 2) {
-            const std::vector<double>& below = m_levels.back();
-            std::vector<double> level(n - 2 * width + 1);
+        std::size_t k = 1;
+        for (std::size_t width = 1; 2 * width <= n; width *= 2, ++k) {
+            const std::vector<double>& below = m_levels[k - 1];
+            std::vector<double>& level = m_levels[k];
+            level.resize(n - 2 * width + 1);
             for (std::size_t i = 0; i < level.size(); ++i)
                 level[i] = std::max(below[i], below[i + width]);
-            m_levels.push_back(std::move(level));
         }
     }
     // Sections a to b (a <= b), with room for the rounding of the sum the
@@ -436,8 +444,15 @@ private:
 
 class GirderAlongSearch {
 public:
-    GirderAlongSearch(SGirderAlongResult* results, int variants, double step)
-        : m_results(results), m_variants(variants), m_step(step) {
+    // One search object serves every search of the thread, so that its
+    // lists keep their storage; each search starts from no best value.
+    void start(SGirderAlongResult* results, int variants, double step) {
+        m_results = results;
+        m_variants = variants;
+        m_step = step;
+        m_best[0] = {};
+        m_best[1] = {};
+        m_train = nullptr;
         m_sweep.reserve(4096);
         m_done.reserve(4096);
     }
@@ -526,9 +541,9 @@ private:
     }
 
     const SLoadTrain* m_train = nullptr;
-    SGirderAlongResult* m_results;
-    int m_variants;
-    double m_step;
+    SGirderAlongResult* m_results = nullptr;
+    int m_variants = 0;
+    double m_step = 0.0;
     WalkBest m_best[2];
     double m_lo = 0.0;
     double m_hi = 0.0;
@@ -843,7 +858,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 
     AlongModel models[4];
     const int modelCount = walkOrder(models);
-    GirderAlongSearch search(results, variants, step);
+    thread_local GirderAlongSearch search;
+    search.start(results, variants, step);
 
     // The models of the right end see the train and the loading range on the
     // mirrored line; the train is mirrored only when such a model is there.
@@ -851,9 +867,9 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                               g_ShapeData.overhangRight;
     thread_local SLoadTrain mirroredTrain;
     bool trainMirrored = false;
-    std::vector<double> spreadPlus[2];
-    std::vector<double> spreadMinus[2];
-    SpreadReach spreadReach[2];
+    thread_local std::vector<double> spreadPlus[2];
+    thread_local std::vector<double> spreadMinus[2];
+    thread_local SpreadReach spreadReach[2];
 
     for (int mi = 0; mi < modelCount; ++mi) {
         if (t_onlyBeam >= 0 && mi != t_onlyBeam)
