@@ -9,6 +9,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
+#include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
