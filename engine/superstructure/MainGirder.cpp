@@ -147,7 +147,8 @@ bool cannotGovern(int members, const double (&bound)[kMaxCheckMembers][4], int b
 // root moment a hair above the next span's hides the span's larger sag). So
 // every other beam is walked alone under the same case, its deflection kept,
 // and the case's own records put back as they were.
-void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrain& trainAlong, double spread,
+void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrain& trainAlong,
+                              const GirderAlongSpread& spread,
                               const SGirderAcrossResult& across, double startAlong, double endAlong,
                               int variantsAlong) {
     int models[4];
@@ -218,14 +219,23 @@ void keepOtherBeamDeflections(int calc, int direction, int kind, const SLoadTrai
 
 }  // namespace
 
-double GirderAlongBandAndSpread(int kind, SLoadTrain& train) {
-    if (kind != LiveLoadKind::kLLoadA && kind != LiveLoadKind::kLLoadB)
-        return 0.0;
-    const SLLoad& l = g_LLoads[kind - 9];
+GirderAlongSpread GirderAlongBandAndSpread(int kind, SLoadTrain& train) {
     SLoadTrainVariant& v = train.variant[0];
     const int count = std::clamp(v.count, 0, kLoadTrainCapacity);
     if (count == 0)
-        return 0.0;
+        return {};
+    if (kind == LiveLoadKind::kLLoadOld) {
+        // The line load and the uniform load are laid at each section where
+        // they add (over an overhang the uniform load would lift the span);
+        // the strip only carries the walk over the line.
+        const SLLoad& l = g_LLoads[0];
+        for (int e = 0; e < count; ++e)
+            v.q1[e] = v.q2[e] = 0.0;
+        return {l.p1Shear, l.p1Bending};
+    }
+    if (kind != LiveLoadKind::kLLoadA && kind != LiveLoadKind::kLLoadB)
+        return {};
+    const SLLoad& l = g_LLoads[kind - 9];
     int heaviest = 0;
     for (int e = 1; e < count; ++e)
         if (v.q1[e] > v.q1[heaviest])
@@ -237,7 +247,7 @@ double GirderAlongBandAndSpread(int kind, SLoadTrain& train) {
     SetLoadTrainEntry(&v, 0, type, 0.0, length, l.p1Bending, l.p1Bending, otherDim);
     v.count = 1;
     v.totalLength = length;
-    return l.p2;
+    return {l.p2, 0.0};
 }
 
 namespace {
@@ -258,7 +268,7 @@ void runCase(int calc, int direction, int kind) {
     GetLoadingRangeAlong(calc, direction, kind, &startAlong, &endAlong);
     const int variantsAcross = BuildLoadTrain(calc, direction, kind, &trainAcross);
     const int variantsAlong = BuildLoadTrain(calc, 1 - direction, kind, &trainAlong);
-    const double spread = GirderAlongBandAndSpread(kind, trainAlong);
+    const GirderAlongSpread spread = GirderAlongBandAndSpread(kind, trainAlong);
     FindMaxGirderLoadAcross(trainAcross, across, startAcross, endAcross, variantsAcross, kind);
     FindMaxSectionForceAlong(trainAlong, along, startAlong, endAlong, variantsAlong, kind, spread);
     for (GirderKindCalculator calculator : kKindCalculators)

@@ -24,10 +24,10 @@ constexpr int kSimpleSpansMethod = 1;             // each span simple, overhangs
 // reactions is strictly larger (by 1e-10) than the best before it wins.
 class GirderSweep {
 public:
-    GirderSweep(const SLoadTrainVariant& train, int girder, int girders, const double* spacings, double zoneStart,
-                double lo, double hi, double rangeStart, double rangeEnd, SGirderAcrossResult& result, double& best)
-        : m_train(train), m_girder(girder), m_zoneStart(zoneStart), m_lo(lo), m_hi(hi), m_rangeStart(rangeStart),
-          m_rangeEnd(rangeEnd), m_result(result), m_best(best) {
+    GirderSweep(const SLoadTrainVariant& train, int girder, int girders, const double* spacings, double lo,
+                double hi, double rangeStart, double rangeEnd, SGirderAcrossResult& result, double& best)
+        : m_train(train), m_girder(girder), m_lo(lo), m_hi(hi), m_rangeStart(rangeStart), m_rangeEnd(rangeEnd),
+          m_result(result), m_best(best) {
         m_loads = std::clamp<int>(train.count, 0, kLoadTrainCapacity);
         m_beam = PrepareSupportReaction(kSimpleSpansMethod, girder, girders, spacings);
         m_influence = AnalyseReactionInfluence(m_beam, kSimpleSpansMethod, girder, girders, spacings, lo, hi);
@@ -54,9 +54,10 @@ private:
     // The load's start at front x and whether it acts on the girder's zone.
     double loadStart(double x, int j) const { return x - (m_train.position[j] + m_train.length[j]); }
     bool nearZone(double p, double len) const { return !(p + len + kTolerance < m_lo || m_hi < p - kTolerance); }
-    bool inRange(double p, double len) const {
-        return IsEitherEndWithin(m_rangeStart - m_zoneStart, m_rangeEnd, p, p + len) == 1;
-    }
+    // A load that meets the loading range acts on its part within it (the
+    // clip below), also when it reaches beyond both ends: a crane track
+    // wider than the zone bears on all of it.
+    bool inRange(double p, double len) const { return IsLoadOnRange(m_rangeStart, m_rangeEnd, p, p + len) == 1; }
 
     // Load j clipped to the zone; false when the clip takes nothing.
     bool clipToZone(int j, double p, double& cs, double& cl, double& cqa, double& cqb) const {
@@ -87,7 +88,7 @@ private:
                 continue;
             // The range test changes only where an end of the load crosses
             // an end of the range; a load out of it all the run adds nothing.
-            const double r0 = m_rangeStart - m_zoneStart - kTolerance;
+            const double r0 = m_rangeStart - kTolerance;
             const double r1 = m_rangeEnd + kTolerance;
             const bool changes = (r0 >= pa - 1e-9 && r0 <= pb + 1e-9) || (r1 >= pa - 1e-9 && r1 <= pb + 1e-9) ||
                                  (r0 - len >= pa - 1e-9 && r0 - len <= pb + 1e-9) ||
@@ -152,7 +153,7 @@ private:
 
     const SLoadTrainVariant& m_train;
     const int m_girder;
-    const double m_zoneStart, m_lo, m_hi, m_rangeStart, m_rangeEnd;
+    const double m_lo, m_hi, m_rangeStart, m_rangeEnd;
     SGirderAcrossResult& m_result;
     double& m_best;
     int m_loads = 0;
@@ -191,7 +192,7 @@ void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& resul
                 GetTravelRangeAcross(w, tv.totalLength, &start, &end, rangeStart, rangeEnd);
             else
                 end = zoneStart + w + tv.totalLength;
-            GirderSweep(tv, g, girders, spacings, zoneStart, lo, hi, rangeStart, rangeEnd, result, best)
+            GirderSweep(tv, g, girders, spacings, lo, hi, rangeStart, rangeEnd, result, best)
                 .walk(start, end, step);
         }
     }

@@ -117,20 +117,28 @@ void storeResult(SGirderAlongResult& r, int model, double section, const Positio
 
 // The largest magnitude of a spread's effect over any run of sections, in
 // constant time: the maxima over runs of 2^k sections from each section.
+// The levels keep their storage from one search to the next: a beam of
+// thousands of sections would otherwise allocate and clear megabytes for
+// every walk of an L-load case.
 class SpreadReach {
 public:
     void build(const std::vector<double>& plus, const std::vector<double>& minus) {
         const std::size_t n = plus.size();
-        m_levels.resize(1);
+        std::size_t levels = 1;
+        for (std::size_t width = 1; 2 * width <= n; width *= 2)
+            ++levels;
+        if (m_levels.size() < levels)
+            m_levels.resize(levels);
         m_levels[0].resize(n);
         for (std::size_t i = 0; i < n; ++i)
             m_levels[0][i] = std::max(std::fabs(plus[i]), std::fabs(minus[i]));
-        for (std::size_t width = 1; 2 * width <= n; width *= 2) {
-            const std::vector<double>& below = m_levels.back();
-            std::vector<double> level(n - 2 * width + 1);
+        std::size_t k = 1;
+        for (std::size_t width = 1; 2 * width <= n; width *= 2, ++k) {
+            const std::vector<double>& below = m_levels[k - 1];
+            std::vector<double>& level = m_levels[k];
+            level.resize(n - 2 * width + 1);
             for (std::size_t i = 0; i < level.size(); ++i)
                 level[i] = std::max(below[i], below[i + width]);
-            m_levels.push_back(std::move(level));
         }
     }
     // Sections a to b (a <= b), with room for the rounding of the sum the
@@ -208,7 +216,7 @@ public:
                 evaluate(xi, true, true);
             return;
         }
-        m_rounding = kAlongSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + 1.0);
+        m_rounding = kAlongSumRounding * (m_pp.n + 4) * m_bound.total * (m_md.beamLength + m_md.far + 1.0);
         walkRange(m_run.firstSection, m_run.lastSection, true, true, whole);
     }
 
@@ -437,8 +445,15 @@ private:
 
 class GirderAlongSearch {
 public:
-    GirderAlongSearch(SGirderAlongResult* results, int variants, double step)
-        : m_results(results), m_variants(variants), m_step(step) {
+    // One search object serves every search of the thread, so that its
+    // lists keep their storage; each search starts from no best value.
+    void start(SGirderAlongResult* results, int variants, double step) {
+        m_results = results;
+        m_variants = variants;
+        m_step = step;
+        m_best[0] = {};
+        m_best[1] = {};
+        m_train = nullptr;
         m_sweep.reserve(4096);
         m_done.reserve(4096);
     }
@@ -527,9 +542,9 @@ private:
     }
 
     const SLoadTrain* m_train = nullptr;
-    SGirderAlongResult* m_results;
-    int m_variants;
-    double m_step;
+    SGirderAlongResult* m_results = nullptr;
+    int m_variants = 0;
+    double m_step = 0.0;
     WalkBest m_best[2];
     double m_lo = 0.0;
     double m_hi = 0.0;
@@ -761,6 +776,35 @@ void GirderSpreadWhereItAdds(int model, double segmentLength, double overhang, d
     }
 }
 
+void GirderPointWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
+                            double hi, double x, int effect, double P, GirderSpreadPart& plus,
+                            GirderSpreadPart& minus) {
+    plus = {};
+    minus = {};
+    if (hi < lo)
+        return;
+    const bool overhanging = model == 4 || model == 5;
+    const double end = overhanging ? overhang + segmentLength + farOverhang : segmentLength;
+    double places[7] = {lo, hi, x, 0.0, end};
+    int n = 5;
+    if (overhanging) {
+        places[n++] = overhang;
+        places[n++] = overhang + segmentLength;
+    }
+    for (int i = 0; i < n; ++i) {
+        const double at = places[i];
+        if (at < lo || at > hi)
+            continue;
+        const double v = effect == 0 ? GirderSegmentMoment(model, at, 0.0, P, 0.0, segmentLength, overhang, x, farOverhang)
+                                     : GirderSegmentShear(model, at, 0.0, P, 0.0, segmentLength, overhang, x, 0,
+                                                          farOverhang);
+        if (v > plus.value)
+            plus = {v, at, at};
+        else if (v < minus.value)
+            minus = {v, at, at};
+    }
+}
+
 void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const double* values) {
     if (index < 0 || index >= kGirderPieceCapacity)
         return;
@@ -770,7 +814,7 @@ void StoreAlongEntry(SGirderCaseRecord& record, int index, int count, const doub
 }
 
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double lineRangeStart,
-                              double lineRangeEnd, int variantCount, int kind, double spread) {
+                              double lineRangeEnd, int variantCount, int kind, const GirderAlongSpread& spread) {
     const double step = g_CalcConditions.trialInterval;
     if (!CanSweepWithTrialInterval(step))
         return;
@@ -779,7 +823,8 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
 
     AlongModel models[4];
     const int modelCount = walkOrder(models);
-    GirderAlongSearch search(results, variants, step);
+    thread_local GirderAlongSearch search;
+    search.start(results, variants, step);
 
     // The models of the right end see the train and the loading range on the
     // mirrored line; the train is mirrored only when such a model is there.
@@ -787,9 +832,9 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
                               g_ShapeData.overhangRight;
     thread_local SLoadTrain mirroredTrain;
     bool trainMirrored = false;
-    std::vector<double> spreadPlus[2];
-    std::vector<double> spreadMinus[2];
-    SpreadReach spreadReach[2];
+    thread_local std::vector<double> spreadPlus[2];
+    thread_local std::vector<double> spreadMinus[2];
+    thread_local SpreadReach spreadReach[2];
 
     for (int mi = 0; mi < modelCount; ++mi) {
         if (t_onlyBeam >= 0 && mi != t_onlyBeam)
@@ -818,18 +863,29 @@ void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult result
         if (sections == 0)
             continue;
 
-        // The one beam with an overhang at each end has no bound of its own:
-        // its sections are walked at every position.
-        const BeamShape shape = md.far > 0.0 ? BeamShape{} : beamShapeOf(md.model, md.segmentLength, overhang);
+        BeamShape shape = beamShapeOf(md.model, md.segmentLength, overhang);
+        if (shape.shape == BoundShape::OverhangingBeam)
+            shape.far = md.far;
+        else if (md.far > 0.0)
+            shape = {};
         SectionRun base{mi, &md, shape, overhang, 0, sections - 1};
-        if (spread != 0.0) {
+        if (spread.any()) {
             for (int effect = 0; effect < 2; ++effect) {
                 spreadPlus[effect].resize(static_cast<std::size_t>(sections));
                 spreadMinus[effect].resize(static_cast<std::size_t>(sections));
                 for (int xi = 0; xi < sections; ++xi) {
+                    const double xs = sectionAt(xi, len);
                     GirderSpreadPart plus, minus;
-                    GirderSpreadWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, sectionAt(xi, len),
-                                            effect, spread, plus, minus);
+                    if (spread.uniform != 0.0)
+                        GirderSpreadWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, xs, effect,
+                                                spread.uniform, plus, minus);
+                    if (spread.line != 0.0) {
+                        GirderSpreadPart linePlus, lineMinus;
+                        GirderPointWhereItAdds(md.model, md.segmentLength, overhang, md.far, lo, hi, xs, effect,
+                                               spread.line, linePlus, lineMinus);
+                        plus.value += linePlus.value;
+                        minus.value += lineMinus.value;
+                    }
                     spreadPlus[effect][static_cast<std::size_t>(xi)] = plus.value;
                     spreadMinus[effect][static_cast<std::size_t>(xi)] = minus.value;
                 }

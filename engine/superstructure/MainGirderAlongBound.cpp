@@ -108,21 +108,30 @@ Influence cantileverSpread(const SpreadLoad& load, double s, double e, double xb
 }
 
 // Simple beam of span L from 0, or the span of an overhanging beam from the
-// support at d (pieces left of it go to the arm).
-void tabulatePoints(PositionBound& b, double L, double d = 0.0, bool overhanging = false) {
+// support at d (pieces left of it go to the arm; with a far overhang, those
+// beyond the far support at d + L to the far arm: a point on that support
+// stands in the span, as the formulas take it).
+void tabulatePoints(PositionBound& b, double L, double d = 0.0, bool overhanging = false, double far = 0.0) {
     double t[kGirderPieceCapacity];
     double P[kGirderPieceCapacity];
     int np = 0;
     b.spreadCount = 0;
     b.arm = 0.0;
+    b.farArm = 0.0;
+    const double cut = d + L;
+    const bool farOn = overhanging && far > 0.0;
     for (int k = 0; k < b.n; ++k) {
         if (b.spread[k]) {
             const SpreadLoad& c = b.chord[k];
             const double s = b.start[k];
-            const double e = b.end[k];
+            double e = b.end[k];
             if (overhanging && s < d)
                 b.arm += chordIntegral(c, s, std::min(e, d), d, -1.0, 0.0);
-            if (overhanging && !(e > d))
+            if (farOn && e > cut) {
+                b.farArm += chordIntegral(c, std::max(s, cut), e, -cut, 1.0, 0.0);
+                e = cut;
+            }
+            if (overhanging && !(e > d && e > s))
                 continue;
             const int j = b.spreadCount++;
             b.spreadIndex[j] = k;
@@ -133,6 +142,12 @@ void tabulatePoints(PositionBound& b, double L, double d = 0.0, bool overhanging
         }
         if (overhanging && b.start[k] <= d) {
             b.arm += b.magnitude[k] * (d - b.start[k]);
+            continue;
+        }
+        // The formulas take a point within kTolerance beyond the far
+        // support as standing on it (GirderSegmentShear).
+        if (farOn && b.start[k] > cut + kTolerance) {
+            b.farArm += b.magnitude[k] * (b.start[k] - cut);
             continue;
         }
         // Insertion by place; the pieces mostly come in order already.
@@ -194,7 +209,7 @@ void boundPosition(const PositionPieces& pp, const BeamShape& shape, PositionBou
     if (b.valid && shape.shape == BoundShape::SimpleBeam)
         tabulatePoints(b, shape.span);
     if (b.valid && shape.shape == BoundShape::OverhangingBeam)
-        tabulatePoints(b, shape.span, shape.overhang, true);
+        tabulatePoints(b, shape.span, shape.overhang, true, shape.far);
 }
 
 namespace {
@@ -283,13 +298,14 @@ Influence overhangingBeamBound(const PositionBound& b, const BeamShape& shape, d
         const double ub = xb - d;
         const Influence f = simpleBeamRaw(b, E, ua, ub, wantMoment, wantShear);
         // Loads of one sign: the span's loads sag the span and the
-        // overhang's hog it, so the moment is their difference and no
-        // larger than either.
-        const double hog = b.arm * (E - ua) / E;
+        // overhangs' hog it, so the moment is their difference and no
+        // larger than either. The far overhang's loads act on the span as a
+        // moment at the far support, its share u / E at u into the span.
+        const double hog = b.arm * (E - ua) / E + b.farArm * ub / E;
         r.moment = std::max(r.moment, b.oneSign ? std::max(f.moment, hog) : f.moment + hog);
-        r.shear = std::max(r.shear, f.shear + b.arm / E);
+        r.shear = std::max(r.shear, f.shear + (b.arm + b.farArm) / E);
     }
-    return withMargins(b, beamLength, r.moment, r.shear);
+    return withMargins(b, beamLength + shape.far, r.moment, r.shear);
 }
 
 } // namespace

@@ -62,6 +62,10 @@ struct BeamShape {
     BoundShape shape = BoundShape::None;
     double overhang = 0.0;   // overhanging beam: overhang d before the span
     double span = 0.0;       // simple beam, span of the overhanging beam; cantilever length
+    // Overhanging beam: the other end's overhang beyond the far support, on
+    // the one beam with an overhang at each end (its sections end at the
+    // far support; loads beyond it bend the span through that support).
+    double far = 0.0;
 };
 
 BeamShape beamShapeOf(int model, double segmentLength, double overhang);
@@ -114,6 +118,8 @@ struct PositionBound {
     // times its lever to the support. They act on the span as one moment at
     // the support: arm (E - u) / E at u into the span, arm / E of shear.
     double arm = 0.0;
+    // The same of the loads' parts beyond the far support, levers to it.
+    double farArm = 0.0;
     // Every intensity of one sign (zeros aside): the overhang's loads then
     // bend the span the other way from the span's own loads.
     bool oneSign = false;

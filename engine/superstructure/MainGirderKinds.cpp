@@ -9,6 +9,7 @@
 #include "data/DesignRecords.h"
 #include "data/Numeric.h"
 #include "data/TrialInterval.h"
+#include "engine/superstructure/BeamFormulas.h"
 #include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 #include "engine/superstructure/LoadTrain.h"
@@ -468,16 +469,6 @@ SideSpread spreadAtSides(const Beam& b, double g2, double lo, double hi) {
     return out;
 }
 
-// The uniform load g2 over the whole of [lo, hi], either way.
-SideSpread wholeSpread(const Beam& b, double g2, double lo, double hi) {
-    SideSpread out;
-    double v[kSupportSides] = {};
-    out.sides = supportShears(b, lo, hi - lo, g2, v);
-    for (int k = 0; k < out.sides; ++k)
-        out.plus[k] = out.minus[k] = {v[k], lo, hi};
-    return out;
-}
-
 // Of the uniform load's two ways, the one that makes value largest (of
 // equal ones the positive).
 const GirderSpreadPart& addingWay(double value, const GirderSpreadPart& plus, const GirderSpreadPart& minus) {
@@ -555,96 +546,6 @@ BandPlace shearBandPlace(const Beam& b, double g, const SideSpread& spread, doub
     return best;
 }
 
-// Where the old L-load's line load bends or shears the section most: at the
-// section itself on a span, at the free end (place 0) where the section lies
-// on a cantilever or on the overhang of an overhanging beam, whose forces a
-// load standing at the section does not reach at all.
-double lineLoadPlace(const Beam& b, double section) {
-    switch (b.model) {
-    case 0:
-    case 3:
-        return 0.0;
-    case 4:
-    case 5:
-        return section <= b.first + kTolerance ? 0.0 : section;
-    default:
-        return section;
-    }
-}
-
-// The extent the train's pieces cover on the beam (the loading range's
-// part of it), with the clip's rounding at the beam's ends taken off.
-void pieceHull(const Beam& b, const SGirderAlongResult& al, int n, double& lo, double& hi) {
-    lo = al.start[0];
-    hi = al.start[0] + al.length[0];
-    for (int a = 1; a < n; ++a) {
-        lo = std::min(lo, al.start[a]);
-        hi = std::max(hi, al.start[a] + al.length[a]);
-    }
-    const double beamEnd = b.first + b.second + b.far;
-    if (std::fabs(lo) < kTolerance)
-        lo = 0.0;
-    if (std::fabs(hi - beamEnd) < kTolerance)
-        hi = beamEnd;
-}
-
-// L-load (old): a line load G where it acts most on the section (see
-// lineLoadPlace), within the loading range, plus the uniform load G2 over
-// every piece. The shear is taken beside the support where they shear the
-// beam most, as for the L-loads A and B.
-double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int effect, const Beam& b) {
-    const int n = std::clamp(al.count, 0, kGirderPieceCapacity);
-    if (!buildCoords(b, n, al.start, al.length, r.coords))
-        return 0.0;
-    double arm = 0.0;
-    std::memcpy(r.coords2, r.coords, sizeof r.coords);
-    const double G = r.girderLoad;
-    const double G2 = r.girderLoad2;
-    const double x = al.section;
-    double lo = 0.0;
-    double hi = 0.0;
-    if (n > 0)
-        pieceHull(b, al, n, lo, hi);
-    double place = std::clamp(lineLoadPlace(b, x), lo, std::max(lo, hi));
-    int side = 0;
-    if (effect == 1 && n > 0) {
-        const BandPlace best = shearBandPlace(b, G, wholeSpread(b, G2, lo, hi), lo, hi, 0.0);
-        place = best.start;
-        side = best.side;
-    }
-    double partP = 0.0;
-    double partQ = 0.0;
-    for (int a = 0; a < n; ++a) {
-        const PieceLoad line{place, 0.0, G, 0.0};
-        const PieceLoad uniform{al.start[a], al.length[a], G2, G2};
-        double effP = 0.0;
-        double effQ = 0.0;
-        if (effect == 0) {
-            effP = effectAt(effect, b, line, x);
-            effQ = effectAt(effect, b, uniform, x);
-        } else {
-            double vP[kSupportSides] = {};
-            double vQ[kSupportSides] = {};
-            supportShears(b, line.start, 0.0, G, vP);
-            supportShears(b, uniform.start, uniform.length, G2, vQ);
-            effP = vP[side];
-            effQ = vQ[side];
-        }
-        const double values[] = {place, G, effP, uniform.start, uniform.start + uniform.length, G2,
-                                 kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
-        StoreAlongEntry(r, a, 8, values);
-        partP += effP;
-        partQ += effQ;
-        arm += armAt(b, line) + armAt(b, uniform);
-        addToDiagram(r.diagram, r.coords, effect, b, line);
-        addToDiagram(r.diagram2, r.coords2, effect, b, uniform);
-    }
-    r.effectPart1 = partP;
-    r.effectPart2 = partQ;
-    r.effect = partP + partQ;
-    return arm;
-}
-
 // The loading range's part of the beam the model stands for, in the
 // model's own coordinates (the right end's models on the mirrored line).
 void rangeOnBeam(const Beam& b, int direction, int kind, double& lo, double& hi) {
@@ -664,6 +565,69 @@ void rangeOnBeam(const Beam& b, int direction, int kind, double& lo, double& hi)
         lo = std::max(from - beams[i].offset, 0.0);
         hi = std::min(to - beams[i].offset, hi);
     }
+}
+
+// L-load (old): a line load G and a uniform load G2, each laid where it
+// adds most to the effect within the loading range's part of the beam, as
+// the along walk laid them (GirderPointWhereItAdds, GirderSpreadWhereItAdds):
+// the uniform load only over the stretches that bend the section its way,
+// not over an overhang that lifts the span. The shear is taken beside the
+// support where they shear the beam most, as for the L-loads A and B.
+double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int direction, int effect, const Beam& b) {
+    if (std::clamp(al.count, 0, kGirderPieceCapacity) == 0)
+        return 0.0;   // the loading range reached no segment model
+    r.alongCount[0] = r.alongCount[1] = 1;
+    const double G = r.girderLoad;
+    const double G2 = r.girderLoad2;
+    const double x = al.section;
+    double lo = 0.0;
+    double hi = 0.0;
+    rangeOnBeam(b, direction, LiveLoadKind::kLLoadOld, lo, hi);
+    hi = std::max(hi, lo);
+    PieceLoad line{lo, 0.0, G, 0.0};
+    PieceLoad uniform{lo, 0.0, G2, G2};
+    double effP = 0.0;
+    double effQ = 0.0;
+    if (effect == 0) {
+        GirderSpreadPart pointPlus, pointMinus, plus, minus;
+        GirderPointWhereItAdds(b.model, b.second, b.first, b.far, lo, hi, x, 0, G, pointPlus, pointMinus);
+        GirderSpreadWhereItAdds(b.model, b.second, b.first, b.far, lo, hi, x, 0, G2, plus, minus);
+        // Of the two ways the larger, of equal ones the positive (as the walk).
+        const bool down = std::fabs(pointMinus.value + minus.value) > std::fabs(pointPlus.value + plus.value);
+        const GirderSpreadPart& point = down ? pointMinus : pointPlus;
+        const GirderSpreadPart& way = down ? minus : plus;
+        // A way the line load cannot bend leaves it at the range's start,
+        // where it adds nothing.
+        line.start = point.value != 0.0 ? point.start : lo;
+        effP = effectAt(effect, b, line, x);
+        uniform.start = way.start;
+        uniform.length = way.end - way.start;
+        effQ = way.value;
+    } else {
+        const SideSpread spread = spreadAtSides(b, G2, lo, hi);
+        const BandPlace place = shearBandPlace(b, G, spread, lo, hi, 0.0);
+        line.start = place.start;
+        double v[kSupportSides] = {};
+        supportShears(b, line.start, 0.0, G, v);
+        effP = v[place.side];
+        const GirderSpreadPart& way = addingWay(effP, spread.plus[place.side], spread.minus[place.side]);
+        uniform.start = way.start;
+        uniform.length = way.end - way.start;
+        effQ = way.value;
+    }
+    const double values[] = {line.start, G, effP, uniform.start, uniform.start + uniform.length, G2,
+                             kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
+    StoreAlongEntry(r, 0, 8, values);
+    r.effectPart1 = effP;
+    r.effectPart2 = effQ;
+    r.effect = effP + effQ;
+    const double arm = armAt(b, line) + armAt(b, uniform);
+    if (!buildCoords(b, 1, &uniform.start, &uniform.length, r.coords))
+        return arm;
+    std::memcpy(r.coords2, r.coords, sizeof r.coords);
+    addToDiagram(r.diagram, r.coords, effect, b, line);
+    addToDiagram(r.diagram2, r.coords2, effect, b, uniform);
+    return arm;
 }
 
 // L-loads A and B: the p1 band (intensity G) and the p2 band (G2) as one
@@ -729,6 +693,60 @@ double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int dire
     return arm;
 }
 
+// Where the L-loads' bands shear a beam most, beside one of its supports
+// (see alongLLoadAB): that side and the value; false where the loading
+// range misses the beam.
+bool lLoadShearPlace(const Beam& b, int direction, int kind, double G, double G2, BandPlace& place) {
+    double lo = 0.0;
+    double hi = 0.0;
+    rangeOnBeam(b, direction, kind, lo, hi);
+    if (hi < lo)
+        return false;
+    const double d = kind == LiveLoadKind::kLLoadOld ? 0.0 : std::min(g_LLoads[kind - 9].loadingLength, hi - lo);
+    place = shearBandPlace(b, G, spreadAtSides(b, G2, lo, hi), lo, hi, d);
+    return true;
+}
+
+// The place on the beam of a support side of supportShears.
+double supportSideSection(const Beam& b, int side) {
+    switch (b.model) {
+    case 0:
+    case 3: return b.second;
+    case 1:
+    case 2: return side == 0 ? 0.0 : b.second;
+    default: return side == 2 ? b.first + b.second : b.first;
+    }
+}
+
+// The L-loads' shear is taken beside the support where it is largest. The
+// walk's sections 5 mm apart read a support's span side 5 mm into the span,
+// so the beam it settled on is not always the one whose support the bands
+// shear most: every beam of the line is asked, and another one is taken,
+// with its support as the record's section, only where it shears more.
+Beam lLoadShearBeam(SGirderCaseRecord& r, int direction, int kind, const Beam& walked) {
+    const double G = r.girderLoad;
+    const double G2 = r.girderLoad2;
+    BandPlace place{};
+    if (!lLoadShearPlace(walked, direction, kind, G, G2, place))
+        return walked;
+    Beam best = walked;
+    double bestValue = std::fabs(place.value);
+    int models[4];
+    const int beams = GirderAlongModels(models);
+    for (int i = 0; i < beams; ++i) {
+        if (models[i] == walked.model)
+            continue;
+        const Beam b = beamOf(models[i]);
+        if (!lLoadShearPlace(b, direction, kind, G, G2, place) || !(std::fabs(place.value) > bestValue + kTolerance))
+            continue;
+        best = b;
+        bestValue = std::fabs(place.value);
+        r.segmentModel = b.model;
+        r.section[0] = r.section[1] = supportSideSection(b, place.side);
+    }
+    return best;
+}
+
 // The shared skeleton: the record of one effect does not depend on the
 // member, so it is built once and copied to every member to check.
 void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongResult along[2], int direction,
@@ -754,10 +772,12 @@ void calcKind(const SGirderAcrossResult* const acrossOf[2], const SGirderAlongRe
             r.section[1] = r.section[0];
         }
         fillAcross(r, across, direction, kind, effect);
-        const Beam b = beamOf(al.model);
+        Beam b = beamOf(al.model);
+        if (effect == 1 && halvane::codes::isLLoad(kind) && al.count > 0)
+            b = lLoadShearBeam(r, direction, kind, b);
         double arm = 0.0;
         if (kind == LiveLoadKind::kLLoadOld)
-            arm = alongLLoadOld(r, al, effect, b);
+            arm = alongLLoadOld(r, al, direction, effect, b);
         else if (halvane::codes::isLLoad(kind))
             arm = alongLLoadAB(r, al, direction, kind, effect, b);
         else
@@ -815,7 +835,7 @@ bool kindUnitReaction(const ZoneWalk& z, const SLoadTrainVariant& tv, int j, dou
                   double& pqa, double& pqb, double& r) {
     const double len = tv.length[j];
     const double p = x - (tv.position[j] + len);
-    if (IsEitherEndWithin(z.rangeStart - z.zoneStart, z.rangeEnd, p, p + len) != 1)
+    if (IsLoadOnRange(z.rangeStart, z.rangeEnd, p, p + len) != 1)
         return false;
     double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
     if (!ClipTrainEntry(tv, j, p, p + len, z.lo, z.hi, cs, cl, cqa, cqb))

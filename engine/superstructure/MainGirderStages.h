@@ -42,22 +42,32 @@ static_assert(std::is_trivially_copyable_v<SGirderAlongResult>);
 void FindMaxGirderLoadAcross(const SLoadTrain& train, SGirderAcrossResult& result, double rangeStart,
                              double rangeEnd, int variantCount, int kind);
 
+// What the along walk lays at each section where it adds to the section's
+// effect, besides the train, of the sign that makes the effect largest:
+// uniform, a uniform load over the loading range's parts of the beam
+// (GirderSpreadWhereItAdds); line, a point load at its worst place within
+// that range (GirderPointWhereItAdds). The L-loads A and B lay their p2
+// beside the p1 band; the old L-load lays both its loads this way.
+struct GirderAlongSpread {
+    double uniform = 0.0;
+    double line = 0.0;
+    bool any() const { return uniform != 0.0 || line != 0.0; }
+};
+
 // Along: the train of the other direction moved over every segment model the
 // span arrangement and the overhang method call for; results[0] moment,
 // results[1] shear.
-// spread: a uniform load that every section takes, besides the train,
-// where it adds to the section's effect (GirderSpreadWhereItAdds over the
-// loading range's part of the beam), of the sign that makes the effect
-// largest: the L-loads' p2 beside their p1 band.
 void FindMaxSectionForceAlong(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart,
-                              double rangeEnd, int variantCount, int kind, double spread = 0.0);
+                              double rangeEnd, int variantCount, int kind, const GirderAlongSpread& spread = {});
 
-// The L-loads A and B along the girder: the train's p1 band alone, walked
+// The L-loads along the girder. A and B: the train's p1 band alone, walked
 // like any train, and p2 laid by the walk at each section where it adds to
 // the effect, not wherever the train's p2 strips reach (over an overhang
-// they lift the span). Returns p2, the spread of FindMaxSectionForceAlong;
-// 0, with the train as it was, for every other kind.
-double GirderAlongBandAndSpread(int kind, SLoadTrain& train);
+// they lift the span). The old L-load: its line load and its uniform load
+// both laid where they add, the train's strip kept only as the walk's
+// carrier, with no load of its own. Returns what the walk lays; nothing,
+// with the train as it was, for every other kind.
+GirderAlongSpread GirderAlongBandAndSpread(int kind, SLoadTrain& train);
 
 // The segment models the along search evaluates for the shape record's span
 // arrangement and overhang method, in the order it walks them (the left
@@ -119,6 +129,14 @@ struct GirderSpreadPart {
 void GirderSpreadWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
                              double hi, double x, int effect, double q, GirderSpreadPart& plus,
                              GirderSpreadPart& minus);
+
+// A point load P at the places of [lo, hi] where it acts most on the moment
+// (effect 0) or shear (1) at x, for either sign (start == end: the place).
+// The beam's influence line is straight between the supports, the beam's
+// ends and the section, so its extremes lie at those places or at lo, hi.
+void GirderPointWhereItAdds(int model, double segmentLength, double overhang, double farOverhang, double lo,
+                            double hi, double x, int effect, double P, GirderSpreadPart& plus,
+                            GirderSpreadPart& minus);
 
 // The arms of the girder line: the cantilevers (models 0 and 3) and the
 // overhangs of the overhanging beams (4 and 5), each with its free end at the

@@ -80,7 +80,7 @@ void expectGirderCase(int d, int k) {
     SGirderAlongResult fastAlong[2], plainAlong[2];
     std::memset(fastAlong, 0, sizeof fastAlong);
     std::memset(plainAlong, 0, sizeof plainAlong);
-    const double spread = GirderAlongBandAndSpread(k, along);
+    const GirderAlongSpread spread = GirderAlongBandAndSpread(k, along);
     FindMaxSectionForceAlong(along, fastAlong, startAlong, endAlong, variantsAlong, k, spread);
     refwalk::GirderAlongWalk(along, plainAlong, startAlong, endAlong, variantsAlong, k, spread);
     EXPECT_EQ(RecordBytes(fastAlong[0]), RecordBytes(plainAlong[0])) << "girder along, moment";

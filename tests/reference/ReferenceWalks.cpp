@@ -140,7 +140,7 @@ void GirderAcrossWalk(const SLoadTrain& train, SGirderAcrossResult& result, doub
                     const double p = x - (tv.position[j] + len);
                     if (p + len + kTolerance < lo || hi < p - kTolerance)
                         continue;
-                    if (IsEitherEndWithin(rangeStart - zoneStart, rangeEnd, p, p + len) != 1)
+                    if (IsLoadOnRange(rangeStart, rangeEnd, p, p + len) != 1)
                         continue;
                     double cs = 0.0, cl = 0.0, cqa = 0.0, cqb = 0.0;
                     if (!ClipTrainEntry(tv, j, p, p + len, lo, hi, cs, cl, cqa, cqb))
@@ -346,7 +346,7 @@ ModelGeometry geometryOf(int model) {
 } // namespace
 
 void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2], double lineRangeStart,
-                     double lineRangeEnd, int variants, int kind, double spread) {
+                     double lineRangeEnd, int variants, int kind, const GirderAlongSpread& spread) {
     const double step = g_CalcConditions.trialInterval;
     const SShapeData& shape = g_ShapeData;
     const double lineLength = shape.overhangLeft + shape.span + shape.adjacentSpan + shape.overhangRight;
@@ -422,14 +422,19 @@ void GirderAlongWalk(const SLoadTrain& lineTrain, SGirderAlongResult results[2],
                         s += GirderSegmentShear(model, c.start[i], c.length[i], c.qStart[i], c.qEnd[i],
                                                 g.segmentLength, overhang, xs, 0, far);
                     }
-                    if (spread != 0.0) {
-                        GirderSpreadPart plus, minus;
-                        GirderSpreadWhereItAdds(model, g.segmentLength, overhang, far, lo, hi, xs, 0, spread, plus,
-                                                minus);
-                        m = std::fabs(m + minus.value) > std::fabs(m + plus.value) ? m + minus.value : m + plus.value;
-                        GirderSpreadWhereItAdds(model, g.segmentLength, overhang, far, lo, hi, xs, 1, spread, plus,
-                                                minus);
-                        s = std::fabs(s + minus.value) > std::fabs(s + plus.value) ? s + minus.value : s + plus.value;
+                    if (spread.any()) {
+                        const auto laid = [&](int effect, double value) {
+                            GirderSpreadPart plus, minus, linePlus, lineMinus;
+                            GirderSpreadWhereItAdds(model, g.segmentLength, overhang, far, lo, hi, xs, effect,
+                                                    spread.uniform, plus, minus);
+                            GirderPointWhereItAdds(model, g.segmentLength, overhang, far, lo, hi, xs, effect,
+                                                   spread.line, linePlus, lineMinus);
+                            const double up = value + (plus.value + linePlus.value);
+                            const double down = value + (minus.value + lineMinus.value);
+                            return std::fabs(down) > std::fabs(up) ? down : up;
+                        };
+                        m = laid(0, m);
+                        s = laid(1, s);
                     }
                     c.section = xs;
                     if (std::fabs(m) > std::fabs(bestM)) {

@@ -45,7 +45,7 @@ void GoverningPileWalk(const double girderLoads[], const double spans[], SPileRo
 // the same at every section, are clipped once per travel range of a variant.
 // spread: a uniform load every section takes where it adds, as the search's.
 void GirderAlongWalk(const SLoadTrain& train, SGirderAlongResult results[2], double rangeStart, double rangeEnd,
-                     int variants, int kind, double spread = 0.0);
+                     int variants, int kind, const GirderAlongSpread& spread = {});
 
 // Girder-support beam (check 2): every 5 mm of every beam model and the places
 // of its loads and supports between, the loads on the model summed in list order; the first |sum| larger than the extreme so

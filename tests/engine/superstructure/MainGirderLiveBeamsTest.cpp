@@ -49,6 +49,18 @@ protected:
         g_LiveLoadSettings[1].enabled[kLoadingParallel][LiveLoadKind::kLLoadA] = 1;
     }
 
+    // The old L-load on girders 0 and 2: a line load of 5 and a uniform
+    // load of 0.35 on girder 0 as they stand.
+    static void oldLLoad(double ll, double l, double lr, int method) {
+        setGirders({0.0, 2.0});
+        setSpans(ll, l, 0.0, lr);
+        g_CalcConditions.overhangMethodAlong = method;
+        SLLoad& o = g_LLoads[0];
+        o.p1Bending = 5.0;
+        o.p1Shear = 0.35;
+        g_LiveLoadSettings[1].enabled[kLoadingParallel][LiveLoadKind::kLLoadOld] = 1;
+    }
+
     // T-load A in orthogonal loading, one vehicle of P1 = 100 with its wheels
     // `spacing` apart along the girder: girders 0 and 1.5 give girder 0 one
     // rear wheel (50) of the longitudinal pattern across.
@@ -69,7 +81,8 @@ TEST_F(MainGirderLiveBeamsTest, EachBeamCarriesItsLiveLoadsByStatics) {
         std::function<void()> setUp;
         int direction;
         int kind;
-        double moment;   // the live moment without impact, by hand
+        double value;    // the live moment (or shear) without impact, by hand
+        int effect = 0;
     };
     // p1 1.0 over D_L 1 m at the tip of a 2 m arm and p2 0.35 over the arm:
     // 1.0 x 1 x 1.5 + 0.35 x 2^2 / 2 at the root (a cantilever's, or the
@@ -98,6 +111,19 @@ TEST_F(MainGirderLiveBeamsTest, EachBeamCarriesItsLiveLoadsByStatics) {
              g_CalcConditions.overhangMethodAlong = 1;
          },
          kLoadingParallel, LiveLoadKind::kLLoadA, 19.0 / 8.0 + 0.35 * 100.0 / 8.0},
+        // The old L-load on a 10 m span between two 2 m overhangs (one beam):
+        // the line load at mid-span and the uniform load over the span only,
+        // neither overhang, each of which would lift it.
+        {"old L-load, span between two overhangs", [] { oldLLoad(2.0, 10.0, 2.0, 1); }, kLoadingParallel,
+         LiveLoadKind::kLLoadOld, 5.0 * 10.0 / 4.0 + 0.35 * 100.0 / 8.0},
+        // Its shear right of a support: the line load on it and the uniform
+        // load over its overhang and the span, which add there, not over the
+        // far overhang: 5 + 0.35 x (10 / 2 + 2^2 / (2 x 10)).
+        {"old L-load shear, span between two overhangs", [] { oldLLoad(2.0, 10.0, 2.0, 1); }, kLoadingParallel,
+         LiveLoadKind::kLLoadOld, 5.0 + 0.35 * (5.0 + 0.2), 1},
+        // On a cantilever's root: 5 x 2 + 0.35 x 2^2 / 2.
+        {"old L-load, cantilever's root", [] { oldLLoad(2.0, 3.0, 0.0, 0); }, kLoadingParallel,
+         LiveLoadKind::kLLoadOld, 5.0 * 2.0 + 0.35 * 2.0},
         // A 4 m span between two 0.8 m overhangs, wheels of 50 2.5 m apart:
         // a wheel at mid-span puts the other 0.5 m onto the far overhang,
         // which lifts the span; the beam's largest moment has the wheel at
@@ -117,8 +143,8 @@ TEST_F(MainGirderLiveBeamsTest, EachBeamCarriesItsLiveLoadsByStatics) {
         SetUp();
         row.setUp();
         CalcMainGirder();
-        const SGirderCaseMax& max = g_GirderResults.effect[0].caseMax[row.direction][row.kind][0];
-        EXPECT_NEAR(max.effect, row.moment, 1e-9);
+        const SGirderCaseMax& max = g_GirderResults.effect[row.effect].caseMax[row.direction][row.kind][0];
+        EXPECT_NEAR(max.effect, row.value, 1e-9);
     }
 }
 

@@ -136,6 +136,13 @@ TEST_F(MainGirderSearchTest, FastSearchMatchesThePlainWalkBitForBit) {
         // Crane within the range: the couple stays whole on the cantilever.
         {"couple on a cantilever, flat moment", 3, 1.5, 0, 0, 0, Train::Couple, 3, 0.0137, 1, 0.0, 3.0},
         {"uplift on the overhang, wheel in the span", 2, 5, 0, 0, 1, Train::Lever, 1, 0.0137, 1, 0, 0},
+        // One beam with an overhang at each end: loads on the far overhang
+        // bend the span through its far support, within the bound.
+        {"scattered loads, a span between two overhangs", 1.5, 5, 0, 1.2, 1, Train::Scattered, 1, 0.0137, 1, 0, 0},
+        {"tracks, a span between two overhangs", 2, 4, 0, 2.5, 1, Train::Tracks, 5, 0.0137, 1, 0, 0},
+        {"signs mixed, a span between two overhangs", 0.8, 4, 0, 0.8, 1, Train::MixedSigns, 1, 0.0137, 1, 0, 0},
+        {"strips, a span between two overhangs", 1.5, 5, 0, 1.5, 1, Train::Strips, 10, 0.0137, 0, 0, 0},
+        {"uplift on both overhangs", 2, 5, 0, 3, 1, Train::Lever, 1, 0.0137, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
