@@ -48,8 +48,14 @@ endfunction()
 # pointer-overflow checks, which instrument every member access, call and
 # pointer step (a third of its compile time). The code under test keeps
 # them, and AddressSanitizer still reports a null pointer a test follows.
+# Nor does it keep line tables (-g0, a fifth of a test batch's compile): a
+# failed expectation names its file and line by itself, and a sanitizer
+# report names the test's functions, the code under test's with their lines.
 function(halvane_debug_unoptimised)
   halvane_debug_drivers(${ARGN})
+  foreach(target ${ARGN})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g0>)
+  endforeach()
   if(HALVANE_SANITIZE)
     foreach(target ${ARGN})
       target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr,pointer-overflow)

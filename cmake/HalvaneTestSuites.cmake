@@ -9,8 +9,8 @@
 # named PREFIX/Suite and runs the program with --gtest_filter=Suite.*; a
 # suite named in SPLIT runs as N entries (PREFIX/Suite#i) that share its
 # cases through GoogleTest's sharding, for suites of long independent cases.
-# The suites named in FIRST (the long ones) start first, so that a parallel
-# ctest does not end waiting on one of them. With SHARDS n, only the suites
+# The suites named in FIRST (the long ones) start first, in the order
+# listed, so that a parallel ctest does not end waiting on one of them. With SHARDS n, only the suites
 # in FIRST and SPLIT have entries of their own; all other cases run as n
 # entries (PREFIX/Suites#i) through GoogleTest's sharding.
 # Every entry writes its GoogleTest XML report into

@@ -26,10 +26,13 @@ function(_halvane_entry name filter suite xml extra_env)
   if(extra_env)
     list(APPEND env "${extra_env}")
   endif()
+  # ctest starts the entries of higher cost first (a fresh tree has no
+  # times of its own yet): the suites in FIRST in the order listed.
   set(cost "")
   list(FIND HALVANE_FIRST "${suite}" first)
   if(first GREATER -1)
-    set(cost " COST 1000")
+    math(EXPR cost "2000 - ${first}")
+    set(cost " COST ${cost}")
   endif()
   string(APPEND out
     "add_test([==[${name}]==] [==[${HALVANE_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==] "
