@@ -5,6 +5,7 @@
 #include "engine/substructure/GirderSupportCaseSweep.h"
 #include "engine/substructure/SupportBeamExtreme.h"
 #include "engine/substructure/SupportCaseSweep.h"
+#include "engine/superstructure/BeamLine.h"
 #include "engine/superstructure/EngineFramework.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ constexpr double kPeakBoundSlack = 1e-6;
 // A load less its dead load is its live part within this part of the dead
 // load (the rounding of their sum).
 constexpr double kDeadRounding = 1e-12;
+// Below a member's best total by more than this part of it a segment's total
+// is no tie (the envelope's tie band is 1e-10 of it).
+constexpr double kThresholdBand = 1e-7;
 
 // One call of a case walked for the segment peaks: the girders' whole loads
 // at every position, each segment raised to the largest force it carries.
@@ -36,6 +40,7 @@ public:
 private:
     void walkPositions();
     void setUpLine();
+    void setThresholds();
     bool mayRaise(const double (*bounds)[kMaxGirders]) const;
     void raiseAt(int n);
 
@@ -51,6 +56,9 @@ private:
     // Per effect the largest |force| the dead loads alone give each segment.
     double m_deadPeaks[kEffectCount][kSegmentListCapacity] = {};
     double m_peaks[kEffectCount][kSegmentListCapacity] = {};
+    // Per effect the force below which a segment's raise changes no member's
+    // design (see setThresholds): at least its peak.
+    double m_threshold[kEffectCount][kSegmentListCapacity] = {};
     double m_loads[kEffectCount][kMaxGirders] = {};
     double m_walked[kEffectCount][kMaxGirders] = {};
     bool m_anyWalked = false;
@@ -65,6 +73,7 @@ void SegmentPeakSweep::setUpLine() {
         std::copy_n(GirderSupportSegmentPeaks(e), kSegmentListCapacity, m_peaks[e]);
     if (m_plain)
         return;
+    setThresholds();
     const SupportBeamLine line{IsCantileverPlusSimpleBeam(1), m_piles, m_segments, m_girders, g_ShapeData.girderPos};
     double unit[kMaxGirders] = {};
     for (int e = m_firstEffect; e < kEffectCount; ++e) {
@@ -77,6 +86,39 @@ void SegmentPeakSweep::setUpLine() {
     }
 }
 
+// A member's design total is the largest of share x a segment's peak plus
+// that segment's own self weight, of equal ones the heavier weight. A
+// segment whose peak, raised to v, gives every member a total below its
+// best one (of the peaks so far, which only rise) by more than the tie's
+// band cannot govern any member: raising it below that changes no result.
+void SegmentPeakSweep::setThresholds() {
+    const int members = std::clamp(static_cast<int>(g_CheckMemberCount[girder_support::kCalc]), 0, kMaxCheckMembers);
+    for (int e = m_firstEffect; e < kEffectCount; ++e) {
+        for (int j = 0; j <= m_piles && j < kSegmentListCapacity; ++j)
+            m_threshold[e][j] = HUGE_VAL;
+        for (int m = 0; m < members; ++m) {
+            const double share = std::fabs(GirderSupportMemberShare(m));
+            const double w = g_GirderSupportDeadLoads.supportSelfWeight[m];
+            double best = -HUGE_VAL;
+            for (int j = 0; j <= m_piles && j < kSegmentListCapacity; ++j) {
+                if (m_segments[j] > 0.0)
+                    best = std::max(best, share * m_peaks[e][j] +
+                                              SupportSegmentSelfWeightForce(e, j, m_piles, w, m_segments[j]));
+            }
+            const double below = best - kThresholdBand * std::max(1.0, std::fabs(best));
+            for (int j = 0; j <= m_piles && j < kSegmentListCapacity; ++j) {
+                if (!(m_segments[j] > 0.0))
+                    continue;
+                const double dead = SupportSegmentSelfWeightForce(e, j, m_piles, w, m_segments[j]);
+                const double needed = share > 0.0 ? (below - dead) / share : -HUGE_VAL;
+                m_threshold[e][j] = std::min(m_threshold[e][j], needed);
+            }
+        }
+        for (int j = 0; j <= m_piles && j < kSegmentListCapacity; ++j)
+            m_threshold[e][j] = std::max(m_threshold[e][j], m_peaks[e][j]);
+    }
+}
+
 // A segment's force is the dead loads' force plus the rest's, which under
 // loads of at most these magnitudes is at most the sum of each load's
 // largest force on it.
@@ -86,7 +128,7 @@ bool SegmentPeakSweep::mayRaise(const double (*bounds)[kMaxGirders]) const {
             double reach = m_deadPeaks[e][j];
             for (int g = 0; g < m_girders; ++g)
                 reach += bounds[e][g] * m_unit[e][g][j];
-            if (reach * (1.0 + kPeakBoundSlack) > m_peaks[e][j])
+            if (reach * (1.0 + kPeakBoundSlack) > m_threshold[e][j])
                 return true;
         }
     }
@@ -117,6 +159,8 @@ void SegmentPeakSweep::raiseAt(int n) {
         }
         for (int e = m_firstEffect; e < kEffectCount; ++e)
             RaiseSegmentPeaks(line, e, m_loads[e], m_peaks[e]);
+        if (!m_plain)
+            setThresholds();
     }
 }
 
