@@ -9,6 +9,7 @@ struct SupportKindCall;
 
 // Raises the calculation's segment peaks (GirderSupportSegmentPeaks) over
 // every position of the call's kind when it is one of first to last. With the
-// sweep's shortcuts taken, runs of positions whose bound cannot raise any
-// segment's peak are passed over: the same peaks.
+// sweep's shortcuts taken, positions whose bound cannot raise a segment to
+// where it could govern some member are passed over: a segment that cannot
+// govern may keep a lower peak, every member's design stays the same.
 void RaiseGirderSupportPeaks(int first, int last, const SupportKindCall& call);
