@@ -477,6 +477,18 @@ void NoteGirderSupportLoads(int effect, const double* loads) {
     RaiseSegmentPeaks(line, effect, loads, s_segmentPeaks[effect]);
 }
 
+const double* GirderSupportSegmentPeaks(int effect) {
+    return s_segmentPeaks[std::clamp(effect, 0, kEffectCount - 1)];
+}
+
+void NoteGirderSupportPeaks(int effect, const double* peaks) {
+    if (effect < 0 || effect >= kEffectCount || peaks == nullptr)
+        return;
+    const int segments = std::min(ShapePileCount() + 1, kSegmentListCapacity);
+    for (int j = 0; j < segments; ++j)
+        s_segmentPeaks[effect][j] = std::max(s_segmentPeaks[effect][j], peaks[j]);
+}
+
 void CalcGirderSupport() { CalcGirderSupport(SweepShortcuts::Taken); }
 
 void CalcGirderSupport(SweepShortcuts shortcuts) {

@@ -35,12 +35,17 @@ struct GirderSupportInputFault {
 };
 [[nodiscard]] GirderSupportInputFault FindGirderSupportInputFault();
 
-// The girder loads of one evaluation the check keeps (the entered
-// reactions, a live-load case at its governing position, a support line of
-// the arbitrary loads, the dead loads alone): each segment of the support
-// line keeps the largest force it has carried in this calculation, to which
-// the envelope adds that segment's own self weight.
+// The girder loads of one evaluation of the check (the entered reactions, a
+// live-load case at each position across, a support line of the arbitrary
+// loads, the dead loads alone): each segment of the support line keeps the
+// largest force it has carried in this calculation, to which the envelope
+// adds that segment's own self weight.
 void NoteGirderSupportLoads(int effect, const double* loads);
+// The segment peaks noted so far in this calculation (one per segment 0 ..
+// pileCount), and their raise to these (GirderSupportPeaks.h walks every
+// position of a computed case so).
+const double* GirderSupportSegmentPeaks(int effect);
+void NoteGirderSupportPeaks(int effect, const double* peaks);
 
 // The share of the beam forces member m carries: 1 / count or ratio / 100 by
 // the input mode; 0 for a count of 0 (refused before a calculation).

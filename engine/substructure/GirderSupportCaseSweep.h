@@ -48,6 +48,15 @@ public:
     // walks: the beam's walks prepared (not for liveLoadsAt and its bounds alone).
     explicit CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr,
                        bool walks = true);
+    // The girders' loads alone, for the passes over every position (the
+    // deflection of every beam, the segment peaks): the call with the
+    // shortcuts taken, whose loads are the plain sweep's bit for bit (its own
+    // tests hold them so), and no walks prepared.
+    struct LoadsOnly {};
+    CaseSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner, LoadsOnly)
+        : CaseSweep({call.train, call.along, call.rangeStart, call.rangeEnd, call.variants, call.direction,
+                     call.kind, SweepShortcuts::Taken},
+                    corner, false) {}
     void run();
 
     // The unit self weight of a taken position's governing segment: none
@@ -75,6 +84,12 @@ public:
     int variantCount() const { return m_variants; }
     void liveLoadsAt(int n, int variant, double* live);
     [[nodiscard]] bool liveLoadBounds(int first, int last, double* bounds) const;
+    // For the segment peaks: the girders' whole loads (live, impact and
+    // dead) per effect at one position, their dead loads, and per effect and
+    // girder a bound of |the rest| over positions first to last (false: none).
+    void totalLoadsAt(int n, int variant, double (*loads)[kMaxGirders]);
+    const double* deadLoads() const { return m_dead; }
+    [[nodiscard]] bool liveImpactBounds(int first, int last, double (*bounds)[kMaxGirders]) const;
 
 private:
     bool sharesAt(double x, int variant);

@@ -7,6 +7,7 @@
 #include "engine/substructure/GirderSupport.h"
 #include "engine/substructure/GirderSupportCaseSweep.h"
 #include "engine/substructure/GirderSupportFreeLoads.h"
+#include "engine/substructure/GirderSupportPeaks.h"
 #include "engine/substructure/ReactionEnvelope.h"
 #include "engine/substructure/SupportCaseRows.h"
 #include "engine/substructure/SupportCaseSweep.h"
@@ -769,10 +770,31 @@ bool CaseSweep::liveLoadBounds(int first, int last, double* bounds) const {
     return true;
 }
 
+void CaseSweep::totalLoadsAt(int n, int variant, double (*loads)[kMaxGirders]) {
+    sharesAt(m_places[n], variant);
+    girderLoads();
+    for (int e = 0; e < kEffectCount; ++e)
+        std::copy_n(m_total[m_perEffectLive ? e : 0], m_girderCount, loads[e]);
+}
+
+bool CaseSweep::liveImpactBounds(int first, int last, double (*bounds)[kMaxGirders]) const {
+    if (!m_runsBounded)
+        return false;
+    double shares[kMaxGirders] = {};
+    runShares(first, last, shares);
+    for (int e = 0; e < kEffectCount; ++e) {
+        const int source = m_perEffectLive ? e : 0;
+        for (int g = 0; g < m_girderCount; ++g)
+            bounds[e][g] = m_loadPerShare[source] * shares[g] * (1.0 + kRunSlack);
+    }
+    return true;
+}
+
 } // namespace girder_support
 
 void SweepGirderSupportKinds(int first, int last, const SupportKindCall& call) {
     SweepKinds<girder_support::CaseSweep>(girder_support::kCalc, first, last, call);
+    RaiseGirderSupportPeaks(first, last, call);
 }
 
 void CalcGirderSupportDeadLoadCase(int direction, int kind) {

@@ -318,13 +318,9 @@ thread_local BeamJudge* t_judge = nullptr;
 class DeflectionSweep {
 public:
     struct Carry {};
-    // The girders' loads of the sweep's shortcuts, the same as the plain
-    // sweep's bit for bit (its own tests hold them so): without shortcuts
-    // the pass still walks every position.
+    // Without shortcuts the pass still walks every position.
     explicit DeflectionSweep(const SupportKindCall& call, const TruckWorkCornerInput* corner = nullptr)
-        : m_sweep({call.train, call.along, call.rangeStart, call.rangeEnd, call.variants, call.direction, call.kind,
-                   SweepShortcuts::Taken},
-                  corner, false) {}
+        : m_sweep(call, corner, girder_support::CaseSweep::LoadsOnly{}) {}
     void startFrom(const Carry&) {}
     Carry carry() const { return {}; }
     void run() {

@@ -845,6 +845,15 @@ bool kindUnitReaction(const ZoneWalk& z, const SLoadTrainVariant& tv, int j, dou
     return r > kTolerance;
 }
 
+// The stretch of the deck girder g takes loads from: the spans beside it,
+// within the loading range.
+ZoneWalk zoneOf(int g, int girders, const double* spacings, double rangeStart, double rangeEnd) {
+    const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
+    const double w = spacings[g] + spacings[g + 1];
+    return {g, girders, spacings, zoneStart, std::max(zoneStart, rangeStart), std::min(zoneStart + w, rangeEnd),
+            rangeStart, rangeEnd};
+}
+
 // Every place of the crane across, as the across search walks them.
 template <class Visit>
 void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd, Visit&& visit) {
@@ -855,13 +864,11 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
     double spacings[kSegmentListCapacity] = {};
     GetGirderSpacings(spacings);
     for (int g = 0; g < girders; ++g) {
-        const double zoneStart = g_ShapeData.girderPos[g] - spacings[g];
-        const double w = spacings[g] + spacings[g + 1];
-        const ZoneWalk z{g, girders, spacings, zoneStart, std::max(zoneStart, rangeStart),
-                         std::min(zoneStart + w, rangeEnd), rangeStart, rangeEnd};
+        const ZoneWalk z = zoneOf(g, girders, spacings, rangeStart, rangeEnd);
         if (z.hi < -kTolerance || z.hi + kTolerance < z.lo)
             continue;
-        double start = zoneStart;
+        const double w = spacings[g] + spacings[g + 1];
+        double start = z.zoneStart;
         for (int v = 0; v < 2; ++v) {
             const SLoadTrainVariant& tv = unit.variant[v];
             double end = 0.0;
@@ -870,6 +877,99 @@ void walkAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd
             for (int visited = 0; visited < positions; ++visited)
                 visit(z, v, TrainWalkPosition(start, end, visited, step));
         }
+    }
+}
+
+// The places across where the unit floats load some girder, each with the
+// girder's unit reactions from the floats of either place.
+std::vector<AcrossPlace> loadedAcrossPlaces(const SLoadTrain& unit, double rangeStart, double rangeEnd) {
+    std::vector<AcrossPlace> places;
+    walkAcrossPlaces(unit, rangeStart, rangeEnd, [&](const ZoneWalk& z, int v, double x) {
+        const SLoadTrainVariant& tv = unit.variant[v];
+        AcrossPlace place{{0.0, 0.0}, z.girder, v, x};
+        for (int j = tv.count - 1; j >= 0; --j) {
+            double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+            if (kindUnitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
+                place.y[unitPlaceOf(v, j)] += r;
+        }
+        if (place.y[0] > 0.0 || place.y[1] > 0.0)
+            places.push_back(place);
+    });
+    return places;
+}
+
+// The places at the corners of the hull of their (y_0, y_1) pairs.
+std::vector<AcrossPlace> hullCornersOf(const std::vector<AcrossPlace>& places) {
+    std::vector<double> y0(places.size()), y1(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        y0[i] = places[i].y[0];
+        y1[i] = places[i].y[1];
+    }
+    std::vector<AcrossPlace> corners;
+    for (const int i : HullCornerIndices(y0, y1))
+        corners.push_back(places[static_cast<std::size_t>(i)]);
+    return corners;
+}
+
+// The girder's loads along from the floats at a place across: line k of the
+// floats along carries y_0 P[0][k] + y_1 P[1][k].
+double alongLoadOf(const AcrossPlace& c, const double (&p)[2][2], int k) { return c.y[0] * p[0][k] + c.y[1] * p[1][k]; }
+
+// Per effect the corner whose loads, moved along the girder line, give the
+// largest force (the first of equal ones), with its search along.
+struct TruckWorkWinner {
+    const AcrossPlace* place = nullptr;
+    double value = 0.0;
+    SGirderAlongResult along;
+};
+
+void moveCornersAlong(const std::vector<AcrossPlace>& corners, const double (&p)[2][2], int direction,
+                      double alongStart, double alongEnd, TruckWorkWinner (&best)[kGirderEffectCount]) {
+    constexpr int kind = LiveLoadKind::kTruckWork;
+    for (TruckWorkWinner& w : best)
+        std::memset(&w.along, 0, sizeof w.along);
+    for (const AcrossPlace& c : corners) {
+        SLoadTrain along{};
+        BuildTruckCraneWorkLine(&along, 1 - direction, alongLoadOf(c, p, 0), alongLoadOf(c, p, 1));
+        SGirderAlongResult found[kGirderEffectCount];
+        std::memset(found, 0, sizeof found);
+        FindMaxSectionForceAlong(along, found, alongStart, alongEnd, 2, kind);
+        for (int e = 0; e < kGirderEffectCount; ++e) {
+            const Beam b = beamOf(found[e].model);
+            double value = 0.0;
+            const int n = std::clamp(found[e].count, 0, kGirderPieceCapacity);
+            for (int a = 0; a < n; ++a) {
+                const PieceLoad piece{found[e].start[a], found[e].length[a], found[e].qStart[a], found[e].qStart[a]};
+                value += effectAt(e, b, piece, found[e].section);
+            }
+            if (best[e].place == nullptr || std::fabs(value) > std::fabs(best[e].value) + kTolerance)
+                best[e] = {&c, value, found[e]};
+        }
+    }
+}
+
+// The winning girder's pieces across: the floats of the first line along
+// with their own loads at the winner's place; the second line's load beside
+// them.
+void acrossPiecesOf(const AcrossPlace& c, const SLoadTrain& unit, double rangeStart, double rangeEnd,
+                    const double (&p)[2][2], SGirderAcrossResult& a) {
+    a.girder = c.girder;
+    a.secondLineLoad = alongLoadOf(c, p, 1);
+    double spacings[kSegmentListCapacity] = {};
+    GetGirderSpacings(spacings);
+    const ZoneWalk z = zoneOf(c.girder, ShapeGirderCount(), spacings, rangeStart, rangeEnd);
+    const SLoadTrainVariant& tv = unit.variant[c.variant];
+    for (int j = tv.count - 1; j >= 0 && a.count < kGirderPieceCapacity; --j) {
+        double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
+        if (!kindUnitReaction(z, tv, j, c.front, ps, pl, pqa, pqb, r))
+            continue;
+        const double q = p[unitPlaceOf(c.variant, j)][0];
+        const int n = a.count++;
+        a.start[n] = ps;
+        a.length[n] = pl;
+        a.qStart[n] = q;
+        a.qEnd[n] = q;
+        a.reaction[n] = q * r;
     }
 }
 
@@ -883,83 +983,17 @@ void calcTruckWork(int direction) {
 
     SLoadTrain unit{};
     BuildTruckCraneWorkLine(&unit, direction, 1.0, 1.0);
-    std::vector<AcrossPlace> places;
-    walkAcrossPlaces(unit, rangeStart, rangeEnd, [&](const ZoneWalk& z, int v, double x) {
-        const SLoadTrainVariant& tv = unit.variant[v];
-        AcrossPlace place{{0.0, 0.0}, z.girder, v, x};
-        for (int j = tv.count - 1; j >= 0; --j) {
-            double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-            if (kindUnitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
-                place.y[unitPlaceOf(v, j)] += r;
-        }
-        if (place.y[0] > 0.0 || place.y[1] > 0.0)
-            places.push_back(place);
-    });
-    std::vector<double> y0(places.size()), y1(places.size());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        y0[i] = places[i].y[0];
-        y1[i] = places[i].y[1];
-    }
-    std::vector<AcrossPlace> corners;
-    for (const int i : HullCornerIndices(y0, y1))
-        corners.push_back(places[static_cast<std::size_t>(i)]);
+    const std::vector<AcrossPlace> corners = hullCornersOf(loadedAcrossPlaces(unit, rangeStart, rangeEnd));
+    TruckWorkWinner best[kGirderEffectCount];
+    moveCornersAlong(corners, p, direction, alongStart, alongEnd, best);
 
-    // Each corner moved along the girder line with its own loads.
-    const auto loadsOf = [&p](const AcrossPlace& c, int k) { return c.y[0] * p[0][k] + c.y[1] * p[1][k]; };
-    const AcrossPlace* best[kGirderEffectCount] = {};
-    SGirderAlongResult bestAlong[kGirderEffectCount];
-    std::memset(bestAlong, 0, sizeof bestAlong);
-    double bestValue[kGirderEffectCount] = {};
-    for (const AcrossPlace& c : corners) {
-        SLoadTrain along{};
-        BuildTruckCraneWorkLine(&along, 1 - direction, loadsOf(c, 0), loadsOf(c, 1));
-        SGirderAlongResult found[kGirderEffectCount];
-        std::memset(found, 0, sizeof found);
-        FindMaxSectionForceAlong(along, found, alongStart, alongEnd, 2, kind);
-        for (int e = 0; e < kGirderEffectCount; ++e) {
-            const Beam b = beamOf(found[e].model);
-            double value = 0.0;
-            const int n = std::clamp(found[e].count, 0, kGirderPieceCapacity);
-            for (int a = 0; a < n; ++a) {
-                const PieceLoad piece{found[e].start[a], found[e].length[a], found[e].qStart[a], found[e].qStart[a]};
-                value += effectAt(e, b, piece, found[e].section);
-            }
-            if (best[e] == nullptr || std::fabs(value) > std::fabs(bestValue[e]) + kTolerance) {
-                best[e] = &c;
-                bestValue[e] = value;
-                bestAlong[e] = found[e];
-            }
-        }
-    }
-
-    // The governing girder's pieces across: the floats of the first line
-    // along with their own loads; the second line's load beside them.
     SGirderAcrossResult acrossResult[kGirderEffectCount];
     std::memset(acrossResult, 0, sizeof acrossResult);
+    SGirderAlongResult bestAlong[kGirderEffectCount];
     for (int e = 0; e < kGirderEffectCount; ++e) {
-        const AcrossPlace* c = best[e];
-        if (c == nullptr)
-            continue;
-        SGirderAcrossResult& a = acrossResult[e];
-        a.girder = c->girder;
-        a.secondLineLoad = loadsOf(*c, 1);
-        walkAcrossPlaces(unit, rangeStart, rangeEnd, [&](const ZoneWalk& z, int v, double x) {
-            if (z.girder != c->girder || v != c->variant || x != c->front)
-                return;
-            const SLoadTrainVariant& tv = unit.variant[v];
-            for (int j = tv.count - 1; j >= 0 && a.count < kGirderPieceCapacity; --j) {
-                double ps = 0.0, pl = 0.0, pqa = 0.0, pqb = 0.0, r = 0.0;
-                if (!kindUnitReaction(z, tv, j, x, ps, pl, pqa, pqb, r))
-                    continue;
-                const double q = p[unitPlaceOf(v, j)][0];
-                const int n = a.count++;
-                a.start[n] = ps;
-                a.length[n] = pl;
-                a.qStart[n] = q;
-                a.qEnd[n] = q;
-                a.reaction[n] = q * r;
-            }
-        });
+        bestAlong[e] = best[e].along;
+        if (best[e].place != nullptr)
+            acrossPiecesOf(*best[e].place, unit, rangeStart, rangeEnd, p, acrossResult[e]);
     }
     const SGirderAcrossResult* const acrossOf[2] = {&acrossResult[0], &acrossResult[1]};
     calcKind(acrossOf, bestAlong, direction, kind);

@@ -1,7 +1,7 @@
 #pragma once
 // The member-force walk of the girder-support beam, as CalcSupportBeamMaxForce
 // and SupportBeamSweep share it: the line's beam models, the plan of a model's
-// fast walk and the walk itself (defined in BeamLine.cpp). Engine-internal.
+// fast walk and the walk itself (defined in SupportBeamWalk.cpp). Engine-internal.
 
 #include <cstddef>
 #include <functional>

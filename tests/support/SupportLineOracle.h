@@ -21,6 +21,11 @@
 // segment's ends, the largest shear on one of the stretches between them.
 // An overhanging beam's moment at its inner pile is the arm's root and the
 // span's end alike.
+//
+// Under computed reactions the oracle walks a vehicle's wheels across the
+// deck itself (walkWheels): at every place the girders' loads by the deck's
+// simple spans between them, each segment keeping its largest force of any
+// place.
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +234,77 @@ inline Design designOf(const Line& line, int effect, const std::vector<double>& 
             best = d;
     }
     return best;
+}
+
+// ---------------------------------------------------------------------------
+// Computed reactions: a vehicle's wheels walked across the deck.
+//
+// The deck across is a simple beam between each two girders: a wheel at y
+// loads the two girders beside it in proportion to its distances from them,
+// a wheel on a girder that girder alone, a wheel beyond the first or the
+// last girder none.
+inline double deckShare(const std::vector<double>& girders, std::size_t g, double y) {
+    const std::size_t n = girders.size();
+    if (std::fabs(y - girders[g]) < 1e-12)
+        return 1.0;
+    if (g > 0 && y > girders[g - 1] && y < girders[g])
+        return (y - girders[g - 1]) / (girders[g] - girders[g - 1]);
+    if (g + 1 < n && y > girders[g] && y < girders[g + 1])
+        return (girders[g + 1] - y) / (girders[g + 1] - girders[g]);
+    return 0.0;
+}
+
+// A row of wheels: each one's distance behind the leading wheel and its
+// load. The leading wheel walks from `from` in steps of `step` (each place
+// from the first) until the last wheel has passed `to`; a wheel acts only
+// up to `to`. At every place each girder's load is its wheels' shares times
+// `perShare` (the load a whole wheel on a girder brings to the support line:
+// its reaction along, with impact), plus its dead load.
+struct WheelRow {
+    std::vector<double> behind;
+    std::vector<double> load;
+};
+
+// Per effect the largest force of every segment over every place, and the
+// largest of them all.
+struct WalkedPeaks {
+    std::vector<double> peaks[2];
+    double largest[2] = {0.0, 0.0};
+};
+
+inline WalkedPeaks walkWheels(const Line& line, const WheelRow& row, double from, double to, double step,
+                              double perShare, const std::vector<double>& dead) {
+    WalkedPeaks out;
+    for (std::vector<double>& p : out.peaks)
+        p.assign(line.piles.size() + 1, 0.0);
+    const double length = row.behind.empty() ? 0.0 : *std::max_element(row.behind.begin(), row.behind.end());
+    std::vector<double> loads(line.girders.size());
+    // The last place is the end itself where no whole number of steps reaches it.
+    const double end = to + length;
+    std::vector<double> fronts;
+    for (int k = 0; k < 1000000 && from + k * step <= end + 1e-9 * step; ++k)
+        fronts.push_back(from + k * step);
+    if (!fronts.empty() && fronts.back() < end - 1e-9 * step)
+        fronts.push_back(end);
+    for (const double front : fronts) {
+        for (std::size_t g = 0; g < line.girders.size(); ++g) {
+            double share = 0.0;
+            for (std::size_t i = 0; i < row.behind.size(); ++i) {
+                const double y = front - row.behind[i];
+                if (y <= to + 1e-10)
+                    share += row.load[i] * deckShare(line.girders, g, y);
+            }
+            loads[g] = share * perShare + dead[g];
+        }
+        for (int e = 0; e < 2; ++e) {
+            const std::vector<double> here = segmentPeaks(line, e, loads);
+            for (std::size_t j = 0; j < here.size(); ++j) {
+                out.peaks[e][j] = std::max(out.peaks[e][j], here[j]);
+                out.largest[e] = std::max(out.largest[e], here[j]);
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace support_oracle

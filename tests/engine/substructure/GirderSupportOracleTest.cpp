@@ -4,7 +4,10 @@
 // spacing with both arms as one beam), a pile at the first girder, arbitrary
 // loads deflecting their own beams in proportion to them; and generated
 // projects whose entered reactions the oracle carries through every beam of
-// the line, each segment with its own self weight. Projects with computed reactions are held to the rule that
+// the line, each segment with its own self weight. Projects with computed
+// reactions of the T-load (A) are worked out whole: the oracle walks the
+// wheels across the deck itself and keeps every segment's largest force of
+// any place. Projects with any live loads are held to the rule that
 // combines the forces with the self weight: no case's largest force with its
 // segment's weight, and no segment's weight alone, exceeds the design total.
 //
@@ -306,6 +309,95 @@ std::string compareComputed(const Line& line) {
         }
     }
     return out.str();
+}
+
+// Computed reactions the oracle works out itself: the T-load (A) in
+// parallel loading over the whole deck, one or two vehicles (wheels a apart,
+// vehicles b apart, each wheel P1 / 2), walked across by the oracle; along
+// the girders one axle, which on a line without overhangs along stands on
+// the pile line with its whole load; impact on top, and the girders' own
+// weight (no other dead load) over the spans beside the pile line. Every
+// segment keeps its largest force over every place: each member's total
+// with its own segment's self weight, its parts, and the line's largest
+// force. Drawn on the trial grid and off it, both overhang methods, both
+// unit systems.
+std::string compareWalkedTLoad(const Line& line) {
+    std::ostringstream out;
+    out.precision(15);
+    const STLoad& t = g_TLoads[1];
+    support_oracle::WheelRow row;
+    const int wheels = g_CalcConditions.tLoadVehicles == 2 ? 4 : 2;
+    for (int i = 0; i < wheels; ++i) {
+        row.behind.push_back((i / 2) * t.loadData[4] + (i / 2 + i % 2) * t.loadData[3]);
+        row.load.push_back(1.0);
+    }
+    const double perShare = 0.5 * t.loadData[0] * (1.0 + g_LiveLoadSettings[kCheckGirderSupport].impact[0][1]);
+    // A girder's own weight w reaches the pile line from half of each span
+    // beside it: w L / 2, or w (L + Ln) / 2 between two spans.
+    const double beside = g_CalcConditions.considerAdjacentSpan != 0 ? g_ShapeData.adjacentSpan : 0.0;
+    const double w = g_CheckDeadLoads[kCheckGirderSupport].girderSelfWeight.intensity;
+    const std::vector<double> dead(line.girders.size(), w * (g_ShapeData.span + beside) / 2.0);
+    // The deck's spans part 1e-9 m beyond an interior girder (a load on it
+    // belongs to the span on its left): forces agree to 1e-7.
+    const auto near = [](double got, double want) { return nearOracle(got, want, 1e-7); };
+    const support_oracle::WalkedPeaks walked = support_oracle::walkWheels(
+        line, row, 0.0, line.girders.back(), g_CalcConditions.trialInterval, perShare, dead);
+    for (int e = g_AllGirdersOnPiles ? 1 : 0; e < kEffectCount; ++e) {
+        const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[e];
+        if (!near(block.cases[0][1].caseMax, walked.largest[e]))
+            out << "effect " << e << " largest force " << block.cases[0][1].caseMax << " against "
+                << walked.largest[e] << "; ";
+        for (int m = 0; m < oracleMemberCount(); ++m) {
+            const support_oracle::Design d =
+                support_oracle::designOf(line, e, walked.peaks[e], oracleShareOf(m), oracleWeightOf(m));
+            const SGirderSupportEnvelope& got = block.members[m];
+            if (!near(got.totalForce, d.total()) || !near(got.deadForce, d.dead) ||
+                !near(got.reactionForce, d.live))
+                out << "effect " << e << " member " << m << ": " << got.reactionForce << " + " << got.deadForce
+                    << " against " << d.live << " + " << d.dead << " (segment " << d.segment << "); ";
+        }
+    }
+    return out.str();
+}
+
+TEST_F(GeneratedSupportOracleTest, ComputedTLoadReactionsMeetTheirStatics) {
+    // The oracle's walk is slow: a quarter as many projects.
+    const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_SUPPORT_ORACLE_PROJECTS", 120)) / 4;
+    const auto firstSeed = static_cast<std::uint64_t>(testsupport::EnvNumber("HALVANE_SUPPORT_ORACLE_SEED", 1));
+    int compared = 0;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + projects; ++seed) {
+        const bool si = seed % 2 == 0;
+        ASSERT_TRUE(load(si)) << "seed " << seed;
+        testsupport::GeneratorSettings settings;
+        settings.longestSpan = 10.0;
+        settings.coarsestInterval = 0.5;
+        settings.liveLoadShare = 1.0;
+        settings.lengthsOnTrialGrid = seed % 4 < 2;
+        testsupport::ProjectGenerator generator(seed, settings);
+        ASSERT_TRUE(generator.draw()) << "seed " << seed;
+        g_CalcConditions.computeGirderReactions = 1;
+        g_CalcConditions.overhangMethodAcross = (seed / 2) % 2 == 0 ? 1 : 0;
+        g_CalcConditions.tLoadVehicles = 1 + static_cast<int>(seed / 3 % 2);
+        g_ShapeData.overhangLeft = 0.0;
+        g_ShapeData.overhangRight = 0.0;
+        SLiveLoadSetting& live = g_LiveLoadSettings[kCheckGirderSupport];
+        live = {};
+        live.enabled[0][1] = 1;
+        live.impact[0][1] = 0.1 * static_cast<double>(seed % 4);
+        g_TLoads[1].increaseFactor[kCheckGirderSupport][0] = 1.0;
+        g_FreeLoads[kCheckGirderSupport].count = 0;
+        g_CheckDeadLoads[kCheckGirderSupport].miscCount = 0;
+        g_HandrailLoad.leftIntensity = 0.0;
+        g_HandrailLoad.rightIntensity = 0.0;
+        if (calculateCheck(kCheckGirderSupport).refused())
+            continue;
+        const Line line = lineOfRecords();
+        const std::string why = compareWalkedTLoad(line);
+        ++compared;
+        EXPECT_TRUE(why.empty()) << "seed " << seed << (si ? " (SI)" : " (conventional)") << ", "
+                                 << (line.overhangBeams ? "張り出し梁" : "片持ち梁＋単純梁") << ": " << why;
+    }
+    EXPECT_GE(compared, projects / 2);
 }
 
 TEST_F(GeneratedSupportOracleTest, EveryDrawnLineMeetsItsStatics) {

@@ -396,6 +396,42 @@ TEST_F(GirderSupportTest, TLoadCaseByHand) {
     EXPECT_GT(block(0).members[0].deflection, 0.0);
 }
 
+// The same vehicle over girders 0, 2, 4, 6, 8 on piles at 2 and 8 (a 2 m
+// cantilever, a 6 m span), no impact, a member of 5 kN/m. The largest force
+// stands on the cantilever (a wheel near its tip, the other one short of the
+// pile: up to 56.25 at the tip, M 112.5), where the span carries nothing; the
+// span's own largest force
+// comes at other positions: wheels at 4 and 5.75 give 56.25 and 43.75 on
+// girders 4 and 6, R_A = 52.083, M(4) = 104.167. With each segment's own self
+// weight the span governs: 104.167 + 5 x 36 / 8 against 112.5 + 5 x 4 / 2, and
+// the shear 52.083 + 5 x 3 against 56.25 + 5 x 2. Mirrored, the same.
+TEST_F(GirderSupportTest, ASpanGovernsAtAPositionOtherThanTheLargestForce) {
+    setMember(0, 1.0);
+    g_CheckDeadLoads[kCheckGirderSupport].memberValue[0] = 5000.0;
+    g_TLoads[1].loadData[0] = 100.0;
+    g_TLoads[1].loadData[3] = 1.75;
+    g_TLoads[1].increaseFactor[kCheckGirderSupport][0] = 1.0;
+    g_LiveLoadSettings[kCheckGirderSupport].enabled[0][1] = 1;
+    setGirders({0.0, 2.0, 4.0, 6.0, 8.0});
+    const double rA = (56.25 * 4.0 + 43.75 * 2.0) / 6.0;
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "as drawn");
+        if (mirrored)
+            setPiles({0.0, 6.0});
+        else
+            setPiles({2.0, 8.0});
+        CalcGirderSupport();
+        EXPECT_GT(block(0).cases[0][1].caseMax, 2.0 * rA);
+        EXPECT_EQ(block(0).cases[0][1].governingSegment, mirrored ? 2 : 0);
+        const SGirderSupportEnvelope& moment = block(0).members[0];
+        EXPECT_NEAR(moment.deadForce, 5.0 * 36.0 / 8.0, 1e-12);
+        EXPECT_NEAR(moment.totalForce, 2.0 * rA + 22.5, 1e-9);
+        const SGirderSupportEnvelope& shear = block(1).members[0];
+        EXPECT_NEAR(shear.deadForce, 15.0, 1e-12);
+        EXPECT_NEAR(shear.totalForce, rA + 15.0, 1e-9);
+    }
+}
+
 // Ties: every position gives the same force (no live load reaches a girder,
 // the dead-load reactions alone load the beam). Which position is stored
 // shows the rule: T-loads keep the first unless more wheels are listed,
