@@ -30,7 +30,9 @@
 #include "engine/superstructure/WalkOrder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -65,7 +67,7 @@ bool endModel(int method, double overhang, double span, bool right, AlongModel& 
 }
 
 // The models the arrangement and the overhang method call for, lowest first.
-int alongModels(AlongModel* out) {
+int buildAlongModels(AlongModel* out) {
     const double ll = g_ShapeData.overhangLeft;
     const double l = g_ShapeData.span;
     const double ln = g_ShapeData.adjacentSpan;
@@ -96,6 +98,28 @@ int alongModels(AlongModel* out) {
         out[i].far = GirderFarOverhang(out[i].model);
     std::sort(out, out + n, [](const AlongModel& x, const AlongModel& y) { return x.model < y.model; });
     return n;
+}
+
+// The free loads ask for the beams once for every load at every section:
+// they are worked out again only when a length or the method changes. The
+// lengths are compared bit for bit, so that a sign of zero is no other key.
+int alongModels(AlongModel* out) {
+    const std::uint64_t now[5] = {std::bit_cast<std::uint64_t>(g_ShapeData.overhangLeft),
+                                  std::bit_cast<std::uint64_t>(g_ShapeData.span),
+                                  std::bit_cast<std::uint64_t>(g_ShapeData.adjacentSpan),
+                                  std::bit_cast<std::uint64_t>(g_ShapeData.overhangRight),
+                                  static_cast<std::uint64_t>(IsCantileverPlusSimpleBeam(0))};
+    thread_local std::uint64_t key[5] = {};
+    thread_local bool known = false;
+    thread_local AlongModel models[4];
+    thread_local int count = 0;
+    if (!known || !std::equal(now, now + 5, key)) {
+        count = buildAlongModels(models);
+        std::copy(now, now + 5, key);
+        known = true;
+    }
+    std::copy(models, models + count, out);
+    return count;
 }
 
 // The whole record is rewritten, so that no piece of an earlier, weaker

@@ -137,6 +137,41 @@ TEST_F(MainGirderTest, SegmentModelsFollowTheSpanArrangementAndOverhangMethod) {
     }
 }
 
+// The beams are kept between asks: a change of any one length or of the
+// method alone must still move them. Overhangs 1 and 2 m, spans 10 and 8 m
+// (offset of the second span 11 m), then each input changed on its own.
+TEST_F(MainGirderTest, BeamsFollowEachLengthAndTheMethod) {
+    struct Case {
+        double ll, l, ln, lr;
+        int method;
+        int model;          // the beam looked at
+        double offset;
+        double beamLength;
+    };
+    const Case cases[] = {
+        {1, 10, 8, 2, 0, 2, 11, 8},   // the second span
+        {1, 12, 8, 2, 0, 2, 13, 8},   // the first span alone longer
+        {1, 12, 9, 2, 0, 2, 13, 9},   // the second span alone longer
+        {3, 12, 9, 2, 0, 2, 15, 9},   // the left overhang alone longer
+        {3, 12, 9, 2, 0, 3, 0, 2},    // the right overhang as a cantilever
+        {3, 12, 9, 4, 0, 3, 0, 4},    // the right overhang alone longer
+        {3, 12, 9, 4, 1, 5, 0, 13},   // the method alone: with the span next to it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ll << ' ' << c.l << ' ' << c.ln << ' ' << c.lr << " method "
+                                        << c.method);
+        setSpans(c.ll, c.l, c.ln, c.lr);
+        g_CalcConditions.overhangMethodAlong = c.method;
+        GirderAlongBeam beams[4] = {};
+        const int n = GirderAlongBeams(beams);
+        const GirderAlongBeam* b =
+            std::find_if(beams, beams + n, [&c](const GirderAlongBeam& x) { return x.model == c.model; });
+        ASSERT_NE(b, beams + n);
+        EXPECT_DOUBLE_EQ(b->offset, c.offset);
+        EXPECT_DOUBLE_EQ(b->beamLength, c.beamLength);
+    }
+}
+
 TEST_F(MainGirderTest, CantileverCompetesWithTheSpan) {
     // A point load at the free end of a 3 m cantilever (-3) beats the largest
     // span moment of a 4 m span (+1).
