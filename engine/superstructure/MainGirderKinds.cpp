@@ -567,6 +567,23 @@ void rangeOnBeam(const Beam& b, int direction, int kind, double& lo, double& hi)
     }
 }
 
+// The two parts of an L-load's record (the line load or p1 band, and the
+// uniform load): their effects and sum, the diagram of each over sections
+// placed about `placed`; returns EI times the free end's deflection.
+double finishTwoParts(SGirderCaseRecord& r, int effect, const Beam& b, const PieceLoad& part1,
+                      const PieceLoad& part2, double eff1, double eff2, const PieceLoad& placed) {
+    r.effectPart1 = eff1;
+    r.effectPart2 = eff2;
+    r.effect = eff1 + eff2;
+    const double arm = armAt(b, part1) + armAt(b, part2);
+    if (!buildCoords(b, 1, &placed.start, &placed.length, r.coords))
+        return arm;
+    std::memcpy(r.coords2, r.coords, sizeof r.coords);
+    addToDiagram(r.diagram, r.coords, effect, b, part1);
+    addToDiagram(r.diagram2, r.coords2, effect, b, part2);
+    return arm;
+}
+
 // L-load (old): a line load G and a uniform load G2, each laid where it
 // adds most to the effect within the loading range's part of the beam, as
 // the along walk laid them (GirderPointWhereItAdds, GirderSpreadWhereItAdds):
@@ -618,16 +635,7 @@ double alongLLoadOld(SGirderCaseRecord& r, const SGirderAlongResult& al, int dir
     const double values[] = {line.start, G, effP, uniform.start, uniform.start + uniform.length, G2,
                              kindLeftReaction(b, uniform.start, uniform.length, G2, G2), effQ};
     StoreAlongEntry(r, 0, 8, values);
-    r.effectPart1 = effP;
-    r.effectPart2 = effQ;
-    r.effect = effP + effQ;
-    const double arm = armAt(b, line) + armAt(b, uniform);
-    if (!buildCoords(b, 1, &uniform.start, &uniform.length, r.coords))
-        return arm;
-    std::memcpy(r.coords2, r.coords, sizeof r.coords);
-    addToDiagram(r.diagram, r.coords, effect, b, line);
-    addToDiagram(r.diagram2, r.coords2, effect, b, uniform);
-    return arm;
+    return finishTwoParts(r, effect, b, line, uniform, effP, effQ, uniform);
 }
 
 // L-loads A and B: the p1 band (intensity G) and the p2 band (G2) as one
@@ -681,16 +689,7 @@ double alongLLoadAB(SGirderCaseRecord& r, const SGirderAlongResult& al, int dire
                              band2.start, band2.start + band2.length, band2.q1,
                              kindLeftReaction(b, band2.start, band2.length, band2.q1, band2.q1), eff2};
     StoreAlongEntry(r, 0, kGirderEntryValues, values);
-    r.effectPart1 = eff1;
-    r.effectPart2 = eff2;
-    r.effect = eff1 + eff2;
-    const double arm = armAt(b, band1) + armAt(b, band2);
-    if (!buildCoords(b, 1, &band1.start, &band1.length, r.coords))
-        return arm;
-    std::memcpy(r.coords2, r.coords, sizeof r.coords);
-    addToDiagram(r.diagram, r.coords, effect, b, band1);
-    addToDiagram(r.diagram2, r.coords2, effect, b, band2);
-    return arm;
+    return finishTwoParts(r, effect, b, band1, band2, eff1, eff2, band1);
 }
 
 // Where the L-loads' bands shear a beam most, beside one of its supports

@@ -2,7 +2,8 @@
 // input (tests/support/BeamOracle.h): the oracle lays every kind's loads out
 // itself from the load records (the T-loads' wheels and vehicle rows, the
 // crawler's tracks and their pressures, lifting or travelling, the truck's
-// axles, the L-loads' strips, line load, p1 band and p2) and moves them on
+// axles, the working crane's four floats, the L-loads' strips, line load,
+// p1 band and p2) and moves them on
 // its own grid, the trial interval's steps for the loads and 5 mm for the
 // sections, over the beams the overhang method makes of the girder line (a
 // cantilever or an overhanging beam at each end, one beam with both
@@ -32,6 +33,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,14 +125,16 @@ double stripOnGirder(const std::vector<double>& pos, int g, double a, double b, 
     return sum;
 }
 
-// The largest load any girder takes as the train moves across, its front
-// from the girder's zone start in trial steps until the train has left the
-// zone, the loads within the loading range and the zone; every form of the
-// train in turn.
-double largestGirderLoad(const OracleVariants& variants, double rangeStart, double rangeEnd, double step, bool crane) {
+// Every place of a train across: for each girder its front from the
+// girder's zone start in trial steps until the train has left the zone,
+// every form of the train in turn; visit(loads) with what each of the
+// train's loads gives the girder, within the loading range and the zone.
+template <class Visit>
+void walkAcross(const OracleVariants& variants, double rangeStart, double rangeEnd, double step, bool crane,
+                Visit&& visit) {
     const int n = std::clamp<int>(g_ShapeData.girderCount, 0, kMaxGirders);
     std::vector<double> pos(g_ShapeData.girderPos, g_ShapeData.girderPos + n);
-    double best = 0.0;
+    std::vector<double> onGirder;
     for (const OracleTrain& train : variants) {
         const double trainLength = lengthOf(train);
         for (int g = 0; g < n; ++g) {
@@ -142,23 +146,35 @@ double largestGirderLoad(const OracleVariants& variants, double rangeStart, doub
             const Travel travel = travelOf(crane, g_CalcConditions.trialPatternAcross, zs, ze, trainLength,
                                            pos.back(), rangeStart, rangeEnd);
             for (const double front : frontsOf(travel, step)) {
-                double sum = 0.0;
-                for (const TrainLoad& l : train) {
+                onGirder.assign(train.size(), 0.0);
+                for (std::size_t i = 0; i < train.size(); ++i) {
+                    const TrainLoad& l = train[i];
                     const double a = front - l.behind;
                     if (l.length == 0.0) {
                         if (a >= lo - 1e-10 && a <= hi + 1e-10)
-                            sum += l.q * influenceAcross(pos, g, std::clamp(a, lo, hi));
+                            onGirder[i] = l.q * influenceAcross(pos, g, std::clamp(a, lo, hi));
                         continue;
                     }
                     const double from = std::max(a, lo), to = std::min(a + l.length, hi);
                     const auto q = [&](double t) { return l.q + (l.nearQ() - l.q) * (t - a) / l.length; };
                     if (to > from)
-                        sum += stripOnGirder(pos, g, from, to, q(from), q(to));
+                        onGirder[i] = stripOnGirder(pos, g, from, to, q(from), q(to));
                 }
-                best = std::max(best, sum);
+                visit(onGirder);
             }
         }
     }
+}
+
+// The largest load any girder takes as the train moves across.
+double largestGirderLoad(const OracleVariants& variants, double rangeStart, double rangeEnd, double step, bool crane) {
+    double best = 0.0;
+    walkAcross(variants, rangeStart, rangeEnd, step, crane, [&best](const std::vector<double>& onGirder) {
+        double sum = 0.0;
+        for (const double v : onGirder)
+            sum += v;
+        best = std::max(best, sum);
+    });
     return best;
 }
 double largestGirderLoad(const OracleTrain& train, double rangeStart, double rangeEnd, double step, bool crane) {
@@ -251,75 +267,106 @@ std::vector<double> breaksOf(const LineBeam& b) {
     }
 }
 
-// The train (unit intensities scaled by the caller) moved over every beam:
-// its front from the beam's start in trial steps until it has left the
-// beam, at sections 5 mm apart, each of its forms in turn; spread: the
-// L-loads' p2 beside it.
-Extremes alongExtremes(const OracleVariants& variants, double rangeStart, double rangeEnd, double step, double spread,
-                       bool crane) {
+// The beam's sections 5 mm apart.
+std::vector<double> sectionsOf(const LineBeam& b) {
+    std::vector<double> sections;
+    for (int i = 0; i * 0.005 <= b.length() + 1e-10; ++i)
+        sections.push_back(std::min(i * 0.005, b.length()));
+    return sections;
+}
+
+// Where the shear at section x is read: a point load on a section shears it
+// as one a hair beyond it (the next section, where the shear between point
+// loads is the same, reads the other side); one on the span's far support
+// shears the span as one a hair inside it (as the support's section reads).
+double shearPointOf(const LineBeam& b, double x) {
+    const double farSupport = b.kind == LineBeam::Simple ? b.e : b.kind == LineBeam::Overhanging ? b.d + b.e : -1.0;
+    return std::fabs(x - farSupport) < 1e-12 ? x + 1e-9 : x - 1e-9;
+}
+
+// The loads of a train (of length trainLength) whose front stands at `front`
+// on the beam, within [lo, hi] of it: `only` one of them when not negative.
+void layOnBeam(const LineBeam& b, const OracleTrain& train, double trainLength, double front, double lo, double hi,
+               std::vector<Load>& loads, int only = -1) {
+    for (std::size_t i = 0; i < train.size(); ++i) {
+        if (only >= 0 && i != static_cast<std::size_t>(only))
+            continue;
+        const TrainLoad& l = train[i];
+        // Mirrored, the train's last load leads, turned round.
+        const double far = b.mirrored ? front - (trainLength - l.behind + l.length) : front - l.behind;
+        const double qFar = b.mirrored ? l.nearQ() : l.q;
+        const double qNear = b.mirrored ? l.q : l.nearQ();
+        if (l.length == 0.0) {
+            if (far >= lo - 1e-10 && far <= hi + 1e-10)
+                loads.push_back(beam_oracle::pointLoad(std::clamp(far, lo, hi), l.q));
+            continue;
+        }
+        const auto q = [&](double t) { return qFar + (qNear - qFar) * (t - far) / l.length; };
+        const double from = std::max(far, lo), to = std::min(far + l.length, hi);
+        if (to > from)
+            loads.push_back(beam_oracle::spreadLoad(from, to, q(from), q(to)));
+    }
+}
+
+// Every place of a train (each of its forms) on every beam the loading range
+// reaches: its front from the beam's start in trial steps until it has left
+// the beam (a crane: its travel). onBeam(beam, lo, hi) first, then
+// onPlace(beam, lo, hi, train, trainLength, front) for each place.
+template <class OnBeam, class OnPlace>
+void walkAlong(const OracleVariants& variants, double rangeStart, double rangeEnd, double step, bool crane,
+               OnBeam&& onBeam, OnPlace&& onPlace) {
     const SShapeData& s = g_ShapeData;
     const double line = s.overhangLeft + s.span + s.adjacentSpan + s.overhangRight;
-    Extremes best;
     for (const LineBeam& b : beamsOfTheLine()) {
         double lo = 0.0, hi = 0.0;
         if (!rangeOnBeam(b, rangeStart, rangeEnd, lo, hi))
             continue;
         const double rs = b.mirrored ? line - rangeEnd : rangeStart;
         const double re = b.mirrored ? line - rangeStart : rangeEnd;
-        const double len = b.length();
-        // p2's two ways at each section, which no position changes.
-        std::vector<double> sections, up, down;
-        for (int i = 0; i * 0.005 <= len + 1e-10; ++i) {
-            sections.push_back(std::min(i * 0.005, len));
-            double u = 0.0, w = 0.0;
-            if (spread != 0.0)
-                spreadWays(b, lo, hi, sections.back(), spread, u, w);
-            up.push_back(u);
-            down.push_back(w);
-        }
-        // A point load on a section shears it as one a hair beyond it (the
-        // next section, where the shear between point loads is the same,
-        // reads the other side); one on the span's far support shears the
-        // span as one a hair inside it (as the support's section reads).
-        const double farSupport = b.kind == LineBeam::Simple ? b.e : b.kind == LineBeam::Overhanging ? b.d + b.e : -1.0;
-        std::vector<Load> loads;
+        onBeam(b, lo, hi);
         for (const OracleTrain& train : variants) {
             const double trainLength = lengthOf(train);
             // The crane's travel on the beam's own line, from the beam's start.
             const Travel travel = travelOf(crane, g_CalcConditions.trialPatternAlong, b.origin,
-                                           b.origin + len + b.far, trainLength, line, rs, re);
-            for (const double travelFront : frontsOf(travel, step)) {
-                const double front = travelFront - b.origin;
-                loads.clear();
-                for (const TrainLoad& l : train) {
-                    // Mirrored, the train's last load leads, turned round.
-                    const double far = b.mirrored ? front - (trainLength - l.behind + l.length) : front - l.behind;
-                    const double qFar = b.mirrored ? l.nearQ() : l.q;
-                    const double qNear = b.mirrored ? l.q : l.nearQ();
-                    if (l.length == 0.0) {
-                        if (far >= lo - 1e-10 && far <= hi + 1e-10)
-                            loads.push_back(beam_oracle::pointLoad(std::clamp(far, lo, hi), l.q));
-                        continue;
-                    }
-                    const auto q = [&](double t) { return qFar + (qNear - qFar) * (t - far) / l.length; };
-                    const double from = std::max(far, lo), to = std::min(far + l.length, hi);
-                    if (to > from)
-                        loads.push_back(beam_oracle::spreadLoad(from, to, q(from), q(to)));
-                }
-                if (loads.empty())
-                    continue;
-                for (std::size_t i = 0; i < sections.size(); ++i) {
-                    const double x = sections[i];
-                    const double m = momentOn(b, loads, x);
-                    best.moment = std::max({best.moment, std::fabs(m + up[i]), std::fabs(m + down[i])});
-                    if (spread == 0.0) {
-                        const double at = std::fabs(x - farSupport) < 1e-12 ? x + 1e-9 : x - 1e-9;
-                        best.shear = std::max(best.shear, std::fabs(shearOn(b, loads, at)));
-                    }
-                }
-            }
+                                           b.origin + b.length() + b.far, trainLength, line, rs, re);
+            for (const double travelFront : frontsOf(travel, step))
+                onPlace(b, lo, hi, train, trainLength, travelFront - b.origin);
         }
     }
+}
+
+// The train (unit intensities scaled by the caller) moved over every beam,
+// at sections 5 mm apart; spread: the L-loads' p2 beside it.
+Extremes alongExtremes(const OracleVariants& variants, double rangeStart, double rangeEnd, double step, double spread,
+                       bool crane) {
+    Extremes best;
+    std::vector<double> sections, up, down;
+    std::vector<Load> loads;
+    const auto onBeam = [&](const LineBeam& b, double lo, double hi) {
+        // p2's two ways at each section, which no position changes.
+        sections = sectionsOf(b);
+        up.assign(sections.size(), 0.0);
+        down.assign(sections.size(), 0.0);
+        if (spread == 0.0)
+            return;
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            spreadWays(b, lo, hi, sections[i], spread, up[i], down[i]);
+    };
+    const auto onPlace = [&](const LineBeam& b, double lo, double hi, const OracleTrain& train, double trainLength,
+                             double front) {
+        loads.clear();
+        layOnBeam(b, train, trainLength, front, lo, hi, loads);
+        if (loads.empty())
+            return;
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const double x = sections[i];
+            const double m = momentOn(b, loads, x);
+            best.moment = std::max({best.moment, std::fabs(m + up[i]), std::fabs(m + down[i])});
+            if (spread == 0.0)
+                best.shear = std::max(best.shear, std::fabs(shearOn(b, loads, shearPointOf(b, x))));
+        }
+    };
+    walkAlong(variants, rangeStart, rangeEnd, step, crane, onBeam, onPlace);
     return best;
 }
 Extremes alongExtremes(const OracleTrain& train, double rangeStart, double rangeEnd, double step, double spread,
@@ -672,6 +719,93 @@ bool kindLoads(int direction, int kind, KindLoads& k) {
     }
 }
 
+// The working truck crane: four floats at the corners of its stance, front
+// to rear B apart and side to side H apart, each a' (front to rear) by b'
+// pressing its share of W + T over its area; float 1 front left, 2 front
+// right, 3 rear left, 4 rear right. A place across gives the girder a load
+// per unit pressure from each float of the line across; a place along lays
+// the floats of the line along on the beam. Every place across is tried
+// with every place along, each line either way round (the crane turned, or
+// its boom swung to the other side).
+Extremes truckWorkExtremes(int direction, double as, double ae, double ls, double le, double step) {
+    const STruckCrane& c = g_TruckCrane;
+    const double area = c.floatContactWidth * c.floatContactLength;
+    if (!(area > 0.0))
+        return {};
+    double pressure[2][2];  // [front, rear][left, right]
+    for (int f = 0; f < kOutriggerFloatCount; ++f)
+        pressure[f / 2][f % 2] = c.floatLoadRatio[f] * (c.workingWeight + c.workingLiftedLoad) / area;
+    // In parallel loading the front-to-rear line lies across the girders.
+    const bool parallel = direction == kLoadingParallel;
+    const auto pressureAt = [&](int across, int along) {
+        return parallel ? pressure[across][along] : pressure[along][across];
+    };
+    // Two floats `spacing` apart, each `extent` long; load i is the float
+    // at place i of its line, leading or trailing.
+    const auto line = [](double spacing, double extent) -> OracleVariants {
+        return {{{extent, extent, 1.0}, {spacing + extent, extent, 1.0}},
+                {{spacing + extent, extent, 1.0}, {extent, extent, 1.0}}};
+    };
+    const OracleVariants across = parallel ? line(c.floatSpacingAlong, c.floatContactWidth)
+                                           : line(c.floatSpacingAcross, c.floatContactLength);
+    const OracleVariants along = parallel ? line(c.floatSpacingAcross, c.floatContactLength)
+                                          : line(c.floatSpacingAlong, c.floatContactWidth);
+
+    std::vector<std::pair<double, double>> places;
+    walkAcross(across, as, ae, step, true,
+               [&places](const std::vector<double>& onGirder) { places.emplace_back(onGirder[0], onGirder[1]); });
+    // A place that another matches or beats in both loads, each in the sense
+    // some combination of the lines' signs along wants, can never govern:
+    // keep those that no other dominates in one of the four senses.
+    std::vector<std::pair<double, double>> kept;
+    for (const double s0 : {1.0, -1.0}) {
+        for (const double s1 : {1.0, -1.0}) {
+            for (const std::pair<double, double>& y : places) {
+                const bool dominated = std::any_of(places.begin(), places.end(), [&](const auto& o) {
+                    const double d0 = s0 * (o.first - y.first), d1 = s1 * (o.second - y.second);
+                    return d0 >= 0.0 && d1 >= 0.0 && (d0 > 0.0 || d1 > 0.0);
+                });
+                if (!dominated)
+                    kept.push_back(y);
+            }
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    places = kept;
+
+    Extremes best;
+    std::vector<double> sections;
+    std::vector<Load> loads[2];
+    const auto onBeam = [&sections](const LineBeam& b, double, double) { sections = sectionsOf(b); };
+    const auto onPlace = [&](const LineBeam& b, double lo, double hi, const OracleTrain& train, double trainLength,
+                             double front) {
+        for (int k = 0; k < 2; ++k) {
+            loads[k].clear();
+            layOnBeam(b, train, trainLength, front, lo, hi, loads[k], k);
+        }
+        if (loads[0].empty() && loads[1].empty())
+            return;
+        for (const double x : sections) {
+            const double m[2] = {momentOn(b, loads[0], x), momentOn(b, loads[1], x)};
+            const double at = shearPointOf(b, x);
+            const double s[2] = {shearOn(b, loads[0], at), shearOn(b, loads[1], at)};
+            // Per unit load on the girder from each float of the line across.
+            double mFrom[2], sFrom[2];
+            for (int a = 0; a < 2; ++a) {
+                mFrom[a] = pressureAt(a, 0) * m[0] + pressureAt(a, 1) * m[1];
+                sFrom[a] = pressureAt(a, 0) * s[0] + pressureAt(a, 1) * s[1];
+            }
+            for (const auto& [y0, y1] : places) {
+                best.moment = std::max(best.moment, std::fabs(y0 * mFrom[0] + y1 * mFrom[1]));
+                best.shear = std::max(best.shear, std::fabs(y0 * sFrom[0] + y1 * sFrom[1]));
+            }
+        }
+    };
+    walkAlong(along, ls, le, step, true, onBeam, onPlace);
+    return best;
+}
+
 void oracleCase(int direction, int kind, Verdict& v) {
     const double step = g_CalcConditions.trialInterval;
     double as = 0.0, ae = 0.0, ls = 0.0, le = 0.0;
@@ -682,6 +816,13 @@ void oracleCase(int direction, int kind, Verdict& v) {
     char what[2][64];
     std::snprintf(what[0], sizeof what[0], "kind %d direction %d moment", kind, direction);
     std::snprintf(what[1], sizeof what[1], "kind %d direction %d shear", kind, direction);
+    if (kind == LiveLoadKind::kTruckWork) {
+        const Extremes e = truckWorkExtremes(direction, as, ae, ls, le, step);
+        ++v.kinds[static_cast<std::size_t>(kind)];
+        v.check(what[0], moment.effect, e.moment);
+        v.check(what[1], shear.effect, e.shear);
+        return;
+    }
     KindLoads k;
     if (kindLoads(direction, kind, k)) {
         const double G = k.scale * largestGirderLoad(k.across, as, ae, step, k.crane);
@@ -716,36 +857,51 @@ void oracleCase(int direction, int kind, Verdict& v) {
             lLoadExtremes(l.p1Shear * unit * share, band, p2 * share, ls, le, false).shear);
 }
 
-TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
-    auto document = std::make_unique<ProjectDocument>();
-    KeptProjectLoad examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
-                                   KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
-    const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_GIRDER_ORACLE_PROJECTS", 16));
-    testsupport::GeneratorSettings settings;
-    settings.liveLoadShare = 1.0;
-    settings.finestInterval = 0.05;
-    settings.coarsestInterval = 0.1;
-    settings.longestSpan = 5.0;
-    // Every kind but the working truck crane, whose four floats are not one
-    // pattern scaled by the girder's share.
-    const auto oracleKind = [](int k) { return k != LiveLoadKind::kTruckWork; };
-    int compared = 0;
-    std::vector<int> kinds(kLiveLoadKindCount, 0);
-    // Lengths on the trial grid and off it, alternately.
-    for (int seed = 1; seed <= projects; ++seed) {
-        ASSERT_EQ(examples[seed % 2].load(*document), LoadStatus::Ok);
-        settings.lengthsOnTrialGrid = seed % 4 < 2;
-        testsupport::ProjectGenerator generator(static_cast<std::uint64_t>(seed), settings);
-        ASSERT_TRUE(generator.draw()) << "seed " << seed << ": " << testsupport::ScreenRefusal();
+// Generated project `seed` (on an example in turn, lengths on the trial grid
+// and off it, alternately) with the main girder calculated under every live
+// kind; false when it has no span or the check refuses it.
+class GirderProjects {
+public:
+    GirderProjects() {
+        m_settings.liveLoadShare = 1.0;
+        m_settings.finestInterval = 0.05;
+        m_settings.coarsestInterval = 0.1;
+        m_settings.longestSpan = 5.0;
+    }
+    bool calculated(int seed) {
+        EXPECT_EQ(m_examples[seed % 2].load(*m_document), LoadStatus::Ok);
+        m_settings.lengthsOnTrialGrid = seed % 4 < 2;
+        testsupport::ProjectGenerator generator(static_cast<std::uint64_t>(seed), m_settings);
+        if (!generator.draw()) {
+            ADD_FAILURE() << "seed " << seed << ": " << testsupport::ScreenRefusal();
+            return false;
+        }
         if (g_ShapeData.span <= 0.0)
-            continue;
+            return false;
         SLiveLoadSetting& live = g_LiveLoadSettings[kCheckMainGirder];
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k)
-                live.enabled[d][k] = oracleKind(k) && (d == kLoadingParallel || k < LiveLoadKind::kLLoadOld);
+                live.enabled[d][k] = d == kLoadingParallel || k < LiveLoadKind::kLLoadOld;
         g_FreeLoads[kCheckMainGirder].count = 0;
-        if (calculateCheck(kCheckMainGirder).refused())
+        return !calculateCheck(kCheckMainGirder).refused();
+    }
+
+private:
+    std::unique_ptr<ProjectDocument> m_document = std::make_unique<ProjectDocument>();
+    KeptProjectLoad m_examples[2] = {KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/jetty-si.pzs"),
+                                     KeptProjectLoad(std::string(HALVANE_SOURCE_DIR) + "/examples/deck-conventional.pzm")};
+    testsupport::GeneratorSettings m_settings;
+};
+
+TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
+    GirderProjects generated;
+    const int projects = static_cast<int>(testsupport::EnvNumber("HALVANE_GIRDER_ORACLE_PROJECTS", 16));
+    int compared = 0;
+    std::vector<int> kinds(kLiveLoadKindCount, 0);
+    for (int seed = 1; seed <= projects; ++seed) {
+        if (!generated.calculated(seed))
             continue;
+        const SLiveLoadSetting& live = g_LiveLoadSettings[kCheckMainGirder];
         Verdict v;
         for (int d = 0; d < kLoadingDirectionCount; ++d)
             for (int k = 0; k < kLiveLoadKindCount; ++k)
@@ -758,11 +914,27 @@ TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
     }
     EXPECT_GT(compared, projects * 2);
     // Each kind held at least once in a few projects.
-    for (int k = 0; k < kLiveLoadKindCount; ++k) {
-        if (oracleKind(k)) {
-            EXPECT_GT(kinds[static_cast<std::size_t>(k)], 0) << "kind " << k;
-        }
-    }
+    for (int k = 0; k < kLiveLoadKindCount; ++k)
+        EXPECT_GT(kinds[static_cast<std::size_t>(k)], 0) << "kind " << k;
+}
+
+// The working crane standing across the girders (orthogonal loading) on one
+// beam with both overhangs: Ll 0.92, L 4.08, Lr 1.22 m, supports at 0.92
+// and 5.00; floats 4.8 m apart along, each 0.5 m long. The governing girder
+// takes 26.2658 tf/m from the leading float, 21.6978 tf/m from the
+// trailing one. With the leading float at the left end (0.055-0.555), the
+// shear beside the left support is -26.2658 x 0.5 = -13.1329 on the overhang
+// side, whatever the trailing float does on the span; on the span side it is
+// R - 13.1329 with the left reaction R of both floats (+1.64 with the
+// trailing float at 4.855-5.355). The calculation prints 13.4680: the leading
+// float's shear read on the overhang side (-13.1329) plus the trailing
+// float's read on the span side (-0.3351), a shear of neither side (+2.6 %,
+// safe side).
+TEST(GeneratedGirderLiveOracle, DISABLED_WorkingCraneShearBesideAnOverhangsSupportIsOneSides) {
+    GirderProjects generated;
+    ASSERT_TRUE(generated.calculated(27));
+    const SGirderCaseMax& shear = g_GirderResults.effect[1].caseMax[kLoadingOrthogonal][LiveLoadKind::kTruckWork][0];
+    EXPECT_NEAR(shear.effect, 13.1329, 5e-5);
 }
 
 } // namespace
