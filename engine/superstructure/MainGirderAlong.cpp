@@ -733,7 +733,11 @@ double GirderSegmentShear(int model, double start, double length, double q1, dou
     double v = 0.0;
     if (c.nearOn)
         v += segmentShear(model, c.ns, c.nl, c.na, c.nb, segmentLength, overhang, x, side);
-    if (c.farOn) {
+    // On this end's own support the near part is read on the overhang's
+    // side (the section belongs to the overhang), where the far part, all of
+    // it beyond the support, shears nothing: reading it on the span's side
+    // would add a shear of the other side.
+    if (c.farOn && std::fabs(x - overhang) >= kTolerance) {
         // Seen from the far end the shear changes sign. On the far support
         // the span's side is taken, as on a span's support: there the far
         // overhang's loads shear the span by what they take off this end's

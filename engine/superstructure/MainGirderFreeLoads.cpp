@@ -92,28 +92,20 @@ SharedRow splitSharedRow(int model, double start, double length, double q1, doub
     return r;
 }
 
-// The moment or shear at x of one stored row on its segment model.
+// The moment or shear at x of one stored row on its segment model; on the
+// one beam with both overhangs the row's part beyond the far support stands
+// on the other overhang, read as the along search reads it.
 double rowEffect(int model, bool shared, double start, double length, double q1, double q2, double x, int effect) {
     double first = 0.0;
     double second = 0.0;
     GetSpanPairForModel(model, &first, &second);
-    const auto on = [effect](int m, double s, double l, double a, double b, double e, double d, double at, int side) {
-        return effect == 0 ? GirderSegmentMoment(m, s, l, a, b, e, d, at)
-                           : GirderSegmentShear(m, s, l, a, b, e, d, at, side);
-    };
-    if (!shared || (model != 4 && model != 5))
-        return on(model, start, length, q1, q2, second, first, x, 0);
-    const SharedRow r = splitSharedRow(model, start, length, q1, q2);
-    const FarSupportCut& c = r.cut;
-    double otherOverhang = 0.0;
-    double otherSpan = 0.0;
-    GetSpanPairForModel(r.other, &otherOverhang, &otherSpan);
-    double v = c.nearOn ? on(model, c.ns, c.nl, c.na, c.nb, r.span, r.overhang, x, 0) : 0.0;
-    // Seen from the other end the shear changes sign.
-    if (c.farOn)
-        v += (effect == 1 ? -1.0 : 1.0) *
-             on(r.other, c.fs, c.fl, c.fa, c.fb, otherSpan, otherOverhang, r.line - x, 1);
-    return v;
+    double farOverhang = 0.0;
+    if (shared && (model == 4 || model == 5)) {
+        double otherSpan = 0.0;
+        GetSpanPairForModel(model == 4 ? 5 : 4, &farOverhang, &otherSpan);
+    }
+    return effect == 0 ? GirderSegmentMoment(model, start, length, q1, q2, second, first, x, farOverhang)
+                       : GirderSegmentShear(model, start, length, q1, q2, second, first, x, 0, farOverhang);
 }
 
 // The reaction at the first support of the row's model.

@@ -926,11 +926,10 @@ TEST(GeneratedGirderLiveOracle, TheLiveLoadsOfTheGirderAreTheOraclesByStatics) {
 // shear beside the left support is -26.2658 x 0.5 = -13.1329 on the overhang
 // side, whatever the trailing float does on the span; on the span side it is
 // R - 13.1329 with the left reaction R of both floats (+1.64 with the
-// trailing float at 4.855-5.355). The calculation prints 13.4680: the leading
-// float's shear read on the overhang side (-13.1329) plus the trailing
-// float's read on the span side (-0.3351), a shear of neither side (+2.6 %,
-// safe side).
-TEST(GeneratedGirderLiveOracle, DISABLED_WorkingCraneShearBesideAnOverhangsSupportIsOneSides) {
+// trailing float at 4.855-5.355). The leading float's shear read on the
+// overhang side (-13.1329) plus the trailing float's read on the span side
+// (-0.3351) would give 13.4680, a shear of neither side.
+TEST(GeneratedGirderLiveOracle, WorkingCraneShearBesideAnOverhangsSupportIsOneSides) {
     GirderProjects generated;
     ASSERT_TRUE(generated.calculated(27));
     const SGirderCaseMax& shear = g_GirderResults.effect[1].caseMax[kLoadingOrthogonal][LiveLoadKind::kTruckWork][0];

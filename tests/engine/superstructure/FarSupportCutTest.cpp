@@ -78,4 +78,34 @@ TEST(FarSupportCut, PiecesAreSplitWholeAndSliversCarryNothing) {
     }
 }
 
+// Two point loads either side of the near support, P1 on this end's overhang
+// and P2 on the far one, each read on its own as the section walk reads its
+// pieces: the shears add up to one side's shear of both. By statics: beside
+// the support on the overhang -P1; just inside the span R1 - P1, with R1 by
+// moments about the far support.
+TEST(FarSupportCut, ShearBesideTheNearSupportIsOneSidesForEveryPiece) {
+    const double d = 1.0, e = 4.0, f = 1.5;
+    struct Point {
+        double at, P;
+    };
+    const Point loads[] = {{0.5, 10.0}, {5.75, 6.0}};
+    const double cut = d + e;
+    const double r1 = (10.0 * (cut - 0.5) + 6.0 * (cut - 5.75)) / e;
+    struct Case {
+        const char* name;
+        double x, shear;
+    };
+    const Case cases[] = {
+        {"on the support, the overhang's side", d, -10.0},
+        {"just inside the span", d + 1e-6, r1 - 10.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        double v = 0.0;
+        for (const Point& p : loads)
+            v += GirderSegmentShear(kLeftEnd, p.at, 0.0, p.P, 0.0, e, d, k.x, 0, f);
+        EXPECT_NEAR(v, k.shear, 1e-9);
+    }
+}
+
 }  // namespace
