@@ -236,7 +236,7 @@ DeflectionBeam deflectionBeam(const double* segments, const GoverningLoads& load
 // and the live moment it comes from, all for a member share of 1.
 struct JudgedDeflection {
     DeflectionBeam beam;
-    bool elsewhere = false;   // not the beam of the governing moment
+    bool elsewhere = false;   // not the beam and loads of the governing moment
     double ei = 0.0;
     double moment = 0.0;
     bool fromFree = false;    // under the arbitrary loads
@@ -282,8 +282,14 @@ JudgedDeflection judgeDeflection(const double* segments, const GoverningLoads& l
     judged.moment = moment;
     const double ei = judged.beam.arm ? SupportArmDeflection(judged.beam, loads.live) : moment * L * L / 9.6;
     const double rank = DeflectionShareOfAllowable(kSupportCalc, ei, L);
+    // Under computed loads the governing beam is judged at every position
+    // too: the position of its largest force need not bend it most (a
+    // train further out on an arm, a span's dead loads drawing the largest
+    // total off its largest live moment). Entered reactions are one set of
+    // loads, the governing beam's judged above.
+    const int skip = entered ? loads.segment : -1;
     const JudgedSupportBeam worse =
-        FindWorseSupportBeam(segments, loads.segment, judged.beam.arm, rank, entered ? loads.live : nullptr, shortcuts);
+        FindWorseSupportBeam(segments, skip, judged.beam.arm, rank, entered ? loads.live : nullptr, shortcuts);
     if (worse.found)
         judged = {worse.beam, true, worse.ei, worse.moment, worse.fromFreeLoads};
     return judged;

@@ -205,13 +205,21 @@ void BeamJudge::judge(const double* live, const unsigned char* only, bool freeLo
                                                              m_scratch));
         if (!(moment > 0.0))
             continue;
+        const auto keep = [&](const DeflectionBeam& beam, double ei, double m) {
+            if (c.onlyPart >= 0 && beam.arm != (c.onlyPart == 1))
+                return;
+            const double share = DeflectionShareOfAllowable(kDeflectionCalc, ei, beam.length);
+            if (share > c.worst.share || !c.worst.found)
+                c.worst = {true, beam, ei, m, share, freeLoads};
+        };
         const DeflectionBeam beam = SupportDeflectionBeamOf(c.plan.span, live, moment);
-        if (c.onlyPart >= 0 && beam.arm != (c.onlyPart == 1))
-            continue;
-        const double ei = beam.arm ? SupportArmDeflection(beam, live) : moment * beam.length * beam.length / 9.6;
-        const double share = DeflectionShareOfAllowable(kDeflectionCalc, ei, beam.length);
-        if (share > c.worst.share || !c.worst.found)
-            c.worst = {true, beam, ei, moment, share, freeLoads};
+        keep(beam, beam.arm ? SupportArmDeflection(beam, live) : moment * beam.length * beam.length / 9.6, moment);
+        // An overhanging beam's arm bends under the loads on it even where
+        // its span holds the larger moment: the arm is judged there too.
+        if (!beam.arm && isOverhang(c.plan.span)) {
+            const DeflectionBeam arm = deflectionPart(c.plan.span, true);
+            keep(arm, SupportArmDeflection(arm, live), std::fabs(SupportArmRootMoment(arm, live)));
+        }
     }
 }
 

@@ -47,12 +47,13 @@ struct JudgedSupportBeam {
 // its mirror image are judged alike.
 inline constexpr double kDeflectionTieRelative = 1e-9;
 
-// The beam models of the line other than element `skip` (of an overhanging
-// beam, only its part the governing beam judged: the arm when skipArm, else
-// the span; the other part is judged as any other beam) under the girders'
-// live loads: the entered reactions (entered, not null), else every position
-// of every enabled live-load case and every support line of the arbitrary
-// loads. Found only where one beam goes further towards its allowable
+// The beam models of the line other than element `skip` (-1 none; of an
+// overhanging beam, only its part the governing beam judged: the arm when
+// skipArm, else the span; the other part is judged as any other beam) under
+// the girders' live loads: the entered reactions (entered, not null), else
+// every position of every enabled live-load case and every support line of
+// the arbitrary loads; an overhanging beam's arm at every one of them, its
+// span where the span holds the beam's largest moment. Found only where one beam goes further towards its allowable
 // deflection than `beat` (the governing beam's share) by more than the tie
 // band; then the first of those nearest their allowable one. With the
 // shortcuts taken, positions where a bound shows that no beam can get there

@@ -272,13 +272,12 @@ struct WalkedPeaks {
     double largest[2] = {0.0, 0.0};
 };
 
-inline WalkedPeaks walkWheels(const Line& line, const WheelRow& row, double from, double to, double step,
-                              double perShare, const std::vector<double>& dead) {
-    WalkedPeaks out;
-    for (std::vector<double>& p : out.peaks)
-        p.assign(line.piles.size() + 1, 0.0);
+// Every place of the walk: per girder the sum of its wheels' shares times
+// their loads.
+template <class Visit>
+void forEachWheelPlace(const Line& line, const WheelRow& row, double from, double to, double step, Visit visit) {
     const double length = row.behind.empty() ? 0.0 : *std::max_element(row.behind.begin(), row.behind.end());
-    std::vector<double> loads(line.girders.size());
+    std::vector<double> shares(line.girders.size());
     // The last place is the end itself where no whole number of steps reaches it.
     const double end = to + length;
     std::vector<double> fronts;
@@ -294,8 +293,21 @@ inline WalkedPeaks walkWheels(const Line& line, const WheelRow& row, double from
                 if (y <= to + 1e-10)
                     share += row.load[i] * deckShare(line.girders, g, y);
             }
-            loads[g] = share * perShare + dead[g];
+            shares[g] = share;
         }
+        visit(shares);
+    }
+}
+
+inline WalkedPeaks walkWheels(const Line& line, const WheelRow& row, double from, double to, double step,
+                              double perShare, const std::vector<double>& dead) {
+    WalkedPeaks out;
+    for (std::vector<double>& p : out.peaks)
+        p.assign(line.piles.size() + 1, 0.0);
+    std::vector<double> loads(line.girders.size());
+    forEachWheelPlace(line, row, from, to, step, [&](const std::vector<double>& shares) {
+        for (std::size_t g = 0; g < loads.size(); ++g)
+            loads[g] = shares[g] * perShare + dead[g];
         for (int e = 0; e < 2; ++e) {
             const std::vector<double> here = segmentPeaks(line, e, loads);
             for (std::size_t j = 0; j < here.size(); ++j) {
@@ -303,8 +315,78 @@ inline WalkedPeaks walkWheels(const Line& line, const WheelRow& row, double from
                 out.largest[e] = std::max(out.largest[e], here[j]);
             }
         }
+    });
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// The live-load deflection: every part of every beam judged by itself, an
+// arm by the deflection of its free end, a span by M L^2 / 9.6 EI of its
+// largest sagging moment M (a simple beam's midspan deflection under that
+// moment spread as a uniform load would give 5 M L^2 / 48 EI; an arm's root
+// moment, which lifts the span, is left out).
+//
+// An arm of length a loaded by P at b from its support bends its free end by
+// P b^2 (3 a - b) / 6 EI; the arm of an overhanging beam turns besides with
+// its support, by the root moment M = sum P b over the span L behind it
+// (M L / 3 EI), which lifts its free end M L a / 3 EI further. Loads in the
+// span behind turn it back; they are left out (the arm alone, the larger).
+
+struct DeflectedPart {
+    bool arm = false;
+    double length = 0.0;
+    double ei = 0.0;       // EI times the deflection (lengths in m)
+    double moment = 0.0;   // the live moment that gives it
+};
+
+inline std::vector<DeflectedPart> deflectedParts(const Line& line, const std::vector<double>& live) {
+    std::vector<DeflectedPart> out;
+    std::vector<PointLoad> loads;
+    for (std::size_t g = 0; g < line.girders.size() && g < live.size(); ++g)
+        loads.push_back({line.girders[g], live[g]});
+    const std::size_t n = line.piles.size();
+    for (const Beam& beam : beamsOf(line)) {
+        const BeamStatics statics(beam, loads);
+        for (const Beam::Part& part : beam.parts) {
+            DeflectedPart d;
+            d.length = part.to - part.from;
+            const bool arm = part.segment == 0 || part.segment == static_cast<int>(n);
+            if (arm) {
+                d.arm = true;
+                const double root = part.segment == 0 ? part.to : part.from;
+                const double back = beam.supports.size() == 2 ? beam.supports[1] - beam.supports[0] : 0.0;
+                double m = 0.0, tip = 0.0;
+                for (const PointLoad& l : statics.loads) {
+                    if (l.at < part.from - 1e-9 || l.at > part.to + 1e-9)
+                        continue;
+                    const double b = std::fabs(l.at - root);
+                    m += l.P * b;
+                    tip += l.P * b * b * (3.0 * d.length - b) / 6.0;
+                }
+                d.ei = std::fabs(tip + m * back * d.length / 3.0);
+                d.moment = std::fabs(m);
+            } else {
+                std::vector<double> places = {part.from, part.to};
+                for (const PointLoad& l : statics.loads)
+                    if (l.at > part.from && l.at < part.to)
+                        places.push_back(l.at);
+                for (double x : places)
+                    d.moment = std::max(d.moment, statics.moment(x));
+                d.ei = d.moment * d.length * d.length / 9.6;
+            }
+            out.push_back(d);
+        }
     }
     return out;
+}
+
+// The share of its allowable deflection (the smaller of L / divisor and
+// limit mm, either left out at 0) EI times a deflection reaches, for EI 1.
+inline double allowableShare(double ei, double length, double divisor, double limitMm) {
+    double allowed = divisor > 0.0 ? length * 1000.0 / divisor : 0.0;
+    if (limitMm > 0.0 && (!(allowed > 0.0) || limitMm < allowed))
+        allowed = limitMm;
+    return allowed > 0.0 ? ei / allowed : ei;
 }
 
 } // namespace support_oracle

@@ -6,10 +6,12 @@
 // projects whose entered reactions the oracle carries through every beam of
 // the line, each segment with its own self weight. Projects with computed
 // reactions of the T-load (A) are worked out whole: the oracle walks the
-// wheels across the deck itself and keeps every segment's largest force of
-// any place. Projects with any live loads are held to the rule that
-// combines the forces with the self weight: no case's largest force with its
-// segment's weight, and no segment's weight alone, exceeds the design total.
+// wheels across the deck itself and keeps every segment's largest force and
+// every beam part's largest deflection of any place (an arm under its own
+// largest load, hand-checked). Projects with any live loads are held to the
+// rule that combines the forces with the self weight: no case's largest
+// force with its segment's weight, and no segment's weight alone, exceeds
+// the design total.
 //
 // HALVANE_SUPPORT_ORACLE_PROJECTS sets the number of generated projects,
 // HALVANE_SUPPORT_ORACLE_SEED the first seed.
@@ -240,6 +242,56 @@ TEST_F(GeneratedSupportOracleTest, ArbitraryLoadsDeflectTheirOwnBeams) {
     EXPECT_NEAR(deflectionUnder(150.0), small * 5.0, 1e-9 * small);
 }
 
+// The T-load (A), two vehicles (wheels 1.75 apart, vehicles 1.0 apart, 50 kN
+// a wheel at the line, no impact), across girders 0 / 1.5 / 3 / 4.5 on piles
+// 0.5 / 4.5 under 張り出し梁: the arm 0 .. 0.5 carries girder 0 at its tip.
+// Its largest load, 4/3 × 50 (wheels at 0 and 1.0), bends the tip by
+// P (0.5^2 × 1.0 / 6 + 0.5 × 4 × 0.5 / 3) = 0.375 P with M_l = 0.5 P, though
+// the span holds the larger moment there (0.84 against 0.67 × 50) and the
+// line's largest force stands elsewhere (a wheel alone on girder 0 gave
+// 0.375 × 50). The arm, 1 mm allowable (L / 500), goes further than the span
+// (at most 1.53 × 50 over 4 m, 8 mm allowable): δ = 0.5 × 50 × 1e12 /
+// (2e5 × 1e8) mm.
+TEST_F(GeneratedSupportOracleTest, AnArmIsJudgedUnderItsOwnLargestLoad) {
+    ASSERT_TRUE(load(true));
+    const double girders[] = {0.0, 1.5, 3.0, 4.5}, piles[] = {0.5, 4.5};
+    g_ShapeData.girderCount = 4;
+    std::copy(std::begin(girders), std::end(girders), g_ShapeData.girderPos);
+    g_ShapeData.pileCount = 2;
+    std::copy(std::begin(piles), std::end(piles), g_ShapeData.pilePos);
+    g_CalcConditions.computeGirderReactions = 1;
+    g_CalcConditions.overhangMethodAcross = 1;
+    g_CalcConditions.tLoadVehicles = 2;
+    g_CalcConditions.tLoadWheelMode = 0;
+    g_CalcConditions.trialInterval = 0.25;
+    g_CalcConditions.youngModulus = 2.0e5;
+    g_CalcConditions.deflectionDivisor[kCheckGirderSupport] = 500.0;
+    g_CalcConditions.deflectionLimitMm[kCheckGirderSupport] = 90.0;
+    g_ShapeData.overhangLeft = 0.0;
+    g_ShapeData.overhangRight = 0.0;
+    g_TLoads[1].loadData[0] = 100.0;
+    g_TLoads[1].loadData[3] = 1.75;
+    g_TLoads[1].loadData[4] = 1.0;
+    g_TLoads[1].increaseFactor[kCheckGirderSupport][0] = 1.0;
+    SLiveLoadSetting& live = g_LiveLoadSettings[kCheckGirderSupport];
+    live = {};
+    live.enabled[0][1] = 1;
+    g_FreeLoads[kCheckGirderSupport].count = 0;
+    SCheckDeadLoad& dead = g_CheckDeadLoads[kCheckGirderSupport];
+    dead.miscCount = 0;
+    dead.girderSelfWeight.intensity = 0.01;   // the least admitted; the deflection takes no dead load
+    g_HandrailLoad.leftIntensity = 0.0;
+    g_HandrailLoad.rightIntensity = 0.0;
+    g_CalcConditions.girderSupportInputMode = 0;
+    g_CheckMemberCount[kCheckGirderSupport] = 1;
+    g_CheckMembers[kCheckGirderSupport][0].shareOrCount = 1.0;
+    g_CheckMembers[kCheckGirderSupport][0].secondMoment = 1.0e8;
+    ASSERT_EQ(calculateCheck(kCheckGirderSupport).message, "");
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[0];
+    EXPECT_NEAR(block.members[0].deflection, 0.5 * 50.0 * 1e12 / (2.0e5 * 1.0e8), 1e-9);
+    EXPECT_NEAR(block.memberLiveMoment[0], 0.5 * 50.0 * 4.0 / 3.0, 1e-9);
+}
+
 // Entered reactions: every member's design moment and shear, its self
 // weight and the largest force of the line, from the oracle's beams.
 std::string compareEntered(const Line& line) {
@@ -311,6 +363,54 @@ std::string compareComputed(const Line& line) {
     return out.str();
 }
 
+// The live-load deflection of every member under the walked wheels: every
+// part of every beam judged by itself at every place, from the wheels' loads
+// without impact or dead load; the part that comes nearest its allowable
+// deflection governs. Each member's deflection is its share of that part's
+// EI δ over its own EI, and its M_l its share of the moment that gives it.
+std::string compareWalkedDeflection(const Line& line, const support_oracle::WheelRow& row, double perShare) {
+    std::ostringstream out;
+    out.precision(15);
+    const double divisor = g_CalcConditions.deflectionDivisor[kCheckGirderSupport];
+    const double limit = g_CalcConditions.deflectionLimitMm[kCheckGirderSupport];
+    struct Worst {
+        double rank = -1.0;
+        support_oracle::DeflectedPart part;
+    };
+    std::vector<Worst> worst;
+    std::vector<double> live(line.girders.size());
+    const auto judge = [&](const std::vector<double>& shares) {
+        for (std::size_t g = 0; g < live.size(); ++g)
+            live[g] = shares[g] * perShare;
+        const std::vector<support_oracle::DeflectedPart> parts = support_oracle::deflectedParts(line, live);
+        worst.resize(parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const double rank = support_oracle::allowableShare(parts[i].ei, parts[i].length, divisor, limit);
+            if (rank > worst[i].rank)
+                worst[i] = {rank, parts[i]};
+        }
+    };
+    support_oracle::forEachWheelPlace(line, row, 0.0, line.girders.back(), g_CalcConditions.trialInterval, judge);
+    Worst governing;
+    for (const Worst& w : worst)
+        if (w.rank > governing.rank)
+            governing = w;
+    const bool si = g_DataUnitSystem == 1;
+    const SGirderSupportEffectResults& block = g_GirderSupportResults.effect[0];
+    for (int m = 0; m < oracleMemberCount(); ++m) {
+        const SMemberSection& section = g_CheckMembers[kCheckGirderSupport][m];
+        // kN m^3 over N/mm^2 mm^4 is 1e12 mm; tf m^3 over kgf/cm^2 mm^4 is 1e13 cm.
+        const double EI = g_CalcConditions.youngModulus * section.secondMoment;
+        const double delta = oracleShareOf(m) * governing.part.ei * (si ? 1e12 : 1e13) / EI;
+        const double moment = oracleShareOf(m) * governing.part.moment;
+        if (!nearOracle(block.members[m].deflection, delta, 1e-7) || !nearOracle(block.memberLiveMoment[m], moment, 1e-7))
+            out << "member " << m << " deflection " << block.members[m].deflection << " from M_l "
+                << block.memberLiveMoment[m] << " against " << delta << " from " << moment << " ("
+                << (governing.part.arm ? "arm " : "span ") << governing.part.length << "); ";
+    }
+    return out.str();
+}
+
 // Computed reactions the oracle works out itself: the T-load (A) in
 // parallel loading over the whole deck, one or two vehicles (wheels a apart,
 // vehicles b apart, each wheel P1 / 2), walked across by the oracle; along
@@ -319,8 +419,8 @@ std::string compareComputed(const Line& line) {
 // weight (no other dead load) over the spans beside the pile line. Every
 // segment keeps its largest force over every place: each member's total
 // with its own segment's self weight, its parts, and the line's largest
-// force. Drawn on the trial grid and off it, both overhang methods, both
-// unit systems.
+// force; each member's live-load deflection and its M_l. Drawn on the trial
+// grid and off it, both overhang methods, both unit systems.
 std::string compareWalkedTLoad(const Line& line) {
     std::ostringstream out;
     out.precision(15);
@@ -357,6 +457,8 @@ std::string compareWalkedTLoad(const Line& line) {
                     << " against " << d.live << " + " << d.dead << " (segment " << d.segment << "); ";
         }
     }
+    if (!g_AllGirdersOnPiles)
+        out << compareWalkedDeflection(line, row, 0.5 * t.loadData[0]);
     return out.str();
 }
 
